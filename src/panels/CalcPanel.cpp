@@ -1,0 +1,205 @@
+#include "panels/CalcPanel.h"
+
+#include "panels/NumberText.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+
+namespace {
+
+QFont PixelFont(const QFont &base, int pixels, bool bold)
+{
+    QFont font = base;
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+std::string SystemDecimalSeparator()
+{
+    return QLocale::system().decimalPoint().toStdString();
+}
+
+} // namespace
+
+CalcPanel::CalcPanel(QWidget *parent, int width, int height)
+    : QWidget(parent), m_decimalSeparator(SystemDecimalSeparator())
+{
+    // No background of its own: the cream of the hosting area shows through.
+    resize(width, height);
+}
+
+void CalcPanel::setDecimalSeparator(const QString &separator)
+{
+    m_decimalSeparator = separator.isEmpty() ? std::string(qinghe::DefaultDecimalSeparator)
+                                             : separator.toStdString();
+}
+
+bool CalcPanel::IsEnterKey(const QKeyEvent *event)
+{
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+void CalcPanel::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LocaleChange)
+        m_decimalSeparator = SystemDecimalSeparator();
+    QWidget::changeEvent(event);
+}
+
+bool CalcPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto handler = m_keyHandlers.constFind(watched);
+        if (handler != m_keyHandlers.constEnd())
+            (*handler)(static_cast<QKeyEvent *>(event));
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void CalcPanel::WatchKeys(QLineEdit *edit, std::function<void(QKeyEvent *)> handler)
+{
+    m_keyHandlers.insert(edit, std::move(handler));
+    edit->installEventFilter(this);
+}
+
+QLabel *CalcPanel::AddCaption(const char *name, QRect place, const QString &text)
+{
+    QLabel *label = AddPlainLabel(name, place, text);
+    label->setFont(PixelFont(font(), 11, true));
+    label->resize(qMax(place.width(), label->sizeHint().width()), place.height());
+    return label;
+}
+
+QLabel *CalcPanel::AddInfoLabel(const char *name, QRect place)
+{
+    // The designed placeholder caption is the label's name; the first layout blanks it.
+    QLabel *label = AddPlainLabel(name, place, QString::fromLatin1(name));
+    label->setFont(PixelFont(font(), 11, false));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::red);
+    label->setPalette(palette);
+    return label;
+}
+
+QLabel *CalcPanel::AddResultLabel(const char *name, QRect place)
+{
+    QLabel *label = AddPlainLabel(name, place, QString());
+    SetText(label, Zero());
+    return label;
+}
+
+QLabel *CalcPanel::AddPlainLabel(const char *name, QRect place, const QString &text)
+{
+    auto *label = new QLabel(text, this);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(place);
+    return label;
+}
+
+QLineEdit *CalcPanel::AddAmountEdit(const char *name, QRect place)
+{
+    auto *edit = new QLineEdit(this);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setFont(PixelFont(font(), 15, false));
+    edit->setGeometry(place);
+    return edit;
+}
+
+QPushButton *CalcPanel::AddButton(const char *name, QRect place, const QString &text)
+{
+    auto *button = new QPushButton(text, this);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    button->setGeometry(place);
+    return button;
+}
+
+QComboBox *CalcPanel::AddChoice(const char *name, QRect place, const QStringList &items)
+{
+    auto *choice = new QComboBox(this);
+    choice->setObjectName(QString::fromLatin1(name));
+    choice->setEditable(false);
+    choice->setFont(PixelFont(font(), 15, false));
+    choice->addItems(items);
+    choice->setGeometry(place);
+    return choice;
+}
+
+void CalcPanel::AddResultHeading(int top)
+{
+    AddCaption("StaticText6", QRect(40, top, 56, 17), QStringLiteral("计算结果"));
+    AddPlainLabel("StaticText5", QRect(40, top + 9, 391, 17), QString(129, QLatin1Char('.')));
+}
+
+std::optional<double> CalcPanel::ReadAmount(QLineEdit *edit, QLabel *info,
+                                            const QString &invalidMessage, bool emptyAsZero)
+{
+    SetText(edit, QString::fromStdU16String(qinghe::TrimText(edit->text().toStdU16String())));
+    if (emptyAsZero && edit->text().isEmpty())
+        SetText(edit, Zero());
+    const std::optional<double> amount =
+            qinghe::ParseAmount(edit->text().toStdString(), m_decimalSeparator);
+    if (!amount)
+        Refuse(edit, info, invalidMessage);
+    return amount;
+}
+
+std::optional<double> CalcPanel::ReadAmount(QLineEdit *edit, QLabel *info,
+                                            const QString &invalidMessage,
+                                            bool (*inRange)(double), const QString &rangeMessage,
+                                            bool emptyAsZero)
+{
+    const std::optional<double> amount = ReadAmount(edit, info, invalidMessage, emptyAsZero);
+    if (amount && !inRange(*amount)) {
+        Refuse(edit, info, rangeMessage);
+        return std::nullopt;
+    }
+    return amount;
+}
+
+void CalcPanel::Refuse(QLineEdit *edit, QLabel *info, const QString &message)
+{
+    SetText(info, message);
+    FocusAndSelect(edit);
+}
+
+void CalcPanel::FocusAndSelect(QLineEdit *edit)
+{
+    edit->setFocus();
+    edit->selectAll();
+}
+
+void CalcPanel::SetText(QLabel *label, const QString &text)
+{
+    if (label->text() == text)
+        return;
+    label->setText(text);
+    label->resize(label->sizeHint().width(), label->height());
+}
+
+void CalcPanel::SetText(QLineEdit *edit, const QString &text)
+{
+    if (edit->text() != text)
+        edit->setText(text);
+}
+
+QString CalcPanel::Amount(double value) const
+{
+    return QString::fromStdString(qinghe::FormatAmount(value, m_decimalSeparator));
+}
+
+QString CalcPanel::General(double value) const
+{
+    return QString::fromStdString(qinghe::FormatGeneral(value, m_decimalSeparator));
+}
+
+QString CalcPanel::Rate(double rate) const
+{
+    return QString::fromStdString(qinghe::FormatRate(rate, m_decimalSeparator));
+}

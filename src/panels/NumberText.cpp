@@ -1,0 +1,288 @@
+#include "panels/NumberText.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <type_traits>
+
+namespace qinghe {
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A positive finite value as decimal digits: value = 0.d0d1d2... × 10^(exponent + 1),
+// that is d0 stands at the place of 10^exponent.
+struct Decimal {
+    std::string digits;
+    int exponent = 0;
+};
+
+// The exact value rounded to 18 significant digits, halves to even.
+Decimal ToDecimal18(double magnitude)
+{
+    char buffer[40];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                      std::chars_format::scientific, 17);
+    // "d.ddddddddddddddddde±xx"
+    Decimal decimal;
+    const char *p = buffer;
+    for (; p != result.ptr && *p != 'e'; ++p) {
+        if (IsDigit(*p))
+            decimal.digits.push_back(*p);
+    }
+    if (p != result.ptr && *++p == '+')
+        ++p;
+    std::from_chars(p, result.ptr, decimal.exponent);
+    return decimal;
+}
+
+// Keeps the first `keep` digits, rounding halves away from zero. A result of
+// zero comes back with no digits.
+Decimal RoundHalfUp(Decimal decimal, int keep)
+{
+    if (keep >= static_cast<int>(decimal.digits.size()))
+        return decimal;
+    if (keep < 0)
+        return {};
+    const bool up = decimal.digits[static_cast<std::size_t>(keep)] >= '5';
+    decimal.digits.resize(static_cast<std::size_t>(keep));
+    if (up) {
+        int i = keep - 1;
+        for (; i >= 0; --i) {
+            char &digit = decimal.digits[static_cast<std::size_t>(i)];
+            if (digit == '9') {
+                digit = '0';
+            } else {
+                ++digit;
+                break;
+            }
+        }
+        if (i < 0) {
+            decimal.digits.insert(decimal.digits.begin(), '1');
+            ++decimal.exponent;
+        }
+    }
+    while (!decimal.digits.empty() && decimal.digits.back() == '0')
+        decimal.digits.pop_back();
+    if (decimal.digits.empty())
+        return {};
+    return decimal;
+}
+
+char DigitAt(const Decimal &decimal, int index)
+{
+    if (index < 0 || index >= static_cast<int>(decimal.digits.size()))
+        return '0';
+    return decimal.digits[static_cast<std::size_t>(index)];
+}
+
+// "1.5E-5", "1E18": first digit, the remaining digits behind the separator
+// if there are any, the exponent without "+" or leading zeros.
+std::string ExponentForm(bool negative, Decimal decimal, std::string_view separator)
+{
+    while (decimal.digits.size() > 1 && decimal.digits.back() == '0')
+        decimal.digits.pop_back();
+    std::string text;
+    if (negative)
+        text += '-';
+    text += decimal.digits.front();
+    if (decimal.digits.size() > 1) {
+        text += separator;
+        text.append(decimal.digits, 1, std::string::npos);
+    }
+    text += 'E';
+    text += std::to_string(decimal.exponent);
+    return text;
+}
+
+std::string NonFiniteText(double value)
+{
+    if (std::isnan(value))
+        return "NAN";
+    return value < 0 ? "-INF" : "INF";
+}
+
+} // namespace
+
+namespace {
+
+template <typename Char>
+std::basic_string<Char> Trim(std::basic_string_view<Char> text)
+{
+    using Unsigned = std::make_unsigned_t<Char>;
+    auto isBlank = [](Char c) { return static_cast<Unsigned>(c) <= 32; };
+    std::size_t first = 0;
+    std::size_t last = text.size();
+    while (first < last && isBlank(text[first]))
+        ++first;
+    while (last > first && isBlank(text[last - 1]))
+        --last;
+    return std::basic_string<Char>(text.substr(first, last - first));
+}
+
+} // namespace
+
+std::string TrimText(std::string_view text)
+{
+    return Trim(text);
+}
+
+std::u16string TrimText(std::u16string_view text)
+{
+    return Trim(text);
+}
+
+std::optional<double> ParseAmount(std::string_view text, std::string_view decimalSeparator)
+{
+    const std::size_t n = text.size();
+    std::size_t i = 0;
+    while (i < n && text[i] == ' ')
+        ++i;
+
+    bool negative = false;
+    if (i < n && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+
+    const std::size_t integerStart = i;
+    while (i < n && IsDigit(text[i]))
+        ++i;
+    const std::string_view integerDigits = text.substr(integerStart, i - integerStart);
+
+    bool hasSeparator = false;
+    std::string_view fractionDigits;
+    if (!decimalSeparator.empty() && text.substr(i, decimalSeparator.size()) == decimalSeparator) {
+        hasSeparator = true;
+        i += decimalSeparator.size();
+        const std::size_t fractionStart = i;
+        while (i < n && IsDigit(text[i]))
+            ++i;
+        fractionDigits = text.substr(fractionStart, i - fractionStart);
+    }
+    if (integerDigits.empty() && !hasSeparator)
+        return std::nullopt;
+
+    int exponent = 0;
+    if (i < n && (text[i] == 'E' || text[i] == 'e')) {
+        ++i;
+        bool negativeExponent = false;
+        if (i < n && (text[i] == '+' || text[i] == '-')) {
+            negativeExponent = text[i] == '-';
+            ++i;
+        }
+        while (i < n && IsDigit(text[i]) && exponent < 500) {
+            exponent = exponent * 10 + (text[i] - '0');
+            ++i;
+        }
+        if (negativeExponent)
+            exponent = -exponent;
+    }
+
+    while (i < n && text[i] == ' ')
+        ++i;
+    if (i != n)
+        return std::nullopt;
+
+    // Significant digits without leading zeros, and the power of ten of the last one.
+    std::string digits;
+    digits.reserve(integerDigits.size() + fractionDigits.size());
+    for (std::string_view part : {integerDigits, fractionDigits}) {
+        for (char c : part) {
+            if (!digits.empty() || c != '0')
+                digits.push_back(c);
+        }
+    }
+    if (digits.empty())
+        return 0.0;
+    const long long lastPlace = static_cast<long long>(exponent)
+                                - static_cast<long long>(fractionDigits.size());
+    const long long leadingPlace = lastPlace + static_cast<long long>(digits.size()) - 1;
+    if (leadingPlace > 310)
+        return std::nullopt; // beyond the largest double
+    if (leadingPlace < -400)
+        return 0.0; // below the smallest subnormal
+
+    digits += 'e';
+    digits += std::to_string(lastPlace);
+    double value = 0;
+    const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (result.ec == std::errc::result_out_of_range) {
+        if (leadingPlace > 0)
+            return std::nullopt;
+        value = 0;
+    } else if (result.ec != std::errc()) {
+        return std::nullopt;
+    }
+    if (!std::isfinite(value))
+        return std::nullopt;
+    return negative ? -value : value;
+}
+
+std::string FormatAmount(double value, std::string_view decimalSeparator)
+{
+    if (!std::isfinite(value))
+        return NonFiniteText(value);
+    const bool negative = std::signbit(value);
+    const double magnitude = std::fabs(value);
+    if (magnitude == 0)
+        return std::string("0") + std::string(decimalSeparator) + "00";
+    if (magnitude >= 1e18)
+        return ExponentForm(negative, ToDecimal18(magnitude), decimalSeparator);
+
+    Decimal decimal = ToDecimal18(magnitude);
+    decimal = RoundHalfUp(decimal, decimal.exponent + 3); // keep down to the hundredths
+    std::string text;
+    if (negative && !decimal.digits.empty())
+        text += '-';
+    if (decimal.digits.empty() || decimal.exponent < 0) { // below one, or rounded to zero
+        text += '0';
+    } else {
+        for (int i = 0; i <= decimal.exponent; ++i)
+            text += DigitAt(decimal, i);
+    }
+    text += decimalSeparator;
+    text += DigitAt(decimal, decimal.exponent + 1);
+    text += DigitAt(decimal, decimal.exponent + 2);
+    return text;
+}
+
+std::string FormatGeneral(double value, std::string_view decimalSeparator)
+{
+    if (!std::isfinite(value))
+        return NonFiniteText(value);
+    if (value == 0)
+        return "0";
+    const bool negative = value < 0;
+    const Decimal decimal = RoundHalfUp(ToDecimal18(std::fabs(value)), 15);
+    if (decimal.exponent < -4 || decimal.exponent >= 15)
+        return ExponentForm(negative, decimal, decimalSeparator);
+
+    std::string text;
+    if (negative)
+        text += '-';
+    const int digitCount = static_cast<int>(decimal.digits.size());
+    if (decimal.exponent >= 0) {
+        for (int i = 0; i <= decimal.exponent; ++i)
+            text += DigitAt(decimal, i);
+        if (digitCount > decimal.exponent + 1) {
+            text += decimalSeparator;
+            text.append(decimal.digits, static_cast<std::size_t>(decimal.exponent + 1),
+                        std::string::npos);
+        }
+    } else {
+        text += '0';
+        text += decimalSeparator;
+        text.append(static_cast<std::size_t>(-decimal.exponent - 1), '0');
+        text += decimal.digits;
+    }
+    return text;
+}
+
+std::string FormatRate(double rate, std::string_view decimalSeparator)
+{
+    return FormatGeneral(rate * 100, decimalSeparator) + "%";
+}
+
+} // namespace qinghe

@@ -1,0 +1,47 @@
+#pragma once
+// The texts that amounts are typed as and shown as. Standard C++ only: the
+// decimal separator comes in as a parameter, so the rules never read a locale.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace qinghe {
+
+/// The separator used when the user's settings name none.
+inline constexpr std::string_view DefaultDecimalSeparator = ".";
+
+/// Drops every leading and trailing byte whose code is 32 or less (blanks,
+/// tabs, line breaks, other control characters). Inner characters stay, and so
+/// do other blanks such as the full-width space.
+std::string TrimText(std::string_view text);
+
+/// The same on UTF-16 text, so that a window can trim what the user typed
+/// without converting (and so altering) characters it cannot read.
+std::u16string TrimText(std::u16string_view text);
+
+/// Reads an amount: optional sign, ASCII digits, one decimal separator with
+/// digits, an optional exponent ("E" or "e", optional sign, digits taken only
+/// while the exponent stays below 500), blanks around it. Nothing else.
+/// Gives the nearest double, or nothing when the text is not an amount or its
+/// value lies beyond the range of a double.
+std::optional<double> ParseAmount(std::string_view text,
+                                  std::string_view decimalSeparator = DefaultDecimalSeparator);
+
+/// Two decimals ("%.2f"): the value is first rounded to 18 significant digits
+/// (halves to even), then to two decimals (halves away from zero). Zero never
+/// carries a sign; magnitudes of 1E18 and more use the exponent form with up
+/// to 18 significant digits.
+std::string FormatAmount(double value,
+                         std::string_view decimalSeparator = DefaultDecimalSeparator);
+
+/// The general number format: 15 significant digits, trailing zeros dropped,
+/// plain between 1E-4 and 1E15, otherwise the exponent form ("1.5E-5").
+std::string FormatGeneral(double value,
+                          std::string_view decimalSeparator = DefaultDecimalSeparator);
+
+/// A schedule's rate as a percentage: FormatGeneral(rate × 100) and "%".
+std::string FormatRate(double rate,
+                       std::string_view decimalSeparator = DefaultDecimalSeparator);
+
+} // namespace qinghe

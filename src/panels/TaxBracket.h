@@ -1,0 +1,43 @@
+#pragma once
+// One row of a progressive schedule, and the lookup that every schedule uses.
+
+#include <array>
+#include <cstddef>
+#include <limits>
+
+namespace qinghe {
+
+/// A value belongs to the row when it exceeds `lower` and does not exceed
+/// `upper`: a value equal to a bound belongs to the lower row.
+struct TaxBracket {
+    double lower;          ///< exclusive; -infinity for the first row
+    double upper;          ///< inclusive; +infinity for the last row
+    double rate;           ///< a fraction: 0.03 for 3%
+    double quickDeduction; ///< yuan
+};
+
+inline constexpr double NoBound = std::numeric_limits<double>::infinity();
+
+/// The first row whose upper bound `value` does not exceed; the last row
+/// takes everything above it, and 0 or less falls in the first row.
+template <std::size_t Rows>
+const TaxBracket &FindBracket(const std::array<TaxBracket, Rows> &schedule, double value)
+{
+    std::size_t row = 0;
+    while (row + 1 < Rows && !(value <= schedule[row].upper))
+        ++row;
+    return schedule[row];
+}
+
+/// The same lookup on another column of bounds: the index of the first row
+/// whose bound in `upperBounds` (all rows but the last) `value` does not exceed.
+template <std::size_t Bounds>
+std::size_t FindRow(const std::array<double, Bounds> &upperBounds, double value)
+{
+    std::size_t row = 0;
+    while (row < Bounds && !(value <= upperBounds[row]))
+        ++row;
+    return row;
+}
+
+} // namespace qinghe

@@ -1,0 +1,55 @@
+#include "panels/wage/SalaryRules.h"
+
+#include "panels/wage/WageSchedule.h"
+
+#include <cmath>
+
+namespace qinghe {
+
+namespace {
+
+std::optional<double> IfFinite(double value)
+{
+    if (!std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+std::optional<SalaryResult> CalculateSalary(double income, double insurance, double threshold)
+{
+    SalaryResult result{};
+    result.taxableIncome = income - insurance - threshold;
+    result.taxed = result.taxableIncome > 0;
+    if (result.taxed) {
+        const TaxBracket &bracket = FindWageBracket(result.taxableIncome);
+        result.rate = bracket.rate;
+        result.quickDeduction = bracket.quickDeduction;
+        result.tax = result.taxableIncome * bracket.rate - bracket.quickDeduction;
+    }
+    result.netIncome = income - insurance - result.tax;
+    if (!std::isfinite(result.taxableIncome) || !std::isfinite(result.tax)
+        || !std::isfinite(result.netIncome))
+        return std::nullopt;
+    return result;
+}
+
+std::optional<double> SalaryFromTax(double tax, double insurance, double threshold)
+{
+    const TaxBracket &bracket = FindWageBracketByTax(tax);
+    const double taxable = (tax + bracket.quickDeduction) / bracket.rate;
+    return IfFinite(taxable + threshold + insurance);
+}
+
+std::optional<double> SalaryFromNet(double net, double insurance, double threshold)
+{
+    if (!(net > threshold))
+        return IfFinite(net + insurance);
+    const double aboveThreshold = net - threshold;
+    const TaxBracket &bracket = FindWageBracketByNet(aboveThreshold);
+    const double taxable = (aboveThreshold - bracket.quickDeduction) / (1 - bracket.rate);
+    return IfFinite(taxable + insurance + threshold);
+}
+
+} // namespace qinghe

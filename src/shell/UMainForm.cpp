@@ -1,0 +1,235 @@
+#include "shell/UMainForm.h"
+
+#include "config/Settings.h"
+#include "panels/wage/UFrmSalary.h"
+#include "shell/HomePage.h"
+#include "shell/UFrmEmpty.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QStatusBar>
+
+#include <iterator>
+
+namespace {
+
+const QColor Cream(255, 251, 240);
+
+template <typename Panel>
+QWidget *Make(QWidget *parent)
+{
+    return new Panel(parent);
+}
+
+struct IncomeRow {
+    const char *text;
+    TFrmMain::PanelFactory makePanel;
+};
+
+const char Separator[] = "----------------------------------";
+
+// Rows whose calculators are still to come show the blank panel.
+const IncomeRow IncomeRows[] = {
+    {"工资、薪金所得", Make<TFrmSalary>},
+    {"年终奖所得", Make<TFrmEmpty>},
+    {"工资、年终奖所得", Make<TFrmEmpty>},
+    {Separator, Make<TFrmEmpty>},
+    {"劳务报酬所得", Make<TFrmEmpty>},
+    {"稿酬所得", Make<TFrmEmpty>},
+    {"财产租赁所得", Make<TFrmEmpty>},
+    {"财产转让所得", Make<TFrmEmpty>},
+    {Separator, Make<TFrmEmpty>},
+    {"特许权使用费所得", Make<TFrmEmpty>},
+    {"个体工商户生产、经营所得", Make<TFrmEmpty>},
+    {"对企事业单位的承包经营、承租经营所得", Make<TFrmEmpty>},
+    {Separator, Make<TFrmEmpty>},
+    {"利息、股息、红利所得", Make<TFrmEmpty>},
+    {"偶然所得（如中奖、中彩）", Make<TFrmEmpty>},
+    {"被确定征税的其他部分", Make<TFrmEmpty>},
+};
+
+QWidget *CreamArea(const char *name, QWidget *parent, QRect place)
+{
+    auto *area = new QWidget(parent);
+    area->setObjectName(QString::fromLatin1(name));
+    area->setGeometry(place);
+    area->setAutoFillBackground(true);
+    QPalette palette = area->palette();
+    palette.setColor(QPalette::Window, Cream);
+    area->setPalette(palette);
+    return area;
+}
+
+QFont PixelFont(int pixels, bool bold)
+{
+    QFont font;
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
+
+TFrmMain::PanelFactory TFrmMain::PanelForRow(int row)
+{
+    if (row < 0 || row >= static_cast<int>(std::size(IncomeRows)))
+        return Make<TFrmEmpty>;
+    return IncomeRows[row].makePanel;
+}
+
+TFrmMain::TFrmMain(QWidget *parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                  | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                                  | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("FrmMain"));
+    setWindowTitle(QStringLiteral("青禾算盘  - 您身边的个人所得税专家"));
+    setFont(PixelFont(11, false));
+
+    QMenuBar *menu = menuBar();
+    menu->setObjectName(QStringLiteral("MenuMain"));
+    QMenu *fileMenu = menu->addMenu(QStringLiteral("文件(&F)"));
+    Menu_File_Exit = fileMenu->addAction(QStringLiteral("退出(&X)"));
+    QMenu *toolMenu = menu->addMenu(QStringLiteral("工具(&T)"));
+    Menu_Tool_Top = toolMenu->addAction(QStringLiteral("在最前面显示(&F)"));
+    Menu_Tool_Top->setCheckable(true);
+    QMenu *helpMenu = menu->addMenu(QStringLiteral("帮助(&H)"));
+    Menu_Help_Home = helpMenu->addAction(QStringLiteral("访问官方网站(&W)"));
+    Menu_Help_About = helpMenu->addAction(QStringLiteral("关于 青禾算盘(&A)..."));
+    fileMenu->setObjectName(QStringLiteral("Menu_File"));
+    toolMenu->setObjectName(QStringLiteral("Menu_Tool"));
+    helpMenu->setObjectName(QStringLiteral("Menu_Help"));
+    Menu_File_Exit->setObjectName(QStringLiteral("Menu_File_Exit"));
+    Menu_Tool_Top->setObjectName(QStringLiteral("Menu_Tool_Top"));
+    Menu_Help_Home->setObjectName(QStringLiteral("Menu_Help_Home"));
+    Menu_Help_About->setObjectName(QStringLiteral("Menu_Help_About"));
+
+    // The client area below the menu: 472 × 546 as designed, the status bar included.
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("Client"));
+    client->setFixedSize(472, 526);
+    setCentralWidget(client);
+
+    Panel2 = CreamArea("Panel2", client, {0, 0, 472, 90});
+    TxtHome = new QLabel(QStringLiteral("青禾算盘——做最专业的个税计算器！"), Panel2);
+    TxtHome->setObjectName(QStringLiteral("TxtHome"));
+    TxtHome->setTextFormat(Qt::PlainText);
+    TxtHome->setFont(PixelFont(16, true));
+    TxtHome->setGeometry(88, 21, 293, 20);
+    TxtHome->setCursor(Qt::PointingHandCursor);
+    QPalette blue = TxtHome->palette();
+    blue.setColor(QPalette::WindowText, Qt::blue);
+    TxtHome->setPalette(blue);
+    TxtHome->installEventFilter(this);
+
+    StaticText3 = new QLabel(QStringLiteral("收入类型"), Panel2);
+    StaticText3->setObjectName(QStringLiteral("StaticText3"));
+    StaticText3->setTextFormat(Qt::PlainText);
+    StaticText3->setFont(PixelFont(11, true));
+    StaticText3->setGeometry(40, 64, 52, 15);
+    StaticText3->resize(qMax(52, StaticText3->sizeHint().width()), 15);
+
+    CmbType = new QComboBox(Panel2);
+    CmbType->setObjectName(QStringLiteral("CmbType"));
+    CmbType->setEditable(false);
+    CmbType->setFont(PixelFont(15, false));
+    CmbType->setGeometry(124, 59, 301, 23);
+
+    Panel1 = CreamArea("Panel1", client, {0, 90, 472, 436});
+
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setFixedHeight(20);
+    StatusBar1->setSizeGripEnabled(false);
+    auto *contact = new QLabel(QStringLiteral("  客服QQ：%1  ")
+                                       .arg(QString::fromUtf8(qinghe::SupportContact)),
+                               StatusBar1);
+    contact->setObjectName(QStringLiteral("StatusPanel"));
+    contact->setTextFormat(Qt::PlainText);
+    contact->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    StatusBar1->addPermanentWidget(contact);
+    setStatusBar(StatusBar1);
+
+    // A single fixed border: the window keeps the designed size.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(Menu_File_Exit, &QAction::triggered, this, &TFrmMain::Menu_File_ExitClick);
+    connect(Menu_Tool_Top, &QAction::triggered, this, &TFrmMain::Menu_Tool_TopClick);
+    connect(Menu_Help_Home, &QAction::triggered, this, &TFrmMain::Menu_Help_HomeClick);
+    connect(Menu_Help_About, &QAction::triggered, this, &TFrmMain::Menu_Help_AboutClick);
+
+    FormCreate();
+    connect(CmbType, &QComboBox::currentIndexChanged, this, &TFrmMain::CmbTypeChange);
+
+    adjustSize();
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void TFrmMain::FormCreate()
+{
+    Menu_Tool_Top->setChecked(true);
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    CmbType->setMaxVisibleItems(20);
+    CmbType->clear();
+    for (const IncomeRow &row : IncomeRows)
+        CmbType->addItem(QString::fromUtf8(row.text));
+    CmbType->setCurrentIndex(0);
+    ShowCalculator(Make<TFrmSalary>);
+}
+
+void TFrmMain::CmbTypeChange(int row)
+{
+    ShowCalculator(PanelForRow(row));
+}
+
+void TFrmMain::ShowCalculator(PanelFactory makePanel)
+{
+    delete CurrentFrame;
+    CurrentFrame = makePanel(Panel1);
+    CurrentFrame->move(0, 0);
+    CurrentFrame->show();
+}
+
+bool TFrmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == TxtHome && event->type() == QEvent::MouseButtonRelease) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton && TxtHome->rect().contains(mouse->position().toPoint()))
+            TxtHomeClick();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TFrmMain::Menu_File_ExitClick()
+{
+    close();
+}
+
+void TFrmMain::Menu_Tool_TopClick()
+{
+    // The action has already inverted its own check mark; the style follows.
+    const bool onTop = windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    setWindowFlag(Qt::WindowStaysOnTopHint, !onTop);
+    show();
+}
+
+void TFrmMain::Menu_Help_HomeClick()
+{
+    OpenHomePage();
+}
+
+void TFrmMain::Menu_Help_AboutClick()
+{
+}
+
+void TFrmMain::TxtHomeClick()
+{
+    OpenHomePage();
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The main window: the slogan and the income-type list above, the calculator
+// panel of the chosen type below, the contact in the status bar, and the menu.
+
+#include <QMainWindow>
+#include <QPointer>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QStatusBar;
+
+class TFrmMain : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit TFrmMain(QWidget *parent = nullptr);
+
+    /// Makes one calculator panel inside the given parent.
+    using PanelFactory = QWidget *(*)(QWidget *parent);
+
+    /// The panel kind of each row of the income-type list; any other index
+    /// (no selection) shows the blank panel.
+    static PanelFactory PanelForRow(int row);
+
+    /// The panel now shown.
+    QWidget *currentFrame() const { return CurrentFrame; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void FormCreate();
+    void CmbTypeChange(int row);
+    void ShowCalculator(PanelFactory makePanel);
+    void Menu_File_ExitClick();
+    void Menu_Tool_TopClick();
+    void Menu_Help_HomeClick();
+    void Menu_Help_AboutClick();
+    void TxtHomeClick();
+
+    QWidget *Panel2;
+    QLabel *TxtHome;
+    QLabel *StaticText3;
+    QComboBox *CmbType;
+    QWidget *Panel1;
+    QStatusBar *StatusBar1;
+    QAction *Menu_File_Exit;
+    QAction *Menu_Tool_Top;
+    QAction *Menu_Help_Home;
+    QAction *Menu_Help_About;
+
+    QPointer<QWidget> CurrentFrame;
+};

@@ -1,0 +1,94 @@
+#pragma once
+// Driving panels as a person does: find controls by name, type, press keys,
+// click, and read back texts, focus and selection.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace fixture {
+
+template <typename T>
+T *Child(const QWidget *parent, const char *name)
+{
+    T *child = parent->findChild<T *>(QString::fromLatin1(name));
+    if (!child)
+        qFatal("no control named %s", name);
+    return child;
+}
+
+inline QLineEdit *Edit(const QWidget *panel, const char *name) { return Child<QLineEdit>(panel, name); }
+inline QLabel *Label(const QWidget *panel, const char *name) { return Child<QLabel>(panel, name); }
+inline QPushButton *Button(const QWidget *panel, const char *name) { return Child<QPushButton>(panel, name); }
+inline QComboBox *Choice(const QWidget *panel, const char *name) { return Child<QComboBox>(panel, name); }
+
+inline QString Text(const QWidget *panel, const char *name)
+{
+    const QWidget *control = Child<QWidget>(panel, name);
+    if (const auto *edit = qobject_cast<const QLineEdit *>(control))
+        return edit->text();
+    if (const auto *label = qobject_cast<const QLabel *>(control))
+        return label->text();
+    qFatal("%s holds no text", name);
+    return {};
+}
+
+/// Replaces the field's text by typing, as a person does after selecting it all.
+inline void Type(QWidget *panel, const char *name, const QString &text)
+{
+    QLineEdit *edit = Edit(panel, name);
+    edit->setFocus();
+    edit->selectAll();
+    const bool typeable = std::all_of(text.begin(), text.end(),
+                                      [](QChar c) { return c.unicode() >= 32 && c.unicode() < 127; });
+    if (text.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Delete);
+    else if (typeable)
+        QTest::keyClicks(edit, text);
+    else
+        edit->insert(text); // what an input method or a paste would put there
+    QCOMPARE_EQ(edit->text(), text);
+}
+
+/// Puts a text that no keyboard types (control characters, NUL) into the field, as a paste does.
+inline void Paste(QWidget *panel, const char *name, const QString &text)
+{
+    QLineEdit *edit = Edit(panel, name);
+    edit->setFocus();
+    edit->selectAll();
+    edit->insert(text);
+}
+
+inline void PressEnter(QWidget *panel, const char *name,
+                       Qt::KeyboardModifiers modifiers = Qt::NoModifier, Qt::Key key = Qt::Key_Return)
+{
+    QTest::keyClick(Edit(panel, name), key, modifiers);
+}
+
+inline void Click(QWidget *panel, const char *name)
+{
+    QTest::mouseClick(Button(panel, name), Qt::LeftButton);
+}
+
+inline bool HasFocusWithAllSelected(const QWidget *panel, const char *name)
+{
+    const QLineEdit *edit = Edit(panel, name);
+    return QApplication::focusWidget() == edit
+           && (edit->text().isEmpty() || edit->selectedText() == edit->text());
+}
+
+/// Shows a window and waits until it is active, so that focus can be checked.
+inline bool ShowActive(QWidget *window)
+{
+    window->show();
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}
+
+} // namespace fixture
