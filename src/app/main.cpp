@@ -5,8 +5,10 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // The program's name in the desktop's lists is its window title, which
+    // begins with "青禾算盘". A display name is not set: Linux desktops would
+    // append it to every window title.
     QApplication::setApplicationName(QStringLiteral("qinghe"));
-    QApplication::setApplicationDisplayName(QStringLiteral("青禾算盘"));
 
     TFrmMain window;
     window.show();

@@ -3,6 +3,8 @@
 #include "PanelFixture.h"
 #include "panels/wage/UFrmSalary.h"
 
+#include <QLocale>
+
 #include <memory>
 
 using namespace fixture;
@@ -363,6 +365,12 @@ void TestSalaryPanel::decimalComma()
     QCOMPARE(Text(panel.get(), "EditIncome"), QStringLiteral("5000,1"));
     calculate("5000.01");
     QCOMPARE(Text(panel.get(), "TxtInfo_1"), InvalidAmount);
+
+    // A change of the system's settings is read again (here the test
+    // machine's own, which separate with a full stop).
+    QEvent change(QEvent::LocaleChange);
+    QApplication::sendEvent(panel.get(), &change);
+    QCOMPARE(panel->decimalSeparator(), QLocale::system().decimalPoint());
 }
 
 QTEST_MAIN(TestSalaryPanel)
