@@ -3,6 +3,7 @@
 #include "config/Settings.h"
 #include "panels/wage/UFrmSalary.h"
 #include "shell/HomePage.h"
+#include "shell/UFrmAbout.h"
 #include "shell/UFrmEmpty.h"
 
 #include <QAction>
@@ -227,6 +228,9 @@ void TFrmMain::Menu_Help_HomeClick()
 
 void TFrmMain::Menu_Help_AboutClick()
 {
+    // A new box each time, owned by this window; closing it only hides it.
+    auto *about = new TFrmAbout(this);
+    about->exec();
 }
 
 void TFrmMain::TxtHomeClick()
