@@ -1,7 +1,9 @@
 #include "shell/UMainForm.h"
 
 #include "config/Settings.h"
+#include "panels/wage/UFrmAward.h"
 #include "panels/wage/UFrmSalary.h"
+#include "panels/wage/UFrmYear.h"
 #include "shell/HomePage.h"
 #include "shell/UFrmAbout.h"
 #include "shell/UFrmEmpty.h"
@@ -38,8 +40,8 @@ const char Separator[] = "----------------------------------";
 // Rows whose calculators are still to come show the blank panel.
 const IncomeRow IncomeRows[] = {
     {"工资、薪金所得", Make<TFrmSalary>},
-    {"年终奖所得", Make<TFrmEmpty>},
-    {"工资、年终奖所得", Make<TFrmEmpty>},
+    {"年终奖所得", Make<TFrmYear>},
+    {"工资、年终奖所得", Make<TFrmAward>},
     {Separator, Make<TFrmEmpty>},
     {"劳务报酬所得", Make<TFrmEmpty>},
     {"稿酬所得", Make<TFrmEmpty>},

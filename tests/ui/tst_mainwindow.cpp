@@ -142,7 +142,7 @@ void TestMainWindow::everyRowShowsItsPanel_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<QByteArray>("panelClass");
-    const char *classes[] = {"TFrmSalary", "TFrmEmpty", "TFrmEmpty", "TFrmEmpty",
+    const char *classes[] = {"TFrmSalary", "TFrmYear", "TFrmAward", "TFrmEmpty",
                              "TFrmEmpty", "TFrmEmpty", "TFrmEmpty", "TFrmEmpty",
                              "TFrmEmpty", "TFrmEmpty", "TFrmEmpty", "TFrmEmpty",
                              "TFrmEmpty", "TFrmEmpty", "TFrmEmpty", "TFrmEmpty"};

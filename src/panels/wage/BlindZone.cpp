@@ -1,0 +1,24 @@
+#include "panels/wage/BlindZone.h"
+
+namespace qinghe {
+
+const BlindZone *FindBonusBlindZone(double bonus)
+{
+    for (const BlindZone &zone : BonusBlindZones) {
+        if (zone.lower < bonus && bonus <= zone.upper)
+            return &zone;
+    }
+    return nullptr;
+}
+
+std::string BlindZoneWarning(std::string_view contact, std::string_view lineBreak)
+{
+    std::string text = "年终奖发放不合理，个税盲区致年终奖严重缩水。";
+    text += lineBreak;
+    text += "联系客服 QQ：";
+    text += contact;
+    text += "，帮你筹划，为您节税。";
+    return text;
+}
+
+} // namespace qinghe

@@ -1,0 +1,42 @@
+#pragma once
+// The blind zones of the annual one-off bonus: the ranges just above a bracket
+// boundary of the bonus in which, because the whole bonus is taxed at the
+// higher rate, a larger bonus leaves no more after tax than the boundary.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace qinghe {
+
+struct BlindZone {
+    double lower;          ///< exclusive: a bonus of exactly this amount is outside
+    double upper;          ///< inclusive
+    std::string_view text; ///< shown beside the bonus field
+};
+
+/// Each lower bound is twelve times a bound of the monthly wage schedule; each
+/// upper bound is the bonus that, taxed in the higher row, leaves the same
+/// after-tax amount as the lower bound leaves in the lower row. The texts are
+/// the ones the users know, separators and wording included.
+inline constexpr std::array<BlindZone, 6> BonusBlindZones{{
+    {18000, 19283.33, "进入盲区：( 18,000, 19,283.33 ]"},
+    {54000, 60187.5, "进入奖盲区：( 54,000, 60187.50 ]"},
+    {108000, 114600, "进入奖盲区：( 108,000, 114,600 ]"},
+    {420000, 447500, "进入奖盲区：( 420,000, 447,500 ]"},
+    {660000, 706538.46, "进入奖盲区：( 660,000, 706,538.46 ]"},
+    {960000, 1120000, "进入奖盲区：( 960,000, 1,120,000 ]"},
+}};
+
+/// The blind zone holding `bonus`, or nullptr when it lies in none (0 and
+/// negative amounts included).
+const BlindZone *FindBonusBlindZone(double bonus);
+
+/// The text of the warning shown when a bonus lies in a blind zone: two lines
+/// joined by `lineBreak`, the second naming the customer-service `contact`.
+std::string BlindZoneWarning(std::string_view contact, std::string_view lineBreak = "\n");
+
+/// The caption of that warning.
+inline constexpr std::string_view BlindZoneWarningCaption = "注意";
+
+} // namespace qinghe

@@ -1,0 +1,10 @@
+#pragma once
+// The blind-zone warning of the two annual-bonus panels.
+
+class QLabel;
+
+/// When `bonus` lies in a blind zone: writes the zone's text into `info`, the
+/// red message label beside the panel's bonus field, and shows the modal
+/// warning box over the label's window; returns once the box is closed.
+/// Otherwise touches nothing.
+void CheckBonusBlindZone(QLabel *info, double bonus);

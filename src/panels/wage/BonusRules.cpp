@@ -1,0 +1,94 @@
+#include "panels/wage/BonusRules.h"
+
+#include "panels/TaxBracket.h"
+#include "panels/wage/WageSchedule.h"
+
+#include <cmath>
+#include <initializer_list>
+
+namespace qinghe {
+
+namespace {
+
+constexpr double MonthsPerYear = 12;
+
+bool AllFinite(std::initializer_list<double> values)
+{
+    for (double value : values) {
+        if (!std::isfinite(value))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<BonusResult> CalculateBonus(double bonus)
+{
+    BonusResult result{};
+    result.monthlyAverage = bonus / MonthsPerYear;
+    const TaxBracket &bracket = FindWageBracket(result.monthlyAverage);
+    result.rate = bracket.rate;
+    result.quickDeduction = bracket.quickDeduction;
+    result.tax = bonus * bracket.rate - bracket.quickDeduction;
+    result.netBonus = bonus - result.tax;
+    if (!AllFinite({result.monthlyAverage, result.tax, result.netBonus}))
+        return std::nullopt;
+    return result;
+}
+
+std::optional<double> BonusFromNet(double netBonus)
+{
+    // The row comes from the after-tax amounts of the bonus itself: one
+    // twelfth of an after-tax bonus compared with the monthly after-tax bounds
+    // can pick a lower row than the bonus it leads to is taxed in.
+    const TaxBracket &bracket = WageSchedule[FindRow(BonusNetBounds, netBonus)];
+    const double bonus = (netBonus - bracket.quickDeduction) / (1 - bracket.rate);
+    if (!std::isfinite(bonus))
+        return std::nullopt;
+    return bonus;
+}
+
+double CalcWageTax(double wage, double insurance, double threshold)
+{
+    const double taxable = wage - insurance - threshold;
+    if (!(taxable > 0))
+        return 0;
+    const TaxBracket &bracket = FindWageBracket(taxable);
+    return taxable * bracket.rate - bracket.quickDeduction;
+}
+
+double TaxableBonus(double bonus, double wage, double insurance, double threshold)
+{
+    const double wageLessInsurance = wage - insurance;
+    const double shortfall = wageLessInsurance >= threshold ? 0 : threshold - wageLessInsurance;
+    return bonus - shortfall;
+}
+
+double CalcBonusTax(double bonus, double wage, double insurance, double threshold)
+{
+    const double taxable = TaxableBonus(bonus, wage, insurance, threshold);
+    if (!(taxable > 0))
+        return 0;
+    const TaxBracket &bracket = FindWageBracket(taxable / MonthsPerYear);
+    return taxable * bracket.rate - bracket.quickDeduction;
+}
+
+std::optional<AwardResult> CalculateAward(double bonus, double wage, double insurance,
+                                          double threshold)
+{
+    AwardResult result{};
+    result.wageTax = CalcWageTax(wage, insurance, threshold);
+    result.wageNet = wage - insurance - result.wageTax;
+    result.taxableBonus = TaxableBonus(bonus, wage, insurance, threshold);
+    result.bonusTax = CalcBonusTax(bonus, wage, insurance, threshold);
+    result.bonusNet = bonus - result.bonusTax;
+    result.totalTax = result.wageTax + result.bonusTax;
+    result.totalNet = wage + bonus - result.bonusTax - result.wageTax;
+    if (!AllFinite({result.wageTax, result.wageNet, result.taxableBonus, result.bonusTax,
+                    result.bonusNet, result.totalTax, result.totalNet}))
+        return std::nullopt;
+    return result;
+}
+
+} // namespace qinghe

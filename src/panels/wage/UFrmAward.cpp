@@ -1,0 +1,212 @@
+#include "panels/wage/UFrmAward.h"
+
+#include "panels/wage/BlindZoneWarning.h"
+#include "panels/wage/BonusRules.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+const QString InvalidAmount = QStringLiteral("无效的金额，请重新输入");
+const QString BonusNotPositive = QStringLiteral("收入金额需大于零，请重新输入");
+const QString WageNegative = QStringLiteral("收入不能小于0，请重新输入");
+const QString InsuranceNegative = QStringLiteral("五险一金需大于零，请重新输入");
+
+QFont LabelFont(const QFont &base, bool bold)
+{
+    QFont font = base;
+    font.setPixelSize(11);
+    font.setBold(bold);
+    return font;
+}
+
+void SetColour(QLabel *label, const QColor &colour)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
+} // namespace
+
+TFrmAward::TFrmAward(QWidget *parent) : CalcPanel(parent, 637, 499)
+{
+    setObjectName(QStringLiteral("FrmAward"));
+
+    AddCaption("StaticText19", {40, 12, 56, 17}, QStringLiteral("年终奖金"));
+    EditYear = AddAmountEdit("EditYear", {125, 9, 121, 24});
+    TxtInfo_1 = AddInfoLabel("TxtInfo_1", {258, 10, 49, 17});
+    AddCaption("StaticText1", {40, 50, 56, 17}, QStringLiteral("税前工资"));
+    EditSalary = AddAmountEdit("EditSalary", {125, 47, 121, 24});
+    TxtInfo_2 = AddInfoLabel("TxtInfo_2", {258, 55, 49, 17});
+    AddCaption("StaticText4", {40, 87, 56, 17}, QStringLiteral("五险一金"));
+    EditSafe = AddAmountEdit("EditSafe", {125, 84, 121, 24});
+    TxtInfo_3 = AddInfoLabel("TxtInfo_3", {258, 92, 49, 17});
+    AddCaption("StaticText10", {40, 127, 43, 17}, QStringLiteral("起征点"));
+    CmbPoint = AddChoice("CmbPoint", {125, 123, 121, 24},
+                         {QStringLiteral("3500"), QStringLiteral("4800")});
+    BtnCalc = AddButton("BtnCalc", {125, 168, 75, 25}, QStringLiteral("开始计算"));
+    BtnReset = AddButton("BtnReset", {210, 168, 75, 25}, QStringLiteral("重置"));
+    AddResultHeading(209);
+
+    // Two group boxes in bold; the figures inside take that bold font, their
+    // captions are regular.
+    const auto addGroup = [this](const char *name, QRect place, const QString &title) {
+        auto *group = new QGroupBox(title, this);
+        group->setObjectName(QString::fromLatin1(name));
+        group->setFont(LabelFont(font(), true));
+        group->setGeometry(place);
+        return group;
+    };
+    GroupBox1 = addGroup("GroupBox1", {40, 250, 185, 103}, QStringLiteral("工资"));
+    AddGroupLabel(GroupBox1, "StaticText11", {16, 33, 52, 17}, QStringLiteral("应纳税额"));
+    TxtTax1 = AddGroupLabel(GroupBox1, "TxtTax1", {75, 33, 29, 17}, QString());
+    AddGroupLabel(GroupBox1, "StaticText12", {16, 63, 52, 17}, QStringLiteral("税后工资"));
+    TxtRealIncome1 = AddGroupLabel(GroupBox1, "TxtRealIncome1", {75, 63, 29, 17}, QString());
+    GroupBox2 = addGroup("GroupBox2", {245, 250, 185, 103}, QStringLiteral("年终奖"));
+    AddGroupLabel(GroupBox2, "StaticText13", {16, 33, 52, 17}, QStringLiteral("应纳税额"));
+    TxtTax2 = AddGroupLabel(GroupBox2, "TxtTax2", {75, 33, 29, 17}, QString());
+    AddGroupLabel(GroupBox2, "StaticText14", {16, 63, 52, 17}, QStringLiteral("税后奖金"));
+    TxtRealIncome2 = AddGroupLabel(GroupBox2, "TxtRealIncome2", {75, 63, 29, 17}, QString());
+
+    AddPlainLabel("StaticText9", {54, 370, 52, 17}, QStringLiteral("纳税总额"))
+            ->setFont(LabelFont(font(), false));
+    TxtTaxTotal = AddPlainLabel("TxtTaxTotal", {115, 370, 29, 17}, QString());
+    TxtTaxTotal->setFont(LabelFont(font(), true));
+    SetColour(TxtTaxTotal, Qt::red);
+    AddPlainLabel("StaticText15", {54, 397, 52, 17}, QStringLiteral("税后总额"))
+            ->setFont(LabelFont(font(), false));
+    TxtRealIncomeAll = AddPlainLabel("TxtRealIncomeAll", {114, 397, 29, 17}, QString());
+    TxtRealIncomeAll->setFont(LabelFont(font(), true));
+    SetColour(TxtRealIncomeAll, Qt::blue);
+    // Written once their fonts are set, so that each takes the width of its text.
+    for (QLabel *figure : {TxtTax1, TxtRealIncome1, TxtTax2, TxtRealIncome2, TxtTaxTotal,
+                           TxtRealIncomeAll})
+        SetText(figure, Zero());
+
+    setTabOrder(EditYear, EditSalary);
+    setTabOrder(EditSalary, EditSafe);
+    setTabOrder(EditSafe, CmbPoint);
+    setTabOrder(CmbPoint, BtnCalc);
+    setTabOrder(BtnCalc, BtnReset);
+
+    for (QLineEdit *edit : {EditYear, EditSalary, EditSafe}) {
+        connect(edit, &QLineEdit::textChanged, this, &TFrmAward::EditSafeChange);
+        OnKeyDown(edit, &TFrmAward::EditSafeKeyDown);
+    }
+    connect(BtnCalc, &QPushButton::clicked, this, &TFrmAward::BtnCalcClick);
+    connect(BtnReset, &QPushButton::clicked, this, &TFrmAward::BtnResetClick);
+}
+
+QLabel *TFrmAward::AddGroupLabel(QGroupBox *group, const char *name, QRect place,
+                                 const QString &text)
+{
+    QLabel *label = AddPlainLabel(name, place, text);
+    label->setParent(group);
+    label->setGeometry(place);
+    if (!text.isEmpty()) // a caption; the figures keep the group's bold font
+        label->setFont(LabelFont(font(), false));
+    return label;
+}
+
+void TFrmAward::resizeEvent(QResizeEvent *event)
+{
+    CalcPanel::resizeEvent(event);
+    FrameResize();
+}
+
+void TFrmAward::FrameResize()
+{
+    ClearInfo();
+    EditYear->setFocus();
+}
+
+void TFrmAward::ClearInfo()
+{
+    for (QLabel *info : {TxtInfo_1, TxtInfo_2, TxtInfo_3})
+        SetText(info, QString());
+}
+
+void TFrmAward::ClearResults()
+{
+    ClearInfo();
+    for (QLabel *figure : {TxtTax1, TxtTax2, TxtRealIncome1, TxtRealIncome2, TxtTaxTotal,
+                           TxtRealIncomeAll})
+        SetText(figure, Zero());
+}
+
+void TFrmAward::EditSafeChange()
+{
+    ClearInfo();
+}
+
+void TFrmAward::EditSafeKeyDown(QKeyEvent *event)
+{
+    if (IsEnterKey(event))
+        BtnCalcClick();
+}
+
+std::optional<double> TFrmAward::ReadYear()
+{
+    return ReadAmount(EditYear, TxtInfo_1, InvalidAmount, Positive, BonusNotPositive);
+}
+
+std::optional<double> TFrmAward::ReadSalary()
+{
+    return ReadAmount(EditSalary, TxtInfo_2, InvalidAmount, NotNegative, WageNegative);
+}
+
+std::optional<double> TFrmAward::ReadSafe()
+{
+    return ReadAmount(EditSafe, TxtInfo_3, InvalidAmount, NotNegative, InsuranceNegative,
+                      /*emptyAsZero=*/true);
+}
+
+double TFrmAward::Threshold() const
+{
+    return CmbPoint->currentText().toDouble();
+}
+
+void TFrmAward::BtnCalcClick()
+{
+    ClearResults();
+    const std::optional<double> bonus = ReadYear();
+    if (!bonus)
+        return;
+    const std::optional<double> wage = ReadSalary();
+    if (!wage)
+        return;
+    const std::optional<double> insurance = ReadSafe();
+    if (!insurance)
+        return;
+    const std::optional<qinghe::AwardResult> result =
+            qinghe::CalculateAward(*bonus, *wage, *insurance, Threshold());
+    if (!result) {
+        // Wage and bonus together beyond any amount the panel can hold.
+        Refuse(EditYear, TxtInfo_1, InvalidAmount);
+        return;
+    }
+    SetText(TxtTax1, Amount(result->wageTax));
+    SetText(TxtRealIncome1, Amount(result->wageNet));
+    // Before the bonus figures: while the warning is open they still read "0.00".
+    CheckBonusBlindZone(TxtInfo_1, result->taxableBonus);
+    SetText(TxtTax2, Amount(result->bonusTax));
+    SetText(TxtRealIncome2, Amount(result->bonusNet));
+    SetText(TxtTaxTotal, Amount(result->totalTax));
+    SetText(TxtRealIncomeAll, Amount(result->totalNet));
+    // The focus stays where the calculation was started, with nothing selected.
+}
+
+void TFrmAward::BtnResetClick()
+{
+    ClearResults();
+    SetText(EditYear, QString());
+    EditYear->setFocus();
+    SetText(EditSalary, QString());
+    SetText(EditSafe, QString());
+    CmbPoint->setCurrentIndex(0);
+}

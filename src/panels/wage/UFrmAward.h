@@ -1,0 +1,59 @@
+#pragma once
+// The month's wage paid together with an annual one-off bonus: the wage taxed
+// as a monthly wage, the bonus by the one-off rule after the wage's shortfall
+// below the threshold is taken from it, and the totals of both.
+
+#include "panels/CalcPanel.h"
+
+class QComboBox;
+class QGroupBox;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class TFrmAward : public CalcPanel
+{
+    Q_OBJECT
+
+public:
+    explicit TFrmAward(QWidget *parent = nullptr);
+
+public slots:
+    void BtnCalcClick();
+    void BtnResetClick();
+
+private:
+    void EditSafeChange();
+    void EditSafeKeyDown(QKeyEvent *event);
+    void FrameResize();
+
+    void ClearInfo();
+    void ClearResults();
+    std::optional<double> ReadYear();
+    std::optional<double> ReadSalary();
+    std::optional<double> ReadSafe();
+    double Threshold() const;
+
+    QLabel *AddGroupLabel(QGroupBox *group, const char *name, QRect place, const QString &text);
+
+    void resizeEvent(QResizeEvent *event) override;
+
+    QLineEdit *EditYear;
+    QLabel *TxtInfo_1; // reports on EditYear; shows the blind-zone text
+    QLineEdit *EditSalary;
+    QLabel *TxtInfo_2;
+    QLineEdit *EditSafe;
+    QLabel *TxtInfo_3;
+    QComboBox *CmbPoint;
+    QPushButton *BtnCalc;
+    QPushButton *BtnReset;
+    QGroupBox *GroupBox1; // the wage
+    QLabel *TxtTax1;
+    QLabel *TxtRealIncome1;
+    QGroupBox *GroupBox2; // the bonus
+    QLabel *TxtTax2;
+    QLabel *TxtRealIncome2;
+    QLabel *TxtTaxTotal;
+    QLabel *TxtRealIncomeAll;
+};

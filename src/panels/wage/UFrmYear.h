@@ -1,0 +1,51 @@
+#pragma once
+// The annual one-off bonus calculator: the bonus taxed once in the row of its
+// monthly average, the blind-zone warning, and the bonus worked back from
+// its after-tax amount.
+
+#include "panels/CalcPanel.h"
+
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class TFrmYear : public CalcPanel
+{
+    Q_OBJECT
+
+public:
+    explicit TFrmYear(QWidget *parent = nullptr);
+
+public slots:
+    void BtnCalcClick();
+    void BtnRealIncomeClick();
+    void BtnResetClick();
+
+private:
+    void EditIncomeChange();
+    void EditTaxChange();
+    void EditRealIncomeChange();
+    void EditIncomeKeyDown(QKeyEvent *event);
+    void EditRealIncomeKeyDown(QKeyEvent *event);
+    void FrameResize();
+
+    void ClearInfo();
+    void ClearResults();
+    std::optional<double> ReadIncome();
+    std::optional<double> ReadRealIncome();
+
+    void resizeEvent(QResizeEvent *event) override;
+
+    QLineEdit *EditIncome;
+    QLabel *TxtInfo_1; // reports on EditIncome; shows the blind-zone text
+    QPushButton *BtnCalc;
+    QPushButton *BtnReset;
+    QLabel *TxtAverage;
+    QLabel *TxtRate;
+    QLabel *TxtQuick;
+    QLineEdit *EditTax; // output only: nothing reads it
+    QLineEdit *EditRealIncome;
+    QPushButton *BtnRealIncome;
+    QLabel *TxtInfo_2; // reports on EditRealIncome
+};
