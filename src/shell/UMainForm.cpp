@@ -1,6 +1,8 @@
 #include "shell/UMainForm.h"
 
 #include "config/Settings.h"
+#include "panels/business/UFrmCompany.h"
+#include "panels/business/UFrmContract.h"
 #include "panels/wage/UFrmAward.h"
 #include "panels/wage/UFrmSalary.h"
 #include "panels/wage/UFrmYear.h"
@@ -49,8 +51,8 @@ const IncomeRow IncomeRows[] = {
     {"财产转让所得", Make<TFrmEmpty>},
     {Separator, Make<TFrmEmpty>},
     {"特许权使用费所得", Make<TFrmEmpty>},
-    {"个体工商户生产、经营所得", Make<TFrmEmpty>},
-    {"对企事业单位的承包经营、承租经营所得", Make<TFrmEmpty>},
+    {"个体工商户生产、经营所得", Make<TFrmCompany>},
+    {"对企事业单位的承包经营、承租经营所得", Make<TFrmContract>},
     {Separator, Make<TFrmEmpty>},
     {"利息、股息、红利所得", Make<TFrmEmpty>},
     {"偶然所得（如中奖、中彩）", Make<TFrmEmpty>},

@@ -1,0 +1,10 @@
+#include "panels/business/BusinessSchedule.h"
+
+namespace qinghe {
+
+const TaxBracket &FindBusinessBracket(double taxableIncome)
+{
+    return FindBracket(BusinessSchedule, taxableIncome);
+}
+
+} // namespace qinghe
