@@ -4,6 +4,10 @@
 #include "panels/business/UFrmCompany.h"
 #include "panels/business/UFrmContract.h"
 #include "panels/wage/UFrmAward.h"
+#include "panels/remuneration/UFrmChance.h"
+#include "panels/remuneration/UFrmInterest.h"
+#include "panels/remuneration/UFrmOther.h"
+#include "panels/remuneration/UFrmProperty.h"
 #include "panels/wage/UFrmSalary.h"
 #include "panels/wage/UFrmYear.h"
 #include "shell/HomePage.h"
@@ -48,15 +52,15 @@ const IncomeRow IncomeRows[] = {
     {"劳务报酬所得", Make<TFrmEmpty>},
     {"稿酬所得", Make<TFrmEmpty>},
     {"财产租赁所得", Make<TFrmEmpty>},
-    {"财产转让所得", Make<TFrmEmpty>},
+    {"财产转让所得", Make<TFrmProperty>},
     {Separator, Make<TFrmEmpty>},
     {"特许权使用费所得", Make<TFrmEmpty>},
     {"个体工商户生产、经营所得", Make<TFrmCompany>},
     {"对企事业单位的承包经营、承租经营所得", Make<TFrmContract>},
     {Separator, Make<TFrmEmpty>},
-    {"利息、股息、红利所得", Make<TFrmEmpty>},
-    {"偶然所得（如中奖、中彩）", Make<TFrmEmpty>},
-    {"被确定征税的其他部分", Make<TFrmEmpty>},
+    {"利息、股息、红利所得", Make<TFrmInterest>},
+    {"偶然所得（如中奖、中彩）", Make<TFrmChance>},
+    {"被确定征税的其他部分", Make<TFrmOther>},
 };
 
 QWidget *CreamArea(const char *name, QWidget *parent, QRect place)

@@ -143,9 +143,9 @@ void TestMainWindow::everyRowShowsItsPanel_data()
     QTest::addColumn<int>("row");
     QTest::addColumn<QByteArray>("panelClass");
     const char *classes[] = {"TFrmSalary", "TFrmYear", "TFrmAward", "TFrmEmpty",
-                             "TFrmEmpty", "TFrmEmpty", "TFrmEmpty", "TFrmEmpty",
-                             "TFrmEmpty", "TFrmEmpty", "TFrmCompany", "TFrmContract",
-                             "TFrmEmpty", "TFrmEmpty", "TFrmEmpty", "TFrmEmpty"};
+                             "TFrmLabour", "TFrmWriting", "TFrmRent", "TFrmProperty",
+                             "TFrmEmpty", "TFrmLicence", "TFrmCompany", "TFrmContract",
+                             "TFrmEmpty", "TFrmInterest", "TFrmChance", "TFrmOther"};
     // Start from the last row so that every row, the first included, is a change.
     for (int row : {15, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14})
         QTest::addRow("row %d", row) << row << QByteArray(classes[row]);

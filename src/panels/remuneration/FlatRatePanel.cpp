@@ -1,0 +1,111 @@
+#include "panels/remuneration/FlatRatePanel.h"
+
+#include "panels/remuneration/FlatRateRules.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+const QString InvalidAmount = QStringLiteral("无效的金额，请重新输入");
+const QString IncomeNotPositive = QStringLiteral("收入金额需大于零，请重新输入");
+// The one rate is written as it stands, whatever the decimal separator.
+const QString FlatRateText = QStringLiteral("20%");
+
+} // namespace
+
+FlatRatePanel::FlatRatePanel(QWidget *parent, const char *name, int width, int height)
+    : CalcPanel(parent, width, height)
+{
+    setObjectName(QString::fromLatin1(name));
+
+    AddCaption("StaticText1", {40, 12, 56, 17}, QStringLiteral("收入金额"));
+    EditIncome = AddAmountEdit("EditIncome", {125, 9, 121, 24});
+    TxtInfo = AddInfoLabel("TxtInfo", {250, 12, 37, 17});
+    BtnCalc = AddButton("BtnCalc", {125, 53, 75, 25}, QStringLiteral("开始计算"));
+    BtnReset = AddButton("BtnReset", {211, 53, 75, 25}, QStringLiteral("重置"));
+    AddResultHeading(105);
+    AddCaption("StaticText8", {40, 160, 82, 17}, QStringLiteral("应纳税所得额"));
+    TxtTaxIncome = AddResultLabel("TxtTaxIncome", {125, 160, 25, 17});
+    AddCaption("StaticText9", {40, 197, 30, 17}, QStringLiteral("税率"));
+    TxtRate = AddResultLabel("TxtRate", {125, 197, 25, 17});
+    AddCaption("StaticText11", {40, 234, 56, 17}, QStringLiteral("应纳税额"));
+    EditTax = AddAmountEdit("EditTax", {125, 228, 121, 24});
+    AddCaption("StaticText12", {40, 270, 56, 17}, QStringLiteral("税后收入"));
+    EditRealIncome = AddAmountEdit("EditRealIncome", {125, 266, 121, 24});
+
+    setTabOrder(EditIncome, BtnCalc);
+    setTabOrder(BtnCalc, BtnReset);
+    setTabOrder(BtnReset, EditTax);
+    setTabOrder(EditTax, EditRealIncome);
+
+    // Only the income field has handlers: the two result fields are for show.
+    connect(EditIncome, &QLineEdit::textChanged, this, &FlatRatePanel::EditIncomeChange);
+    OnKeyDown(EditIncome, &FlatRatePanel::EditIncomeKeyDown);
+    connect(BtnCalc, &QPushButton::clicked, this, &FlatRatePanel::BtnCalcClick);
+    connect(BtnReset, &QPushButton::clicked, this, &FlatRatePanel::BtnResetClick);
+}
+
+void FlatRatePanel::resizeEvent(QResizeEvent *event)
+{
+    CalcPanel::resizeEvent(event);
+    FrameResize();
+}
+
+void FlatRatePanel::FrameResize()
+{
+    EditIncome->setFocus();
+    ClearInfo();
+}
+
+void FlatRatePanel::ClearInfo()
+{
+    SetText(TxtInfo, QString());
+}
+
+void FlatRatePanel::ClearResults()
+{
+    ClearInfo();
+    SetText(TxtRate, Zero());
+    SetText(TxtTaxIncome, Zero());
+    SetText(EditTax, QString());
+    SetText(EditRealIncome, QString());
+}
+
+void FlatRatePanel::EditIncomeChange()
+{
+    ClearInfo();
+}
+
+void FlatRatePanel::EditIncomeKeyDown(QKeyEvent *event)
+{
+    if (IsEnterKey(event))
+        BtnCalcClick();
+}
+
+void FlatRatePanel::BtnCalcClick()
+{
+    ClearResults();
+    const std::optional<double> income =
+            ReadAmount(EditIncome, TxtInfo, InvalidAmount, Positive, IncomeNotPositive);
+    if (!income)
+        return;
+    const std::optional<qinghe::FlatRateResult> result = qinghe::CalculateFlatRate(*income);
+    if (!result) {
+        Refuse(EditIncome, TxtInfo, InvalidAmount);
+        return;
+    }
+    SetText(TxtTaxIncome, Amount(result->taxableIncome));
+    SetText(TxtRate, FlatRateText);
+    SetText(EditTax, Amount(result->tax));
+    SetText(EditRealIncome, Amount(result->netIncome));
+    FocusAndSelect(EditIncome);
+}
+
+void FlatRatePanel::BtnResetClick()
+{
+    ClearResults();
+    SetText(EditIncome, QString());
+    EditIncome->setFocus();
+}

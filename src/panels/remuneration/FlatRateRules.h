@@ -1,0 +1,22 @@
+#pragma once
+// Incomes taxed at a flat 20% of the whole amount: property transfer,
+// interest and dividends, incidental and other income. Nothing is deducted and
+// there is no threshold.
+
+#include <optional>
+
+namespace qinghe {
+
+/// The one rate of these incomes.
+inline constexpr double FlatRate = 0.2;
+
+struct FlatRateResult {
+    double taxableIncome; ///< the whole income
+    double tax;           ///< income × 20%, unrounded
+    double netIncome;     ///< income less the unrounded tax
+};
+
+/// Tax on `income` at the flat rate. Nothing when a figure would not be finite.
+std::optional<FlatRateResult> CalculateFlatRate(double income);
+
+} // namespace qinghe

@@ -1,0 +1,5 @@
+#include "panels/remuneration/UFrmProperty.h"
+
+TFrmProperty::TFrmProperty(QWidget *parent) : FlatRatePanel(parent, "FrmProperty", 668, 536)
+{
+}
