@@ -1,6 +1,10 @@
 #include "shell/UMainForm.h"
 
 #include "config/Settings.h"
+#include "panels/remuneration/UFrmLabour.h"
+#include "panels/remuneration/UFrmLicence.h"
+#include "panels/remuneration/UFrmRent.h"
+#include "panels/remuneration/UFrmWriting.h"
 #include "panels/wage/UFrmSalary.h"
 #include "shell/HomePage.h"
 #include "shell/UFrmEmpty.h"
@@ -40,12 +44,12 @@ const IncomeRow IncomeRows[] = {
     {"年终奖所得", Make<TFrmEmpty>},
     {"工资、年终奖所得", Make<TFrmEmpty>},
     {Separator, Make<TFrmEmpty>},
-    {"劳务报酬所得", Make<TFrmEmpty>},
-    {"稿酬所得", Make<TFrmEmpty>},
-    {"财产租赁所得", Make<TFrmEmpty>},
+    {"劳务报酬所得", Make<TFrmLabour>},
+    {"稿酬所得", Make<TFrmWriting>},
+    {"财产租赁所得", Make<TFrmRent>},
     {"财产转让所得", Make<TFrmEmpty>},
     {Separator, Make<TFrmEmpty>},
-    {"特许权使用费所得", Make<TFrmEmpty>},
+    {"特许权使用费所得", Make<TFrmLicence>},
     {"个体工商户生产、经营所得", Make<TFrmEmpty>},
     {"对企事业单位的承包经营、承租经营所得", Make<TFrmEmpty>},
     {Separator, Make<TFrmEmpty>},

@@ -143,8 +143,8 @@ void TestMainWindow::everyRowShowsItsPanel_data()
     QTest::addColumn<int>("row");
     QTest::addColumn<QByteArray>("panelClass");
     const char *classes[] = {"TFrmSalary", "TFrmEmpty", "TFrmEmpty", "TFrmEmpty",
-                             "TFrmEmpty", "TFrmEmpty", "TFrmEmpty", "TFrmEmpty",
-                             "TFrmEmpty", "TFrmEmpty", "TFrmEmpty", "TFrmEmpty",
+                             "TFrmLabour", "TFrmWriting", "TFrmRent", "TFrmEmpty",
+                             "TFrmEmpty", "TFrmLicence", "TFrmEmpty", "TFrmEmpty",
                              "TFrmEmpty", "TFrmEmpty", "TFrmEmpty", "TFrmEmpty"};
     // Start from the last row so that every row, the first included, is a change.
     for (int row : {15, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14})
