@@ -1,6 +1,7 @@
 #include "shell/UFrmAbout.h"
 
 #include "config/Settings.h"
+#include "shell/Colours.h"
 #include "shell/HomePage.h"
 
 #include <QKeyEvent>
@@ -9,8 +10,6 @@
 #include <QPushButton>
 
 namespace {
-
-const QColor Cream(255, 251, 240);
 
 QFont PixelFont(int pixels)
 {

@@ -3,13 +3,18 @@
 #include "config/Settings.h"
 #include "panels/business/UFrmCompany.h"
 #include "panels/business/UFrmContract.h"
-#include "panels/wage/UFrmAward.h"
 #include "panels/remuneration/UFrmChance.h"
 #include "panels/remuneration/UFrmInterest.h"
+#include "panels/remuneration/UFrmLabour.h"
+#include "panels/remuneration/UFrmLicence.h"
 #include "panels/remuneration/UFrmOther.h"
 #include "panels/remuneration/UFrmProperty.h"
+#include "panels/remuneration/UFrmRent.h"
+#include "panels/remuneration/UFrmWriting.h"
+#include "panels/wage/UFrmAward.h"
 #include "panels/wage/UFrmSalary.h"
 #include "panels/wage/UFrmYear.h"
+#include "shell/Colours.h"
 #include "shell/HomePage.h"
 #include "shell/UFrmAbout.h"
 #include "shell/UFrmEmpty.h"
@@ -28,8 +33,6 @@
 
 namespace {
 
-const QColor Cream(255, 251, 240);
-
 template <typename Panel>
 QWidget *Make(QWidget *parent)
 {
@@ -43,18 +46,18 @@ struct IncomeRow {
 
 const char Separator[] = "----------------------------------";
 
-// Rows whose calculators are still to come show the blank panel.
+// The separators show the blank panel.
 const IncomeRow IncomeRows[] = {
     {"工资、薪金所得", Make<TFrmSalary>},
     {"年终奖所得", Make<TFrmYear>},
     {"工资、年终奖所得", Make<TFrmAward>},
     {Separator, Make<TFrmEmpty>},
-    {"劳务报酬所得", Make<TFrmEmpty>},
-    {"稿酬所得", Make<TFrmEmpty>},
-    {"财产租赁所得", Make<TFrmEmpty>},
+    {"劳务报酬所得", Make<TFrmLabour>},
+    {"稿酬所得", Make<TFrmWriting>},
+    {"财产租赁所得", Make<TFrmRent>},
     {"财产转让所得", Make<TFrmProperty>},
     {Separator, Make<TFrmEmpty>},
-    {"特许权使用费所得", Make<TFrmEmpty>},
+    {"特许权使用费所得", Make<TFrmLicence>},
     {"个体工商户生产、经营所得", Make<TFrmCompany>},
     {"对企事业单位的承包经营、承租经营所得", Make<TFrmContract>},
     {Separator, Make<TFrmEmpty>},

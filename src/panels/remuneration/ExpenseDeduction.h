@@ -1,0 +1,41 @@
+#pragma once
+// The deduction taken from one payment of labour remuneration, author's
+// remuneration, lease income or royalties before it is taxed, and the tax on
+// such a payment at a single flat rate.
+
+namespace qinghe {
+
+/// A payment of this much or less is not taxed at all.
+inline constexpr double UntaxedPaymentLimit = 800;
+
+/// Up to this payment the deduction is the fixed amount; above it, a share.
+inline constexpr double FixedDeductionLimit = 4000;
+inline constexpr double FixedDeduction = 800;
+inline constexpr double DeductedShare = 0.2;
+
+/// Author's remuneration: 20%, of which 30% is remitted.
+inline constexpr double AuthorRemunerationRate = 0.14;
+inline constexpr double PropertyLeaseRate = 0.2;
+inline constexpr double RoyaltyRate = 0.2;
+
+/// True when a payment is taxed at all: above 800.
+bool IsTaxedPayment(double income);
+
+/// The deduction of a taxed payment: 800 up to a payment of 4000 (4000
+/// itself included), 20% of the payment above it. Ask only for a payment that
+/// IsTaxedPayment.
+double ExpenseDeduction(double income);
+
+struct DeductedIncomeResult {
+    bool taxed;           ///< the payment is above 800
+    double deduction;     ///< D; 0 when not taxed
+    double taxableIncome; ///< T = I − D; 0 when not taxed
+    double tax;           ///< T × rate; 0 when not taxed
+    double netIncome;     ///< I − tax
+};
+
+/// The tax on one payment `income` at the flat `rate` after the deduction.
+/// Nothing is rounded. Finite for every finite income.
+DeductedIncomeResult CalculateDeductedIncome(double income, double rate);
+
+} // namespace qinghe

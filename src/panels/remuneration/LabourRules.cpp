@@ -1,0 +1,62 @@
+#include "panels/remuneration/LabourRules.h"
+
+#include "panels/remuneration/ExpenseDeduction.h"
+
+#include <cmath>
+
+namespace qinghe {
+
+namespace {
+
+// What is left of a payment above 4000 once its 20% deduction is taken.
+constexpr double KeptShare = 0.8;
+
+// After-tax share of the taxable income in each row, seen from the payment:
+// 1 − 0.8 × rate, written out so that each row divides by the same figure.
+constexpr std::array<double, 3> NetShareOfPayment{0.84, 0.76, 0.68};
+
+std::optional<double> IfFinite(double value)
+{
+    if (!std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+const TaxBracket &FindLabourBracket(double taxableIncome)
+{
+    return FindBracket(LabourSchedule, taxableIncome);
+}
+
+LabourResult CalculateLabour(double income)
+{
+    LabourResult result{};
+    result.taxed = IsTaxedPayment(income);
+    if (result.taxed) {
+        result.deduction = ExpenseDeduction(income);
+        result.taxableIncome = income - result.deduction;
+        const TaxBracket &bracket = FindLabourBracket(result.taxableIncome);
+        result.rate = bracket.rate;
+        result.quickDeduction = bracket.quickDeduction;
+        result.tax = result.taxableIncome * bracket.rate - bracket.quickDeduction;
+    }
+    result.netIncome = income - result.tax;
+    return result;
+}
+
+std::optional<double> LabourFromNet(double net)
+{
+    if (!IsTaxedPayment(net))
+        return IfFinite(net);
+    if (net <= LabourFixedDeductionNetLimit) {
+        const double taxable = (net - FixedDeduction) / KeptShare;
+        return IfFinite(taxable + FixedDeduction);
+    }
+    const std::size_t row = FindRow(LabourNetBounds, net);
+    const double taxable =
+            (net - LabourSchedule[row].quickDeduction) * KeptShare / NetShareOfPayment[row];
+    return IfFinite(taxable / KeptShare);
+}
+
+} // namespace qinghe
