@@ -8,6 +8,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   qt6-qpa-plugins
   fonts-wqy-microhei
+  # the sanitizer build and the fuzzers
+  clang libclang-rt-14-dev
 )
 
 missing=()
