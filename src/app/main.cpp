@@ -1,3 +1,4 @@
+#include "shell/AppIcon.h"
 #include "shell/UMainForm.h"
 
 #include <QApplication>
@@ -9,6 +10,9 @@ int main(int argc, char *argv[])
     // begins with "青禾算盘". A display name is not set: Linux desktops would
     // append it to every window title.
     QApplication::setApplicationName(QStringLiteral("qinghe"));
+    // The installed desktop entry: lets the desktop match the windows to it.
+    QGuiApplication::setDesktopFileName(QStringLiteral(QINGHE_APP_ID));
+    QApplication::setWindowIcon(AppIcon());
 
     TFrmMain window;
     window.show();

@@ -14,6 +14,7 @@
 #include "panels/wage/UFrmAward.h"
 #include "panels/wage/UFrmSalary.h"
 #include "panels/wage/UFrmYear.h"
+#include "shell/AppIcon.h"
 #include "shell/Colours.h"
 #include "shell/HomePage.h"
 #include "shell/UFrmAbout.h"
@@ -102,6 +103,7 @@ TFrmMain::TFrmMain(QWidget *parent)
 {
     setObjectName(QStringLiteral("FrmMain"));
     setWindowTitle(QStringLiteral("青禾算盘  - 您身边的个人所得税专家"));
+    setWindowIcon(AppIcon());
     setFont(PixelFont(11, false));
 
     QMenuBar *menu = menuBar();

@@ -1,0 +1,46 @@
+# Installing the program as a desktop application (the program, its desktop
+# entry, its icon in the hicolor theme, its AppStream metainfo) and packaging
+# that as a .deb whose dependencies dpkg-shlibdeps computes from the binary.
+
+include(GNUInstallDirs)
+
+set(QINGHE_PACKAGE_MAINTAINER "青禾算盘 <qinghe@example.com>" CACHE STRING
+    "Maintainer of the .deb package (name <address>)")
+
+install(TARGETS qinghe RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+
+install(FILES "pkg/${QINGHE_APP_ID}.desktop"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+
+configure_file("pkg/${QINGHE_APP_ID}.metainfo.xml.in"
+               "${PROJECT_BINARY_DIR}/pkg/${QINGHE_APP_ID}.metainfo.xml" @ONLY)
+install(FILES "${PROJECT_BINARY_DIR}/pkg/${QINGHE_APP_ID}.metainfo.xml"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
+
+set(icons "${CMAKE_INSTALL_DATADIR}/icons/hicolor")
+install(FILES "pkg/icons/${QINGHE_APP_ID}.svg" DESTINATION "${icons}/scalable/apps")
+foreach(size IN LISTS QINGHE_ICON_SIZES)
+    install(FILES "pkg/icons/${size}x${size}/${QINGHE_APP_ID}.png"
+            DESTINATION "${icons}/${size}x${size}/apps")
+endforeach()
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME qinghe)
+set(CPACK_PACKAGE_VENDOR "青禾算盘")
+set(CPACK_PACKAGE_CONTACT "${QINGHE_PACKAGE_MAINTAINER}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Chinese individual income tax calculator")
+# The lines as the package's long description shows them.
+set(CPACK_PACKAGE_DESCRIPTION "青禾算盘 calculates Chinese individual income tax on wages and
+salaries, annual bonuses, labour and author's remuneration, property lease,
+royalties, business income and the income taxed at a flat rate, and works
+backwards from a tax or an after-tax amount.")
+set(CPACK_PACKAGE_HOMEPAGE_URL "${QINGHE_HOME_PAGE_URL}")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+# Shared-library dependencies come from dpkg-shlibdeps (package dpkg-dev).
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Every text on screen is Chinese: without a CJK font it shows as boxes.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-cjk | fonts-wqy-microhei | fonts-wqy-zenhei")
+include(CPack)
