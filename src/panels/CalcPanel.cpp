@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
@@ -22,6 +23,48 @@ QFont PixelFont(const QFont &base, int pixels, bool bold)
 std::string SystemDecimalSeparator()
 {
     return QLocale::system().decimalPoint().toStdString();
+}
+
+// The caption of a result label, kept on the label once it is paired.
+constexpr char ResultCaption[] = "qinghe_resultCaption";
+
+// By the naming of the controls: fixed captions are `StaticText…`, labels the
+// program writes are `Txt…`, and of those the messages are `TxtInfo…`.
+bool IsCaption(const QLabel *label)
+{
+    return label->objectName().startsWith(QLatin1String("StaticText")) && !label->text().isEmpty();
+}
+
+bool IsResult(const QLabel *label)
+{
+    return label->objectName().startsWith(QLatin1String("Txt"))
+           && !label->objectName().startsWith(QLatin1String("TxtInfo"));
+}
+
+// The caption that stands left of `control` on its row, the nearest one if
+// several do: its middle lies within the control's height.
+QLabel *CaptionOnRow(const QWidget *control)
+{
+    QLabel *nearest = nullptr;
+    const QRect place = control->geometry();
+    for (QObject *sibling : control->parentWidget()->children()) {
+        auto *label = qobject_cast<QLabel *>(sibling);
+        if (!label || label == control || !IsCaption(label))
+            continue;
+        const QRect caption = label->geometry();
+        const int middle = caption.center().y();
+        if (caption.right() < place.left() && middle >= place.top() && middle <= place.bottom()
+            && (!nearest || caption.left() > nearest->x()))
+            nearest = label;
+    }
+    return nearest;
+}
+
+void NameResult(QLabel *result)
+{
+    const QVariant caption = result->property(ResultCaption);
+    if (caption.isValid())
+        result->setAccessibleName(caption.toString() + QLatin1Char(' ') + result->text());
 }
 
 } // namespace
@@ -49,6 +92,46 @@ void CalcPanel::changeEvent(QEvent *event)
     if (event->type() == QEvent::LocaleChange)
         m_decimalSeparator = SystemDecimalSeparator();
     QWidget::changeEvent(event);
+}
+
+void CalcPanel::showEvent(QShowEvent *event)
+{
+    NameControls();
+    QWidget::showEvent(event);
+}
+
+// Gives a screen reader the names a sighted user reads off the rows: each
+// field and choice is named by its caption (which becomes its buddy), each
+// result by its caption and its figure, each button by its own caption and
+// described by the caption of its row. Texts, places and the focus order stay
+// as they are. Runs when the panel is shown, once every control exists.
+void CalcPanel::NameControls()
+{
+    QList<QWidget *> controls = findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (const QGroupBox *group : findChildren<QGroupBox *>(Qt::FindDirectChildrenOnly))
+        controls += group->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+
+    for (QWidget *control : std::as_const(controls)) {
+        auto *label = qobject_cast<QLabel *>(control);
+        if ((label && !IsResult(label)) || qobject_cast<QGroupBox *>(control))
+            continue;
+        QLabel *caption = CaptionOnRow(control);
+        if (auto *button = qobject_cast<QPushButton *>(control)) {
+            button->setAccessibleName(button->text());
+            if (caption)
+                button->setAccessibleDescription(caption->text());
+            continue;
+        }
+        if (!caption)
+            continue;
+        caption->setBuddy(control);
+        if (label) {
+            label->setProperty(ResultCaption, caption->text());
+            NameResult(label);
+        } else {
+            control->setAccessibleName(caption->text());
+        }
+    }
 }
 
 bool CalcPanel::eventFilter(QObject *watched, QEvent *event)
@@ -181,6 +264,7 @@ void CalcPanel::SetText(QLabel *label, const QString &text)
         return;
     label->setText(text);
     label->resize(label->sizeHint().width(), label->height());
+    NameResult(label);
 }
 
 void CalcPanel::SetText(QLineEdit *edit, const QString &text)

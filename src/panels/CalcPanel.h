@@ -38,6 +38,7 @@ protected:
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
     // Building, at the designed place (left, top, width, height in pixels).
     QLabel *AddCaption(const char *name, QRect place, const QString &text);     // bold
@@ -82,7 +83,8 @@ protected:
     static void FocusAndSelect(QLineEdit *edit);
 
     // Writing: nothing happens when the text is already there; an edit's
-    // change handler runs when it is not. Labels take the width of their text.
+    // change handler runs when it is not. Labels take the width of their text,
+    // and a result keeps its accessible name ("税率 20%") in step.
     static void SetText(QLabel *label, const QString &text);
     static void SetText(QLineEdit *edit, const QString &text);
 
@@ -95,6 +97,7 @@ protected:
     QString Zero() const { return Amount(0); }
 
 private:
+    void NameControls();
     void WatchKeys(QLineEdit *edit, std::function<void(QKeyEvent *)> handler);
 
     std::string m_decimalSeparator;
