@@ -10,6 +10,14 @@ packages=(
   fonts-wqy-microhei
   # the sanitizer build and the fuzzers
   clang libclang-rt-14-dev
+  # the .deb: dependencies computed by dpkg-shlibdeps, inspected with dpkg-deb
+  dpkg-dev
+  # the .deb: CPack tells the program's binary from other files with it
+  file
+  # the package check: desktop-file-validate for the desktop entry
+  desktop-file-utils
+  # the package check: appstreamcli for the AppStream metainfo
+  appstream
 )
 
 missing=()

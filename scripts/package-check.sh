@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Builds the program as it ships (build-package/), makes the .deb with CPack
+# and checks what a desktop will get from it: the package's control fields
+# (dependencies computed by dpkg-shlibdeps) and its files (dpkg-deb), the
+# desktop entry (desktop-file-validate), the AppStream metainfo
+# (appstreamcli validate --no-net), and that the program starts from the
+# command line of its desktop entry.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=build-package
+id=cn.qinghe.Suanpan
+
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+cmake --build "$build" --parallel 2
+rm -f "$build"/*.deb
+(cd "$build" && cpack -G DEB)
+deb=$(ls "$build"/*.deb)
+
+echo "== dpkg-deb -I $deb"
+dpkg-deb -I "$deb"
+echo "== dpkg-deb -c $deb"
+dpkg-deb -c "$deb"
+
+fail() { echo "package check: $*" >&2; exit 1; }
+
+# The computed dependencies name the Qt libraries the program links.
+depends=$(dpkg-deb -f "$deb" Depends)
+for library in libqt6core6 libqt6gui6 libqt6widgets6 libc6; do
+    grep -q "\b$library\b" <<<"$depends" || fail "Depends lacks $library: $depends"
+done
+
+# Exactly these files, nothing more (no tests, no build leftovers).
+expected="./usr/bin/qinghe
+./usr/share/applications/$id.desktop
+./usr/share/metainfo/$id.metainfo.xml
+./usr/share/icons/hicolor/scalable/apps/$id.svg"
+for size in 16 24 32 48 64 128 256; do
+    expected+=$'\n'"./usr/share/icons/hicolor/${size}x${size}/apps/$id.png"
+done
+files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $NF}' | sort)
+[ "$files" = "$(sort <<<"$expected")" ] ||
+    fail "unexpected files in the package:"$'\n'"$(diff <(sort <<<"$expected") - <<<"$files")"
+
+# Validate what is installed, as installed.
+root="$build/unpacked"
+rm -rf "$root"
+dpkg-deb -x "$deb" "$root"
+desktop-file-validate "$root/usr/share/applications/$id.desktop"
+appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml"
+
+# The desktop entry's command starts the program, which keeps running until
+# it is closed; `timeout` closes it (exit status 124) unless it failed first.
+exec_line=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/$id.desktop")
+status=0
+PATH="$PWD/$root/usr/bin:$PATH" QT_QPA_PLATFORM=offscreen timeout 5 $exec_line || status=$?
+[ "$status" -eq 124 ] || fail "\"$exec_line\" from the desktop entry ended with status $status"
+
+echo "package check: $deb is complete, valid and starts"
