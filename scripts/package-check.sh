@@ -7,7 +7,7 @@
 # command line of its desktop entry.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=build-package
+build="${1:-build-package}" # an existing Release build may be given
 id=cn.qinghe.Suanpan
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF

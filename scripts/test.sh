@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs the whole test suite headless:
-# each fuzzer for a bounded time (FUZZ_SECONDS, 30 by default), the suite
-# under AddressSanitizer and UndefinedBehaviorSanitizer, the .deb package and
-# its desktop files, then the suite as the program ships.
+# the program as it ships (build/), its .deb package and desktop files, each
+# fuzzer for a bounded time (FUZZ_SECONDS, 30 by default), the suite under
+# AddressSanitizer and UndefinedBehaviorSanitizer, and last the suite on the
+# program as it ships.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-bash scripts/fuzz.sh
-bash scripts/sanitize.sh
-bash scripts/package-check.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON
 cmake --build build --parallel 2
+bash scripts/package-check.sh build
+bash scripts/fuzz.sh
+bash scripts/sanitize.sh
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure --parallel 2
