@@ -199,6 +199,8 @@ private slots:
     void everyEditIsTried();
     void everyFieldEveryText_data();
     void everyFieldEveryText();
+    void workedBackPastTheLargestAmount_data();
+    void workedBackPastTheLargestAmount();
 };
 
 void TestBadInput::everyEditIsTried()
@@ -313,6 +315,45 @@ void TestBadInput::everyFieldEveryText()
             QVERIFY2(!other->text().contains(NotAFigure()),
                      qPrintable(other->objectName() + QStringLiteral(": ") + other->text()));
     }
+}
+
+void TestBadInput::workedBackPastTheLargestAmount_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("info");
+    QTest::addColumn<QString>("incomeInfo");
+    QTest::addColumn<QString>("typed");
+    // Each amount is finite, and so is the pre-tax amount worked back from
+    // it; but that amount written with 15 digits rounds past the largest
+    // double, so the wage or income field could not read it back.
+    QTest::newRow("wage from tax") << 0 << "EditTax" << "TxtInfo_3" << "TxtInfo_1"
+                                   << "8.0896191068804208e307";
+    QTest::newRow("wage from take-home pay") << 0 << "EditRealIncome" << "TxtInfo_4"
+                                             << "TxtInfo_1" << "9.8873122417427353e307";
+    QTest::newRow("labour payment from after tax") << 4 << "EditRealIncome" << "TxtInfo_2"
+                                                   << "TxtInfo" << "1.2224313317063747e308";
+}
+
+void TestBadInput::workedBackPastTheLargestAmount()
+{
+    // Refused beside the figure typed, as one whose pre-tax amount would not
+    // be finite is; the income field is not touched.
+    QFETCH(int, row);
+    QFETCH(QString, edit);
+    QFETCH(QString, info);
+    QFETCH(QString, incomeInfo);
+    QFETCH(QString, typed);
+    const std::unique_ptr<QWidget> panel = MakePanel(row);
+    QVERIFY(ShowActive(panel.get()));
+    const QByteArray name = edit.toLatin1();
+    Type(panel.get(), name.constData(), typed);
+    PressEnter(panel.get(), name.constData());
+    QCOMPARE(Text(panel.get(), info.toLatin1().constData()), InvalidReverseAmount);
+    QCOMPARE(Text(panel.get(), incomeInfo.toLatin1().constData()), QString());
+    QCOMPARE(Text(panel.get(), "EditIncome"), QString());
+    QCOMPARE(Text(panel.get(), name.constData()), typed);
+    QVERIFY(HasFocusWithAllSelected(panel.get(), name.constData()));
 }
 
 QTEST_MAIN(TestBadInput)
