@@ -171,6 +171,7 @@ void TestWageSchedule::reverseBeyondRange()
     QVERIFY(!SalaryFromTax(*ParseAmount("8.0896191068804208e307"), 0, 3500));
     QVERIFY(!SalaryFromNet(*ParseAmount("9.8873122417427353e307"), 0, 3500));
     QVERIFY(SalaryFromNet(*ParseAmount("9.8873122417427e307"), 0, 3500));
+    QVERIFY(!SalaryFromTax(0.01, largest, 4800)); // the insurance alone is the largest double
     QVERIFY(CalculateSalary(largest, 0, 3500));
 }
 

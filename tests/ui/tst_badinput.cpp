@@ -324,15 +324,21 @@ void TestBadInput::workedBackPastTheLargestAmount_data()
     QTest::addColumn<QString>("info");
     QTest::addColumn<QString>("incomeInfo");
     QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("insurance"); // wages panel only
     // Each amount is finite, and so is the pre-tax amount worked back from
     // it; but that amount written with 15 digits rounds past the largest
     // double, so the wage or income field could not read it back.
     QTest::newRow("wage from tax") << 0 << "EditTax" << "TxtInfo_3" << "TxtInfo_1"
-                                   << "8.0896191068804208e307";
+                                   << "8.0896191068804208e307" << QString();
+    QTest::newRow("wage from a small tax, largest insurance")
+            << 0 << "EditTax" << "TxtInfo_3" << "TxtInfo_1" << "0.01"
+            << "1.7976931348623157e308";
     QTest::newRow("wage from take-home pay") << 0 << "EditRealIncome" << "TxtInfo_4"
-                                             << "TxtInfo_1" << "9.8873122417427353e307";
+                                             << "TxtInfo_1" << "9.8873122417427353e307"
+                                             << QString();
     QTest::newRow("labour payment from after tax") << 4 << "EditRealIncome" << "TxtInfo_2"
-                                                   << "TxtInfo" << "1.2224313317063747e308";
+                                                   << "TxtInfo" << "1.2224313317063747e308"
+                                                   << QString();
 }
 
 void TestBadInput::workedBackPastTheLargestAmount()
@@ -344,8 +350,11 @@ void TestBadInput::workedBackPastTheLargestAmount()
     QFETCH(QString, info);
     QFETCH(QString, incomeInfo);
     QFETCH(QString, typed);
+    QFETCH(QString, insurance);
     const std::unique_ptr<QWidget> panel = MakePanel(row);
     QVERIFY(ShowActive(panel.get()));
+    if (!insurance.isEmpty())
+        Type(panel.get(), "EditSafe", insurance);
     const QByteArray name = edit.toLatin1();
     Type(panel.get(), name.constData(), typed);
     PressEnter(panel.get(), name.constData());
