@@ -280,6 +280,11 @@ std::string FormatGeneral(double value, std::string_view decimalSeparator)
     return text;
 }
 
+bool ReadsBackInGeneralFormat(double value)
+{
+    return std::isfinite(value) && ParseAmount(FormatGeneral(value)).has_value();
+}
+
 std::string FormatRate(double rate, std::string_view decimalSeparator)
 {
     return FormatGeneral(rate * 100, decimalSeparator) + "%";

@@ -40,6 +40,11 @@ std::string FormatAmount(double value,
 std::string FormatGeneral(double value,
                           std::string_view decimalSeparator = DefaultDecimalSeparator);
 
+/// True when the text FormatGeneral gives for `value` reads back with
+/// ParseAmount: the value is finite and its 15 digits do not round past the
+/// largest double (1.79769313486232E308 does).
+bool ReadsBackInGeneralFormat(double value);
+
 /// A schedule's rate as a percentage: FormatGeneral(rate × 100) and "%".
 std::string FormatRate(double rate,
                        std::string_view decimalSeparator = DefaultDecimalSeparator);

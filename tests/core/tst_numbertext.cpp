@@ -29,6 +29,7 @@ private slots:
     void decimalCommaInFormats();
     void generalTextReadsBack_data();
     void generalTextReadsBack();
+    void generalTextPastTheLargestDouble();
 };
 
 void TestNumberText::trimText_data()
@@ -243,6 +244,21 @@ void TestNumberText::generalTextReadsBack()
         QVERIFY(back.has_value());
         QVERIFY(std::fabs(*back - value) <= std::fabs(value) * 1e-14);
     }
+}
+
+void TestNumberText::generalTextPastTheLargestDouble()
+{
+    // The largest doubles round up to 1.79769313486232E308 in 15 digits,
+    // which lies past the largest double and so is no amount.
+    const double largest = std::numeric_limits<double>::max();
+    QCOMPARE(FormatGeneral(largest), "1.79769313486232E308");
+    QVERIFY(!ParseAmount(FormatGeneral(largest)));
+    QVERIFY(!ReadsBackInGeneralFormat(largest));
+    QVERIFY(!ReadsBackInGeneralFormat(-largest));
+    QVERIFY(ReadsBackInGeneralFormat(1.79769313486231e308));
+    QVERIFY(ReadsBackInGeneralFormat(0));
+    QVERIFY(!ReadsBackInGeneralFormat(std::numeric_limits<double>::infinity()));
+    QVERIFY(!ReadsBackInGeneralFormat(std::numeric_limits<double>::quiet_NaN()));
 }
 
 QTEST_APPLESS_MAIN(TestNumberText)

@@ -223,6 +223,8 @@ void TestRemunerationRules::beyondRange()
     const double largest = std::numeric_limits<double>::max();
     QVERIFY(!LabourFromNet(largest));
     QVERIFY(LabourFromNet(largest / 2));
+    // A finite payment whose 15-digit text rounds past the largest double.
+    QVERIFY(!LabourFromNet(*ParseAmount("1.2224313317063747e308")));
     const LabourResult labour = CalculateLabour(largest);
     QVERIFY(std::isfinite(labour.tax) && std::isfinite(labour.netIncome));
     const DeductedIncomeResult flat = CalculateDeductedIncome(largest, 0.2);

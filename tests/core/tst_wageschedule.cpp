@@ -1,5 +1,6 @@
 // The monthly wage schedule, its three lookups and the wage calculations.
 
+#include "panels/NumberText.h"
 #include "panels/wage/SalaryRules.h"
 #include "panels/wage/WageSchedule.h"
 
@@ -165,6 +166,12 @@ void TestWageSchedule::reverseBeyondRange()
     const double largest = std::numeric_limits<double>::max();
     QVERIFY(!SalaryFromTax(largest, 0, 3500));
     QVERIFY(!SalaryFromNet(largest, 0, 3500));
+    // Finite wages whose 15-digit text rounds past the largest double: the
+    // wage field could not read them back.
+    QVERIFY(!SalaryFromTax(*ParseAmount("8.0896191068804208e307"), 0, 3500));
+    QVERIFY(!SalaryFromNet(*ParseAmount("9.8873122417427353e307"), 0, 3500));
+    QVERIFY(SalaryFromNet(*ParseAmount("9.8873122417427e307"), 0, 3500));
+    QVERIFY(!SalaryFromTax(0.01, largest, 4800)); // the insurance alone is the largest double
     QVERIFY(CalculateSalary(largest, 0, 3500));
 }
 

@@ -1,8 +1,8 @@
 #include "panels/remuneration/LabourRules.h"
 
+#include "panels/NumberText.h"
 #include "panels/remuneration/ExpenseDeduction.h"
 
-#include <cmath>
 
 namespace qinghe {
 
@@ -15,9 +15,12 @@ constexpr double KeptShare = 0.8;
 // 1 − 0.8 × rate, written out so that each row divides by the same figure.
 constexpr std::array<double, 3> NetShareOfPayment{0.84, 0.76, 0.68};
 
-std::optional<double> IfFinite(double value)
+// The payment worked back is written into the income field with 15 digits
+// and read from there: one whose text would round past the largest double is
+// refused here, as the after-tax amount it came from.
+std::optional<double> IfWritable(double value)
 {
-    if (!std::isfinite(value))
+    if (!ReadsBackInGeneralFormat(value))
         return std::nullopt;
     return value;
 }
@@ -48,15 +51,15 @@ LabourResult CalculateLabour(double income)
 std::optional<double> LabourFromNet(double net)
 {
     if (!IsTaxedPayment(net))
-        return IfFinite(net);
+        return IfWritable(net);
     if (net <= LabourFixedDeductionNetLimit) {
         const double taxable = (net - FixedDeduction) / KeptShare;
-        return IfFinite(taxable + FixedDeduction);
+        return IfWritable(taxable + FixedDeduction);
     }
     const std::size_t row = FindRow(LabourNetBounds, net);
     const double taxable =
             (net - LabourSchedule[row].quickDeduction) * KeptShare / NetShareOfPayment[row];
-    return IfFinite(taxable / KeptShare);
+    return IfWritable(taxable / KeptShare);
 }
 
 } // namespace qinghe

@@ -40,7 +40,8 @@ struct LabourResult {
 LabourResult CalculateLabour(double income);
 
 /// The payment that leaves `net` (> 0) after tax; 800 or less is untaxed and
-/// comes back as it is. Nothing when the payment would not be finite.
+/// comes back as it is. Nothing when the payment would not be finite or its
+/// 15-digit text would not read back as an amount.
 std::optional<double> LabourFromNet(double net);
 
 } // namespace qinghe

@@ -1,5 +1,6 @@
 #include "panels/wage/SalaryRules.h"
 
+#include "panels/NumberText.h"
 #include "panels/wage/WageSchedule.h"
 
 #include <cmath>
@@ -8,9 +9,13 @@ namespace qinghe {
 
 namespace {
 
-std::optional<double> IfFinite(double value)
+// A wage worked back is written into the wage field with 15 digits and read
+// from there by the forward calculation. One so near the largest double that
+// its text rounds past it would be refused there, beside the wage the user
+// never typed; it is refused here instead, as the figure it came from.
+std::optional<double> IfWritable(double value)
 {
-    if (!std::isfinite(value))
+    if (!ReadsBackInGeneralFormat(value))
         return std::nullopt;
     return value;
 }
@@ -39,17 +44,17 @@ std::optional<double> SalaryFromTax(double tax, double insurance, double thresho
 {
     const TaxBracket &bracket = FindWageBracketByTax(tax);
     const double taxable = (tax + bracket.quickDeduction) / bracket.rate;
-    return IfFinite(taxable + threshold + insurance);
+    return IfWritable(taxable + threshold + insurance);
 }
 
 std::optional<double> SalaryFromNet(double net, double insurance, double threshold)
 {
     if (!(net > threshold))
-        return IfFinite(net + insurance);
+        return IfWritable(net + insurance);
     const double aboveThreshold = net - threshold;
     const TaxBracket &bracket = FindWageBracketByNet(aboveThreshold);
     const double taxable = (aboveThreshold - bracket.quickDeduction) / (1 - bracket.rate);
-    return IfFinite(taxable + insurance + threshold);
+    return IfWritable(taxable + insurance + threshold);
 }
 
 } // namespace qinghe

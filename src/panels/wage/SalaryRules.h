@@ -18,12 +18,14 @@ struct SalaryResult {
 /// `insurance` and the `threshold`. Nothing when a figure would not be finite.
 std::optional<SalaryResult> CalculateSalary(double income, double insurance, double threshold);
 
-/// The pre-tax wage whose tax is `tax` (> 0). Nothing when it would not be finite.
+/// The pre-tax wage whose tax is `tax` (> 0). Nothing when it would not be
+/// finite or its 15-digit text would not read back as an amount.
 std::optional<double> SalaryFromTax(double tax, double insurance, double threshold);
 
 /// The pre-tax wage whose take-home pay is `net` (> 0); at or below the
 /// threshold no tax is due and the wage is `net` plus `insurance`.
-/// Nothing when it would not be finite.
+/// Nothing when it would not be finite or its 15-digit text would not read
+/// back as an amount.
 std::optional<double> SalaryFromNet(double net, double insurance, double threshold);
 
 } // namespace qinghe
