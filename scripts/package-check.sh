@@ -7,10 +7,14 @@
 # command line of its desktop entry.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build="${1:-build-package}" # an existing Release build may be given
 id=cn.qinghe.Suanpan
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+if [ $# -gt 0 ]; then
+    build="$1" # an existing Release build, packaged as it is configured
+else
+    build=build-package
+    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+fi
 cmake --build "$build" --parallel 2
 rm -f "$build"/*.deb
 (cd "$build" && cpack -G DEB)
