@@ -10,6 +10,8 @@ packages=(
   fonts-wqy-microhei
   # the sanitizer build and the fuzzers
   clang libclang-rt-14-dev
+  # the benchmarks (qinghe_bench)
+  libbenchmark-dev
 )
 
 missing=()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs the whole test suite headless:
 # each fuzzer for a bounded time (FUZZ_SECONDS, 30 by default), the suite
-# under AddressSanitizer and UndefinedBehaviorSanitizer, then the suite as
+# under AddressSanitizer and UndefinedBehaviorSanitizer, a short smoke run of
+# the benchmarks (no pass/fail figures), then the suite as
 # the program ships.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,4 +11,5 @@ bash scripts/fuzz.sh
 bash scripts/sanitize.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON
 cmake --build build --parallel 2
+QT_QPA_PLATFORM=offscreen build/bench/qinghe_bench --benchmark_min_time=0.01 --benchmark_filter='FormatAmount|ParseAmount|Rule/Salary$|MainWindow|/0/'
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure --parallel 2
