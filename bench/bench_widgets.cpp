@@ -26,40 +26,40 @@ namespace {
 
 constexpr double FrameSeconds = 0.016;
 
-// Counts the paint events the application delivers, so that each measured step
-// provably ends with its repaint.
+// Counts the paint events that reach the widgets of one window, so that each
+// measured step provably ends with its repaint.
 class PaintCounter : public QObject
 {
 public:
     PaintCounter() { qApp->installEventFilter(this); }
     ~PaintCounter() override { qApp->removeEventFilter(this); }
 
-    int paintsIn(const QWidget *window) const { return window == lastWindow ? paints : 0; }
-    void reset()
+    /// Starts counting afresh, in `window` only.
+    void watch(const QWidget *window)
     {
+        target = window;
         paints = 0;
-        lastWindow = nullptr;
     }
+    int count() const { return paints; }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()
+            && static_cast<QWidget *>(watched)->window() == target)
             ++paints;
-            lastWindow = static_cast<QWidget *>(watched)->window();
-        }
         return false;
     }
 
 private:
+    const QWidget *target = nullptr;
     int paints = 0;
-    const QWidget *lastWindow = nullptr;
 };
 
-// Processes events until `window` has painted (at most a second).
-bool ProcessUntilPainted(PaintCounter &counter, const QWidget *window)
+// Processes events until the watched window has painted (at most a second).
+bool ProcessUntilPainted(const PaintCounter &counter)
 {
     const auto deadline = bench::Clock::now() + std::chrono::seconds(1);
-    while (counter.paintsIn(window) == 0) {
+    while (counter.count() == 0) {
         if (bench::Clock::now() > deadline)
             return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents);
@@ -82,11 +82,11 @@ void MainWindow_vs_bare_window(benchmark::State &state)
     // Closing a window is not part of showing it: it is left out of the time.
     const auto showAndPaint = [&](auto makeWindow) {
         return [&, makeWindow] {
-            counter.reset();
             const auto start = bench::Clock::now();
             std::unique_ptr<QWidget> window = makeWindow();
+            counter.watch(window.get());
             window->show();
-            painted = ProcessUntilPainted(counter, window.get()) && painted;
+            painted = ProcessUntilPainted(counter) && painted;
             const auto seconds = std::chrono::duration<double>(bench::Clock::now() - start).count();
             window.reset();
             QCoreApplication::processEvents();
@@ -120,16 +120,17 @@ constexpr int OtherBlankRow = 8;
 struct ShownWindow {
     ShownWindow()
     {
+        counter.watch(&window);
         window.show();
-        ProcessUntilPainted(counter, &window);
+        ProcessUntilPainted(counter);
         types = window.findChild<QComboBox *>(QStringLiteral("CmbType"));
     }
     // Chooses `row` and lets the window repaint; false when it did not.
     bool choose(int row)
     {
-        counter.reset();
+        counter.watch(&window);
         types->setCurrentIndex(row);
-        return ProcessUntilPainted(counter, &window);
+        return ProcessUntilPainted(counter);
     }
 
     PaintCounter counter;
@@ -225,12 +226,12 @@ void Calculation_vs_typing(benchmark::State &state)
     const auto step = [&](bool calculate) {
         return [&, calculate] {
             second = !second;
-            shown.counter.reset();
+            shown.counter.watch(&shown.window);
             for (const auto &[edit, input] : edits)
                 edit->setText(QString::fromLatin1(second ? input->second : input->first));
             if (calculate)
                 button->click();
-            painted = ProcessUntilPainted(shown.counter, &shown.window) && painted;
+            painted = ProcessUntilPainted(shown.counter) && painted;
         };
     };
     bench::RunPaired(state, 1, step(true), step(false), bench::Milliseconds);
