@@ -18,6 +18,8 @@ packages=(
   desktop-file-utils
   # the package check: appstreamcli for the AppStream metainfo
   appstream
+  # the benchmarks (qinghe_bench)
+  libbenchmark-dev
 )
 
 missing=()

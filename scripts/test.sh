@@ -2,8 +2,9 @@
 # Installs what is missing, builds and runs the whole test suite headless:
 # the program as it ships (build/), its .deb package and desktop files, each
 # fuzzer for a bounded time (FUZZ_SECONDS, 30 by default), the suite under
-# AddressSanitizer and UndefinedBehaviorSanitizer, and last the suite on the
-# program as it ships.
+# AddressSanitizer and UndefinedBehaviorSanitizer, a short smoke run of the
+# benchmarks (no pass/fail figures), and last the suite on the program as it
+# ships.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -12,4 +13,5 @@ cmake --build build --parallel 2
 bash scripts/package-check.sh build
 bash scripts/fuzz.sh
 bash scripts/sanitize.sh
+QT_QPA_PLATFORM=offscreen build/bench/qinghe_bench --benchmark_min_time=0.01 --benchmark_filter='FormatAmount|ParseAmount|Rule/Salary$|MainWindow|/0/'
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure --parallel 2

@@ -82,6 +82,20 @@ void CalcPanel::setDecimalSeparator(const QString &separator)
                                              : separator.toStdString();
 }
 
+void CalcPanel::SetChoiceFont(QComboBox *choice, const QFont &font)
+{
+    // The font-change notice is what makes a combo box build its pop-up.
+    struct DropFontChange : QObject {
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            return event->type() == QEvent::FontChange;
+        }
+    } dropFontChange;
+    choice->installEventFilter(&dropFontChange);
+    choice->setFont(font);
+    choice->removeEventFilter(&dropFontChange);
+}
+
 bool CalcPanel::IsEnterKey(const QKeyEvent *event)
 {
     return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
@@ -208,7 +222,7 @@ QComboBox *CalcPanel::AddChoice(const char *name, QRect place, const QStringList
     auto *choice = new QComboBox(this);
     choice->setObjectName(QString::fromLatin1(name));
     choice->setEditable(false);
-    choice->setFont(PixelFont(font(), 15, false));
+    SetChoiceFont(choice, PixelFont(font(), 15, false));
     choice->addItems(items);
     choice->setGeometry(place);
     return choice;

@@ -33,6 +33,11 @@ public:
     /// True for either Enter key, whatever modifier keys are held.
     static bool IsEnterKey(const QKeyEvent *event);
 
+    /// Gives a new drop-down list its font. Unlike setFont, this does not
+    /// build the list's hidden pop-up there and then (a combo box builds it on
+    /// every font change); the pop-up takes the same font when first opened.
+    static void SetChoiceFont(QComboBox *choice, const QFont &font);
+
 protected:
     CalcPanel(QWidget *parent, int width, int height);
 

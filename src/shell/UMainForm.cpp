@@ -1,6 +1,7 @@
 #include "shell/UMainForm.h"
 
 #include "config/Settings.h"
+#include "panels/CalcPanel.h"
 #include "panels/business/UFrmCompany.h"
 #include "panels/business/UFrmContract.h"
 #include "panels/remuneration/UFrmChance.h"
@@ -152,7 +153,7 @@ TFrmMain::TFrmMain(QWidget *parent)
     CmbType = new QComboBox(Panel2);
     CmbType->setObjectName(QStringLiteral("CmbType"));
     CmbType->setEditable(false);
-    CmbType->setFont(PixelFont(15, false));
+    CalcPanel::SetChoiceFont(CmbType, PixelFont(15, false));
     CmbType->setGeometry(124, 59, 301, 23);
 
     Panel1 = CreamArea("Panel1", client, {0, 90, 472, 436});
