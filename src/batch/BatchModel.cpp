@@ -169,6 +169,8 @@ QVariant BatchModel::data(const QModelIndex &index, int role) const
     case Qt::ToolTipRole:
         if (role == Qt::ToolTipRole && column != messageColumn)
             return {};
+        if (totals && column == 0)
+            return QString(); // the row's caption says it; copies and files keep it here
         return Text(CellText(row, column));
     case Qt::ForegroundRole:
         // Red as the panels' messages, and the amount they refused.

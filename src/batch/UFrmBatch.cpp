@@ -358,10 +358,13 @@ bool TFrmBatch::PrintTable(QPrinter *printer)
     const qreal padding = metrics.averageCharWidth() * 1.5;
     const std::size_t dataRows = table.size() - 1;
 
-    // Widths: the longest text of each column, a row-number column in front.
+    // Widths: the caption and the longest text of each column, a row-number
+    // column in front. Only the longest text is measured, not every row.
+    const QString numberCaption = QStringLiteral("序号");
     std::vector<QString> longest(table.front().size() + 1);
     longest[0] = QString::number(dataRows);
-    for (const qinghe::CsvRow &row : table) {
+    for (std::size_t r = 1; r < table.size(); ++r) {
+        const qinghe::CsvRow &row = table[r];
         for (std::size_t c = 0; c < row.size(); ++c) {
             const QString text = Utf8(row[c]);
             if (text.size() > longest[c + 1].size())
@@ -370,8 +373,11 @@ bool TFrmBatch::PrintTable(QPrinter *printer)
     }
     std::vector<qreal> widths;
     qreal tableWidth = 0;
-    for (const QString &text : longest) {
-        widths.push_back(metrics.horizontalAdvance(text) + 2 * padding);
+    for (std::size_t c = 0; c < longest.size(); ++c) {
+        const QString caption = c == 0 ? numberCaption : Utf8(table.front()[c - 1]);
+        widths.push_back(std::max(metrics.horizontalAdvance(caption),
+                                  metrics.horizontalAdvance(longest[c]))
+                         + 2 * padding);
         tableWidth += widths.back();
     }
 
@@ -391,7 +397,7 @@ bool TFrmBatch::PrintTable(QPrinter *printer)
         title += QStringLiteral("　经营时间 %1 月").arg(CmbMonth->currentText());
     const std::size_t messageColumn = table.front().size() - 1;
 
-    auto drawRow = [&](qreal top, const QString &number, const qinghe::CsvRow &row) {
+    auto drawRow = [&](qreal top, const QString &number, const qinghe::CsvRow &row, bool captions) {
         qreal left = 0;
         QRectF cell(left, top, widths[0], line);
         painter.drawText(cell.adjusted(padding, 0, -padding, 0), Qt::AlignRight | Qt::AlignVCenter, number);
@@ -399,7 +405,7 @@ bool TFrmBatch::PrintTable(QPrinter *printer)
         for (std::size_t c = 0; c < row.size(); ++c) {
             cell = QRectF(left, top, widths[c + 1], line);
             const bool message = c == messageColumn;
-            painter.setPen(message ? Qt::red : Qt::black);
+            painter.setPen(message && !captions ? Qt::red : Qt::black);
             painter.drawText(cell.adjusted(padding, 0, -padding, 0),
                              (message ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter,
                              Utf8(row[c]));
@@ -416,14 +422,14 @@ bool TFrmBatch::PrintTable(QPrinter *printer)
             return false;
         painter.setFont(bold);
         painter.drawText(QRectF(0, 0, pageWidth, line), Qt::AlignLeft | Qt::AlignVCenter, title);
-        drawRow(line * 1.5, QStringLiteral("序号"), table.front());
+        drawRow(line * 1.5, numberCaption, table.front(), true);
         painter.drawLine(QPointF(0, line * 2.5), QPointF(std::min(pageWidth, tableWidth), line * 2.5));
         painter.setFont(font);
         qreal top = line * 2.5;
         for (int k = 0; k < rowsPerPage && next < table.size(); ++k, ++next) {
             const bool totals = next + 1 == table.size();
             painter.setFont(totals ? bold : font);
-            drawRow(top, totals ? QString() : QString::number(next), table[next]);
+            drawRow(top, totals ? QString() : QString::number(next), table[next], false);
             top += line;
         }
         painter.setFont(font);
