@@ -452,6 +452,7 @@ void TFrmBatch::ModelProgress(int done, int total)
     ProgressBar->setRange(0, total);
     ProgressBar->setValue(done);
     ProgressBar->setVisible(true);
+    UpdateButtons();
     TxtStatus->setText(QStringLiteral("正在计算：%1 / %2 行").arg(done).arg(total));
 }
 
@@ -474,7 +475,8 @@ void TFrmBatch::ModelComputed()
 
 void TFrmBatch::UpdateButtons()
 {
-    const bool hasRows = m_model->batchRows() > 0;
+    // Nothing goes out while a new batch is being computed: it would be the old one.
+    const bool ready = m_model->batchRows() > 0 && !m_model->isBusy();
     for (QPushButton *button : {BtnCopy, BtnSave, BtnPrint, BtnPdf})
-        button->setEnabled(hasRows);
+        button->setEnabled(ready);
 }

@@ -383,10 +383,12 @@ void TestBatchWindow::largeBatchIsComputedInSlices()
     QVERIFY(window->model()->isBusy());
     QVERIFY(Child<QProgressBar>(window.get(), "ProgressBar")->isVisible());
     QCOMPARE(model()->rowCount(), 2);
+    QVERIFY(!Button(window.get(), "BtnSave")->isEnabled()); // it would save the old batch
     QTRY_VERIFY_WITH_TIMEOUT(!window->model()->isBusy(), 120000);
     QVERIFY(progressReports > 1);
     QVERIFY(!Child<QProgressBar>(window.get(), "ProgressBar")->isVisible());
     QCOMPARE(model()->rowCount(), 100001);
+    QVERIFY(Button(window.get(), "BtnSave")->isEnabled());
     QCOMPARE(model()->index(99999, 0).data().toString(), QStringLiteral("103000"));
     QCOMPARE(model()->headerData(100000, Qt::Vertical).toString(), QStringLiteral("合计"));
     QCOMPARE(Label(window.get(), "TxtStatus")->text(), QStringLiteral("共 100000 行。"));
