@@ -1,5 +1,6 @@
 #include "shell/UMainForm.h"
 
+#include "batch/UFrmBatch.h"
 #include "config/Settings.h"
 #include "panels/CalcPanel.h"
 #include "panels/business/UFrmCompany.h"
@@ -179,6 +180,12 @@ TFrmMain::TFrmMain(QWidget *parent)
     connect(Menu_Help_Home, &QAction::triggered, this, &TFrmMain::Menu_Help_HomeClick);
     connect(Menu_Help_About, &QAction::triggered, this, &TFrmMain::Menu_Help_AboutClick);
 
+    // The batch window, behind its own separator at the end of the tools menu.
+    toolMenu->addSeparator();
+    Menu_Tool_Batch = toolMenu->addAction(QStringLiteral("批量计算(&P)..."));
+    Menu_Tool_Batch->setObjectName(QStringLiteral("Menu_Tool_Batch"));
+    connect(Menu_Tool_Batch, &QAction::triggered, this, &TFrmMain::Menu_Tool_BatchClick);
+
     FormCreate();
     connect(CmbType, &QComboBox::currentIndexChanged, this, &TFrmMain::CmbTypeChange);
 
@@ -250,4 +257,14 @@ void TFrmMain::Menu_Help_AboutClick()
 void TFrmMain::TxtHomeClick()
 {
     OpenHomePage();
+}
+
+void TFrmMain::Menu_Tool_BatchClick()
+{
+    // One window, owned by this one; closing it only hides it, with its table.
+    if (!FrmBatch)
+        FrmBatch = new TFrmBatch(this);
+    FrmBatch->show();
+    FrmBatch->raise();
+    FrmBatch->activateWindow();
 }

@@ -9,6 +9,7 @@ class QAction;
 class QComboBox;
 class QLabel;
 class QStatusBar;
+class TFrmBatch;
 
 class TFrmMain : public QMainWindow
 {
@@ -39,6 +40,7 @@ private:
     void Menu_Help_HomeClick();
     void Menu_Help_AboutClick();
     void TxtHomeClick();
+    void Menu_Tool_BatchClick();
 
     QWidget *Panel2;
     QLabel *TxtHome;
@@ -52,4 +54,7 @@ private:
     QAction *Menu_Help_About;
 
     QPointer<QWidget> CurrentFrame;
+
+    QAction *Menu_Tool_Batch;
+    QPointer<TFrmBatch> FrmBatch; // made at its first choice, then shown again
 };

@@ -1,0 +1,70 @@
+// A table file or paste of arbitrary bytes: reading never breaks, writing
+// what was read and reading it again gives the same rows, and every batch
+// row and total is made of finite figures of the right shape.
+
+#include "FuzzInput.h"
+#include "batch/BatchRules.h"
+#include "batch/CsvText.h"
+
+#include <string>
+
+namespace {
+
+bool ShowsNonFinite(const std::string &text)
+{
+    return text.find("INF") != std::string::npos || text.find("NAN") != std::string::npos;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    fuzz::Input input(data, size);
+    const uint8_t choice = input.byte();
+    const std::string bytes(reinterpret_cast<const char *>(data) + (size ? 1 : 0), input.remaining());
+
+    const qinghe::DetectedEncoding encoding = qinghe::DetectEncoding(bytes);
+    if (encoding.bomSize > bytes.size())
+        fuzz::Fail("byte-order mark longer than the text");
+    if (encoding.encoding == qinghe::TextEncoding::Utf8 && encoding.bomSize == 0
+        && !qinghe::IsValidUtf8(bytes))
+        fuzz::Fail("invalid UTF-8 taken for UTF-8");
+
+    const std::string decimal = (choice & 1) ? "," : ".";
+    const char separator = qinghe::DetectSeparator(bytes, decimal);
+    const std::vector<qinghe::CsvRow> rows = qinghe::ParseCsv(bytes, separator);
+    for (const qinghe::CsvRow &row : rows) {
+        if (row.empty())
+            fuzz::Fail("a row without fields");
+    }
+    if (qinghe::ParseCsv(qinghe::WriteCsv(rows, separator), separator) != rows)
+        fuzz::Fail("writing and reading again changed the rows");
+
+    const qinghe::BatchInput table = qinghe::BatchInputRows(rows);
+    const auto kind = static_cast<qinghe::BatchKind>((choice >> 1) % qinghe::BatchTypes().size());
+    const qinghe::BatchType &type = qinghe::BatchTypeOf(kind);
+    const qinghe::BatchSettings settings{(choice & 0x80) ? 4800.0 : 3500.0, 1 + (choice >> 3) % 12,
+                                         decimal};
+    qinghe::BatchTotals totals(kind, decimal);
+    for (const auto &amounts : table.rows) {
+        if (amounts.size() > qinghe::MaxBatchAmounts)
+            fuzz::Fail("more amount cells than any type reads");
+        const qinghe::BatchRow row = qinghe::CalculateBatchRow(kind, amounts, settings);
+        if (row.amounts.size() != type.amounts.size() || row.results.size() != type.results.size())
+            fuzz::Fail("row of the wrong shape");
+        if (row.refusedColumn >= static_cast<int>(type.amounts.size()))
+            fuzz::Fail("refused a column the type does not read");
+        if (!row.computed() && row.message.empty())
+            fuzz::Fail("refused without a message");
+        for (const std::string &text : row.results) {
+            if (ShowsNonFinite(text))
+                fuzz::Fail("a row shows a non-finite figure");
+        }
+        totals.Add(row);
+    }
+    for (const std::string &text : totals.Texts()) {
+        if (ShowsNonFinite(text))
+            fuzz::Fail("the totals show a non-finite figure");
+    }
+    return 0;
+}

@@ -1,0 +1,236 @@
+#include "batch/BatchModel.h"
+
+#include <QBrush>
+#include <QFont>
+
+namespace {
+
+// How long one slice of computing may hold the window, in milliseconds.
+constexpr qint64 SliceBudget = 20;
+// Rows computed between two looks at the clock.
+constexpr std::size_t RowsPerLook = 128;
+
+QString Text(const std::string &text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string Utf8(std::string_view text)
+{
+    return std::string(text);
+}
+
+} // namespace
+
+BatchModel::Job::Job(Settings s, std::shared_ptr<const InputRows> in)
+    : settings(std::move(s)),
+      input(std::move(in)),
+      totals(settings.kind, settings.rules.decimalSeparator)
+{
+    rows.reserve(input->size());
+}
+
+BatchModel::BatchModel(QObject *parent) : QAbstractTableModel(parent)
+{
+    m_slice.setSingleShot(true);
+    m_slice.setInterval(0);
+    connect(&m_slice, &QTimer::timeout, this, &BatchModel::RunSlice);
+}
+
+void BatchModel::setInput(InputRows rows)
+{
+    m_input = std::make_shared<const InputRows>(std::move(rows));
+    Restart();
+}
+
+void BatchModel::setKind(qinghe::BatchKind kind)
+{
+    m_settings.kind = kind;
+    Restart();
+}
+
+void BatchModel::setThreshold(double threshold)
+{
+    m_settings.rules.threshold = threshold;
+    Restart();
+}
+
+void BatchModel::setMonths(int months)
+{
+    m_settings.rules.months = months;
+    Restart();
+}
+
+void BatchModel::setDecimalSeparator(const QString &separator)
+{
+    m_settings.rules.decimalSeparator = separator.isEmpty() ? std::string(".") : separator.toStdString();
+    Restart();
+}
+
+void BatchModel::Restart()
+{
+    m_slice.stop();
+    m_job = std::make_unique<Job>(m_settings, m_input ? m_input : std::make_shared<const InputRows>());
+    // A small batch is done at once; a large one goes on between events.
+    RunSlice();
+}
+
+void BatchModel::RunSlice()
+{
+    if (!m_job)
+        return;
+    Job &job = *m_job;
+    QElapsedTimer clock;
+    clock.start();
+    const std::size_t total = job.input->size();
+    while (job.next < total) {
+        const std::size_t end = std::min(total, job.next + RowsPerLook);
+        for (; job.next < end; ++job.next) {
+            job.rows.push_back(qinghe::CalculateBatchRow(job.settings.kind, (*job.input)[job.next],
+                                                         job.settings.rules));
+            job.totals.Add(job.rows.back());
+        }
+        if (clock.elapsed() >= SliceBudget)
+            break;
+    }
+    emit progress(static_cast<int>(job.next), static_cast<int>(total));
+    if (job.next < total)
+        m_slice.start();
+    else
+        Finish();
+}
+
+void BatchModel::Finish()
+{
+    std::unique_ptr<Job> job = std::move(m_job);
+    beginResetModel();
+    m_shown.settings = job->settings;
+    m_shown.rows = std::move(job->rows);
+    m_shown.totals = job->totals.Texts();
+    m_shown.refused = job->totals.refusedRows();
+    if (job->totals.overflowed())
+        m_shown.totalsMessage = "合计超出可显示的范围";
+    else if (m_shown.refused > 0)
+        m_shown.totalsMessage = std::to_string(m_shown.refused) + " 行金额有误，未计入合计";
+    else
+        m_shown.totalsMessage.clear();
+    endResetModel();
+    emit computed();
+}
+
+int BatchModel::rowCount(const QModelIndex &parent) const
+{
+    if (parent.isValid() || m_shown.rows.empty())
+        return 0;
+    return static_cast<int>(m_shown.rows.size()) + 1; // and the totals
+}
+
+int BatchModel::columnCount(const QModelIndex &parent) const
+{
+    if (parent.isValid())
+        return 0;
+    const qinghe::BatchType &type = qinghe::BatchTypeOf(m_shown.settings.kind);
+    return static_cast<int>(type.amounts.size() + type.results.size()) + 1;
+}
+
+std::string BatchModel::CellText(int row, int column) const
+{
+    const qinghe::BatchType &type = qinghe::BatchTypeOf(m_shown.settings.kind);
+    const auto amounts = static_cast<int>(type.amounts.size());
+    const auto results = static_cast<int>(type.results.size());
+    const bool totals = row == static_cast<int>(m_shown.rows.size());
+    if (totals) {
+        if (column == 0)
+            return Utf8(qinghe::BatchTotalsCaption);
+        if (column < amounts)
+            return {};
+        if (column < amounts + results)
+            return m_shown.totals[static_cast<std::size_t>(column - amounts)];
+        return m_shown.totalsMessage;
+    }
+    const qinghe::BatchRow &r = m_shown.rows[static_cast<std::size_t>(row)];
+    if (column < amounts)
+        return r.amounts[static_cast<std::size_t>(column)];
+    if (column < amounts + results)
+        return r.results[static_cast<std::size_t>(column - amounts)];
+    return r.message;
+}
+
+QVariant BatchModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
+        return {};
+    const int row = index.row();
+    const int column = index.column();
+    const bool totals = row == static_cast<int>(m_shown.rows.size());
+    const int messageColumn = columnCount() - 1;
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::ToolTipRole:
+        if (role == Qt::ToolTipRole && column != messageColumn)
+            return {};
+        if (totals && column == 0)
+            return QString(); // the row's caption says it; copies and files keep it here
+        return Text(CellText(row, column));
+    case Qt::ForegroundRole:
+        // Red as the panels' messages, and the amount they refused.
+        if (column == messageColumn
+            || (!totals && m_shown.rows[static_cast<std::size_t>(row)].refusedColumn == column))
+            return QBrush(Qt::red);
+        return {};
+    case Qt::TextAlignmentRole:
+        if (column == messageColumn || (totals && column == 0))
+            return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
+        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    case Qt::FontRole:
+        if (totals) {
+            QFont bold;
+            bold.setBold(true);
+            return bold;
+        }
+        return {};
+    default:
+        return {};
+    }
+}
+
+QVariant BatchModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    if (orientation == Qt::Vertical) {
+        if (section == static_cast<int>(m_shown.rows.size()))
+            return Text(Utf8(qinghe::BatchTotalsCaption));
+        return section + 1;
+    }
+    const qinghe::BatchType &type = qinghe::BatchTypeOf(m_shown.settings.kind);
+    const auto amounts = static_cast<int>(type.amounts.size());
+    const auto results = static_cast<int>(type.results.size());
+    if (section < 0 || section > amounts + results)
+        return {};
+    if (section < amounts)
+        return Text(Utf8(type.amounts[static_cast<std::size_t>(section)]));
+    if (section < amounts + results)
+        return Text(Utf8(type.results[static_cast<std::size_t>(section - amounts)].caption));
+    return Text(Utf8(qinghe::BatchMessageCaption));
+}
+
+std::vector<std::vector<std::string>> BatchModel::tableTexts() const
+{
+    std::vector<std::vector<std::string>> table;
+    const int columns = columnCount();
+    const int rows = rowCount();
+    table.reserve(static_cast<std::size_t>(rows) + 1);
+    std::vector<std::string> captions;
+    for (int c = 0; c < columns; ++c)
+        captions.push_back(headerData(c, Qt::Horizontal).toString().toStdString());
+    table.push_back(std::move(captions));
+    for (int r = 0; r < rows; ++r) {
+        std::vector<std::string> cells;
+        cells.reserve(static_cast<std::size_t>(columns));
+        for (int c = 0; c < columns; ++c)
+            cells.push_back(CellText(r, c));
+        table.push_back(std::move(cells));
+    }
+    return table;
+}

@@ -1,0 +1,88 @@
+#pragma once
+// The batch as a table for a view: the amount columns as read, the type's
+// result columns, the message column and, below the rows, the totals row.
+// Computing runs in slices between window events, so a batch of a hundred
+// thousand rows never freezes the window; until it ends the table keeps
+// showing the previous batch.
+
+#include "batch/BatchRules.h"
+
+#include <QAbstractTableModel>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class BatchModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    using InputRows = std::vector<std::vector<std::string>>;
+
+    explicit BatchModel(QObject *parent = nullptr);
+
+    /// Each change starts computing the whole batch afresh; a computation
+    /// still running is dropped.
+    void setInput(InputRows rows);
+    void setKind(qinghe::BatchKind kind);
+    void setThreshold(double threshold);
+    void setMonths(int months);
+    void setDecimalSeparator(const QString &separator);
+
+    qinghe::BatchKind kind() const { return m_shown.settings.kind; }
+    bool isBusy() const { return m_job != nullptr; }
+
+    /// Rows of the batch shown, the totals row not counted.
+    int batchRows() const { return static_cast<int>(m_shown.rows.size()); }
+    int refusedRows() const { return static_cast<int>(m_shown.refused); }
+    const qinghe::BatchRow &batchRow(int row) const { return m_shown.rows[static_cast<std::size_t>(row)]; }
+
+    /// The whole table as texts: the captions, every row, the totals row.
+    std::vector<std::vector<std::string>> tableTexts() const;
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+
+signals:
+    void progress(int done, int total);
+    /// A computation has ended and its batch is shown.
+    void computed();
+
+private:
+    struct Settings {
+        qinghe::BatchKind kind = qinghe::BatchKind::Salary;
+        qinghe::BatchSettings rules;
+    };
+    struct Shown {
+        Settings settings;
+        std::vector<qinghe::BatchRow> rows;
+        std::vector<std::string> totals;
+        std::string totalsMessage;
+        std::size_t refused = 0;
+    };
+    struct Job {
+        Settings settings;
+        std::shared_ptr<const InputRows> input;
+        std::size_t next = 0;
+        std::vector<qinghe::BatchRow> rows;
+        qinghe::BatchTotals totals;
+        Job(Settings s, std::shared_ptr<const InputRows> in);
+    };
+
+    void Restart();
+    void RunSlice();
+    void Finish();
+    std::string CellText(int row, int column) const;
+
+    Settings m_settings; // what the next computation uses
+    std::shared_ptr<const InputRows> m_input;
+    std::unique_ptr<Job> m_job;
+    Shown m_shown;
+    QTimer m_slice;
+};

@@ -1,0 +1,124 @@
+#pragma once
+// Many amounts of one income type at once, for payroll: every row of the batch
+// gets exactly the texts that the type's calculator panel shows for the same
+// amounts (the same rules, the same formats, the same red messages), and the
+// totals of its tax and after-tax columns. This file is the one place where
+// each type's amounts become the texts of a row.
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qinghe {
+
+/// The calculator types of the income-type list, in its order.
+enum class BatchKind {
+    Salary,
+    Bonus,
+    Award,
+    Labour,
+    Writing,
+    Rent,
+    Property,
+    Licence,
+    Company,
+    Contract,
+    Interest,
+    Chance,
+    Other,
+};
+
+struct BatchColumn {
+    std::string_view caption;
+    bool summed; ///< a tax or after-tax amount, added up in the totals row
+};
+
+struct BatchType {
+    BatchKind kind;
+    std::string_view name;                     ///< as the income-type list shows it
+    std::vector<std::string_view> amounts;     ///< captions of the amount columns, in reading order
+    std::vector<BatchColumn> results;          ///< the panel's results, in screen order
+    bool usesThreshold;                        ///< 3500 or 4800, for the whole batch
+    bool usesMonths;                           ///< months of operation, for the whole batch
+};
+
+/// Every calculator type, in the order of the income-type list.
+const std::vector<BatchType> &BatchTypes();
+const BatchType &BatchTypeOf(BatchKind kind);
+
+/// The most amount columns any type reads.
+inline constexpr std::size_t MaxBatchAmounts = 3;
+
+/// What the whole batch shares, as the panel's choices and separator.
+struct BatchSettings {
+    double threshold = 3500;         ///< 3500 or 4800
+    int months = 12;                 ///< 1 to 12
+    std::string decimalSeparator = ".";
+};
+
+struct BatchRow {
+    /// The amount texts as the panel's fields show them afterwards: trimmed
+    /// once read, an empty social-insurance amount read as "0.00", a field
+    /// not reached as it was given.
+    std::vector<std::string> amounts;
+    /// The panel's result texts in screen order; all empty when refused.
+    std::vector<std::string> results;
+    /// The panel's red text: a refusal, a no-tax notice, or the blind zone.
+    std::string message;
+    /// The amount column whose text was refused, or -1 when the row was computed.
+    int refusedColumn = -1;
+
+    bool computed() const { return refusedColumn < 0; }
+};
+
+/// One row: `amountTexts` in the type's reading order (missing ones count as
+/// empty, extra ones are ignored).
+BatchRow CalculateBatchRow(BatchKind kind, const std::vector<std::string> &amountTexts,
+                           const BatchSettings &settings);
+
+/// Adds up the summed columns of computed rows, as their texts show them (to
+/// the cent), so that the totals agree with the column a clerk adds up.
+class BatchTotals
+{
+public:
+    BatchTotals(BatchKind kind, std::string decimalSeparator);
+
+    void Add(const BatchRow &row);
+
+    /// One text per result column: the sum where the column is summed,
+    /// otherwise empty. A sum beyond what can be shown is left empty and
+    /// `overflowed` tells.
+    std::vector<std::string> Texts() const;
+    bool overflowed() const;
+
+    std::size_t computedRows() const { return m_computed; }
+    std::size_t refusedRows() const { return m_refused; }
+
+private:
+    const BatchType &m_type;
+    std::string m_separator;
+    std::vector<long double> m_sums;
+    std::size_t m_computed = 0;
+    std::size_t m_refused = 0;
+};
+
+/// The amount rows of a table pasted or opened: a header row at the top and
+/// a totals row at the end (as this table saves them) are left out, and so are
+/// blank lines at the end; a blank line between rows stays, as a row to be
+/// refused, so that every row keeps its place. Each row keeps its first
+/// MaxBatchAmounts cells.
+struct BatchInput {
+    std::vector<std::vector<std::string>> rows;
+    bool headerSkipped = false;
+};
+BatchInput BatchInputRows(std::vector<std::vector<std::string>> table);
+
+/// The caption of the totals row, in its first cell.
+inline constexpr std::string_view BatchTotalsCaption = "合计";
+
+/// The caption of the message column.
+inline constexpr std::string_view BatchMessageCaption = "提示";
+
+} // namespace qinghe

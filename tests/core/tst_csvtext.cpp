@@ -1,0 +1,230 @@
+// Tables as text: which encoding and separator a file uses, splitting it into
+// rows, writing it back, and which rows of a pasted or opened table are amounts.
+
+#include "batch/BatchRules.h"
+#include "batch/CsvText.h"
+
+#include <QTest>
+
+using namespace qinghe;
+
+using Table = QList<QStringList>;
+Q_DECLARE_METATYPE(Table)
+
+namespace {
+
+Table ToTable(const std::vector<std::vector<std::string>> &rows)
+{
+    Table table;
+    for (const auto &row : rows) {
+        QStringList cells;
+        for (const std::string &cell : row)
+            cells << QString::fromStdString(cell);
+        table << cells;
+    }
+    return table;
+}
+
+std::vector<std::vector<std::string>> FromTable(const Table &table)
+{
+    std::vector<std::vector<std::string>> rows;
+    for (const QStringList &cells : table) {
+        std::vector<std::string> row;
+        for (const QString &cell : cells)
+            row.push_back(cell.toStdString());
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+std::string Bytes(const QByteArray &bytes)
+{
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+} // namespace
+
+class TestCsvText : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void encoding_data();
+    void encoding();
+    void separator_data();
+    void separator();
+    void parse_data();
+    void parse();
+    void roundTrip_data();
+    void roundTrip();
+    void fieldQuoting();
+    void amountRows_data();
+    void amountRows();
+};
+
+void TestCsvText::encoding_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("encoding");
+    QTest::addColumn<int>("bomSize");
+    const int utf8 = int(TextEncoding::Utf8), gb = int(TextEncoding::Gb18030);
+    QTest::newRow("empty file") << QByteArray() << utf8 << 0;
+    QTest::newRow("ASCII") << QByteArray("5000,1000\r\n") << utf8 << 0;
+    QTest::newRow("UTF-8 without mark") << QByteArray("税前工资,五险一金\n") << utf8 << 0;
+    QTest::newRow("UTF-8 with mark") << QByteArray("\xEF\xBB\xBF税前工资\n") << utf8 << 3;
+    // "税前工资" as GB18030 writes it: not UTF-8.
+    QTest::newRow("GB18030") << QByteArray("\xCB\xB0\xC7\xB0\xB9\xA4\xD7\xCA\n5000\n") << gb << 0;
+    QTest::newRow("UTF-16LE mark") << QByteArray("\xFF\xFE" "5\x00", 4) << int(TextEncoding::Utf16LE) << 2;
+    QTest::newRow("UTF-16BE mark") << QByteArray("\xFE\xFF\x00" "5", 4) << int(TextEncoding::Utf16BE) << 2;
+    QTest::newRow("UTF-8 cut inside a character") << QByteArray("5000\xE7\xA8") << gb << 0;
+    QTest::newRow("overlong form is not UTF-8") << QByteArray("\xC0\xAF") << gb << 0;
+    QTest::newRow("surrogate is not UTF-8") << QByteArray("\xED\xA0\x80") << gb << 0;
+    QTest::newRow("4-byte character") << QByteArray("\xF0\xA0\x80\x80") << utf8 << 0;
+    QTest::newRow("beyond Unicode is not UTF-8") << QByteArray("\xF4\x90\x80\x80") << gb << 0;
+}
+
+void TestCsvText::encoding()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, encoding);
+    QFETCH(int, bomSize);
+    const DetectedEncoding detected = DetectEncoding(Bytes(bytes));
+    QCOMPARE(int(detected.encoding), encoding);
+    QCOMPARE(int(detected.bomSize), bomSize);
+}
+
+void TestCsvText::separator_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("decimalSeparator");
+    QTest::addColumn<QChar>("separator");
+    QTest::newRow("comma") << "5000,1000\n" << "." << QChar(',');
+    QTest::newRow("tab") << "5000\t1000\n" << "." << QChar('\t');
+    QTest::newRow("semicolon") << "5000;1000\n" << "." << QChar(';');
+    QTest::newRow("one column") << "5000\n6000\n" << "." << QChar(',');
+    QTest::newRow("only the first line counts") << "5000\n1;2;3\n" << "." << QChar(',');
+    QTest::newRow("most frequent wins") << "a;b,c,d\n" << "." << QChar(',');
+    QTest::newRow("tie goes to tab") << "a\tb;c\n" << "." << QChar('\t');
+    QTest::newRow("inside quotes does not count") << "\"1;2;3\",4\n" << "." << QChar(',');
+    QTest::newRow("quoted line break stays in the line") << "\"a\nb;c;d\",e\n" << "." << QChar(',');
+    QTest::newRow("decimal comma: semicolon before commas") << "1,5;2,5\n" << "," << QChar(';');
+    QTest::newRow("decimal comma: commas alone") << "5000,1000\n" << "," << QChar(',');
+    QTest::newRow("decimal point: more commas win") << "1,5;2,5\n" << "." << QChar(',');
+}
+
+void TestCsvText::separator()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, decimalSeparator);
+    QFETCH(QChar, separator);
+    QCOMPARE(QChar(DetectSeparator(text.toStdString(), decimalSeparator.toStdString())), separator);
+}
+
+void TestCsvText::parse_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<Table>("rows");
+    QTest::newRow("empty text has no rows") << "" << QChar(',') << Table{};
+    QTest::newRow("CR LF, final break starts no row")
+            << "税前工资,五险一金\r\n5000,1000\r\n" << QChar(',')
+            << Table{{"税前工资", "五险一金"}, {"5000", "1000"}};
+    QTest::newRow("LF and CR, no final break") << "1\n2\r3" << QChar(',') << Table{{"1"}, {"2"}, {"3"}};
+    QTest::newRow("quoted field with commas") << "\"1,200.00\",5\n" << QChar(',')
+                                              << Table{{"1,200.00", "5"}};
+    QTest::newRow("doubled quotes and a line break inside quotes")
+            << "\"say \"\"hi\"\"\",\"two\r\nlines\"\n" << QChar(',')
+            << Table{{"say \"hi\"", "two\r\nlines"}};
+    QTest::newRow("quote inside an unquoted field stays") << "5\"0,1\n" << QChar(',')
+                                                          << Table{{"5\"0", "1"}};
+    QTest::newRow("empty fields and a blank line kept")
+            << "5000,,\n\n6000\n" << QChar(',') << Table{{"5000", "", ""}, {""}, {"6000"}};
+    QTest::newRow("trailing separator gives an empty field") << "5000," << QChar(',')
+                                                             << Table{{"5000", ""}};
+    QTest::newRow("tab-separated paste") << "5000\t1000\n6000\t\n" << QChar('\t')
+                                         << Table{{"5000", "1000"}, {"6000", ""}};
+    QTest::newRow("semicolons, comma is data") << "1,5;2\n" << QChar(';') << Table{{"1,5", "2"}};
+    QTest::newRow("unclosed quote runs to the end") << "\"5000,1\n2" << QChar(',')
+                                                    << Table{{"5000,1\n2"}};
+    QTest::newRow("blanks around amounts kept for the reader") << " 5000 , 1000\n" << QChar(',')
+                                                               << Table{{" 5000 ", " 1000"}};
+}
+
+void TestCsvText::parse()
+{
+    QFETCH(QString, text);
+    QFETCH(QChar, separator);
+    QFETCH(Table, rows);
+    QCOMPARE(ToTable(ParseCsv(text.toStdString(), char(separator.unicode()))), rows);
+}
+
+void TestCsvText::roundTrip_data()
+{
+    QTest::addColumn<QChar>("separator");
+    QTest::newRow("comma") << QChar(',');
+    QTest::newRow("tab") << QChar('\t');
+    QTest::newRow("semicolon") << QChar(';');
+}
+
+void TestCsvText::roundTrip()
+{
+    QFETCH(QChar, separator);
+    const Table table{{"税前工资", "五险一金", "提示"},
+                      {"1,200", "a;b", "无效的金额，请重新输入"},
+                      {"\"quoted\"", "tab\there", "two\nlines"},
+                      {" 5000 ", "", "进入盲区：( 18,000, 19,283.33 ]"},
+                      {"合计", "", ""}};
+    const char sep = char(separator.unicode());
+    const std::string text = WriteCsv(FromTable(table), sep);
+    QCOMPARE(QChar(DetectSeparator(text, ".")), separator);
+    QCOMPARE(ToTable(ParseCsv(text, sep)), table);
+}
+
+void TestCsvText::fieldQuoting()
+{
+    QCOMPARE(CsvField("5000.00", ','), std::string("5000.00"));
+    QCOMPARE(CsvField("1,200", ','), std::string("\"1,200\""));
+    QCOMPARE(CsvField("1,200", '\t'), std::string("1,200"));
+    QCOMPARE(CsvField("a\"b", ','), std::string("\"a\"\"b\""));
+    QCOMPARE(CsvField(" 5", ','), std::string("\" 5\""));
+    QCOMPARE(CsvField("", ','), std::string());
+    QCOMPARE(WriteCsv({{"a", "b"}, {"1"}}, ',', "\r\n"), std::string("a,b\r\n1\r\n"));
+}
+
+void TestCsvText::amountRows_data()
+{
+    QTest::addColumn<Table>("table");
+    QTest::addColumn<Table>("rows");
+    QTest::addColumn<bool>("headerSkipped");
+    QTest::newRow("empty") << Table{} << Table{} << false;
+    QTest::newRow("header only") << Table{{"税前工资", "五险一金"}} << Table{} << true;
+    QTest::newRow("header recognised")
+            << Table{{"税前工资", "五险一金"}, {"5000", "0"}} << Table{{"5000", "0"}} << true;
+    QTest::newRow("English header") << Table{{"wage"}, {"5000"}} << Table{{"5000"}} << true;
+    QTest::newRow("first row with a digit is data")
+            << Table{{"5000元"}, {"6000"}} << Table{{"5000元"}, {"6000"}} << false;
+    QTest::newRow("blank first row is data") << Table{{""}, {"6000"}} << Table{{""}, {"6000"}} << false;
+    QTest::newRow("bad rows stay in their place")
+            << Table{{"5000"}, {"abc1"}, {""}, {"7000"}}
+            << Table{{"5000"}, {"abc1"}, {""}, {"7000"}} << false;
+    QTest::newRow("trailing blank lines dropped")
+            << Table{{"5000"}, {""}, {" ", "\t"}} << Table{{"5000"}} << false;
+    QTest::newRow("saved totals row dropped")
+            << Table{{"收入金额", "应纳税额"}, {"5000", "1000.00"}, {"合计", "1000.00"}}
+            << Table{{"5000", "1000.00"}} << true;
+    QTest::newRow("extra columns cut") << Table{{"1", "2", "3", "4.00", "5.00"}}
+                                       << Table{{"1", "2", "3"}} << false;
+}
+
+void TestCsvText::amountRows()
+{
+    QFETCH(Table, table);
+    QFETCH(Table, rows);
+    QFETCH(bool, headerSkipped);
+    const BatchInput input = BatchInputRows(FromTable(table));
+    QCOMPARE(ToTable(input.rows), rows);
+    QCOMPARE(input.headerSkipped, headerSkipped);
+}
+
+QTEST_APPLESS_MAIN(TestCsvText)
+#include "tst_csvtext.moc"
