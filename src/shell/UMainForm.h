@@ -9,6 +9,7 @@ class QAction;
 class QComboBox;
 class QLabel;
 class QStatusBar;
+class TFrmBonusChart;
 
 class TFrmMain : public QMainWindow
 {
@@ -36,6 +37,7 @@ private:
     void ShowCalculator(PanelFactory makePanel);
     void Menu_File_ExitClick();
     void Menu_Tool_TopClick();
+    void Menu_Tool_BonusChartClick();
     void Menu_Help_HomeClick();
     void Menu_Help_AboutClick();
     void TxtHomeClick();
@@ -52,4 +54,5 @@ private:
     QAction *Menu_Help_About;
 
     QPointer<QWidget> CurrentFrame;
+    QPointer<TFrmBonusChart> FrmBonusChart; // made when first asked for
 };
