@@ -352,7 +352,8 @@ void TFrmBonusChart::ShowBeside(const QWidget *mainWindow)
                                                       : QGuiApplication::primaryScreen();
         const QRect free = screen ? screen->availableGeometry() : QRect(main.topLeft(), size());
         const int margin = 8;
-        const QSize outer = frameGeometry().size().expandedTo(size());
+        // Before it is shown the window's frame is not known: take the main window's.
+        const QSize outer = size() + main.size() - mainWindow->geometry().size();
         int left = main.right() + 1 + margin;
         if (left + outer.width() > free.right() + 1)
             left = main.left() - margin - outer.width();
@@ -361,10 +362,11 @@ void TFrmBonusChart::ShowBeside(const QWidget *mainWindow)
                                    std::max(free.top(), free.bottom() + 1 - outer.height()));
         move(left, top);
         show();
+    } else {
+        if (isMinimized())
+            showNormal();
+        raise();
     }
-    if (isMinimized())
-        showNormal();
-    raise();
     activateWindow();
 }
 
