@@ -82,9 +82,11 @@ double NiceCeil(double value)
 // A tick interval giving about `ticks` steps over `span`.
 double TickInterval(double span, int ticks)
 {
-    if (!(span > 0) || !std::isfinite(span))
-        return 1;
-    return NiceCeil(span / ticks);
+    const double interval = span > 0 ? NiceCeil(span / ticks) : 0;
+    // Never 0: an axis would draw ticks without end. A zoom may get that close.
+    if (interval > 0 && std::isfinite(interval))
+        return interval;
+    return span > 0 && std::isfinite(span) ? span : 1.0;
 }
 
 // `value` rounded up to a whole tick of an axis of about `ticks` steps.
