@@ -8,6 +8,9 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   qt6-qpa-plugins
   fonts-wqy-microhei
+  # the bonus planning chart (Qt Charts needs the OpenGL development files, which it does not pull in)
+  qt6-charts-dev
+  libqt6opengl6-dev
   # the sanitizer build and the fuzzers
   clang libclang-rt-14-dev
   # the .deb: dependencies computed by dpkg-shlibdeps, inspected with dpkg-deb

@@ -260,6 +260,12 @@ std::optional<double> CalcPanel::ReadAmount(QLineEdit *edit, QLabel *info,
     return amount;
 }
 
+std::optional<double> CalcPanel::PeekAmount(const QLineEdit *edit) const
+{
+    const std::u16string text = qinghe::TrimText(edit->text().toStdU16String());
+    return qinghe::ParseAmount(QString::fromStdU16String(text).toStdString(), m_decimalSeparator);
+}
+
 void CalcPanel::Refuse(QLineEdit *edit, QLabel *info, const QString &message)
 {
     SetText(info, message);

@@ -78,6 +78,11 @@ protected:
     std::optional<double> ReadAmount(QLineEdit *edit, QLabel *info, const QString &invalidMessage,
                                      bool (*inRange)(double), const QString &rangeMessage,
                                      bool emptyAsZero = false);
+    /// The amount a field holds as its reader would take it (trimmed, parsed
+    /// with the panel's separator), without writing back or reporting
+    /// anything; nothing when its text is not an amount.
+    std::optional<double> PeekAmount(const QLineEdit *edit) const;
+
     static bool Positive(double amount) { return amount > 0; }
     static bool NotNegative(double amount) { return amount >= 0; }
 

@@ -14,6 +14,7 @@
 #include "panels/remuneration/UFrmRent.h"
 #include "panels/remuneration/UFrmWriting.h"
 #include "panels/wage/UFrmAward.h"
+#include "panels/wage/UFrmBonusChart.h"
 #include "panels/wage/UFrmSalary.h"
 #include "panels/wage/UFrmYear.h"
 #include "shell/AppIcon.h"
@@ -115,6 +116,10 @@ TFrmMain::TFrmMain(QWidget *parent)
     QMenu *toolMenu = menu->addMenu(QStringLiteral("工具(&T)"));
     Menu_Tool_Top = toolMenu->addAction(QStringLiteral("在最前面显示(&F)"));
     Menu_Tool_Top->setCheckable(true);
+    toolMenu->addSeparator();
+    QAction *bonusChart = toolMenu->addAction(QStringLiteral("年终奖筹划图(&B)..."));
+    bonusChart->setObjectName(QStringLiteral("Menu_Tool_BonusChart"));
+    connect(bonusChart, &QAction::triggered, this, &TFrmMain::Menu_Tool_BonusChartClick);
     QMenu *helpMenu = menu->addMenu(QStringLiteral("帮助(&H)"));
     Menu_Help_Home = helpMenu->addAction(QStringLiteral("访问官方网站(&W)"));
     Menu_Help_About = helpMenu->addAction(QStringLiteral("关于 青禾算盘(&A)..."));
@@ -240,6 +245,15 @@ void TFrmMain::Menu_Tool_TopClick()
     const bool onTop = windowFlags().testFlag(Qt::WindowStaysOnTopHint);
     setWindowFlag(Qt::WindowStaysOnTopHint, !onTop);
     show();
+}
+
+// One chart window, made on first use and starting at the bonus the panel
+// shows; choosing the item again brings it to the front.
+void TFrmMain::Menu_Tool_BonusChartClick()
+{
+    if (!FrmBonusChart)
+        FrmBonusChart = new TFrmBonusChart(this, TFrmBonusChart::BonusShownIn(CurrentFrame));
+    FrmBonusChart->ShowBeside(this);
 }
 
 void TFrmMain::Menu_Help_HomeClick()

@@ -10,6 +10,7 @@ class QComboBox;
 class QLabel;
 class QStatusBar;
 class TFrmBatch;
+class TFrmBonusChart;
 
 class TFrmMain : public QMainWindow
 {
@@ -37,6 +38,7 @@ private:
     void ShowCalculator(PanelFactory makePanel);
     void Menu_File_ExitClick();
     void Menu_Tool_TopClick();
+    void Menu_Tool_BonusChartClick();
     void Menu_Help_HomeClick();
     void Menu_Help_AboutClick();
     void TxtHomeClick();
@@ -57,4 +59,5 @@ private:
 
     QAction *Menu_Tool_Batch;
     QPointer<TFrmBatch> FrmBatch; // made at its first choice, then shown again
+    QPointer<TFrmBonusChart> FrmBonusChart; // made when first asked for
 };

@@ -113,6 +113,12 @@ QLabel *TFrmAward::AddGroupLabel(QGroupBox *group, const char *name, QRect place
     return label;
 }
 
+std::optional<double> TFrmAward::currentBonus() const
+{
+    const std::optional<double> bonus = PeekAmount(EditYear);
+    return bonus && Positive(*bonus) ? bonus : std::nullopt;
+}
+
 void TFrmAward::resizeEvent(QResizeEvent *event)
 {
     CalcPanel::resizeEvent(event);

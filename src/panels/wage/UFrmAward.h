@@ -19,6 +19,10 @@ class TFrmAward : public CalcPanel
 public:
     explicit TFrmAward(QWidget *parent = nullptr);
 
+    /// The bonus in EditYear when it reads as a valid one; the field and the
+    /// messages are left as they are.
+    std::optional<double> currentBonus() const;
+
 public slots:
     void BtnCalcClick();
     void BtnResetClick();

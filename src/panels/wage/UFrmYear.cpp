@@ -53,6 +53,12 @@ TFrmYear::TFrmYear(QWidget *parent) : CalcPanel(parent, 594, 582)
     connect(BtnRealIncome, &QPushButton::clicked, this, &TFrmYear::BtnRealIncomeClick);
 }
 
+std::optional<double> TFrmYear::currentBonus() const
+{
+    const std::optional<double> bonus = PeekAmount(EditIncome);
+    return bonus && Positive(*bonus) ? bonus : std::nullopt;
+}
+
 void TFrmYear::resizeEvent(QResizeEvent *event)
 {
     CalcPanel::resizeEvent(event);

@@ -17,6 +17,10 @@ class TFrmYear : public CalcPanel
 public:
     explicit TFrmYear(QWidget *parent = nullptr);
 
+    /// The bonus in EditIncome when it reads as a valid one; the field and the
+    /// messages are left as they are.
+    std::optional<double> currentBonus() const;
+
 public slots:
     void BtnCalcClick();
     void BtnRealIncomeClick();
