@@ -2,6 +2,7 @@
 
 #include "batch/CsvText.h"
 #include "panels/NumberText.h"
+#include "panels/PanelMessages.h"
 #include "panels/business/BusinessRules.h"
 #include "panels/remuneration/ExpenseDeduction.h"
 #include "panels/remuneration/FlatRateRules.h"
@@ -18,13 +19,7 @@ namespace qinghe {
 
 namespace {
 
-// The panels' red texts.
-constexpr std::string_view InvalidAmount = "无效的金额，请重新输入";
-constexpr std::string_view IncomeNotPositive = "收入金额需大于零，请重新输入";
-constexpr std::string_view InsuranceNegative = "五险一金需大于零，请重新输入";
-constexpr std::string_view WageNegative = "收入不能小于0，请重新输入";
-constexpr std::string_view UntaxedNotice = "收入金额小于800元，无需纳税。";
-constexpr std::string_view NoTaxDue = "无需纳税。";
+using namespace messages; // the panels' red texts
 
 bool Positive(double amount) { return amount > 0; }
 bool NotNegative(double amount) { return amount >= 0; }

@@ -13,6 +13,13 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+
+/// A text of the rules (UTF-8) as the widgets show it.
+inline QString PanelText(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 class QComboBox;
 class QKeyEvent;
@@ -29,6 +36,12 @@ public:
     /// whenever they change.
     QString decimalSeparator() const { return QString::fromStdString(m_decimalSeparator); }
     void setDecimalSeparator(const QString &separator);
+
+    // Writing: nothing happens when the text is already there; an edit's
+    // change handler runs when it is not. Labels take the width of their text,
+    // and a result keeps its accessible name ("税率 20%") in step.
+    static void SetText(QLabel *label, const QString &text);
+    static void SetText(QLineEdit *edit, const QString &text);
 
     /// True for either Enter key, whatever modifier keys are held.
     static bool IsEnterKey(const QKeyEvent *event);
@@ -91,12 +104,6 @@ protected:
     static void Refuse(QLineEdit *edit, QLabel *info, const QString &message);
 
     static void FocusAndSelect(QLineEdit *edit);
-
-    // Writing: nothing happens when the text is already there; an edit's
-    // change handler runs when it is not. Labels take the width of their text,
-    // and a result keeps its accessible name ("税率 20%") in step.
-    static void SetText(QLabel *label, const QString &text);
-    static void SetText(QLineEdit *edit, const QString &text);
 
     QString Amount(double value) const;  // two decimals
     QString General(double value) const; // general number format

@@ -1,6 +1,7 @@
 #include "panels/business/UFrmCompany.h"
 
 #include "panels/business/BusinessRules.h"
+#include "panels/PanelMessages.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -8,8 +9,8 @@
 
 namespace {
 
-const QString InvalidAmount = QStringLiteral("无效的金额，请重新输入");
-const QString IncomeNotPositive = QStringLiteral("收入金额需大于零，请重新输入");
+const QString InvalidAmount = PanelText(qinghe::messages::InvalidAmount);
+const QString IncomeNotPositive = PanelText(qinghe::messages::IncomeNotPositive);
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "panels/business/UFrmContract.h"
 
 #include "panels/business/BusinessRules.h"
+#include "panels/PanelMessages.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -9,9 +10,9 @@
 
 namespace {
 
-const QString InvalidAmount = QStringLiteral("无效的金额，请重新输入");
-const QString IncomeNotPositive = QStringLiteral("收入金额需大于零，请重新输入");
-const QString NoTaxDue = QStringLiteral("无需纳税。");
+const QString InvalidAmount = PanelText(qinghe::messages::InvalidAmount);
+const QString IncomeNotPositive = PanelText(qinghe::messages::IncomeNotPositive);
+const QString NoTaxDue = PanelText(qinghe::messages::NoTaxDue);
 
 constexpr int MonthsInYear = 12;
 

@@ -1,6 +1,7 @@
 #include "panels/remuneration/DeductedIncomePanel.h"
 
 #include "panels/remuneration/ExpenseDeduction.h"
+#include "panels/PanelMessages.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -8,9 +9,9 @@
 
 namespace {
 
-const QString InvalidAmount = QStringLiteral("无效的金额，请重新输入");
-const QString IncomeNotPositive = QStringLiteral("收入金额需大于零，请重新输入");
-const QString UntaxedNotice = QStringLiteral("收入金额小于800元，无需纳税。");
+const QString InvalidAmount = PanelText(qinghe::messages::InvalidAmount);
+const QString IncomeNotPositive = PanelText(qinghe::messages::IncomeNotPositive);
+const QString UntaxedNotice = PanelText(qinghe::messages::UntaxedNotice);
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "panels/remuneration/UFrmLabour.h"
 
 #include "panels/remuneration/LabourRules.h"
+#include "panels/PanelMessages.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -8,10 +9,10 @@
 
 namespace {
 
-const QString InvalidAmount = QStringLiteral("无效的金额，请重新输入");
-const QString InvalidReverseAmount = QStringLiteral("金额无效，请重新输入");
-const QString IncomeNotPositive = QStringLiteral("收入金额需大于零，请重新输入");
-const QString ReverseNotPositive = QStringLiteral("应纳税额应大于0。");
+const QString InvalidAmount = PanelText(qinghe::messages::InvalidAmount);
+const QString InvalidReverseAmount = PanelText(qinghe::messages::InvalidReverseAmount);
+const QString IncomeNotPositive = PanelText(qinghe::messages::IncomeNotPositive);
+const QString ReverseNotPositive = PanelText(qinghe::messages::ReverseNotPositive);
 
 } // namespace
 

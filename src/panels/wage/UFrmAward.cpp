@@ -2,6 +2,7 @@
 
 #include "panels/wage/BlindZoneWarning.h"
 #include "panels/wage/BonusRules.h"
+#include "panels/PanelMessages.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -11,10 +12,10 @@
 
 namespace {
 
-const QString InvalidAmount = QStringLiteral("无效的金额，请重新输入");
-const QString BonusNotPositive = QStringLiteral("收入金额需大于零，请重新输入");
-const QString WageNegative = QStringLiteral("收入不能小于0，请重新输入");
-const QString InsuranceNegative = QStringLiteral("五险一金需大于零，请重新输入");
+const QString InvalidAmount = PanelText(qinghe::messages::InvalidAmount);
+const QString BonusNotPositive = PanelText(qinghe::messages::IncomeNotPositive);
+const QString WageNegative = PanelText(qinghe::messages::WageNegative);
+const QString InsuranceNegative = PanelText(qinghe::messages::InsuranceNegative);
 
 QFont LabelFont(const QFont &base, bool bold)
 {

@@ -6,6 +6,7 @@
 #include "panels/wage/UFrmAward.h"
 #include "panels/wage/UFrmYear.h"
 #include "shell/Colours.h"
+#include "panels/PanelMessages.h"
 
 #include <QChart>
 #include <QChartView>
@@ -33,8 +34,8 @@
 
 namespace {
 
-const QString InvalidAmount = QStringLiteral("无效的金额，请重新输入");
-const QString IncomeNotPositive = QStringLiteral("收入金额需大于零，请重新输入");
+const QString InvalidAmount = PanelText(qinghe::messages::InvalidAmount);
+const QString IncomeNotPositive = PanelText(qinghe::messages::IncomeNotPositive);
 
 // The ranges offered, each reaching a little past one more blind zone.
 constexpr std::array<double, 6> RangeEnds{25000, 70000, 130000, 500000, 800000, 1250000};

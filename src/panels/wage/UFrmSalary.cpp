@@ -1,6 +1,7 @@
 #include "panels/wage/UFrmSalary.h"
 
 #include "panels/wage/SalaryRules.h"
+#include "panels/PanelMessages.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -9,11 +10,11 @@
 
 namespace {
 
-const QString InvalidAmount = QStringLiteral("无效的金额，请重新输入");
-const QString InvalidReverseAmount = QStringLiteral("金额无效，请重新输入");
-const QString IncomeNotPositive = QStringLiteral("收入金额需大于零，请重新输入");
-const QString InsuranceNegative = QStringLiteral("五险一金需大于零，请重新输入");
-const QString ReverseNotPositive = QStringLiteral("应纳税额应大于0。");
+const QString InvalidAmount = PanelText(qinghe::messages::InvalidAmount);
+const QString InvalidReverseAmount = PanelText(qinghe::messages::InvalidReverseAmount);
+const QString IncomeNotPositive = PanelText(qinghe::messages::IncomeNotPositive);
+const QString InsuranceNegative = PanelText(qinghe::messages::InsuranceNegative);
+const QString ReverseNotPositive = PanelText(qinghe::messages::ReverseNotPositive);
 
 } // namespace
 
