@@ -161,6 +161,8 @@ TFrmMain::TFrmMain(QWidget *parent)
     CmbType->setEditable(false);
     CalcPanel::SetChoiceFont(CmbType, PixelFont(15, false));
     CmbType->setGeometry(124, 59, 301, 23);
+    CmbType->setAccessibleName(StaticText3->text());
+    StaticText3->setBuddy(CmbType);
 
     Panel1 = CreamArea("Panel1", client, {0, 90, 472, 436});
 

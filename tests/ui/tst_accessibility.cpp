@@ -59,6 +59,7 @@ private slots:
     void resultNamesFollowTheirFigures();
     void tabWalksTheFocusOrder_data();
     void tabWalksTheFocusOrder();
+    void incomeTypeListIsNamedByItsCaption();
 };
 
 void TestAccessibility::namesOfEveryControl_data()
@@ -223,4 +224,12 @@ void TestAccessibility::tabWalksTheFocusOrder()
 }
 
 QTEST_MAIN(TestAccessibility)
+void TestAccessibility::incomeTypeListIsNamedByItsCaption()
+{
+    TFrmMain window;
+    QVERIFY(ShowActive(&window));
+    QCOMPARE(Child<QWidget>(&window, "CmbType")->accessibleName(), QStringLiteral("收入类型"));
+    QCOMPARE(LabelledBy(&window, "CmbType"), QStringList{QStringLiteral("收入类型")});
+}
+
 #include "tst_accessibility.moc"
