@@ -24,6 +24,12 @@ foreach(size IN LISTS QINGHE_ICON_SIZES)
             DESTINATION "${icons}/${size}x${size}/apps")
 endforeach()
 
+# The package is this project's own: a project that includes this one with
+# add_subdirectory makes its own.
+if(NOT PROJECT_IS_TOP_LEVEL)
+    return()
+endif()
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME qinghe)
 set(CPACK_PACKAGE_VENDOR "青禾算盘")
