@@ -1,13 +1,14 @@
 #include "shell/AppIcon.h"
 
-#include <QDir>
-
 QIcon AppIcon()
 {
-    // One PNG per size, built into the program; each size is read from its file.
-    const QDir sizes(QStringLiteral(":/appicon"));
-    QIcon icon;
-    for (const QString &file : sizes.entryList(QDir::Files))
-        icon.addFile(sizes.filePath(file));
+    // One PNG per size, built into the program. The sizes are given, so that
+    // no file is read before a size is drawn; and the icon is made once.
+    static const QIcon icon = [] {
+        QIcon sizes;
+        for (int size : {QINGHE_WINDOW_ICON_SIZES})
+            sizes.addFile(QStringLiteral(":/appicon/%1.png").arg(size), QSize(size, size));
+        return sizes;
+    }();
     return icon;
 }

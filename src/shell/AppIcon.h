@@ -1,6 +1,6 @@
 #pragma once
-// The application's icon, in every size drawn for it: the main window's icon
-// and the one the application gives to its other windows.
+// The application's icon in the sizes a window's title and task bars use:
+// the main window's icon and the one the application gives to its other windows.
 
 #include <QIcon>
 
