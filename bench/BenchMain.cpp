@@ -1,5 +1,8 @@
 // The benchmark program: a QApplication for the widget benchmarks (on the
-// offscreen platform unless one is named), then every registered benchmark.
+// offscreen platform unless one is named), set up as the calculator sets up
+// its own, then every registered benchmark.
+
+#include "shell/StartupStyle.h"
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +13,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    QApplication::setStyle(new StartupStyle);
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

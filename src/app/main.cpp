@@ -1,4 +1,5 @@
 #include "shell/AppIcon.h"
+#include "shell/StartupStyle.h"
 #include "shell/UMainForm.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("qinghe"));
     // The installed desktop entry: lets the desktop match the windows to it.
     QGuiApplication::setDesktopFileName(QStringLiteral(QINGHE_APP_ID));
+    QApplication::setStyle(new StartupStyle);
     QApplication::setWindowIcon(AppIcon());
 
     TFrmMain window;

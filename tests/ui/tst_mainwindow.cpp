@@ -3,6 +3,7 @@
 
 #include "PanelFixture.h"
 #include "config/Settings.h"
+#include "shell/StartupStyle.h"
 #include "shell/UMainForm.h"
 
 #include <QAbstractItemView>
@@ -45,6 +46,7 @@ private slots:
     void homePage();
     void statusBar();
     void exitClosesTheWindow();
+    void styleDrawsTheSameStandardIcons();
 
 private:
     QWidget *panel() const { return window->currentFrame(); }
@@ -223,6 +225,26 @@ void TestMainWindow::exitClosesTheWindow()
     QVERIFY(!window->isVisible());
     window.reset();
     QVERIFY(current.isNull()); // freed with its owner
+}
+
+// The program's style hands out standard icons that are read only when drawn;
+// drawn, they are the platform style's own.
+void TestMainWindow::styleDrawsTheSameStandardIcons()
+{
+    StartupStyle style;
+    QStyle *platform = style.baseStyle();
+    for (const QStyle::StandardPixmap which :
+         {QStyle::SP_MessageBoxWarning, QStyle::SP_MessageBoxCritical,
+          QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_TitleBarCloseButton}) {
+        const QIcon deferred = style.standardIcon(which, nullptr, window.get());
+        const QIcon direct = platform->standardIcon(which, nullptr, window.get());
+        QCOMPARE(deferred.isNull(), direct.isNull());
+        QCOMPARE(deferred.availableSizes(), direct.availableSizes());
+        QCOMPARE(deferred.pixmap(32).toImage(), direct.pixmap(32).toImage());
+        const QIcon copy = deferred; // a copy draws the same
+        QCOMPARE(copy.pixmap(16, QIcon::Disabled).toImage(),
+                 direct.pixmap(16, QIcon::Disabled).toImage());
+    }
 }
 
 QTEST_MAIN(TestMainWindow)
