@@ -8,6 +8,8 @@ set(QINGHE_PACKAGE_MAINTAINER "青禾算盘 <qinghe@example.com>" CACHE STRING
     "Maintainer of the .deb package (name <address>)")
 
 install(TARGETS qinghe RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+# The tools windows' plug-in, where the program looks for it.
+install(TARGETS qinghe_extras LIBRARY DESTINATION "${QINGHE_EXTRAS_DESTINATION}")
 
 install(FILES "pkg/${QINGHE_APP_ID}.desktop"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")

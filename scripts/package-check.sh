@@ -35,6 +35,7 @@ done
 
 # Exactly these files, nothing more (no tests, no build leftovers).
 expected="./usr/bin/qinghe
+./usr/lib/qinghe/libqinghe_extras.so
 ./usr/share/applications/$id.desktop
 ./usr/share/metainfo/$id.metainfo.xml
 ./usr/share/icons/hicolor/scalable/apps/$id.svg"

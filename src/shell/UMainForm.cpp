@@ -1,6 +1,5 @@
 #include "shell/UMainForm.h"
 
-#include "batch/UFrmBatch.h"
 #include "config/Settings.h"
 #include "panels/CalcPanel.h"
 #include "panels/business/UFrmCompany.h"
@@ -14,11 +13,11 @@
 #include "panels/remuneration/UFrmRent.h"
 #include "panels/remuneration/UFrmWriting.h"
 #include "panels/wage/UFrmAward.h"
-#include "panels/wage/UFrmBonusChart.h"
 #include "panels/wage/UFrmSalary.h"
 #include "panels/wage/UFrmYear.h"
 #include "shell/AppIcon.h"
 #include "shell/Colours.h"
+#include "shell/ExtraWindows.h"
 #include "shell/HomePage.h"
 #include "shell/UFrmAbout.h"
 #include "shell/UFrmEmpty.h"
@@ -29,6 +28,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QStatusBar>
@@ -80,6 +80,17 @@ QWidget *CreamArea(const char *name, QWidget *parent, QRect place)
     palette.setColor(QPalette::Window, Cream);
     area->setPalette(palette);
     return area;
+}
+
+// The valid bonus a bonus panel or a wage-and-bonus panel shows, for the
+// chart to start at; nothing for any other panel.
+std::optional<double> BonusShownIn(const QWidget *panel)
+{
+    if (const auto *year = qobject_cast<const TFrmYear *>(panel))
+        return year->currentBonus();
+    if (const auto *award = qobject_cast<const TFrmAward *>(panel))
+        return award->currentBonus();
+    return std::nullopt;
 }
 
 QFont PixelFont(int pixels, bool bold)
@@ -253,9 +264,12 @@ void TFrmMain::Menu_Tool_TopClick()
 // shows; choosing the item again brings it to the front.
 void TFrmMain::Menu_Tool_BonusChartClick()
 {
+    ExtraWindows *extras = Extras();
+    if (!extras)
+        return;
     if (!FrmBonusChart)
-        FrmBonusChart = new TFrmBonusChart(this, TFrmBonusChart::BonusShownIn(CurrentFrame));
-    FrmBonusChart->ShowBeside(this);
+        FrmBonusChart = extras->NewBonusChart(this, BonusShownIn(CurrentFrame));
+    extras->ShowBonusChart(FrmBonusChart, this);
 }
 
 void TFrmMain::Menu_Help_HomeClick()
@@ -278,9 +292,24 @@ void TFrmMain::TxtHomeClick()
 void TFrmMain::Menu_Tool_BatchClick()
 {
     // One window, owned by this one; closing it only hides it, with its table.
-    if (!FrmBatch)
-        FrmBatch = new TFrmBatch(this);
+    if (!FrmBatch) {
+        ExtraWindows *extras = Extras();
+        if (!extras)
+            return;
+        FrmBatch = extras->NewBatchWindow(this);
+    }
     FrmBatch->show();
     FrmBatch->raise();
     FrmBatch->activateWindow();
+}
+
+// The chart and the batch window come from a plug-in, loaded at their first
+// use. A program installed without it says so instead of opening them.
+ExtraWindows *TFrmMain::Extras()
+{
+    QString error;
+    ExtraWindows *extras = LoadExtraWindows(&error);
+    if (!extras)
+        QMessageBox::critical(this, windowTitle(), QStringLiteral("无法载入此功能：%1").arg(error));
+    return extras;
 }

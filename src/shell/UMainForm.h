@@ -8,9 +8,8 @@
 class QAction;
 class QComboBox;
 class QLabel;
+class ExtraWindows;
 class QStatusBar;
-class TFrmBatch;
-class TFrmBonusChart;
 
 class TFrmMain : public QMainWindow
 {
@@ -43,6 +42,7 @@ private:
     void Menu_Help_AboutClick();
     void TxtHomeClick();
     void Menu_Tool_BatchClick();
+    ExtraWindows *Extras();
 
     QWidget *Panel2;
     QLabel *TxtHome;
@@ -58,6 +58,6 @@ private:
     QPointer<QWidget> CurrentFrame;
 
     QAction *Menu_Tool_Batch;
-    QPointer<TFrmBatch> FrmBatch; // made at its first choice, then shown again
-    QPointer<TFrmBonusChart> FrmBonusChart; // made when first asked for
+    QPointer<QWidget> FrmBatch; // made at its first choice, then shown again
+    QPointer<QWidget> FrmBonusChart; // made when first asked for
 };

@@ -3,8 +3,6 @@
 #include "panels/wage/BlindZone.h"
 #include "panels/wage/BonusPlan.h"
 #include "panels/wage/BonusRules.h"
-#include "panels/wage/UFrmAward.h"
-#include "panels/wage/UFrmYear.h"
 #include "shell/Colours.h"
 #include "panels/PanelMessages.h"
 
@@ -335,15 +333,6 @@ TFrmBonusChart::TFrmBonusChart(QWidget *owner, std::optional<double> startBonus)
 }
 
 TFrmBonusChart::~TFrmBonusChart() = default;
-
-std::optional<double> TFrmBonusChart::BonusShownIn(const QWidget *panel)
-{
-    if (const auto *year = qobject_cast<const TFrmYear *>(panel))
-        return year->currentBonus();
-    if (const auto *award = qobject_cast<const TFrmAward *>(panel))
-        return award->currentBonus();
-    return std::nullopt;
-}
 
 void TFrmBonusChart::ShowBeside(const QWidget *mainWindow)
 {

@@ -31,10 +31,6 @@ public:
     explicit TFrmBonusChart(QWidget *owner, std::optional<double> startBonus = std::nullopt);
     ~TFrmBonusChart() override;
 
-    /// The valid bonus a bonus panel or a wage-and-bonus panel shows, for
-    /// the chart to start at; nothing for any other panel.
-    static std::optional<double> BonusShownIn(const QWidget *panel);
-
     /// Shows the window beside `mainWindow` the first time, and brings it to
     /// the front every time.
     void ShowBeside(const QWidget *mainWindow);

@@ -1,0 +1,71 @@
+// The tools windows as the installed program gets them: from the plug-in
+// installed beside it, loaded into a program that has its own copy of the
+// panels. And a program that cannot find the plug-in says so.
+
+#include "WarningBoxCatcher.h"
+#include "shell/ExtraWindows.h"
+#include "shell/UMainForm.h"
+
+#include <QAction>
+#include <QFile>
+#include <QPluginLoader>
+#include <QTest>
+
+#include <memory>
+
+using namespace fixture;
+
+class TestExtrasWindows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void installedPluginMakesBothWindows();
+    void missingPluginIsReported();
+};
+
+void TestExtrasWindows::installedPluginMakesBothWindows()
+{
+    // The first place is beside the program, as built; the second is where
+    // the installation put it.
+    const QStringList files = ExtraWindowsFiles(QStringLiteral(QINGHE_INSTALLED_BINDIR));
+    QCOMPARE(files.size(), 2);
+    QVERIFY2(QFile::exists(files.at(1)), qPrintable(files.at(1)));
+
+    QPluginLoader loader(files.at(1));
+    auto *extras = qobject_cast<ExtraWindows *>(loader.instance());
+    QVERIFY2(extras, qPrintable(loader.errorString()));
+
+    QWidget owner;
+    QWidget *chart = extras->NewBonusChart(&owner, 20000.0);
+    QVERIFY(chart);
+    QCOMPARE(chart->objectName(), QStringLiteral("FrmBonusChart"));
+    QCOMPARE(chart->parentWidget(), &owner);
+    extras->ShowBonusChart(chart, &owner);
+    QVERIFY(chart->isVisible());
+    QWidget *batch = extras->NewBatchWindow(&owner);
+    QVERIFY(batch);
+    QCOMPARE(batch->parentWidget(), &owner);
+}
+
+void TestExtrasWindows::missingPluginIsReported()
+{
+    // This suite has no plug-in built in and none beside it.
+    TFrmMain window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    WarningBoxCatcher catcher(&window);
+    for (const char *item : {"Menu_Tool_BonusChart", "Menu_Tool_Batch"}) {
+        window.findChild<QAction *>(QString::fromLatin1(item))->trigger();
+        const QList<BoxSeen> boxes = catcher.Take();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.at(0).icon, QMessageBox::Critical);
+        QVERIFY2(boxes.at(0).text.startsWith(QStringLiteral("无法载入此功能：")),
+                 qPrintable(boxes.at(0).text));
+        QCOMPARE(boxes.at(0).owner, &window);
+    }
+    QCOMPARE(window.findChildren<QWidget *>(QStringLiteral("FrmBonusChart")).size(), 0);
+}
+
+QTEST_MAIN(TestExtrasWindows)
+#include "tst_extraswindows.moc"
