@@ -2,6 +2,7 @@
 // offscreen platform unless one is named), set up as the calculator sets up
 // its own, then every registered benchmark.
 
+#include "shell/InterfaceFont.h"
 #include "shell/StartupStyle.h"
 
 #include <benchmark/benchmark.h>
@@ -14,6 +15,7 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setStyle(new StartupStyle);
+    UseInterfaceFont();
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

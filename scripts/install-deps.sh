@@ -7,7 +7,9 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   qt6-qpa-plugins
+  # the Chinese face the built-in interface font is taken from, and fontTools that takes it
   fonts-wqy-microhei
+  python3 python3-fonttools
   # the bonus planning chart (Qt Charts needs the OpenGL development files, which it does not pull in)
   qt6-charts-dev
   libqt6opengl6-dev

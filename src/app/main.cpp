@@ -1,4 +1,5 @@
 #include "shell/AppIcon.h"
+#include "shell/InterfaceFont.h"
 #include "shell/StartupStyle.h"
 #include "shell/UMainForm.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char *argv[])
     // The installed desktop entry: lets the desktop match the windows to it.
     QGuiApplication::setDesktopFileName(QStringLiteral(QINGHE_APP_ID));
     QApplication::setStyle(new StartupStyle);
+    UseInterfaceFont();
     QApplication::setWindowIcon(AppIcon());
 
     TFrmMain window;

@@ -2,6 +2,8 @@
 // Driving panels as a person does: find controls by name, type, press keys,
 // click, and read back texts, focus and selection.
 
+#include "shell/InterfaceFont.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -11,6 +13,9 @@
 #include <QWidget>
 
 #include <algorithm>
+
+// Every suite draws in the face the program draws in.
+Q_COREAPP_STARTUP_FUNCTION(UseInterfaceFont)
 
 namespace fixture {
 

@@ -9,8 +9,11 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QDesktopServices>
+#include <QMenu>
 #include <QMenuBar>
+#include <QGlyphRun>
 #include <QStatusBar>
+#include <QTextLayout>
 #include <QUrl>
 
 #include <memory>
@@ -45,6 +48,7 @@ private slots:
     void stayOnTopToggles();
     void homePage();
     void statusBar();
+    void textsAreDrawnInTheBuiltInFace();
     void exitClosesTheWindow();
     void styleDrawsTheSameStandardIcons();
 
@@ -216,6 +220,43 @@ void TestMainWindow::statusBar()
     QVERIFY(contact->isVisible());
     // Permanent: at the right end of the bar.
     QCOMPARE(contact->geometry().right() + 1 >= bar->width() - 4, true);
+}
+
+// Every character the window shows, Chinese and Latin alike, on every panel,
+// comes from the face built into the program, with no other font to fall
+// back to.
+void TestMainWindow::textsAreDrawnInTheBuiltInFace()
+{
+    QList<QPair<QFont, QString>> texts;
+    for (int row = 0; row < Choice(window.get(), "CmbType")->count(); ++row) {
+        choose(row);
+        for (const QLabel *label : window->findChildren<QLabel *>())
+            texts.append({label->font(), label->text()});
+        for (const QPushButton *button : window->findChildren<QPushButton *>())
+            texts.append({button->font(), button->text()});
+    }
+    for (const QComboBox *list : window->findChildren<QComboBox *>()) {
+        for (int item = 0; item < list->count(); ++item)
+            texts.append({list->font(), list->itemText(item)});
+    }
+    for (const QMenu *menu : window->findChildren<QMenu *>()) {
+        texts.append({window->menuBar()->font(), menu->title()});
+        for (const QAction *item : menu->actions())
+            texts.append({menu->font(), item->text()});
+    }
+    QVERIFY(texts.size() > 20);
+    for (const auto &[font, text] : std::as_const(texts)) {
+        // Laid out as a label lays it out: every run in the face, no glyph missing.
+        QTextLayout layout(text, font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        for (const QGlyphRun &run : layout.glyphRuns()) {
+            QVERIFY2(run.rawFont().familyName() == QStringLiteral("Qinghe Hei"),
+                     qPrintable(QStringLiteral("\"%1\" in %2").arg(text, run.rawFont().familyName())));
+            QVERIFY2(!run.glyphIndexes().contains(0), qPrintable(text));
+        }
+    }
 }
 
 void TestMainWindow::exitClosesTheWindow()

@@ -27,7 +27,10 @@ QString PathOf(const QWidget *control, const QWidget *window)
 }
 
 /// Every named control the window shows, with its place inside the control
-/// that holds it: "Client/Panel1/FrmSalary/EditIncome 125 9 121 24".
+/// that holds it: "Client/Panel1/FrmSalary/EditIncome 125 9 121 24". A label
+/// sized to its text shows "fit" for its width: it is as wide as its text at
+/// each scale, and text widths round differently at 200% (the bold of a face
+/// without a bold style is made by whole device pixels).
 QStringList Places(const TFrmMain *window)
 {
     QStringList places;
@@ -37,9 +40,14 @@ QStringList Places(const TFrmMain *window)
             || !control->isVisibleTo(window))
             continue;
         const QRect r = control->geometry();
+        const auto *label = qobject_cast<const QLabel *>(control);
+        const bool fitted = label && !label->text().isEmpty()
+                && r.width() == label->sizeHint().width();
         places << QStringLiteral("%1 %2 %3 %4 %5")
                           .arg(PathOf(control, window))
-                          .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+                          .arg(r.x()).arg(r.y())
+                          .arg(fitted ? QStringLiteral("fit") : QString::number(r.width()))
+                          .arg(r.height());
     }
     return places;
 }
