@@ -130,7 +130,7 @@ void TestScaling::drawnAtFullResolution()
     QVERIFY(icon.availableSizes().contains(QSize(64, 64)));
     const QPixmap titleIcon = icon.pixmap(QSize(32, 32), 2.0);
     QCOMPARE(titleIcon.size(), QSize(64, 64));
-    QImage drawn(QStringLiteral(":/appicon/64.png"));
+    QImage drawn(QStringLiteral(QINGHE_ICON_64_PNG));
     drawn.setDevicePixelRatio(2.0);
     QCOMPARE(titleIcon.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
              drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied));
