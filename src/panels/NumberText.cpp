@@ -282,6 +282,12 @@ std::string FormatGeneral(double value, std::string_view decimalSeparator)
 
 bool ReadsBackInGeneralFormat(double value)
 {
+    // Written with 15 significant digits, only a figure next to the largest
+    // double can round past it: below 1e300 every figure reads back, and the
+    // text is made only for the few above (the reverse calculations ask this
+    // of every figure they give).
+    if (std::fabs(value) <= 1e300)
+        return true;
     return std::isfinite(value) && ParseAmount(FormatGeneral(value)).has_value();
 }
 

@@ -257,6 +257,8 @@ void TestNumberText::generalTextPastTheLargestDouble()
     QVERIFY(!ReadsBackInGeneralFormat(-largest));
     QVERIFY(ReadsBackInGeneralFormat(1.79769313486231e308));
     QVERIFY(ReadsBackInGeneralFormat(0));
+    for (double small : {1e300, -1e300, std::nextafter(1e300, 2e300), 4.9e-324, 123456.78})
+        QVERIFY(ReadsBackInGeneralFormat(small));
     QVERIFY(!ReadsBackInGeneralFormat(std::numeric_limits<double>::infinity()));
     QVERIFY(!ReadsBackInGeneralFormat(std::numeric_limits<double>::quiet_NaN()));
 }
