@@ -25,14 +25,22 @@ inline const std::vector<double> &AmountMix()
             switch (kind(random)) {
             case 0:
             case 1:
-            case 2: mix.push_back(std::round(raw)); break;                  // typed, whole yuan
+            case 2:
+                mix.push_back(std::round(raw));
+                break; // typed, whole yuan
             case 3:
             case 4:
-            case 5: mix.push_back(std::round(raw * 100) / 100); break;     // typed, yuan and fen
+            case 5:
+                mix.push_back(std::round(raw * 100) / 100);
+                break; // typed, yuan and fen
             case 6:
             case 7:
-            case 8: mix.push_back(raw * 0.2 * 0.7 - 105.0 / 3); break;     // worked out
-            default: mix.push_back(mix.size() % 2 ? 0.0 : -std::round(raw)); break;
+            case 8:
+                mix.push_back(raw * 0.2 * 0.7 - 105.0 / 3);
+                break; // worked out
+            default:
+                mix.push_back(mix.size() % 2 ? 0.0 : -std::round(raw));
+                break;
             }
         }
         return mix;

@@ -59,8 +59,7 @@ void RunPairedTimed(benchmark::State &state, std::int64_t items, Subject &&subje
 }
 
 /// Seconds that `work` takes.
-template <typename Work>
-double Timed(Work &&work)
+template <typename Work> double Timed(Work &&work)
 {
     const auto start = Clock::now();
     work();

@@ -28,8 +28,7 @@ const std::vector<double> &Inputs()
     return inputs;
 }
 
-template <typename Rule>
-void RunRule(benchmark::State &state, Rule rule)
+template <typename Rule> void RunRule(benchmark::State &state, Rule rule)
 {
     const auto &inputs = Inputs();
     bench::RunPaired(
@@ -51,15 +50,19 @@ constexpr double Threshold = 3500;
 
 const bool registered = [] {
     const auto add = [](const char *name, auto rule) {
-        benchmark::RegisterBenchmark(name, [rule](benchmark::State &state) { RunRule(state, rule); })
-                ->UseManualTime();
+        benchmark::RegisterBenchmark(name, [rule](benchmark::State &state) {
+            RunRule(state, rule);
+        })->UseManualTime();
     };
     add("Rule/Salary", [](double a) { return qinghe::CalculateSalary(a, Insurance, Threshold); });
-    add("Rule/SalaryFromTax", [](double a) { return qinghe::SalaryFromTax(a, Insurance, Threshold); });
-    add("Rule/SalaryFromNet", [](double a) { return qinghe::SalaryFromNet(a, Insurance, Threshold); });
+    add("Rule/SalaryFromTax",
+        [](double a) { return qinghe::SalaryFromTax(a, Insurance, Threshold); });
+    add("Rule/SalaryFromNet",
+        [](double a) { return qinghe::SalaryFromNet(a, Insurance, Threshold); });
     add("Rule/Bonus", [](double a) { return qinghe::CalculateBonus(a); });
     add("Rule/BonusFromNet", [](double a) { return qinghe::BonusFromNet(a); });
-    add("Rule/Award", [](double a) { return qinghe::CalculateAward(a, 8000, Insurance, Threshold); });
+    add("Rule/Award",
+        [](double a) { return qinghe::CalculateAward(a, 8000, Insurance, Threshold); });
     add("Rule/Labour", [](double a) { return qinghe::CalculateLabour(a); });
     add("Rule/LabourFromNet", [](double a) { return qinghe::LabourFromNet(a); });
     add("Rule/Business", [](double a) { return qinghe::CalculateBusiness(a); });

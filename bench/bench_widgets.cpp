@@ -114,7 +114,7 @@ BENCHMARK(MainWindow_vs_bare_window)->UseManualTime()->Unit(benchmark::kMillisec
 // ---- One change of income type ---------------------------------------------
 
 constexpr int RowCount = 16;
-constexpr int BlankRow = 3;     // a separator: the blank panel
+constexpr int BlankRow = 3; // a separator: the blank panel
 constexpr int OtherBlankRow = 8;
 
 struct ShownWindow {
@@ -167,7 +167,7 @@ BENCHMARK(RowSwitch_vs_blank)
 
 struct Input {
     const char *edit;
-    const char *first;  // amounts typed in turn, so that every result changes
+    const char *first; // amounts typed in turn, so that every result changes
     const char *second;
 };
 
@@ -180,19 +180,19 @@ struct Calculation {
 const std::vector<Calculation> &Calculations()
 {
     static const std::vector<Calculation> all = {
-        {0, {{"EditIncome", "10000", "12345.67"}}},
-        {1, {{"EditIncome", "12000", "30000"}}},
-        {2, {{"EditYear", "12000", "30000"}, {"EditSalary", "8000", "8000"}}},
-        {4, {{"EditIncome", "5000", "30000.5"}}},
-        {5, {{"EditIncome", "5000", "30000.5"}}},
-        {6, {{"EditIncome", "5000", "30000.5"}}},
-        {7, {{"EditIncome", "5000", "30000.5"}}},
-        {9, {{"EditIncome", "5000", "30000.5"}}},
-        {10, {{"EditIncome", "50000", "300000.5"}}},
-        {11, {{"EditIncome", "50000", "300000.5"}}},
-        {13, {{"EditIncome", "5000", "30000.5"}}},
-        {14, {{"EditIncome", "5000", "30000.5"}}},
-        {15, {{"EditIncome", "5000", "30000.5"}}},
+            {0, {{"EditIncome", "10000", "12345.67"}}},
+            {1, {{"EditIncome", "12000", "30000"}}},
+            {2, {{"EditYear", "12000", "30000"}, {"EditSalary", "8000", "8000"}}},
+            {4, {{"EditIncome", "5000", "30000.5"}}},
+            {5, {{"EditIncome", "5000", "30000.5"}}},
+            {6, {{"EditIncome", "5000", "30000.5"}}},
+            {7, {{"EditIncome", "5000", "30000.5"}}},
+            {9, {{"EditIncome", "5000", "30000.5"}}},
+            {10, {{"EditIncome", "50000", "300000.5"}}},
+            {11, {{"EditIncome", "50000", "300000.5"}}},
+            {13, {{"EditIncome", "5000", "30000.5"}}},
+            {14, {{"EditIncome", "5000", "30000.5"}}},
+            {15, {{"EditIncome", "5000", "30000.5"}}},
     };
     return all;
 }

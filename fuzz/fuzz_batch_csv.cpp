@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     fuzz::Input input(data, size);
     const uint8_t choice = input.byte();
-    const std::string bytes(reinterpret_cast<const char *>(data) + (size ? 1 : 0), input.remaining());
+    const std::string bytes(reinterpret_cast<const char *>(data) + (size ? 1 : 0),
+                            input.remaining());
 
     const qinghe::DetectedEncoding encoding = qinghe::DetectEncoding(bytes);
     if (encoding.bomSize > bytes.size())

@@ -22,7 +22,10 @@
 
 namespace {
 
-bool Finite(double v) { return std::isfinite(v); }
+bool Finite(double v)
+{
+    return std::isfinite(v);
+}
 
 bool AllFinite(std::initializer_list<double> values)
 {
@@ -44,10 +47,16 @@ double Amount(fuzz::Input &input, bool allowZero)
     return v;
 }
 
-double Threshold(fuzz::Input &input) { return (input.byte() & 1) ? 4800 : 3500; }
+double Threshold(fuzz::Input &input)
+{
+    return (input.byte() & 1) ? 4800 : 3500;
+}
 
 // Equal to within half a cent, or to within rounding for large figures.
-bool Near(double a, double b) { return std::fabs(a - b) <= 0.005 + std::fabs(b) * 1e-12; }
+bool Near(double a, double b)
+{
+    return std::fabs(a - b) <= 0.005 + std::fabs(b) * 1e-12;
+}
 
 // Where the reverse calculations are held to give the figure back: amounts
 // that a double holds to well below a cent.
@@ -155,8 +164,7 @@ void CheckBonus(fuzz::Input &input)
     }
     const auto other = qinghe::CalculateBonus(net);
     if (r && other)
-        NeverFalls(bonus < net ? r->tax : other->tax, bonus < net ? other->tax : r->tax,
-                   "bonus:");
+        NeverFalls(bonus < net ? r->tax : other->tax, bonus < net ? other->tax : r->tax, "bonus:");
 }
 
 void CheckAward(fuzz::Input &input)
@@ -168,8 +176,8 @@ void CheckAward(fuzz::Input &input)
     const auto r = qinghe::CalculateAward(bonus, wage, insurance, threshold);
     if (!r)
         return;
-    if (!AllFinite({r->wageTax, r->wageNet, r->taxableBonus, r->bonusTax, r->bonusNet,
-                    r->totalTax, r->totalNet}))
+    if (!AllFinite({r->wageTax, r->wageNet, r->taxableBonus, r->bonusTax, r->bonusNet, r->totalTax,
+                    r->totalNet}))
         fuzz::Fail("award: non-finite figure");
     if (r->wageTax < 0 || r->bonusTax < 0)
         fuzz::Fail("award: negative tax");
@@ -210,8 +218,8 @@ void CheckLabour(fuzz::Input &input)
 void CheckDeductedIncome(fuzz::Input &input)
 {
     const double income = Amount(input, false);
-    const double rates[] = {qinghe::AuthorRemunerationRate, qinghe::PropertyLeaseRate,
-                            qinghe::RoyaltyRate};
+    const double rates[]
+            = {qinghe::AuthorRemunerationRate, qinghe::PropertyLeaseRate, qinghe::RoyaltyRate};
     const double rate = rates[input.byte() % 3];
     const qinghe::DeductedIncomeResult r = qinghe::CalculateDeductedIncome(income, rate);
     if (!AllFinite({r.deduction, r.taxableIncome, r.tax, r.netIncome}))
@@ -244,8 +252,7 @@ void CheckBusiness(fuzz::Input &input)
     const double other = Amount(input, false);
     const auto o = qinghe::CalculateBusiness(other);
     if (r && o)
-        NeverFalls(income < other ? r->tax : o->tax, income < other ? o->tax : r->tax,
-                   "business:");
+        NeverFalls(income < other ? r->tax : o->tax, income < other ? o->tax : r->tax, "business:");
 }
 
 void CheckContract(fuzz::Input &input)
@@ -264,7 +271,8 @@ void CheckContract(fuzz::Input &input)
         fuzz::Fail("contract: negative tax, or the untaxed income changed");
     const auto business = qinghe::CalculateBusiness(income - deduction);
     if (r->taxed && business && business->tax != r->tax)
-        fuzz::Fail("contract: tax differs from the business schedule on the income less the deduction");
+        fuzz::Fail("contract: tax differs from the business schedule on the income less the "
+                   "deduction");
 }
 
 } // namespace
@@ -273,14 +281,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     fuzz::Input input(data, size);
     switch (input.byte() % 8) {
-    case 1: CheckBonus(input); break;
-    case 2: CheckAward(input); break;
-    case 3: CheckLabour(input); break;
-    case 4: CheckDeductedIncome(input); break;
-    case 5: CheckFlatRate(input); break;
-    case 6: CheckBusiness(input); break;
-    case 7: CheckContract(input); break;
-    default: CheckSalary(input); break;
+    case 1:
+        CheckBonus(input);
+        break;
+    case 2:
+        CheckAward(input);
+        break;
+    case 3:
+        CheckLabour(input);
+        break;
+    case 4:
+        CheckDeductedIncome(input);
+        break;
+    case 5:
+        CheckFlatRate(input);
+        break;
+    case 6:
+        CheckBusiness(input);
+        break;
+    case 7:
+        CheckContract(input);
+        break;
+    default:
+        CheckSalary(input);
+        break;
     }
     return 0;
 }

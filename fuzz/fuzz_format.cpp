@@ -61,7 +61,8 @@ void CheckAmount(double value)
     const std::optional<double> back = qinghe::ParseAmount(text);
     if (!back)
         fuzz::Fail("FormatAmount text does not read back:", text.c_str());
-    const double tolerance = std::fabs(value) >= 1e18 ? std::fabs(value) * 1e-17 : 0.005 + std::fabs(value) * 1e-16;
+    const double tolerance = std::fabs(value) >= 1e18 ? std::fabs(value) * 1e-17
+                                                      : 0.005 + std::fabs(value) * 1e-16;
     if (std::fabs(*back - value) > tolerance)
         fuzz::Fail("FormatAmount is not the value to the cent:", text.c_str());
 }
@@ -83,7 +84,8 @@ void CheckGeneral(double value)
         const size_t end = dot == std::string::npos ? text.size() : dot;
         if (!AllDigits(text, start, end) || (end > start + 1 && text[start] == '0'))
             fuzz::Fail("FormatGeneral integer part:", text.c_str());
-        if (dot != std::string::npos && (!AllDigits(text, dot + 1, text.size()) || text.back() == '0'))
+        if (dot != std::string::npos
+            && (!AllDigits(text, dot + 1, text.size()) || text.back() == '0'))
             fuzz::Fail("FormatGeneral fraction:", text.c_str());
         size_t significant = 0;
         bool leading = true;
@@ -114,10 +116,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     double value = input.rawDouble();
     // Bring some values near the places where the formats change shape.
     switch (mode % 4) {
-    case 1: value = 1e15 + std::fmod(value, 1e3); break;
-    case 2: value = 1e18 + std::fmod(value, 1e5); break;
-    case 3: value = std::ldexp(1.0, -1074) * (mode >> 2); break; // subnormals
-    default: break;
+    case 1:
+        value = 1e15 + std::fmod(value, 1e3);
+        break;
+    case 2:
+        value = 1e18 + std::fmod(value, 1e5);
+        break;
+    case 3:
+        value = std::ldexp(1.0, -1074) * (mode >> 2);
+        break; // subnormals
+    default:
+        break;
     }
     if (!std::isfinite(value))
         return 0;

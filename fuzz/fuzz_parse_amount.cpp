@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
     fuzz::Input input(data, size);
     const std::string separator = (input.byte() & 1) ? "," : ".";
-    const std::string text(reinterpret_cast<const char *>(data) + (size ? 1 : 0), input.remaining());
+    const std::string text(reinterpret_cast<const char *>(data) + (size ? 1 : 0),
+                           input.remaining());
 
     const std::optional<double> amount = qinghe::ParseAmount(text, separator);
     if (!amount)
@@ -34,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
     }
     const double expected = strtod_l(plain.c_str(), nullptr, cLocale);
-    if (std::isfinite(expected) && expected != *amount && std::fabs(expected) >= 2.2250738585072014e-308)
+    if (std::isfinite(expected) && expected != *amount
+        && std::fabs(expected) >= 2.2250738585072014e-308)
         fuzz::Fail("ParseAmount differs from strtod for", text.c_str());
 
     const std::string general = qinghe::FormatGeneral(*amount, separator);

@@ -23,8 +23,7 @@ std::string Utf8(std::string_view text)
 } // namespace
 
 BatchModel::Job::Job(Settings s, std::shared_ptr<const InputRows> in)
-    : settings(std::move(s)),
-      input(std::move(in)),
+    : settings(std::move(s)), input(std::move(in)),
       totals(settings.kind, settings.rules.decimalSeparator)
 {
     rows.reserve(input->size());
@@ -63,14 +62,16 @@ void BatchModel::setMonths(int months)
 
 void BatchModel::setDecimalSeparator(const QString &separator)
 {
-    m_settings.rules.decimalSeparator = separator.isEmpty() ? std::string(".") : separator.toStdString();
+    m_settings.rules.decimalSeparator
+            = separator.isEmpty() ? std::string(".") : separator.toStdString();
     Restart();
 }
 
 void BatchModel::Restart()
 {
     m_slice.stop();
-    m_job = std::make_unique<Job>(m_settings, m_input ? m_input : std::make_shared<const InputRows>());
+    m_job = std::make_unique<Job>(m_settings,
+                                  m_input ? m_input : std::make_shared<const InputRows>());
     // A small batch is done at once; a large one goes on between events.
     RunSlice();
 }

@@ -38,7 +38,10 @@ public:
     /// Rows of the batch shown, the totals row not counted.
     int batchRows() const { return static_cast<int>(m_shown.rows.size()); }
     int refusedRows() const { return static_cast<int>(m_shown.refused); }
-    const qinghe::BatchRow &batchRow(int row) const { return m_shown.rows[static_cast<std::size_t>(row)]; }
+    const qinghe::BatchRow &batchRow(int row) const
+    {
+        return m_shown.rows[static_cast<std::size_t>(row)];
+    }
 
     /// The whole table as texts: the captions, every row, the totals row.
     std::vector<std::vector<std::string>> tableTexts() const;

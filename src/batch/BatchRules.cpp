@@ -21,8 +21,14 @@ namespace {
 
 using namespace messages; // the panels' red texts
 
-bool Positive(double amount) { return amount > 0; }
-bool NotNegative(double amount) { return amount >= 0; }
+bool Positive(double amount)
+{
+    return amount > 0;
+}
+bool NotNegative(double amount)
+{
+    return amount >= 0;
+}
 
 // Builds one row as a panel's calculation does: reading the amount fields in
 // order, stopping at the first refusal, then writing the results.
@@ -66,15 +72,18 @@ public:
         m_row.message = std::string(message);
     }
 
-    void Results(std::vector<std::string> texts)
-    {
-        m_row.results = std::move(texts);
-    }
+    void Results(std::vector<std::string> texts) { m_row.results = std::move(texts); }
 
     void Message(std::string_view message) { m_row.message = std::string(message); }
 
-    std::string Amount(double value) const { return FormatAmount(value, m_settings.decimalSeparator); }
-    std::string General(double value) const { return FormatGeneral(value, m_settings.decimalSeparator); }
+    std::string Amount(double value) const
+    {
+        return FormatAmount(value, m_settings.decimalSeparator);
+    }
+    std::string General(double value) const
+    {
+        return FormatGeneral(value, m_settings.decimalSeparator);
+    }
     std::string Rate(double rate) const { return FormatRate(rate, m_settings.decimalSeparator); }
     std::string Zero() const { return Amount(0); }
 
@@ -107,7 +116,8 @@ void Salary(RowBuilder &row, const BatchSettings &settings)
                      row.Amount(result->quickDeduction), row.Amount(result->tax),
                      row.Amount(result->netIncome)});
     else
-        row.Results({row.Zero(), row.Zero(), row.Zero(), row.Zero(), row.Amount(result->netIncome)});
+        row.Results(
+                {row.Zero(), row.Zero(), row.Zero(), row.Zero(), row.Amount(result->netIncome)});
 }
 
 void BlindZoneMessage(RowBuilder &row, double bonus)
@@ -160,8 +170,8 @@ void Labour(RowBuilder &row)
         return row.Results({row.Zero(), row.Zero(), row.Zero(), row.Zero(), row.Zero(),
                             row.Amount(result.netIncome)});
     row.Results({row.Amount(result.deduction), row.Amount(result.taxableIncome),
-                 row.Rate(result.rate), row.Amount(result.quickDeduction),
-                 row.Amount(result.tax), row.Amount(result.netIncome)});
+                 row.Rate(result.rate), row.Amount(result.quickDeduction), row.Amount(result.tax),
+                 row.Amount(result.netIncome)});
 }
 
 void DeductedIncome(RowBuilder &row, double rate, std::string_view rateText, bool notice)
@@ -173,8 +183,8 @@ void DeductedIncome(RowBuilder &row, double rate, std::string_view rateText, boo
     if (!result.taxed) {
         if (notice)
             row.Message(UntaxedNotice);
-        return row.Results({row.Zero(), row.Zero(), row.Zero(), row.Zero(),
-                            row.Amount(result.netIncome)});
+        return row.Results(
+                {row.Zero(), row.Zero(), row.Zero(), row.Zero(), row.Amount(result.netIncome)});
     }
     row.Results({row.Amount(result.deduction), row.Amount(result.taxableIncome),
                  std::string(rateText), row.Amount(result.tax), row.Amount(result.netIncome)});
@@ -202,8 +212,8 @@ void Business(RowBuilder &row, std::optional<int> months)
         return row.Refuse(0, InvalidAmount);
     if (!result->taxed) {
         row.Message(NoTaxDue);
-        return row.Results({row.Zero(), row.Zero(), row.Zero(), row.Zero(),
-                            row.Amount(result->afterTax)});
+        return row.Results(
+                {row.Zero(), row.Zero(), row.Zero(), row.Zero(), row.Amount(result->afterTax)});
     }
     // Quick deductions are whole yuan, written without decimals.
     row.Results({row.Amount(result->taxableIncome), row.Rate(result->rate),
@@ -214,40 +224,71 @@ void Business(RowBuilder &row, std::optional<int> months)
 std::vector<BatchType> MakeTypes()
 {
     const std::vector<std::string_view> income{"收入金额"};
-    const std::vector<BatchColumn> deducted{{"减除费用", false}, {"应纳税所得额", false},
-                                            {"税率", false}, {"应纳税额", true},
+    const std::vector<BatchColumn> deducted{{"减除费用", false},
+                                            {"应纳税所得额", false},
+                                            {"税率", false},
+                                            {"应纳税额", true},
                                             {"税后收入", true}};
-    const std::vector<BatchColumn> flat{{"应纳税所得额", false}, {"税率", false},
-                                        {"应纳税额", true}, {"税后收入", true}};
-    const std::vector<BatchColumn> business{{"应纳税所得额", false}, {"税率", false},
-                                            {"速算扣除数", false}, {"应纳税额", true},
+    const std::vector<BatchColumn> flat{
+            {"应纳税所得额", false}, {"税率", false}, {"应纳税额", true}, {"税后收入", true}};
+    const std::vector<BatchColumn> business{{"应纳税所得额", false},
+                                            {"税率", false},
+                                            {"速算扣除数", false},
+                                            {"应纳税额", true},
                                             {"税后收入", true}};
     return {
-        {BatchKind::Salary, "工资、薪金所得", {"税前工资", "五险一金"},
-         {{"应纳税所得额", false}, {"税率", false}, {"速算扣除数", false}, {"应纳税额", true},
-          {"实发工资", true}},
-         true, false},
-        {BatchKind::Bonus, "年终奖所得", income,
-         {{"平均每月", false}, {"税率", false}, {"速算扣除数", false}, {"应纳税额", true},
-          {"税后收入", true}},
-         false, false},
-        {BatchKind::Award, "工资、年终奖所得", {"年终奖金", "税前工资", "五险一金"},
-         {{"工资应纳税额", true}, {"税后工资", true}, {"年终奖应纳税额", true},
-          {"税后奖金", true}, {"纳税总额", true}, {"税后总额", true}},
-         true, false},
-        {BatchKind::Labour, "劳务报酬所得", income,
-         {{"减除费用", false}, {"应纳税所得额", false}, {"税率", false}, {"速算扣除数", false},
-          {"应纳税额", true}, {"税后收入", true}},
-         false, false},
-        {BatchKind::Writing, "稿酬所得", income, deducted, false, false},
-        {BatchKind::Rent, "财产租赁所得", income, deducted, false, false},
-        {BatchKind::Property, "财产转让所得", income, flat, false, false},
-        {BatchKind::Licence, "特许权使用费所得", income, deducted, false, false},
-        {BatchKind::Company, "个体工商户生产、经营所得", income, business, false, false},
-        {BatchKind::Contract, "对企事业单位的承包经营、承租经营所得", income, business, false, true},
-        {BatchKind::Interest, "利息、股息、红利所得", income, flat, false, false},
-        {BatchKind::Chance, "偶然所得（如中奖、中彩）", income, flat, false, false},
-        {BatchKind::Other, "被确定征税的其他部分", income, flat, false, false},
+            {BatchKind::Salary,
+             "工资、薪金所得",
+             {"税前工资", "五险一金"},
+             {{"应纳税所得额", false},
+              {"税率", false},
+              {"速算扣除数", false},
+              {"应纳税额", true},
+              {"实发工资", true}},
+             true,
+             false},
+            {BatchKind::Bonus,
+             "年终奖所得",
+             income,
+             {{"平均每月", false},
+              {"税率", false},
+              {"速算扣除数", false},
+              {"应纳税额", true},
+              {"税后收入", true}},
+             false,
+             false},
+            {BatchKind::Award,
+             "工资、年终奖所得",
+             {"年终奖金", "税前工资", "五险一金"},
+             {{"工资应纳税额", true},
+              {"税后工资", true},
+              {"年终奖应纳税额", true},
+              {"税后奖金", true},
+              {"纳税总额", true},
+              {"税后总额", true}},
+             true,
+             false},
+            {BatchKind::Labour,
+             "劳务报酬所得",
+             income,
+             {{"减除费用", false},
+              {"应纳税所得额", false},
+              {"税率", false},
+              {"速算扣除数", false},
+              {"应纳税额", true},
+              {"税后收入", true}},
+             false,
+             false},
+            {BatchKind::Writing, "稿酬所得", income, deducted, false, false},
+            {BatchKind::Rent, "财产租赁所得", income, deducted, false, false},
+            {BatchKind::Property, "财产转让所得", income, flat, false, false},
+            {BatchKind::Licence, "特许权使用费所得", income, deducted, false, false},
+            {BatchKind::Company, "个体工商户生产、经营所得", income, business, false, false},
+            {BatchKind::Contract, "对企事业单位的承包经营、承租经营所得", income, business, false,
+             true},
+            {BatchKind::Interest, "利息、股息、红利所得", income, flat, false, false},
+            {BatchKind::Chance, "偶然所得（如中奖、中彩）", income, flat, false, false},
+            {BatchKind::Other, "被确定征税的其他部分", income, flat, false, false},
     };
 }
 
@@ -338,11 +379,9 @@ BatchInput BatchInputRows(std::vector<std::vector<std::string>> table)
 }
 
 BatchTotals::BatchTotals(BatchKind kind, std::string decimalSeparator)
-    : m_type(BatchTypeOf(kind)),
-      m_separator(std::move(decimalSeparator)),
+    : m_type(BatchTypeOf(kind)), m_separator(std::move(decimalSeparator)),
       m_sums(m_type.results.size(), 0.0L)
-{
-}
+{ }
 
 void BatchTotals::Add(const BatchRow &row)
 {

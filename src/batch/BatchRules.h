@@ -37,11 +37,11 @@ struct BatchColumn {
 
 struct BatchType {
     BatchKind kind;
-    std::string_view name;                     ///< as the income-type list shows it
-    std::vector<std::string_view> amounts;     ///< captions of the amount columns, in reading order
-    std::vector<BatchColumn> results;          ///< the panel's results, in screen order
-    bool usesThreshold;                        ///< 3500 or 4800, for the whole batch
-    bool usesMonths;                           ///< months of operation, for the whole batch
+    std::string_view name;                 ///< as the income-type list shows it
+    std::vector<std::string_view> amounts; ///< captions of the amount columns, in reading order
+    std::vector<BatchColumn> results;      ///< the panel's results, in screen order
+    bool usesThreshold;                    ///< 3500 or 4800, for the whole batch
+    bool usesMonths;                       ///< months of operation, for the whole batch
 };
 
 /// Every calculator type, in the order of the income-type list.
@@ -53,8 +53,8 @@ inline constexpr std::size_t MaxBatchAmounts = 3;
 
 /// What the whole batch shares, as the panel's choices and separator.
 struct BatchSettings {
-    double threshold = 3500;         ///< 3500 or 4800
-    int months = 12;                 ///< 1 to 12
+    double threshold = 3500; ///< 3500 or 4800
+    int months = 12;         ///< 1 to 12
     std::string decimalSeparator = ".";
 };
 

@@ -6,7 +6,10 @@ namespace qinghe {
 
 namespace {
 
-bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+bool IsContinuation(unsigned char c)
+{
+    return (c & 0xC0) == 0x80;
+}
 
 } // namespace
 
@@ -99,7 +102,7 @@ std::vector<CsvRow> ParseCsv(std::string_view text, char separator)
     std::vector<CsvRow> rows;
     CsvRow row;
     std::string field;
-    bool quoted = false;      // inside a quoted part of the field
+    bool quoted = false;       // inside a quoted part of the field
     bool fieldStarted = false; // the field has had a character (or quotes)
     auto endField = [&] {
         row.push_back(std::move(field));
@@ -148,8 +151,8 @@ std::vector<CsvRow> ParseCsv(std::string_view text, char separator)
 
 std::string CsvField(std::string_view field, char separator)
 {
-    const bool needsQuotes =
-            field.find_first_of(std::string{separator, '"', '\r', '\n'}) != std::string_view::npos
+    const bool needsQuotes
+            = field.find_first_of(std::string{separator, '"', '\r', '\n'}) != std::string_view::npos
             || (!field.empty()
                 && (static_cast<unsigned char>(field.front()) <= 32
                     || static_cast<unsigned char>(field.back()) <= 32));

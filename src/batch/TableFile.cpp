@@ -28,7 +28,8 @@ std::optional<std::string> DecodeTableText(const QByteArray &bytes)
 {
     const std::string_view view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     const qinghe::DetectedEncoding detected = qinghe::DetectEncoding(view);
-    const QByteArrayView body = QByteArrayView(bytes).sliced(static_cast<qsizetype>(detected.bomSize));
+    const QByteArrayView body
+            = QByteArrayView(bytes).sliced(static_cast<qsizetype>(detected.bomSize));
     switch (detected.encoding) {
     case qinghe::TextEncoding::Utf8:
         return std::string(view.substr(detected.bomSize));
@@ -77,7 +78,8 @@ QString WriteTableFile(const QString &path, const std::vector<qinghe::CsvRow> &r
     text += qinghe::WriteCsv(rows, ',', "\r\n");
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)
-        || file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())
+        || file.write(text.data(), static_cast<qint64>(text.size()))
+                != static_cast<qint64>(text.size())
         || !file.commit())
         return QStringLiteral("无法保存文件“%1”。").arg(FileName(path));
     return QString();

@@ -262,8 +262,8 @@ QString TFrmBatch::AskFile(const QString &caption, const QString &filter, const 
 void TFrmBatch::BtnOpenClick()
 {
     const QString path = AskFile(QStringLiteral("打开CSV文件"),
-                                 QStringLiteral("CSV 文件 (*.csv *.txt);;所有文件 (*)"),
-                                 QString(), false, QString());
+                                 QStringLiteral("CSV 文件 (*.csv *.txt);;所有文件 (*)"), QString(),
+                                 false, QString());
     if (path.isEmpty())
         return;
     TableFileResult file = ReadTableFile(path, m_decimalSeparator);
@@ -310,8 +310,9 @@ void TFrmBatch::CopySelection()
 
 void TFrmBatch::BtnSaveClick()
 {
-    const QString path = AskFile(QStringLiteral("保存为CSV文件"), QStringLiteral("CSV 文件 (*.csv)"),
-                                 QStringLiteral("csv"), true, QStringLiteral("批量计算.csv"));
+    const QString path
+            = AskFile(QStringLiteral("保存为CSV文件"), QStringLiteral("CSV 文件 (*.csv)"),
+                      QStringLiteral("csv"), true, QStringLiteral("批量计算.csv"));
     if (path.isEmpty())
         return;
     const QString error = WriteTableFile(path, m_model->tableTexts());
@@ -330,8 +331,9 @@ void TFrmBatch::BtnPrintClick()
 
 void TFrmBatch::BtnPdfClick()
 {
-    const QString path = AskFile(QStringLiteral("导出为PDF文件"), QStringLiteral("PDF 文件 (*.pdf)"),
-                                 QStringLiteral("pdf"), true, QStringLiteral("批量计算.pdf"));
+    const QString path
+            = AskFile(QStringLiteral("导出为PDF文件"), QStringLiteral("PDF 文件 (*.pdf)"),
+                      QStringLiteral("pdf"), true, QStringLiteral("批量计算.pdf"));
     if (path.isEmpty())
         return;
     QPrinter printer(QPrinter::HighResolution);
@@ -375,9 +377,9 @@ bool TFrmBatch::PrintTable(QPrinter *printer)
     qreal tableWidth = 0;
     for (std::size_t c = 0; c < longest.size(); ++c) {
         const QString caption = c == 0 ? numberCaption : Utf8(table.front()[c - 1]);
-        widths.push_back(std::max(metrics.horizontalAdvance(caption),
-                                  metrics.horizontalAdvance(longest[c]))
-                         + 2 * padding);
+        widths.push_back(
+                std::max(metrics.horizontalAdvance(caption), metrics.horizontalAdvance(longest[c]))
+                + 2 * padding);
         tableWidth += widths.back();
     }
 
@@ -388,7 +390,8 @@ bool TFrmBatch::PrintTable(QPrinter *printer)
     const qreal pageHeight = area.height() / scale;
     const qreal line = metrics.height() * 1.5;
     const int rowsPerPage = std::max(1, static_cast<int>((pageHeight - 4 * line) / line));
-    const int pages = std::max<int>(1, static_cast<int>((dataRows + rowsPerPage - 1) / rowsPerPage));
+    const int pages
+            = std::max<int>(1, static_cast<int>((dataRows + rowsPerPage - 1) / rowsPerPage));
 
     QString title = QStringLiteral("批量计算：%1").arg(Utf8(std::string(type.name)));
     if (type.usesThreshold)
@@ -400,7 +403,8 @@ bool TFrmBatch::PrintTable(QPrinter *printer)
     auto drawRow = [&](qreal top, const QString &number, const qinghe::CsvRow &row, bool captions) {
         qreal left = 0;
         QRectF cell(left, top, widths[0], line);
-        painter.drawText(cell.adjusted(padding, 0, -padding, 0), Qt::AlignRight | Qt::AlignVCenter, number);
+        painter.drawText(cell.adjusted(padding, 0, -padding, 0), Qt::AlignRight | Qt::AlignVCenter,
+                         number);
         left += widths[0];
         for (std::size_t c = 0; c < row.size(); ++c) {
             cell = QRectF(left, top, widths[c + 1], line);
@@ -423,7 +427,8 @@ bool TFrmBatch::PrintTable(QPrinter *printer)
         painter.setFont(bold);
         painter.drawText(QRectF(0, 0, pageWidth, line), Qt::AlignLeft | Qt::AlignVCenter, title);
         drawRow(line * 1.5, numberCaption, table.front(), true);
-        painter.drawLine(QPointF(0, line * 2.5), QPointF(std::min(pageWidth, tableWidth), line * 2.5));
+        painter.drawLine(QPointF(0, line * 2.5),
+                         QPointF(std::min(pageWidth, tableWidth), line * 2.5));
         painter.setFont(font);
         qreal top = line * 2.5;
         for (int k = 0; k < rowsPerPage && next < table.size(); ++k, ++next) {
@@ -465,7 +470,8 @@ void TFrmBatch::ModelComputed()
     } else {
         QString status = QStringLiteral("共 %1 行").arg(rows);
         if (m_model->refusedRows() > 0)
-            status += QStringLiteral("，其中 %1 行金额有误，未计入合计").arg(m_model->refusedRows());
+            status += QStringLiteral("，其中 %1 行金额有误，未计入合计")
+                              .arg(m_model->refusedRows());
         if (m_headerSkipped)
             status += QStringLiteral("（首行是标题，未计算）");
         TxtStatus->setText(status + QStringLiteral("。"));

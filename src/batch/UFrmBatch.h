@@ -52,8 +52,8 @@ private:
     /// Takes the rows of a pasted or opened table; false when none are amounts.
     bool TakeTable(std::vector<std::vector<std::string>> table);
     bool PrintTable(QPrinter *printer);
-    QString AskFile(const QString &caption, const QString &filter, const QString &suffix,
-                    bool save, const QString &suggestedName);
+    QString AskFile(const QString &caption, const QString &filter, const QString &suffix, bool save,
+                    const QString &suggestedName);
     void UpdateButtons();
 
     QComboBox *CmbType;

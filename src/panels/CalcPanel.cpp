@@ -38,7 +38,7 @@ bool IsCaption(const QLabel *label)
 bool IsResult(const QLabel *label)
 {
     return label->objectName().startsWith(QLatin1String("Txt"))
-           && !label->objectName().startsWith(QLatin1String("TxtInfo"));
+            && !label->objectName().startsWith(QLatin1String("TxtInfo"));
 }
 
 // The caption that stands left of `control` on its row, the nearest one if
@@ -240,17 +240,16 @@ std::optional<double> CalcPanel::ReadAmount(QLineEdit *edit, QLabel *info,
     SetText(edit, QString::fromStdU16String(qinghe::TrimText(edit->text().toStdU16String())));
     if (emptyAsZero && edit->text().isEmpty())
         SetText(edit, Zero());
-    const std::optional<double> amount =
-            qinghe::ParseAmount(edit->text().toStdString(), m_decimalSeparator);
+    const std::optional<double> amount
+            = qinghe::ParseAmount(edit->text().toStdString(), m_decimalSeparator);
     if (!amount)
         Refuse(edit, info, invalidMessage);
     return amount;
 }
 
 std::optional<double> CalcPanel::ReadAmount(QLineEdit *edit, QLabel *info,
-                                            const QString &invalidMessage,
-                                            bool (*inRange)(double), const QString &rangeMessage,
-                                            bool emptyAsZero)
+                                            const QString &invalidMessage, bool (*inRange)(double),
+                                            const QString &rangeMessage, bool emptyAsZero)
 {
     const std::optional<double> amount = ReadAmount(edit, info, invalidMessage, emptyAsZero);
     if (amount && !inRange(*amount)) {

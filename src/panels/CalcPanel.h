@@ -59,10 +59,10 @@ protected:
     void showEvent(QShowEvent *event) override;
 
     // Building, at the designed place (left, top, width, height in pixels).
-    QLabel *AddCaption(const char *name, QRect place, const QString &text);     // bold
-    QLabel *AddInfoLabel(const char *name, QRect place);                        // red message
-    QLabel *AddResultLabel(const char *name, QRect place);                      // "0.00"
-    QLabel *AddPlainLabel(const char *name, QRect place, const QString &text);  // panel font
+    QLabel *AddCaption(const char *name, QRect place, const QString &text);    // bold
+    QLabel *AddInfoLabel(const char *name, QRect place);                       // red message
+    QLabel *AddResultLabel(const char *name, QRect place);                     // "0.00"
+    QLabel *AddPlainLabel(const char *name, QRect place, const QString &text); // panel font
     QLineEdit *AddAmountEdit(const char *name, QRect place);
     QPushButton *AddButton(const char *name, QRect place, const QString &text);
     QComboBox *AddChoice(const char *name, QRect place, const QStringList &items);
@@ -72,8 +72,7 @@ protected:
 
     /// Runs `handler` for every key pressed in `edit`, before the edit sees
     /// the key; the key is not consumed.
-    template <typename Panel>
-    void OnKeyDown(QLineEdit *edit, void (Panel::*handler)(QKeyEvent *))
+    template <typename Panel> void OnKeyDown(QLineEdit *edit, void (Panel::*handler)(QKeyEvent *))
     {
         Panel *panel = static_cast<Panel *>(this);
         WatchKeys(edit, [panel, handler](QKeyEvent *event) { (panel->*handler)(event); });
@@ -83,8 +82,8 @@ protected:
     /// and writes it back, takes "0.00" for an empty text when
     /// `emptyAsZero`, parses it. A text that is not an amount gets
     /// `invalidMessage` in `info`, the focus and its text selected.
-    std::optional<double> ReadAmount(QLineEdit *edit, QLabel *info,
-                                     const QString &invalidMessage, bool emptyAsZero = false);
+    std::optional<double> ReadAmount(QLineEdit *edit, QLabel *info, const QString &invalidMessage,
+                                     bool emptyAsZero = false);
 
     /// The whole amount reader: ReadAmount, then the range test. An amount
     /// out of range gets `rangeMessage`, the focus and its text selected.

@@ -9,7 +9,10 @@ namespace qinghe {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // A positive finite value as decimal digits: value = 0.d0d1d2... × 10^(exponent + 1),
 // that is d0 stands at the place of 10^exponent.
@@ -107,8 +110,7 @@ std::string NonFiniteText(double value)
 
 namespace {
 
-template <typename Char>
-std::basic_string<Char> Trim(std::basic_string_view<Char> text)
+template <typename Char> std::basic_string<Char> Trim(std::basic_string_view<Char> text)
 {
     using Unsigned = std::make_unsigned_t<Char>;
     auto isBlank = [](Char c) { return static_cast<Unsigned>(c) <= 32; };
@@ -196,8 +198,8 @@ std::optional<double> ParseAmount(std::string_view text, std::string_view decima
     }
     if (digits.empty())
         return 0.0;
-    const long long lastPlace = static_cast<long long>(exponent)
-                                - static_cast<long long>(fractionDigits.size());
+    const long long lastPlace
+            = static_cast<long long>(exponent) - static_cast<long long>(fractionDigits.size());
     const long long leadingPlace = lastPlace + static_cast<long long>(digits.size()) - 1;
     if (leadingPlace > 310)
         return std::nullopt; // beyond the largest double

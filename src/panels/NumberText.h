@@ -32,8 +32,7 @@ std::optional<double> ParseAmount(std::string_view text,
 /// (halves to even), then to two decimals (halves away from zero). Zero never
 /// carries a sign; magnitudes of 1E18 and more use the exponent form with up
 /// to 18 significant digits.
-std::string FormatAmount(double value,
-                         std::string_view decimalSeparator = DefaultDecimalSeparator);
+std::string FormatAmount(double value, std::string_view decimalSeparator = DefaultDecimalSeparator);
 
 /// The general number format: 15 significant digits, trailing zeros dropped,
 /// plain between 1E-4 and 1E15, otherwise the exponent form ("1.5E-5").
@@ -46,7 +45,6 @@ std::string FormatGeneral(double value,
 bool ReadsBackInGeneralFormat(double value);
 
 /// A schedule's rate as a percentage: FormatGeneral(rate × 100) and "%".
-std::string FormatRate(double rate,
-                       std::string_view decimalSeparator = DefaultDecimalSeparator);
+std::string FormatRate(double rate, std::string_view decimalSeparator = DefaultDecimalSeparator);
 
 } // namespace qinghe

@@ -13,8 +13,7 @@ class DeferredIconEngine : public QIconEngine
 public:
     DeferredIconEngine(QStyle *style, QStyle::StandardPixmap which, const QWidget *widget)
         : Style(style), Which(which), Widget(const_cast<QWidget *>(widget))
-    {
-    }
+    { }
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
     {
@@ -24,7 +23,8 @@ public:
     {
         return Icon().pixmap(size, mode, state);
     }
-    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override
     {
         return Icon().pixmap(size, scale, mode, state);
     }

@@ -32,9 +32,9 @@ QLabel *AddLabel(QWidget *parent, const char *name, QRect place, const QString &
 } // namespace
 
 TFrmAbout::TFrmAbout(QWidget *owner)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
-                             | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                             | Qt::WindowCloseButtonHint)
+    : QDialog(owner,
+              Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
+                      | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("FrmAbout"));
     setWindowTitle(QStringLiteral("关于 青禾算盘"));
@@ -45,7 +45,8 @@ TFrmAbout::TFrmAbout(QWidget *owner)
     cream.setColor(QPalette::Window, Cream);
     setPalette(cream);
 
-    StaticText1 = AddLabel(this, "StaticText1", {40, 32, 112, 17}, QStringLiteral("版本：青禾算盘 v1.0"));
+    StaticText1 = AddLabel(this, "StaticText1", {40, 32, 112, 17},
+                           QStringLiteral("版本：青禾算盘 v1.0"));
     StaticText2 = AddLabel(this, "StaticText2", {40, 64, 86, 17},
                            QStringLiteral("QQ：%1").arg(QString::fromUtf8(qinghe::SupportContact)));
     StaticText3 = AddLabel(this, "StaticText3", {40, 96, 40, 17}, QStringLiteral("官网："));
@@ -70,7 +71,8 @@ bool TFrmAbout::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == TxtHomePage && event->type() == QEvent::MouseButtonRelease) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() == Qt::LeftButton && TxtHomePage->rect().contains(mouse->position().toPoint()))
+        if (mouse->button() == Qt::LeftButton
+            && TxtHomePage->rect().contains(mouse->position().toPoint()))
             TxtHomePageClick();
     }
     return QDialog::eventFilter(watched, event);

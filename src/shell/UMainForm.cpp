@@ -37,8 +37,7 @@
 
 namespace {
 
-template <typename Panel>
-QWidget *Make(QWidget *parent)
+template <typename Panel> QWidget *Make(QWidget *parent)
 {
     return new Panel(parent);
 }
@@ -52,22 +51,22 @@ const char Separator[] = "----------------------------------";
 
 // The separators show the blank panel.
 const IncomeRow IncomeRows[] = {
-    {"工资、薪金所得", Make<TFrmSalary>},
-    {"年终奖所得", Make<TFrmYear>},
-    {"工资、年终奖所得", Make<TFrmAward>},
-    {Separator, Make<TFrmEmpty>},
-    {"劳务报酬所得", Make<TFrmLabour>},
-    {"稿酬所得", Make<TFrmWriting>},
-    {"财产租赁所得", Make<TFrmRent>},
-    {"财产转让所得", Make<TFrmProperty>},
-    {Separator, Make<TFrmEmpty>},
-    {"特许权使用费所得", Make<TFrmLicence>},
-    {"个体工商户生产、经营所得", Make<TFrmCompany>},
-    {"对企事业单位的承包经营、承租经营所得", Make<TFrmContract>},
-    {Separator, Make<TFrmEmpty>},
-    {"利息、股息、红利所得", Make<TFrmInterest>},
-    {"偶然所得（如中奖、中彩）", Make<TFrmChance>},
-    {"被确定征税的其他部分", Make<TFrmOther>},
+        {"工资、薪金所得", Make<TFrmSalary>},
+        {"年终奖所得", Make<TFrmYear>},
+        {"工资、年终奖所得", Make<TFrmAward>},
+        {Separator, Make<TFrmEmpty>},
+        {"劳务报酬所得", Make<TFrmLabour>},
+        {"稿酬所得", Make<TFrmWriting>},
+        {"财产租赁所得", Make<TFrmRent>},
+        {"财产转让所得", Make<TFrmProperty>},
+        {Separator, Make<TFrmEmpty>},
+        {"特许权使用费所得", Make<TFrmLicence>},
+        {"个体工商户生产、经营所得", Make<TFrmCompany>},
+        {"对企事业单位的承包经营、承租经营所得", Make<TFrmContract>},
+        {Separator, Make<TFrmEmpty>},
+        {"利息、股息、红利所得", Make<TFrmInterest>},
+        {"偶然所得（如中奖、中彩）", Make<TFrmChance>},
+        {"被确定征税的其他部分", Make<TFrmOther>},
 };
 
 QWidget *CreamArea(const char *name, QWidget *parent, QRect place)
@@ -111,9 +110,10 @@ TFrmMain::PanelFactory TFrmMain::PanelForRow(int row)
 }
 
 TFrmMain::TFrmMain(QWidget *parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                                  | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                                  | Qt::WindowCloseButtonHint)
+    : QMainWindow(parent,
+                  Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                          | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("FrmMain"));
     setWindowTitle(QStringLiteral("青禾算盘  - 您身边的个人所得税专家"));
@@ -181,9 +181,9 @@ TFrmMain::TFrmMain(QWidget *parent)
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setFixedHeight(20);
     StatusBar1->setSizeGripEnabled(false);
-    auto *contact = new QLabel(QStringLiteral("  客服QQ：%1  ")
-                                       .arg(QString::fromUtf8(qinghe::SupportContact)),
-                               StatusBar1);
+    auto *contact = new QLabel(
+            QStringLiteral("  客服QQ：%1  ").arg(QString::fromUtf8(qinghe::SupportContact)),
+            StatusBar1);
     contact->setObjectName(QStringLiteral("StatusPanel"));
     contact->setTextFormat(Qt::PlainText);
     contact->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -241,7 +241,8 @@ bool TFrmMain::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == TxtHome && event->type() == QEvent::MouseButtonRelease) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() == Qt::LeftButton && TxtHome->rect().contains(mouse->position().toPoint()))
+        if (mouse->button() == Qt::LeftButton
+            && TxtHome->rect().contains(mouse->position().toPoint()))
             TxtHomeClick();
     }
     return QMainWindow::eventFilter(watched, event);

@@ -58,6 +58,6 @@ private:
     QPointer<QWidget> CurrentFrame;
 
     QAction *Menu_Tool_Batch;
-    QPointer<QWidget> FrmBatch; // made at its first choice, then shown again
+    QPointer<QWidget> FrmBatch;      // made at its first choice, then shown again
     QPointer<QWidget> FrmBonusChart; // made when first asked for
 };

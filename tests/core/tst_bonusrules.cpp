@@ -79,13 +79,14 @@ void TestBonusRules::blindZoneBoundsAreTheBreakEven()
     // Each zone starts where the bonus moves up a row and ends where the
     // higher row catches up with the after-tax amount at that start.
     const char *texts[] = {
-        "进入盲区：( 18,000, 19,283.33 ]",       "进入奖盲区：( 54,000, 60187.50 ]",
-        "进入奖盲区：( 108,000, 114,600 ]",      "进入奖盲区：( 420,000, 447,500 ]",
-        "进入奖盲区：( 660,000, 706,538.46 ]",   "进入奖盲区：( 960,000, 1,120,000 ]",
+            "进入盲区：( 18,000, 19,283.33 ]",     "进入奖盲区：( 54,000, 60187.50 ]",
+            "进入奖盲区：( 108,000, 114,600 ]",    "进入奖盲区：( 420,000, 447,500 ]",
+            "进入奖盲区：( 660,000, 706,538.46 ]", "进入奖盲区：( 960,000, 1,120,000 ]",
     };
     for (std::size_t row = 0; row < BonusBlindZones.size(); ++row) {
         const BlindZone &zone = BonusBlindZones[row];
-        QCOMPARE(QString::fromUtf8(zone.text.data(), zone.text.size()), QString::fromUtf8(texts[row]));
+        QCOMPARE(QString::fromUtf8(zone.text.data(), zone.text.size()),
+                 QString::fromUtf8(texts[row]));
         QCOMPARE(zone.lower, 12 * WageSchedule[row].upper);
         const double atStart = CalculateBonus(zone.lower)->netBonus;
         QCOMPARE(FormatAmount(CalculateBonus(zone.upper)->netBonus), FormatAmount(atStart));
@@ -106,13 +107,20 @@ void TestBonusRules::calculateBonus_data()
 {
     QTest::addColumn<double>("bonus");
     QTest::addColumn<QStringList>("shown"); // average, rate, quick, tax, after tax
-    QTest::newRow("18000 stays at 3%") << 18000.0 << QStringList{"1500.00", "3%", "0.00", "540.00", "17460.00"};
-    QTest::newRow("18000.01 moves to 10%") << 18000.01 << QStringList{"1500.00", "10%", "105.00", "1695.00", "16305.01"};
-    QTest::newRow("quick deduction once") << 24000.0 << QStringList{"2000.00", "10%", "105.00", "2295.00", "21705.00"};
-    QTest::newRow("54000 stays at 10%") << 54000.0 << QStringList{"4500.00", "10%", "105.00", "5295.00", "48705.00"};
-    QTest::newRow("60187.50 at 20%") << 60187.5 << QStringList{"5015.63", "20%", "555.00", "11482.50", "48705.00"};
-    QTest::newRow("960000 stays at 35%") << 960000.0 << QStringList{"80000.00", "35%", "5505.00", "330495.00", "629505.00"};
-    QTest::newRow("1200000 at 45%") << 1200000.0 << QStringList{"100000.00", "45%", "13505.00", "526495.00", "673505.00"};
+    QTest::newRow("18000 stays at 3%")
+            << 18000.0 << QStringList{"1500.00", "3%", "0.00", "540.00", "17460.00"};
+    QTest::newRow("18000.01 moves to 10%")
+            << 18000.01 << QStringList{"1500.00", "10%", "105.00", "1695.00", "16305.01"};
+    QTest::newRow("quick deduction once")
+            << 24000.0 << QStringList{"2000.00", "10%", "105.00", "2295.00", "21705.00"};
+    QTest::newRow("54000 stays at 10%")
+            << 54000.0 << QStringList{"4500.00", "10%", "105.00", "5295.00", "48705.00"};
+    QTest::newRow("60187.50 at 20%")
+            << 60187.5 << QStringList{"5015.63", "20%", "555.00", "11482.50", "48705.00"};
+    QTest::newRow("960000 stays at 35%")
+            << 960000.0 << QStringList{"80000.00", "35%", "5505.00", "330495.00", "629505.00"};
+    QTest::newRow("1200000 at 45%")
+            << 1200000.0 << QStringList{"100000.00", "45%", "13505.00", "526495.00", "673505.00"};
 }
 
 void TestBonusRules::calculateBonus()
@@ -202,18 +210,25 @@ void TestBonusRules::calculateAward_data()
     // wage tax, wage after tax, bonus tax, bonus after tax, total tax, total after tax
     QTest::addColumn<QStringList>("shown");
     QTest::newRow("no shortfall") << 24000.0 << 8000.0 << 1000.0 << 3500.0 << 24000.0
-            << QStringList{"245.00", "6755.00", "2295.00", "21705.00", "2540.00", "29460.00"};
-    QTest::newRow("threshold 4800") << 24000.0 << 8000.0 << 1000.0 << 4800.0 << 24000.0
+                                  << QStringList{"245.00",   "6755.00", "2295.00",
+                                                 "21705.00", "2540.00", "29460.00"};
+    QTest::newRow("threshold 4800")
+            << 24000.0 << 8000.0 << 1000.0 << 4800.0 << 24000.0
             << QStringList{"115.00", "6885.00", "2295.00", "21705.00", "2410.00", "29590.00"};
-    QTest::newRow("shortfall 1000") << 20000.0 << 3000.0 << 500.0 << 3500.0 << 19000.0
+    QTest::newRow("shortfall 1000")
+            << 20000.0 << 3000.0 << 500.0 << 3500.0 << 19000.0
             << QStringList{"0.00", "2500.00", "1795.00", "18205.00", "1795.00", "21205.00"};
-    QTest::newRow("shortfall into the first zone") << 19500.0 << 3000.0 << 500.0 << 3500.0 << 18500.0
+    QTest::newRow("shortfall into the first zone")
+            << 19500.0 << 3000.0 << 500.0 << 3500.0 << 18500.0
             << QStringList{"0.00", "2500.00", "1745.00", "17755.00", "1745.00", "20755.00"};
-    QTest::newRow("taxable wage exactly 0") << 36000.0 << 4000.0 << 500.0 << 3500.0 << 36000.0
+    QTest::newRow("taxable wage exactly 0")
+            << 36000.0 << 4000.0 << 500.0 << 3500.0 << 36000.0
             << QStringList{"0.00", "3500.00", "3495.00", "32505.00", "3495.00", "36505.00"};
-    QTest::newRow("taxable bonus below 0") << 1000.0 << 0.0 << 0.0 << 3500.0 << -2500.0
+    QTest::newRow("taxable bonus below 0")
+            << 1000.0 << 0.0 << 0.0 << 3500.0 << -2500.0
             << QStringList{"0.00", "0.00", "0.00", "1000.00", "0.00", "1000.00"};
-    QTest::newRow("insurance above the wage") << 10000.0 << 1000.0 << 2000.0 << 3500.0 << 5500.0
+    QTest::newRow("insurance above the wage")
+            << 10000.0 << 1000.0 << 2000.0 << 3500.0 << 5500.0
             << QStringList{"0.00", "-1000.00", "165.00", "9835.00", "165.00", "10835.00"};
 }
 

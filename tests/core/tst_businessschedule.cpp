@@ -109,15 +109,21 @@ void TestBusinessSchedule::contract_data()
     QTest::addColumn<double>("rate");
     QTest::addColumn<double>("quick");
     QTest::addColumn<double>("tax");
-    QTest::newRow("42000 over 12 months, no tax") << 42000.0 << 12 << false << 0.0 << 0.0 << 0.0 << 0.0;
+    QTest::newRow("42000 over 12 months, no tax")
+            << 42000.0 << 12 << false << 0.0 << 0.0 << 0.0 << 0.0;
     QTest::newRow("a cent of income, no tax") << 0.01 << 1 << false << 0.0 << 0.0 << 0.0 << 0.0;
-    QTest::newRow("42000.01 over 12 months") << 42000.01 << 12 << true << 0.01 << 0.05 << 0.0 << 0.0005;
+    QTest::newRow("42000.01 over 12 months")
+            << 42000.01 << 12 << true << 0.01 << 0.05 << 0.0 << 0.0005;
     QTest::newRow("3500 over 1 month, no tax") << 3500.0 << 1 << false << 0.0 << 0.0 << 0.0 << 0.0;
     QTest::newRow("3500.01 over 1 month") << 3500.01 << 1 << true << 0.01 << 0.05 << 0.0 << 0.0005;
-    QTest::newRow("60000 over 12 months") << 60000.0 << 12 << true << 18000.0 << 0.1 << 750.0 << 1050.0;
-    QTest::newRow("50000 over 6 months") << 50000.0 << 6 << true << 29000.0 << 0.1 << 750.0 << 2150.0;
-    QTest::newRow("142000 stays at 30%") << 142000.0 << 12 << true << 100000.0 << 0.3 << 9750.0 << 20250.0;
-    QTest::newRow("142000.01 moves to 35%") << 142000.01 << 12 << true << 100000.01 << 0.35 << 14750.0 << 20250.0035;
+    QTest::newRow("60000 over 12 months")
+            << 60000.0 << 12 << true << 18000.0 << 0.1 << 750.0 << 1050.0;
+    QTest::newRow("50000 over 6 months")
+            << 50000.0 << 6 << true << 29000.0 << 0.1 << 750.0 << 2150.0;
+    QTest::newRow("142000 stays at 30%")
+            << 142000.0 << 12 << true << 100000.0 << 0.3 << 9750.0 << 20250.0;
+    QTest::newRow("142000.01 moves to 35%")
+            << 142000.01 << 12 << true << 100000.01 << 0.35 << 14750.0 << 20250.0035;
 }
 
 void TestBusinessSchedule::contract()

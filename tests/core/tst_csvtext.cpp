@@ -74,8 +74,14 @@ void TestCsvText::encoding_data()
     QTest::newRow("UTF-8 with mark") << QByteArray("\xEF\xBB\xBF税前工资\n") << utf8 << 3;
     // "税前工资" as GB18030 writes it: not UTF-8.
     QTest::newRow("GB18030") << QByteArray("\xCB\xB0\xC7\xB0\xB9\xA4\xD7\xCA\n5000\n") << gb << 0;
-    QTest::newRow("UTF-16LE mark") << QByteArray("\xFF\xFE" "5\x00", 4) << int(TextEncoding::Utf16LE) << 2;
-    QTest::newRow("UTF-16BE mark") << QByteArray("\xFE\xFF\x00" "5", 4) << int(TextEncoding::Utf16BE) << 2;
+    QTest::newRow("UTF-16LE mark") << QByteArray("\xFF\xFE"
+                                                 "5\x00",
+                                                 4)
+                                   << int(TextEncoding::Utf16LE) << 2;
+    QTest::newRow("UTF-16BE mark") << QByteArray("\xFE\xFF\x00"
+                                                 "5",
+                                                 4)
+                                   << int(TextEncoding::Utf16BE) << 2;
     QTest::newRow("UTF-8 cut inside a character") << QByteArray("5000\xE7\xA8") << gb << 0;
     QTest::newRow("overlong form is not UTF-8") << QByteArray("\xC0\xAF") << gb << 0;
     QTest::newRow("surrogate is not UTF-8") << QByteArray("\xED\xA0\x80") << gb << 0;
@@ -98,18 +104,30 @@ void TestCsvText::separator_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("decimalSeparator");
     QTest::addColumn<QChar>("separator");
-    QTest::newRow("comma") << "5000,1000\n" << "." << QChar(',');
-    QTest::newRow("tab") << "5000\t1000\n" << "." << QChar('\t');
-    QTest::newRow("semicolon") << "5000;1000\n" << "." << QChar(';');
-    QTest::newRow("one column") << "5000\n6000\n" << "." << QChar(',');
-    QTest::newRow("only the first line counts") << "5000\n1;2;3\n" << "." << QChar(',');
-    QTest::newRow("most frequent wins") << "a;b,c,d\n" << "." << QChar(',');
-    QTest::newRow("tie goes to tab") << "a\tb;c\n" << "." << QChar('\t');
-    QTest::newRow("inside quotes does not count") << "\"1;2;3\",4\n" << "." << QChar(',');
-    QTest::newRow("quoted line break stays in the line") << "\"a\nb;c;d\",e\n" << "." << QChar(',');
-    QTest::newRow("decimal comma: semicolon before commas") << "1,5;2,5\n" << "," << QChar(';');
-    QTest::newRow("decimal comma: commas alone") << "5000,1000\n" << "," << QChar(',');
-    QTest::newRow("decimal point: more commas win") << "1,5;2,5\n" << "." << QChar(',');
+    QTest::newRow("comma") << "5000,1000\n"
+                           << "." << QChar(',');
+    QTest::newRow("tab") << "5000\t1000\n"
+                         << "." << QChar('\t');
+    QTest::newRow("semicolon") << "5000;1000\n"
+                               << "." << QChar(';');
+    QTest::newRow("one column") << "5000\n6000\n"
+                                << "." << QChar(',');
+    QTest::newRow("only the first line counts") << "5000\n1;2;3\n"
+                                                << "." << QChar(',');
+    QTest::newRow("most frequent wins") << "a;b,c,d\n"
+                                        << "." << QChar(',');
+    QTest::newRow("tie goes to tab") << "a\tb;c\n"
+                                     << "." << QChar('\t');
+    QTest::newRow("inside quotes does not count") << "\"1;2;3\",4\n"
+                                                  << "." << QChar(',');
+    QTest::newRow("quoted line break stays in the line") << "\"a\nb;c;d\",e\n"
+                                                         << "." << QChar(',');
+    QTest::newRow("decimal comma: semicolon before commas") << "1,5;2,5\n"
+                                                            << "," << QChar(';');
+    QTest::newRow("decimal comma: commas alone") << "5000,1000\n"
+                                                 << "," << QChar(',');
+    QTest::newRow("decimal point: more commas win") << "1,5;2,5\n"
+                                                    << "." << QChar(',');
 }
 
 void TestCsvText::separator()
@@ -127,27 +145,30 @@ void TestCsvText::parse_data()
     QTest::addColumn<Table>("rows");
     QTest::newRow("empty text has no rows") << "" << QChar(',') << Table{};
     QTest::newRow("CR LF, final break starts no row")
-            << "税前工资,五险一金\r\n5000,1000\r\n" << QChar(',')
-            << Table{{"税前工资", "五险一金"}, {"5000", "1000"}};
-    QTest::newRow("LF and CR, no final break") << "1\n2\r3" << QChar(',') << Table{{"1"}, {"2"}, {"3"}};
-    QTest::newRow("quoted field with commas") << "\"1,200.00\",5\n" << QChar(',')
-                                              << Table{{"1,200.00", "5"}};
+            << "税前工资,五险一金\r\n5000,1000\r\n"
+            << QChar(',') << Table{{"税前工资", "五险一金"}, {"5000", "1000"}};
+    QTest::newRow("LF and CR, no final break")
+            << "1\n2\r3" << QChar(',') << Table{{"1"}, {"2"}, {"3"}};
+    QTest::newRow("quoted field with commas") << "\"1,200.00\",5\n"
+                                              << QChar(',') << Table{{"1,200.00", "5"}};
     QTest::newRow("doubled quotes and a line break inside quotes")
-            << "\"say \"\"hi\"\"\",\"two\r\nlines\"\n" << QChar(',')
-            << Table{{"say \"hi\"", "two\r\nlines"}};
-    QTest::newRow("quote inside an unquoted field stays") << "5\"0,1\n" << QChar(',')
-                                                          << Table{{"5\"0", "1"}};
+            << "\"say \"\"hi\"\"\",\"two\r\nlines\"\n"
+            << QChar(',') << Table{{"say \"hi\"", "two\r\nlines"}};
+    QTest::newRow("quote inside an unquoted field stays") << "5\"0,1\n"
+                                                          << QChar(',') << Table{{"5\"0", "1"}};
     QTest::newRow("empty fields and a blank line kept")
-            << "5000,,\n\n6000\n" << QChar(',') << Table{{"5000", "", ""}, {""}, {"6000"}};
-    QTest::newRow("trailing separator gives an empty field") << "5000," << QChar(',')
-                                                             << Table{{"5000", ""}};
-    QTest::newRow("tab-separated paste") << "5000\t1000\n6000\t\n" << QChar('\t')
-                                         << Table{{"5000", "1000"}, {"6000", ""}};
+            << "5000,,\n\n6000\n"
+            << QChar(',') << Table{{"5000", "", ""}, {""}, {"6000"}};
+    QTest::newRow("trailing separator gives an empty field")
+            << "5000," << QChar(',') << Table{{"5000", ""}};
+    QTest::newRow("tab-separated paste") << "5000\t1000\n6000\t\n"
+                                         << QChar('\t') << Table{{"5000", "1000"}, {"6000", ""}};
     QTest::newRow("semicolons, comma is data") << "1,5;2\n" << QChar(';') << Table{{"1,5", "2"}};
-    QTest::newRow("unclosed quote runs to the end") << "\"5000,1\n2" << QChar(',')
-                                                    << Table{{"5000,1\n2"}};
-    QTest::newRow("blanks around amounts kept for the reader") << " 5000 , 1000\n" << QChar(',')
-                                                               << Table{{" 5000 ", " 1000"}};
+    QTest::newRow("unclosed quote runs to the end")
+            << "\"5000,1\n2" << QChar(',') << Table{{"5000,1\n2"}};
+    QTest::newRow("blanks around amounts kept for the reader")
+            << " 5000 , 1000\n"
+            << QChar(',') << Table{{" 5000 ", " 1000"}};
 }
 
 void TestCsvText::parse()
@@ -203,7 +224,8 @@ void TestCsvText::amountRows_data()
     QTest::newRow("English header") << Table{{"wage"}, {"5000"}} << Table{{"5000"}} << true;
     QTest::newRow("first row with a digit is data")
             << Table{{"5000元"}, {"6000"}} << Table{{"5000元"}, {"6000"}} << false;
-    QTest::newRow("blank first row is data") << Table{{""}, {"6000"}} << Table{{""}, {"6000"}} << false;
+    QTest::newRow("blank first row is data")
+            << Table{{""}, {"6000"}} << Table{{""}, {"6000"}} << false;
     QTest::newRow("bad rows stay in their place")
             << Table{{"5000"}, {"abc1"}, {""}, {"7000"}}
             << Table{{"5000"}, {"abc1"}, {""}, {"7000"}} << false;
@@ -212,8 +234,8 @@ void TestCsvText::amountRows_data()
     QTest::newRow("saved totals row dropped")
             << Table{{"收入金额", "应纳税额"}, {"5000", "1000.00"}, {"合计", "1000.00"}}
             << Table{{"5000", "1000.00"}} << true;
-    QTest::newRow("extra columns cut") << Table{{"1", "2", "3", "4.00", "5.00"}}
-                                       << Table{{"1", "2", "3"}} << false;
+    QTest::newRow("extra columns cut")
+            << Table{{"1", "2", "3", "4.00", "5.00"}} << Table{{"1", "2", "3"}} << false;
 }
 
 void TestCsvText::amountRows()

@@ -25,13 +25,24 @@ void TestFlatRate::calculate_data()
     QTest::addColumn<QString>("taxable"); // as shown, two decimals
     QTest::addColumn<QString>("tax");
     QTest::addColumn<QString>("net");
-    QTest::newRow("10000") << 10000.0 << "10000.00" << "2000.00" << "8000.00";
-    QTest::newRow("1234.56 rounds each figure") << 1234.56 << "1234.56" << "246.91" << "987.65";
-    QTest::newRow("0.01, tax rounds to nothing") << 0.01 << "0.01" << "0.00" << "0.01";
+    QTest::newRow("10000") << 10000.0 << "10000.00"
+                           << "2000.00"
+                           << "8000.00";
+    QTest::newRow("1234.56 rounds each figure") << 1234.56 << "1234.56"
+                                                << "246.91"
+                                                << "987.65";
+    QTest::newRow("0.01, tax rounds to nothing") << 0.01 << "0.01"
+                                                 << "0.00"
+                                                 << "0.01";
     // With the tax rounded first the after-tax income would show 0.02.
-    QTest::newRow("0.034, after tax from the unrounded tax") << 0.034 << "0.03" << "0.01" << "0.03";
-    QTest::newRow("800, no threshold, no deduction") << 800.0 << "800.00" << "160.00" << "640.00";
-    QTest::newRow("1E15") << 1e15 << "1000000000000000.00" << "200000000000000.00"
+    QTest::newRow("0.034, after tax from the unrounded tax") << 0.034 << "0.03"
+                                                             << "0.01"
+                                                             << "0.03";
+    QTest::newRow("800, no threshold, no deduction") << 800.0 << "800.00"
+                                                     << "160.00"
+                                                     << "640.00";
+    QTest::newRow("1E15") << 1e15 << "1000000000000000.00"
+                          << "200000000000000.00"
                           << "800000000000000.00";
 }
 

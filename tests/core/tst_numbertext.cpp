@@ -38,12 +38,18 @@ void TestNumberText::trimText_data()
     QTest::addColumn<QByteArray>("trimmed");
     QTest::newRow("blanks around") << QByteArray("  1200  ") << QByteArray("1200");
     QTest::newRow("tab and line breaks") << QByteArray("\t1200\r\n") << QByteArray("1200");
-    QTest::newRow("control characters") << QByteArray("\x01\x1f" "12\x7f") << QByteArray("12\x7f");
+    QTest::newRow("control characters") << QByteArray("\x01\x1f"
+                                                      "12\x7f")
+                                        << QByteArray("12\x7f");
     QTest::newRow("inner blank stays") << QByteArray(" 1 200 ") << QByteArray("1 200");
-    QTest::newRow("full-width space stays") << QByteArray("1200\xe3\x80\x80") << QByteArray("1200\xe3\x80\x80");
+    QTest::newRow("full-width space stays")
+            << QByteArray("1200\xe3\x80\x80") << QByteArray("1200\xe3\x80\x80");
     QTest::newRow("only blanks") << QByteArray(" \t ") << QByteArray("");
     QTest::newRow("empty") << QByteArray("") << QByteArray("");
-    QTest::newRow("NUL at both ends") << QByteArray("\0" "5\0", 3) << QByteArray("5");
+    QTest::newRow("NUL at both ends") << QByteArray("\0"
+                                                    "5\0",
+                                                    3)
+                                      << QByteArray("5");
 }
 
 void TestNumberText::trimText()
@@ -52,7 +58,8 @@ void TestNumberText::trimText()
     QFETCH(QByteArray, trimmed);
     QCOMPARE(QByteArray::fromStdString(TrimText(text.toStdString())), trimmed);
     const QString wide = QString::fromUtf8(text);
-    QCOMPARE(QString::fromStdU16String(TrimText(wide.toStdU16String())), QString::fromUtf8(trimmed));
+    QCOMPARE(QString::fromStdU16String(TrimText(wide.toStdU16String())),
+             QString::fromUtf8(trimmed));
 }
 
 void TestNumberText::parseAmount_data()
@@ -78,8 +85,8 @@ void TestNumberText::parseAmount_data()
     QTest::newRow("exponent leading zeros") << "1e0000002" << true << 100.0;
     QTest::newRow("subnormal") << "4.9e-324" << true << 4.9e-324;
     QTest::newRow("underflow to zero") << "1e-400" << true << 0.0;
-    QTest::newRow("largest double") << "1.7976931348623157e308" << true
-                                    << std::numeric_limits<double>::max();
+    QTest::newRow("largest double")
+            << "1.7976931348623157e308" << true << std::numeric_limits<double>::max();
     QTest::newRow("nearest double") << "0.1" << true << 0.1;
     QTest::newRow("many digits") << QString("0.") + QString(400, '0') + "1e405" << true << 10000.0;
     QTest::newRow("empty") << "" << false << none;

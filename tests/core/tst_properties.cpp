@@ -38,8 +38,14 @@ std::vector<qint64> Cents(qint64 from, qint64 to, unsigned seed)
 }
 
 // What the field shows of a figure, and what it reads back from that text.
-std::string Shown(double amount) { return FormatAmount(amount); }
-double Read(const std::string &text) { return ParseAmount(text).value(); }
+std::string Shown(double amount)
+{
+    return FormatAmount(amount);
+}
+double Read(const std::string &text)
+{
+    return ParseAmount(text).value();
+}
 
 } // namespace
 
@@ -62,14 +68,15 @@ void TestProperties::wageWorkedBackGivesTheTypedAmount_data()
     QTest::addColumn<double>("threshold");
     QTest::addColumn<qint64>("fromCents"); // exclusive
     QTest::addColumn<qint64>("toCents");   // inclusive
-    const qint64 top = 100000000000; // 1E9 yuan
+    const qint64 top = 100000000000;       // 1E9 yuan
     for (double threshold : {3500.0, 4800.0}) {
         const qint64 p = static_cast<qint64>(threshold) * 100;
         // Every row of the tax lookup.
         qint64 from = 0;
         for (std::size_t row = 0; row <= WageTaxBounds.size(); ++row) {
             const qint64 to = row < WageTaxBounds.size()
-                    ? static_cast<qint64>(WageTaxBounds[row]) * 100 : top;
+                    ? static_cast<qint64>(WageTaxBounds[row]) * 100
+                    : top;
             QTest::addRow("tax, row %d, threshold %g", int(row) + 1, threshold)
                     << true << threshold << from << to;
             from = to;
@@ -81,7 +88,8 @@ void TestProperties::wageWorkedBackGivesTheTypedAmount_data()
         from = p;
         for (std::size_t row = 0; row <= WageNetBounds.size(); ++row) {
             const qint64 to = row < WageNetBounds.size()
-                    ? p + static_cast<qint64>(WageNetBounds[row]) * 100 : top;
+                    ? p + static_cast<qint64>(WageNetBounds[row]) * 100
+                    : top;
             QTest::addRow("take-home, row %d, threshold %g", int(row) + 1, threshold)
                     << false << threshold << from << to;
             from = to;
@@ -107,8 +115,8 @@ void TestProperties::wageWorkedBackGivesTheTypedAmount()
                 ? SalaryFromTax(Read(typed), insurance, threshold)
                 : SalaryFromNet(Read(typed), insurance, threshold);
         QVERIFY(wage);
-        const std::optional<SalaryResult> forward =
-                CalculateSalary(Read(FormatGeneral(*wage)), insurance, threshold);
+        const std::optional<SalaryResult> forward
+                = CalculateSalary(Read(FormatGeneral(*wage)), insurance, threshold);
         QVERIFY(forward);
         const std::string back = Shown(fromTax ? forward->tax : forward->netIncome);
         if (back != typed)
@@ -130,38 +138,33 @@ void TestProperties::taxNeverFalls_data()
         QList<double> bounds{threshold};
         for (double bound : wageBounds)
             bounds << threshold + bound;
-        QTest::addRow("wage, threshold %g", threshold)
-                << TaxOf([threshold](double income) {
-                       return CalculateSalary(income, 0, threshold).value().tax;
-                   })
-                << bounds;
+        QTest::addRow("wage, threshold %g", threshold) << TaxOf([threshold](double income) {
+            return CalculateSalary(income, 0, threshold).value().tax;
+        }) << bounds;
     }
     QList<double> bonusBounds;
     for (double bound : wageBounds)
         bonusBounds << 12 * bound;
     QTest::newRow("one-off bonus")
-            << TaxOf([](double bonus) { return CalculateBonus(bonus).value().tax; })
-            << bonusBounds;
+            << TaxOf([](double bonus) { return CalculateBonus(bonus).value().tax; }) << bonusBounds;
     // The labour schedule by the payment, through both deductions.
-    QTest::newRow("labour")
-            << TaxOf([](double payment) { return CalculateLabour(payment).tax; })
-            << QList<double>{UntaxedPaymentLimit, FixedDeductionLimit, 25000, 62500};
-    QTest::newRow("author's remuneration")
-            << TaxOf([](double payment) {
-                   return CalculateDeductedIncome(payment, AuthorRemunerationRate).tax;
-               })
-            << QList<double>{UntaxedPaymentLimit, FixedDeductionLimit};
-    QTest::newRow("business")
-            << TaxOf([](double income) { return CalculateBusiness(income).value().tax; })
-            << QList<double>{15000, 30000, 60000, 100000};
+    QTest::newRow("labour") << TaxOf([](double payment) {
+        return CalculateLabour(payment).tax;
+    }) << QList<double>{UntaxedPaymentLimit, FixedDeductionLimit, 25000, 62500};
+    QTest::newRow("author's remuneration") << TaxOf([](double payment) {
+        return CalculateDeductedIncome(payment, AuthorRemunerationRate).tax;
+    }) << QList<double>{UntaxedPaymentLimit, FixedDeductionLimit};
+    QTest::newRow("business") << TaxOf([](double income) {
+        return CalculateBusiness(income).value().tax;
+    }) << QList<double>{15000, 30000, 60000, 100000};
     for (int months : {1, 12}) {
         const double deduction = months * ContractDeductionPerMonth;
         QTest::addRow("contract, %d months", months)
                 << TaxOf([months](double income) {
                        return CalculateContract(income, months).value().tax;
                    })
-                << QList<double>{deduction, deduction + 15000, deduction + 30000,
-                                 deduction + 60000, deduction + 100000};
+                << QList<double>{deduction, deduction + 15000, deduction + 30000, deduction + 60000,
+                                 deduction + 100000};
     }
 }
 
@@ -205,17 +208,15 @@ void TestProperties::noStepAtAnyBound_data()
     QList<double> wageBounds;
     for (std::size_t row = 0; row + 1 < WageSchedule.size(); ++row)
         wageBounds << WageSchedule[row].upper;
-    QTest::newRow("wage schedule")
-            << TaxOf([](double taxable) {
-                   return CalculateSalary(taxable + 3500, 0, 3500).value().tax;
-               })
-            << wageBounds << 0.45;
+    QTest::newRow("wage schedule") << TaxOf([](double taxable) {
+        return CalculateSalary(taxable + 3500, 0, 3500).value().tax;
+    }) << wageBounds << 0.45;
     QList<double> labourBounds{UntaxedPaymentLimit, FixedDeductionLimit};
     for (std::size_t row = 0; row + 1 < LabourSchedule.size(); ++row)
         labourBounds << LabourSchedule[row].upper / (1 - DeductedShare); // as payments
     QTest::newRow("labour payments")
-            << TaxOf([](double payment) { return CalculateLabour(payment).tax; })
-            << labourBounds << 0.4;
+            << TaxOf([](double payment) { return CalculateLabour(payment).tax; }) << labourBounds
+            << 0.4;
 }
 
 void TestProperties::noStepAtAnyBound()

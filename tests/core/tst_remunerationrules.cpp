@@ -7,9 +7,9 @@
 
 #include <QTest>
 
-#include <vector>
 #include <limits>
 #include <random>
+#include <vector>
 
 using namespace qinghe;
 
@@ -98,16 +98,29 @@ void TestRemunerationRules::calculateLabour_data()
 {
     QTest::addColumn<double>("income");
     QTest::addColumn<QStringList>("shown"); // deduction, taxable, rate, quick, tax, after tax
-    QTest::newRow("800 untaxed") << 800.0 << QStringList{"0.00", "0.00", "0%", "0.00", "0.00", "800.00"};
-    QTest::newRow("800.01") << 800.01 << QStringList{"800.00", "0.01", "20%", "0.00", "0.00", "800.01"};
-    QTest::newRow("4000 fixed 800") << 4000.0 << QStringList{"800.00", "3200.00", "20%", "0.00", "640.00", "3360.00"};
-    QTest::newRow("4000.01") << 4000.01 << QStringList{"800.00", "3200.01", "20%", "0.00", "640.00", "3360.01"};
-    QTest::newRow("5000 takes 20%") << 5000.0 << QStringList{"1000.00", "4000.00", "20%", "0.00", "800.00", "4200.00"};
-    QTest::newRow("25000 stays in row 1") << 25000.0 << QStringList{"5000.00", "20000.00", "20%", "0.00", "4000.00", "21000.00"};
-    QTest::newRow("25000.02 moves to row 2") << 25000.02 << QStringList{"5000.00", "20000.02", "30%", "2000.00", "4000.00", "21000.02"};
-    QTest::newRow("62500 stays in row 2") << 62500.0 << QStringList{"12500.00", "50000.00", "30%", "2000.00", "13000.00", "49500.00"};
-    QTest::newRow("62500.02 moves to row 3") << 62500.02 << QStringList{"12500.00", "50000.02", "40%", "7000.00", "13000.01", "49500.01"};
-    QTest::newRow("100000") << 100000.0 << QStringList{"20000.00", "80000.00", "40%", "7000.00", "25000.00", "75000.00"};
+    QTest::newRow("800 untaxed") << 800.0
+                                 << QStringList{"0.00", "0.00", "0%", "0.00", "0.00", "800.00"};
+    QTest::newRow("800.01") << 800.01
+                            << QStringList{"800.00", "0.01", "20%", "0.00", "0.00", "800.01"};
+    QTest::newRow("4000 fixed 800")
+            << 4000.0 << QStringList{"800.00", "3200.00", "20%", "0.00", "640.00", "3360.00"};
+    QTest::newRow("4000.01") << 4000.01 << QStringList{"800.00", "3200.01", "20%",
+                                                       "0.00",   "640.00",  "3360.01"};
+    QTest::newRow("5000 takes 20%")
+            << 5000.0 << QStringList{"1000.00", "4000.00", "20%", "0.00", "800.00", "4200.00"};
+    QTest::newRow("25000 stays in row 1")
+            << 25000.0 << QStringList{"5000.00", "20000.00", "20%", "0.00", "4000.00", "21000.00"};
+    QTest::newRow("25000.02 moves to row 2")
+            << 25000.02
+            << QStringList{"5000.00", "20000.02", "30%", "2000.00", "4000.00", "21000.02"};
+    QTest::newRow("62500 stays in row 2")
+            << 62500.0
+            << QStringList{"12500.00", "50000.00", "30%", "2000.00", "13000.00", "49500.00"};
+    QTest::newRow("62500.02 moves to row 3")
+            << 62500.02
+            << QStringList{"12500.00", "50000.02", "40%", "7000.00", "13000.01", "49500.01"};
+    QTest::newRow("100000") << 100000.0 << QStringList{"20000.00", "80000.00", "40%",
+                                                       "7000.00",  "25000.00", "75000.00"};
 }
 
 void TestRemunerationRules::calculateLabour()
@@ -116,13 +129,12 @@ void TestRemunerationRules::calculateLabour()
     QFETCH(QStringList, shown);
     const LabourResult result = CalculateLabour(income);
     QCOMPARE(result.taxed, income > 800);
-    const QStringList got{
-            QString::fromStdString(FormatAmount(result.deduction)),
-            QString::fromStdString(FormatAmount(result.taxableIncome)),
-            QString::fromStdString(FormatRate(result.rate)),
-            QString::fromStdString(FormatAmount(result.quickDeduction)),
-            QString::fromStdString(FormatAmount(result.tax)),
-            QString::fromStdString(FormatAmount(result.netIncome))};
+    const QStringList got{QString::fromStdString(FormatAmount(result.deduction)),
+                          QString::fromStdString(FormatAmount(result.taxableIncome)),
+                          QString::fromStdString(FormatRate(result.rate)),
+                          QString::fromStdString(FormatAmount(result.quickDeduction)),
+                          QString::fromStdString(FormatAmount(result.tax)),
+                          QString::fromStdString(FormatAmount(result.netIncome))};
     QCOMPARE(got, shown);
 }
 
@@ -132,13 +144,20 @@ void TestRemunerationRules::calculateDeductedIncome_data()
     QTest::addColumn<double>("rate");
     QTest::addColumn<QStringList>("shown"); // deduction, taxable, tax, after tax
     QTest::newRow("800 untaxed") << 800.0 << 0.2 << QStringList{"0.00", "0.00", "0.00", "800.00"};
-    QTest::newRow("800.01 at 20%") << 800.01 << 0.2 << QStringList{"800.00", "0.01", "0.00", "800.01"};
-    QTest::newRow("1000 at 14%") << 1000.0 << AuthorRemunerationRate << QStringList{"800.00", "200.00", "28.00", "972.00"};
-    QTest::newRow("4000 at 14%") << 4000.0 << AuthorRemunerationRate << QStringList{"800.00", "3200.00", "448.00", "3552.00"};
-    QTest::newRow("4000.01 at 14%") << 4000.01 << AuthorRemunerationRate << QStringList{"800.00", "3200.01", "448.00", "3552.01"};
-    QTest::newRow("5000 at 14%") << 5000.0 << AuthorRemunerationRate << QStringList{"1000.00", "4000.00", "560.00", "4440.00"};
-    QTest::newRow("4000 at 20%") << 4000.0 << PropertyLeaseRate << QStringList{"800.00", "3200.00", "640.00", "3360.00"};
-    QTest::newRow("4000.01 at 20%") << 4000.01 << RoyaltyRate << QStringList{"800.00", "3200.01", "640.00", "3360.01"};
+    QTest::newRow("800.01 at 20%")
+            << 800.01 << 0.2 << QStringList{"800.00", "0.01", "0.00", "800.01"};
+    QTest::newRow("1000 at 14%") << 1000.0 << AuthorRemunerationRate
+                                 << QStringList{"800.00", "200.00", "28.00", "972.00"};
+    QTest::newRow("4000 at 14%") << 4000.0 << AuthorRemunerationRate
+                                 << QStringList{"800.00", "3200.00", "448.00", "3552.00"};
+    QTest::newRow("4000.01 at 14%") << 4000.01 << AuthorRemunerationRate
+                                    << QStringList{"800.00", "3200.01", "448.00", "3552.01"};
+    QTest::newRow("5000 at 14%") << 5000.0 << AuthorRemunerationRate
+                                 << QStringList{"1000.00", "4000.00", "560.00", "4440.00"};
+    QTest::newRow("4000 at 20%") << 4000.0 << PropertyLeaseRate
+                                 << QStringList{"800.00", "3200.00", "640.00", "3360.00"};
+    QTest::newRow("4000.01 at 20%")
+            << 4000.01 << RoyaltyRate << QStringList{"800.00", "3200.01", "640.00", "3360.01"};
 }
 
 void TestRemunerationRules::calculateDeductedIncome()

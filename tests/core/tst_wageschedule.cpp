@@ -35,9 +35,9 @@ void TestWageSchedule::lookups_data()
     QTest::addColumn<double>("quick");
     const char *names[] = {"taxable", "tax", "net"};
     const double bounds[3][6] = {
-        {1500, 4500, 9000, 35000, 55000, 80000},
-        {45, 345, 1245, 7745, 13745, 22495},
-        {1455, 4155, 7755, 27255, 41255, 57505},
+            {1500, 4500, 9000, 35000, 55000, 80000},
+            {45, 345, 1245, 7745, 13745, 22495},
+            {1455, 4155, 7755, 27255, 41255, 57505},
     };
     for (int lookup = 0; lookup < 3; ++lookup) {
         QTest::addRow("%s below zero", names[lookup]) << lookup << -5.0 << 0.03 << 0.0;
@@ -60,9 +60,9 @@ void TestWageSchedule::lookups()
     QFETCH(double, value);
     QFETCH(double, rate);
     QFETCH(double, quick);
-    const TaxBracket &row = lookup == 0   ? FindWageBracket(value)
-                            : lookup == 1 ? FindWageBracketByTax(value)
-                                          : FindWageBracketByNet(value);
+    const TaxBracket &row = lookup == 0 ? FindWageBracket(value)
+            : lookup == 1               ? FindWageBracketByTax(value)
+                                        : FindWageBracketByNet(value);
     QCOMPARE(row.rate, rate);
     QCOMPARE(row.quickDeduction, quick);
 }
@@ -74,7 +74,8 @@ void TestWageSchedule::boundsAgree()
     for (std::size_t row = 0; row < WageTaxBounds.size(); ++row) {
         const TaxBracket &bracket = WageSchedule[row];
         QCOMPARE(WageSchedule[row + 1].lower, bracket.upper);
-        QVERIFY(qAbs(bracket.upper * bracket.rate - bracket.quickDeduction - WageTaxBounds[row]) < 1e-9);
+        QVERIFY(qAbs(bracket.upper * bracket.rate - bracket.quickDeduction - WageTaxBounds[row])
+                < 1e-9);
         QCOMPARE(bracket.upper - WageTaxBounds[row], WageNetBounds[row]);
     }
 }
@@ -88,13 +89,18 @@ void TestWageSchedule::calculateSalary_data()
     QTest::addColumn<double>("rate");
     QTest::addColumn<double>("tax");
     QTest::addColumn<double>("net");
-    QTest::newRow("5000 at the top of 3%") << 5000.0 << 0.0 << 3500.0 << true << 0.03 << 45.0 << 4955.0;
-    QTest::newRow("5000.01 moves to 10%") << 5000.01 << 0.0 << 3500.0 << true << 0.10 << 45.001 << 4955.009;
-    QTest::newRow("10000 less 1000") << 10000.0 << 1000.0 << 3500.0 << true << 0.20 << 545.0 << 8455.0;
+    QTest::newRow("5000 at the top of 3%")
+            << 5000.0 << 0.0 << 3500.0 << true << 0.03 << 45.0 << 4955.0;
+    QTest::newRow("5000.01 moves to 10%")
+            << 5000.01 << 0.0 << 3500.0 << true << 0.10 << 45.001 << 4955.009;
+    QTest::newRow("10000 less 1000")
+            << 10000.0 << 1000.0 << 3500.0 << true << 0.20 << 545.0 << 8455.0;
     QTest::newRow("10000 at 4800") << 10000.0 << 0.0 << 4800.0 << true << 0.20 << 485.0 << 9515.0;
-    QTest::newRow("100000 at 45%") << 100000.0 << 0.0 << 3500.0 << true << 0.45 << 29920.0 << 70080.0;
+    QTest::newRow("100000 at 45%")
+            << 100000.0 << 0.0 << 3500.0 << true << 0.45 << 29920.0 << 70080.0;
     QTest::newRow("3500 pays nothing") << 3500.0 << 0.0 << 3500.0 << false << 0.0 << 0.0 << 3500.0;
-    QTest::newRow("insurance above the wage") << 100.0 << 200.0 << 3500.0 << false << 0.0 << 0.0 << -100.0;
+    QTest::newRow("insurance above the wage")
+            << 100.0 << 200.0 << 3500.0 << false << 0.0 << 0.0 << -100.0;
 }
 
 void TestWageSchedule::calculateSalary()

@@ -19,8 +19,7 @@ Q_COREAPP_STARTUP_FUNCTION(UseInterfaceFont)
 
 namespace fixture {
 
-template <typename T>
-T *Child(const QWidget *parent, const char *name)
+template <typename T> T *Child(const QWidget *parent, const char *name)
 {
     T *child = parent->findChild<T *>(QString::fromLatin1(name));
     if (!child)
@@ -28,10 +27,22 @@ T *Child(const QWidget *parent, const char *name)
     return child;
 }
 
-inline QLineEdit *Edit(const QWidget *panel, const char *name) { return Child<QLineEdit>(panel, name); }
-inline QLabel *Label(const QWidget *panel, const char *name) { return Child<QLabel>(panel, name); }
-inline QPushButton *Button(const QWidget *panel, const char *name) { return Child<QPushButton>(panel, name); }
-inline QComboBox *Choice(const QWidget *panel, const char *name) { return Child<QComboBox>(panel, name); }
+inline QLineEdit *Edit(const QWidget *panel, const char *name)
+{
+    return Child<QLineEdit>(panel, name);
+}
+inline QLabel *Label(const QWidget *panel, const char *name)
+{
+    return Child<QLabel>(panel, name);
+}
+inline QPushButton *Button(const QWidget *panel, const char *name)
+{
+    return Child<QPushButton>(panel, name);
+}
+inline QComboBox *Choice(const QWidget *panel, const char *name)
+{
+    return Child<QComboBox>(panel, name);
+}
 
 inline QString Text(const QWidget *panel, const char *name)
 {
@@ -50,8 +61,9 @@ inline void Type(QWidget *panel, const char *name, const QString &text)
     QLineEdit *edit = Edit(panel, name);
     edit->setFocus();
     edit->selectAll();
-    const bool typeable = std::all_of(text.begin(), text.end(),
-                                      [](QChar c) { return c.unicode() >= 32 && c.unicode() < 127; });
+    const bool typeable = std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c.unicode() >= 32 && c.unicode() < 127;
+    });
     if (text.isEmpty())
         QTest::keyClick(edit, Qt::Key_Delete);
     else if (typeable)
@@ -71,7 +83,8 @@ inline void Paste(QWidget *panel, const char *name, const QString &text)
 }
 
 inline void PressEnter(QWidget *panel, const char *name,
-                       Qt::KeyboardModifiers modifiers = Qt::NoModifier, Qt::Key key = Qt::Key_Return)
+                       Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                       Qt::Key key = Qt::Key_Return)
 {
     QTest::keyClick(Edit(panel, name), key, modifiers);
 }
@@ -85,7 +98,7 @@ inline bool HasFocusWithAllSelected(const QWidget *panel, const char *name)
 {
     const QLineEdit *edit = Edit(panel, name);
     return QApplication::focusWidget() == edit
-           && (edit->text().isEmpty() || edit->selectedText() == edit->text());
+            && (edit->text().isEmpty() || edit->selectedText() == edit->text());
 }
 
 /// Shows a window and waits until it is active, so that focus can be checked.

@@ -21,9 +21,9 @@ struct BoxSeen {
     QString title;
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QStringList buttons;          // the texts of its buttons
+    QStringList buttons; // the texts of its buttons
     QMessageBox::StandardButtons standardButtons;
-    QWidget *owner = nullptr;     // the window it was opened over
+    QWidget *owner = nullptr; // the window it was opened over
     bool modal = false;
     QMap<QString, QString> panel; // every named label and edit of the panel
 };

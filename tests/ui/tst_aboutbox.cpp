@@ -31,7 +31,10 @@ public slots:
 
 namespace {
 
-const QUrl Home() { return QUrl(QString::fromUtf8(qinghe::HomePageUrl)); }
+const QUrl Home()
+{
+    return QUrl(QString::fromUtf8(qinghe::HomePageUrl));
+}
 
 /// Runs `step` on the modal box once the box's own loop runs. Whatever the
 /// step leaves open is closed after it, so that a failed check (or a box that
@@ -53,7 +56,10 @@ void OnModalBox(std::function<void(QWidget *box)> step)
     });
 }
 
-QPoint Centre(const QWidget *window) { return window->frameGeometry().center(); }
+QPoint Centre(const QWidget *window)
+{
+    return window->frameGeometry().center();
+}
 
 /// A click as the windowing system delivers it, to the window under the
 /// mouse, so that a window blocked by a modal box does not get it.
@@ -141,7 +147,8 @@ void TestAboutBox::looksAsDesigned()
     QCOMPARE(ok->geometry(), QRect(224, 144, 75, 25));
     QCOMPARE(QApplication::focusWidget(), ok);
     for (const QWidget *control : box->findChildren<QWidget *>())
-        QVERIFY2(control == ok || control->focusPolicy() == Qt::NoFocus, qPrintable(control->objectName()));
+        QVERIFY2(control == ok || control->focusPolicy() == Qt::NoFocus,
+                 qPrintable(control->objectName()));
 }
 
 void TestAboutBox::labels_data()
@@ -149,10 +156,12 @@ void TestAboutBox::labels_data()
     QTest::addColumn<QByteArray>("name");
     QTest::addColumn<QPoint>("place");
     QTest::addColumn<QString>("text");
-    QTest::newRow("version") << QByteArray("StaticText1") << QPoint(40, 32) << QStringLiteral("版本：青禾算盘 v1.0");
+    QTest::newRow("version") << QByteArray("StaticText1") << QPoint(40, 32)
+                             << QStringLiteral("版本：青禾算盘 v1.0");
     QTest::newRow("contact") << QByteArray("StaticText2") << QPoint(40, 64)
                              << QStringLiteral("QQ：") + QString::fromUtf8(qinghe::SupportContact);
-    QTest::newRow("home caption") << QByteArray("StaticText3") << QPoint(40, 96) << QStringLiteral("官网：");
+    QTest::newRow("home caption") << QByteArray("StaticText3") << QPoint(40, 96)
+                                  << QStringLiteral("官网：");
     QTest::newRow("home address") << QByteArray("TxtHomePage") << QPoint(80, 96)
                                   << QString::fromUtf8(qinghe::HomePageUrl);
 }
@@ -189,10 +198,18 @@ void TestAboutBox::closes()
     OnModalBox([&](QWidget *modal) {
         QCOMPARE(modal, box.data());
         switch (way) {
-        case 0: QTest::mouseClick(Button(modal, "BtnOk"), Qt::LeftButton); break;
-        case 1: QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); break;
-        case 2: QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); break;
-        case 3: modal->windowHandle()->close(); break;
+        case 0:
+            QTest::mouseClick(Button(modal, "BtnOk"), Qt::LeftButton);
+            break;
+        case 1:
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            break;
+        case 2:
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            break;
+        case 3:
+            modal->windowHandle()->close();
+            break;
         }
         closedAtOnce = !modal->isVisible();
     });

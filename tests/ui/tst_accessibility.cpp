@@ -24,7 +24,8 @@ std::unique_ptr<QWidget> ShowPanel(int row)
 
 QAccessibleInterface *Accessible(const QWidget *panel, const char *name)
 {
-    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(Child<QWidget>(panel, name));
+    QAccessibleInterface *iface
+            = QAccessible::queryAccessibleInterface(Child<QWidget>(panel, name));
     if (!iface)
         qFatal("%s has no accessible interface", name);
     return iface;
@@ -67,40 +68,71 @@ void TestAccessibility::namesOfEveryControl_data()
     QTest::addColumn<int>("row");
     QTest::addColumn<QStringList>("names"); // control=accessible name; a button also "=description"
 
-    QTest::newRow("wages") << 0 << QStringList{
-        "EditIncome=税前工资", "EditSafe=五险一金", "CmbPoint=起征点", "BtnCalc=开始计算",
-        "BtnReset=重置", "TxtTaxIncome=应纳税所得额 0.00", "TxtRate=税率 0.00",
-        "TxtQuick=速算扣除数 0.00", "EditTax=应纳税额", "BtnTax=反算=应纳税额",
-        "EditRealIncome=实发工资", "BtnRealIncome=反算=实发工资"};
-    QTest::newRow("annual bonus") << 1 << QStringList{
-        "EditIncome=收入金额", "BtnCalc=开始计算", "BtnReset=重置", "TxtAverage=平均每月 0.00",
-        "TxtRate=税率 0.00", "TxtQuick=速算扣除数 0.00", "EditTax=应纳税额",
-        "EditRealIncome=税后收入", "BtnRealIncome=反算=税后收入"};
-    QTest::newRow("wages with bonus") << 2 << QStringList{
-        "EditYear=年终奖金", "EditSalary=税前工资", "EditSafe=五险一金", "CmbPoint=起征点",
-        "BtnCalc=开始计算", "BtnReset=重置", "TxtTax1=应纳税额 0.00",
-        "TxtRealIncome1=税后工资 0.00", "TxtTax2=应纳税额 0.00", "TxtRealIncome2=税后奖金 0.00",
-        "TxtTaxTotal=纳税总额 0.00", "TxtRealIncomeAll=税后总额 0.00"};
-    QTest::newRow("labour") << 4 << QStringList{
-        "EditIncome=收入金额", "BtnCalc=开始计算", "BtnReset=重置", "TxtDeduct=减除费用 0.00",
-        "TxtTaxIncome=应纳税所得额 0.00", "TxtRate=税率 0.00", "TxtQuick=速算扣除数 0.00",
-        "EditTax=应纳税额", "EditRealIncome=税后收入", "BtnRealIncome=反算=税后收入"};
-    QTest::newRow("author's remuneration") << 5 << QStringList{
-        "EditIncome=收入金额", "BtnCalc=开始计算", "BtnReset=重置", "TxtDeduct=减除费用 0.00",
-        "TxtTaxIncome=应纳税所得额 0.00", "TxtRate=税率 0.00", "EditTax=应纳税额",
-        "EditRealIncome=税后收入"};
-    QTest::newRow("property transfer") << 7 << QStringList{
-        "EditIncome=收入金额", "BtnCalc=开始计算", "BtnReset=重置",
-        "TxtTaxIncome=应纳税所得额 0.00", "TxtRate=税率 0.00", "EditTax=应纳税额",
-        "EditRealIncome=税后收入"};
-    QTest::newRow("business") << 10 << QStringList{
-        "EditIncome=收入金额", "BtnCalc=开始计算", "BtnReset=重置",
-        "TxtTaxIncome=应纳税所得额 0.00", "TxtRate=税率 0.00", "TxtDeduct=速算扣除数 0.00",
-        "EditTax=应纳税额", "EditRealIncome=税后收入"};
-    QTest::newRow("contracted operation") << 11 << QStringList{
-        "EditIncome=收入金额", "CmbMonth=经营时间", "BtnCalc=开始计算", "BtnReset=重置",
-        "TxtTaxIncome=应纳税所得额 0.00", "TxtRate=税率 0.00", "TxtDeduct=速算扣除数 0.00",
-        "EditTax=应纳税额", "EditRealIncome=税后收入"};
+    QTest::newRow("wages") << 0
+                           << QStringList{
+                                      "EditIncome=税前工资",     "EditSafe=五险一金",
+                                      "CmbPoint=起征点",         "BtnCalc=开始计算",
+                                      "BtnReset=重置",           "TxtTaxIncome=应纳税所得额 0.00",
+                                      "TxtRate=税率 0.00",       "TxtQuick=速算扣除数 0.00",
+                                      "EditTax=应纳税额",        "BtnTax=反算=应纳税额",
+                                      "EditRealIncome=实发工资", "BtnRealIncome=反算=实发工资"};
+    QTest::newRow("annual bonus") << 1 << QStringList{"EditIncome=收入金额",
+                                                      "BtnCalc=开始计算",
+                                                      "BtnReset=重置",
+                                                      "TxtAverage=平均每月 0.00",
+                                                      "TxtRate=税率 0.00",
+                                                      "TxtQuick=速算扣除数 0.00",
+                                                      "EditTax=应纳税额",
+                                                      "EditRealIncome=税后收入",
+                                                      "BtnRealIncome=反算=税后收入"};
+    QTest::newRow("wages with bonus")
+            << 2 << QStringList{"EditYear=年终奖金",         "EditSalary=税前工资",
+                                "EditSafe=五险一金",         "CmbPoint=起征点",
+                                "BtnCalc=开始计算",          "BtnReset=重置",
+                                "TxtTax1=应纳税额 0.00",     "TxtRealIncome1=税后工资 0.00",
+                                "TxtTax2=应纳税额 0.00",     "TxtRealIncome2=税后奖金 0.00",
+                                "TxtTaxTotal=纳税总额 0.00", "TxtRealIncomeAll=税后总额 0.00"};
+    QTest::newRow("labour") << 4
+                            << QStringList{"EditIncome=收入金额",
+                                           "BtnCalc=开始计算",
+                                           "BtnReset=重置",
+                                           "TxtDeduct=减除费用 0.00",
+                                           "TxtTaxIncome=应纳税所得额 0.00",
+                                           "TxtRate=税率 0.00",
+                                           "TxtQuick=速算扣除数 0.00",
+                                           "EditTax=应纳税额",
+                                           "EditRealIncome=税后收入",
+                                           "BtnRealIncome=反算=税后收入"};
+    QTest::newRow("author's remuneration") << 5
+                                           << QStringList{"EditIncome=收入金额",
+                                                          "BtnCalc=开始计算",
+                                                          "BtnReset=重置",
+                                                          "TxtDeduct=减除费用 0.00",
+                                                          "TxtTaxIncome=应纳税所得额 0.00",
+                                                          "TxtRate=税率 0.00",
+                                                          "EditTax=应纳税额",
+                                                          "EditRealIncome=税后收入"};
+    QTest::newRow("property transfer")
+            << 7 << QStringList{"EditIncome=收入金额",    "BtnCalc=开始计算",
+                                "BtnReset=重置",          "TxtTaxIncome=应纳税所得额 0.00",
+                                "TxtRate=税率 0.00",      "EditTax=应纳税额",
+                                "EditRealIncome=税后收入"};
+    QTest::newRow("business") << 10
+                              << QStringList{
+                                         "EditIncome=收入金额", "BtnCalc=开始计算",
+                                         "BtnReset=重置",       "TxtTaxIncome=应纳税所得额 0.00",
+                                         "TxtRate=税率 0.00",   "TxtDeduct=速算扣除数 0.00",
+                                         "EditTax=应纳税额",    "EditRealIncome=税后收入"};
+    QTest::newRow("contracted operation") << 11
+                                          << QStringList{"EditIncome=收入金额",
+                                                         "CmbMonth=经营时间",
+                                                         "BtnCalc=开始计算",
+                                                         "BtnReset=重置",
+                                                         "TxtTaxIncome=应纳税所得额 0.00",
+                                                         "TxtRate=税率 0.00",
+                                                         "TxtDeduct=速算扣除数 0.00",
+                                                         "EditTax=应纳税额",
+                                                         "EditRealIncome=税后收入"};
 }
 
 void TestAccessibility::namesOfEveryControl()
@@ -143,9 +175,9 @@ void TestAccessibility::everyPanelLeavesNothingUnnamed()
     for (QWidget *control : panel->findChildren<QWidget *>()) {
         const QString name = control->objectName();
         const bool wanted = qobject_cast<QLineEdit *>(control) || qobject_cast<QComboBox *>(control)
-                            || qobject_cast<QPushButton *>(control)
-                            || (name.startsWith(QLatin1String("Txt"))
-                                && !name.startsWith(QLatin1String("TxtInfo")));
+                || qobject_cast<QPushButton *>(control)
+                || (name.startsWith(QLatin1String("Txt"))
+                    && !name.startsWith(QLatin1String("TxtInfo")));
         if (!wanted || name.isEmpty())
             continue;
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(control);
@@ -162,7 +194,8 @@ void TestAccessibility::resultNamesFollowTheirFigures()
     QCOMPARE(Name(panel.get(), "TxtTaxIncome"), QStringLiteral("应纳税所得额 5500.00"));
     QCOMPARE(Name(panel.get(), "TxtRate"), QStringLiteral("税率 20%"));
     QCOMPARE(Name(panel.get(), "TxtQuick"), QStringLiteral("速算扣除数 555.00"));
-    QCOMPARE(Accessible(panel.get(), "EditTax")->text(QAccessible::Value), QStringLiteral("545.00"));
+    QCOMPARE(Accessible(panel.get(), "EditTax")->text(QAccessible::Value),
+             QStringLiteral("545.00"));
 
     Click(panel.get(), "BtnReset");
     QCOMPARE(Name(panel.get(), "TxtRate"), QStringLiteral("税率 0.00"));
@@ -189,12 +222,12 @@ void TestAccessibility::tabWalksTheFocusOrder_data()
 
     const QStringList plain{"EditIncome", "BtnCalc", "BtnReset", "EditTax", "EditRealIncome"};
     const QStringList reverse = plain + QStringList{"BtnRealIncome"};
-    QTest::newRow("wages") << 0 << QStringList{
-        "EditIncome", "EditSafe", "CmbPoint", "BtnCalc", "BtnReset", "EditTax", "BtnTax",
-        "EditRealIncome", "BtnRealIncome"};
+    QTest::newRow("wages") << 0 << QStringList{"EditIncome", "EditSafe",       "CmbPoint",
+                                               "BtnCalc",    "BtnReset",       "EditTax",
+                                               "BtnTax",     "EditRealIncome", "BtnRealIncome"};
     QTest::newRow("annual bonus") << 1 << reverse;
-    QTest::newRow("wages with bonus") << 2 << QStringList{
-        "EditYear", "EditSalary", "EditSafe", "CmbPoint", "BtnCalc", "BtnReset"};
+    QTest::newRow("wages with bonus") << 2 << QStringList{"EditYear", "EditSalary", "EditSafe",
+                                                          "CmbPoint", "BtnCalc",    "BtnReset"};
     QTest::newRow("labour") << 4 << reverse;
     QTest::newRow("author's remuneration") << 5 << plain;
     QTest::newRow("property lease") << 6 << plain;

@@ -20,8 +20,8 @@ const QString InsuranceNegative = QStringLiteral("五险一金需大于零，请
 const QString Zone1 = QStringLiteral("进入盲区：( 18,000, 19,283.33 ]");
 const QString Zone2 = QStringLiteral("进入奖盲区：( 54,000, 60187.50 ]");
 const char *const Infos[] = {"TxtInfo_1", "TxtInfo_2", "TxtInfo_3"};
-const char *const Results[] = {"TxtTax1", "TxtRealIncome1", "TxtTax2",
-                               "TxtRealIncome2", "TxtTaxTotal", "TxtRealIncomeAll"};
+const char *const Results[] = {"TxtTax1",        "TxtRealIncome1", "TxtTax2",
+                               "TxtRealIncome2", "TxtTaxTotal",    "TxtRealIncomeAll"};
 const QStringList Cleared{"0.00", "0.00", "0.00", "0.00", "0.00", "0.00"};
 } // namespace
 
@@ -118,7 +118,8 @@ void TestAwardPanel::firstLayout()
     QCOMPARE(Text(panel, "StaticText14"), QStringLiteral("税后奖金"));
     QVERIFY(Label(panel, "TxtTaxTotal")->font().bold());
     QCOMPARE(Label(panel, "TxtTaxTotal")->palette().color(QPalette::WindowText), QColor(Qt::red));
-    QCOMPARE(Label(panel, "TxtRealIncomeAll")->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    QCOMPARE(Label(panel, "TxtRealIncomeAll")->palette().color(QPalette::WindowText),
+             QColor(Qt::blue));
     QVERIFY(Label(panel, "TxtTaxTotal")->isVisibleTo(host.get()));
     for (const char *name : Results) { // wide enough for the whole figure in its own font
         const QLabel *figure = Label(panel, name);
@@ -141,27 +142,63 @@ void TestAwardPanel::calculate_data()
     // wage tax, wage after tax, bonus tax, bonus after tax, total tax, total after tax
     QTest::addColumn<QStringList>("shown");
     QTest::addColumn<QString>("zone");
-    QTest::newRow("no shortfall") << "24000" << "8000" << "1000" << 0
-            << QStringList{"245.00", "6755.00", "2295.00", "21705.00", "2540.00", "29460.00"} << "";
-    QTest::newRow("threshold 4800") << "24000" << "8000" << "1000" << 1
+    QTest::newRow("no shortfall") << "24000"
+                                  << "8000"
+                                  << "1000" << 0 << QStringList{"245.00",   "6755.00", "2295.00",
+                                                                "21705.00", "2540.00", "29460.00"}
+                                  << "";
+    QTest::newRow("threshold 4800")
+            << "24000"
+            << "8000"
+            << "1000" << 1
             << QStringList{"115.00", "6885.00", "2295.00", "21705.00", "2410.00", "29590.00"} << "";
-    QTest::newRow("shortfall takes the bonus into the first zone") << "20000" << "3000" << "500" << 0
-            << QStringList{"0.00", "2500.00", "1795.00", "18205.00", "1795.00", "21205.00"} << Zone1;
-    QTest::newRow("bonus above the zone, taxable bonus in it") << "19500" << "3000" << "500" << 0
-            << QStringList{"0.00", "2500.00", "1745.00", "17755.00", "1745.00", "20755.00"} << Zone1;
-    QTest::newRow("bonus in the zone, shortfall takes it out") << "19000" << "3000" << "500" << 0
+    QTest::newRow("shortfall takes the bonus into the first zone")
+            << "20000"
+            << "3000"
+            << "500" << 0
+            << QStringList{"0.00", "2500.00", "1795.00", "18205.00", "1795.00", "21205.00"}
+            << Zone1;
+    QTest::newRow("bonus above the zone, taxable bonus in it")
+            << "19500"
+            << "3000"
+            << "500" << 0
+            << QStringList{"0.00", "2500.00", "1745.00", "17755.00", "1745.00", "20755.00"}
+            << Zone1;
+    QTest::newRow("bonus in the zone, shortfall takes it out")
+            << "19000"
+            << "3000"
+            << "500" << 0
             << QStringList{"0.00", "2500.00", "540.00", "18460.00", "540.00", "21460.00"} << "";
-    QTest::newRow("taxed wage, bonus in the second zone") << "60000" << "10000" << "" << 0
-            << QStringList{"745.00", "9255.00", "11445.00", "48555.00", "12190.00", "57810.00"} << Zone2;
-    QTest::newRow("taxable wage exactly 0") << "36000" << "4000" << "500" << 0
+    QTest::newRow("taxed wage, bonus in the second zone")
+            << "60000"
+            << "10000"
+            << "" << 0
+            << QStringList{"745.00", "9255.00", "11445.00", "48555.00", "12190.00", "57810.00"}
+            << Zone2;
+    QTest::newRow("taxable wage exactly 0")
+            << "36000"
+            << "4000"
+            << "500" << 0
             << QStringList{"0.00", "3500.00", "3495.00", "32505.00", "3495.00", "36505.00"} << "";
-    QTest::newRow("taxable bonus below 0") << "1000" << "0" << "0" << 0
-            << QStringList{"0.00", "0.00", "0.00", "1000.00", "0.00", "1000.00"} << "";
-    QTest::newRow("insurance above the wage") << "10000" << "1000" << "2000" << 0
+    QTest::newRow("taxable bonus below 0")
+            << "1000"
+            << "0"
+            << "0" << 0 << QStringList{"0.00", "0.00", "0.00", "1000.00", "0.00", "1000.00"} << "";
+    QTest::newRow("insurance above the wage")
+            << "10000"
+            << "1000"
+            << "2000" << 0
             << QStringList{"0.00", "-1000.00", "165.00", "9835.00", "165.00", "10835.00"} << "";
-    QTest::newRow("huge bonus stays finite") << "1.7e308" << "0" << "" << 0
-            << QStringList{"0.00", "0.00", "7.65000000000000012E307", "9.35000000000000026E307",
-                           "7.65000000000000012E307", "9.35000000000000026E307"} << "";
+    QTest::newRow("huge bonus stays finite") << "1.7e308"
+                                             << "0"
+                                             << "" << 0
+                                             << QStringList{"0.00",
+                                                            "0.00",
+                                                            "7.65000000000000012E307",
+                                                            "9.35000000000000026E307",
+                                                            "7.65000000000000012E307",
+                                                            "9.35000000000000026E307"}
+                                             << "";
 }
 
 void TestAwardPanel::calculate()
@@ -185,9 +222,10 @@ void TestAwardPanel::calculate()
         const BoxSeen &box = seen.first();
         QCOMPARE(box.className, QStringLiteral("QMessageBox"));
         QCOMPARE(box.title, QStringLiteral("注意"));
-        QCOMPARE(box.text, QStringLiteral("年终奖发放不合理，个税盲区致年终奖严重缩水。\n联系客服 QQ：")
-                                   + QString::fromLatin1(qinghe::SupportContact)
-                                   + QStringLiteral("，帮你筹划，为您节税。"));
+        QCOMPARE(box.text,
+                 QStringLiteral("年终奖发放不合理，个税盲区致年终奖严重缩水。\n联系客服 QQ：")
+                         + QString::fromLatin1(qinghe::SupportContact)
+                         + QStringLiteral("，帮你筹划，为您节税。"));
         QCOMPARE(box.icon, QMessageBox::Warning);
         QCOMPARE(box.standardButtons, QMessageBox::StandardButtons(QMessageBox::Ok));
         QCOMPARE(box.buttons.size(), 1);
@@ -216,17 +254,49 @@ void TestAwardPanel::refused_data()
     QTest::addColumn<QString>("info");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("insuranceAfter"); // the later fields are not read
-    QTest::newRow("empty bonus") << "" << "8000" << "" << "EditYear" << "TxtInfo_1" << InvalidAmount << "";
-    QTest::newRow("zero bonus") << "0" << "8000" << "" << "EditYear" << "TxtInfo_1" << BonusNotPositive << "";
-    QTest::newRow("negative bonus") << "-1" << "8000" << "" << "EditYear" << "TxtInfo_1" << BonusNotPositive << "";
-    QTest::newRow("empty wage") << "24000" << "" << "" << "EditSalary" << "TxtInfo_2" << InvalidAmount << "";
-    QTest::newRow("negative wage") << "24000" << "-1" << "" << "EditSalary" << "TxtInfo_2" << WageNegative << "";
-    QTest::newRow("wage in full-width digits") << "24000" << QStringLiteral("８０００") << "" << "EditSalary"
+    QTest::newRow("empty bonus") << ""
+                                 << "8000"
+                                 << ""
+                                 << "EditYear"
+                                 << "TxtInfo_1" << InvalidAmount << "";
+    QTest::newRow("zero bonus") << "0"
+                                << "8000"
+                                << ""
+                                << "EditYear"
+                                << "TxtInfo_1" << BonusNotPositive << "";
+    QTest::newRow("negative bonus") << "-1"
+                                    << "8000"
+                                    << ""
+                                    << "EditYear"
+                                    << "TxtInfo_1" << BonusNotPositive << "";
+    QTest::newRow("empty wage") << "24000"
+                                << ""
+                                << ""
+                                << "EditSalary"
+                                << "TxtInfo_2" << InvalidAmount << "";
+    QTest::newRow("negative wage") << "24000"
+                                   << "-1"
+                                   << ""
+                                   << "EditSalary"
+                                   << "TxtInfo_2" << WageNegative << "";
+    QTest::newRow("wage in full-width digits") << "24000" << QStringLiteral("８０００") << ""
+                                               << "EditSalary"
                                                << "TxtInfo_2" << InvalidAmount << "";
-    QTest::newRow("negative insurance") << "24000" << "8000" << "-1" << "EditSafe" << "TxtInfo_3" << InsuranceNegative << "-1";
-    QTest::newRow("bad insurance") << "24000" << "8000" << "1,000" << "EditSafe" << "TxtInfo_3" << InvalidAmount << "1,000";
-    QTest::newRow("wage and bonus past a double's range") << "1.7e308" << "1.7e308" << "" << "EditYear"
-                                                         << "TxtInfo_1" << InvalidAmount << "0.00";
+    QTest::newRow("negative insurance") << "24000"
+                                        << "8000"
+                                        << "-1"
+                                        << "EditSafe"
+                                        << "TxtInfo_3" << InsuranceNegative << "-1";
+    QTest::newRow("bad insurance") << "24000"
+                                   << "8000"
+                                   << "1,000"
+                                   << "EditSafe"
+                                   << "TxtInfo_3" << InvalidAmount << "1,000";
+    QTest::newRow("wage and bonus past a double's range") << "1.7e308"
+                                                          << "1.7e308"
+                                                          << ""
+                                                          << "EditYear"
+                                                          << "TxtInfo_1" << InvalidAmount << "0.00";
 }
 
 void TestAwardPanel::refused()
@@ -258,10 +328,14 @@ void TestAwardPanel::focusStaysWhereTheCalculationStarted_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("bonus");
     QTest::addColumn<int>("boxCount");
-    QTest::newRow("Enter in the wage") << "EditSalary" << "24000" << 0;
-    QTest::newRow("Enter in the insurance") << "EditSafe" << "24000" << 0;
-    QTest::newRow("Enter in the bonus, with a warning") << "EditYear" << "20000" << 1;
-    QTest::newRow("Enter in the wage, with a warning") << "EditSalary" << "20000" << 1;
+    QTest::newRow("Enter in the wage") << "EditSalary"
+                                       << "24000" << 0;
+    QTest::newRow("Enter in the insurance") << "EditSafe"
+                                            << "24000" << 0;
+    QTest::newRow("Enter in the bonus, with a warning") << "EditYear"
+                                                        << "20000" << 1;
+    QTest::newRow("Enter in the wage, with a warning") << "EditSalary"
+                                                       << "20000" << 1;
 }
 
 void TestAwardPanel::focusStaysWhereTheCalculationStarted()

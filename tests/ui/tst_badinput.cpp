@@ -44,47 +44,57 @@ QList<TextCase> Texts()
     const QString nul(QChar(u'\0'));
     const QString surrogate(QChar(char16_t(0xD800)));
     return {
-        {"blanks around", QStringLiteral(" 1200 "), QStringLiteral("1200"), 1200},
-        {"tab before, line break after", QStringLiteral("\t1200\n"), QStringLiteral("1200"), 1200},
-        {"thousands separator", QStringLiteral("1,200"), QStringLiteral("1,200"), invalid},
-        {"inner blank", QStringLiteral("1 200"), QStringLiteral("1 200"), invalid},
-        {"full-width digits", QStringLiteral("１２００"), QStringLiteral("１２００"), invalid},
-        {"currency sign", QStringLiteral("1200元"), QStringLiteral("1200元"), invalid},
-        {"exponent", QStringLiteral("1.2e3"), QStringLiteral("1.2e3"), 1200},
-        {"trailing separator", QStringLiteral("1200."), QStringLiteral("1200."), 1200},
-        {"separator alone", QStringLiteral("."), QStringLiteral("."), 0},
-        {"exponent without digits", QStringLiteral("5e"), QStringLiteral("5e"), 5},
-        {"minus zero", QStringLiteral("-0"), QStringLiteral("-0"), -0.0},
-        {"plus sign", QStringLiteral("+5"), QStringLiteral("+5"), 5},
-        // Beyond the range of a double: refused as not an amount.
-        {"1e400", QStringLiteral("1e400"), QStringLiteral("1e400"), invalid},
-        {"-1e400", QStringLiteral("-1e400"), QStringLiteral("-1e400"), invalid},
-        {"1e499", QStringLiteral("1e499"), QStringLiteral("1e499"), invalid},
-        {"1e500", QStringLiteral("1e500"), QStringLiteral("1e500"), invalid},
-        {"letters", QStringLiteral("abc"), QStringLiteral("abc"), invalid},
-        {"empty", QString(), QString(), invalid},
-        {"10000 nines", QString(10000, u'9'), QString(10000, u'9'), invalid},
-        {"10000 digits, leading zeros", QString(9996, u'0') + QStringLiteral("1200"),
-         QString(9996, u'0') + QStringLiteral("1200"), 1200},
-        {"full-width one", QStringLiteral("１"), QStringLiteral("１"), invalid},
-        {"full-width space after", QStringLiteral("1200\u3000"), QStringLiteral("1200\u3000"),
-         invalid},
-        {"nan", QStringLiteral("nan"), QStringLiteral("nan"), invalid},
-        {"inf", QStringLiteral("inf"), QStringLiteral("inf"), invalid},
-        {"hexadecimal", QStringLiteral("0x10"), QStringLiteral("0x10"), invalid},
-        {"embedded NUL", QStringLiteral("12") + nul + QStringLiteral("00"),
-         QStringLiteral("12") + nul + QStringLiteral("00"), invalid},
-        {"NUL before", nul + QStringLiteral("1200"), QStringLiteral("1200"), 1200},
-        {"lone surrogate", QStringLiteral("12") + surrogate + QStringLiteral("00"),
-         QStringLiteral("12") + surrogate + QStringLiteral("00"), invalid},
+            {"blanks around", QStringLiteral(" 1200 "), QStringLiteral("1200"), 1200},
+            {"tab before, line break after", QStringLiteral("\t1200\n"), QStringLiteral("1200"),
+             1200},
+            {"thousands separator", QStringLiteral("1,200"), QStringLiteral("1,200"), invalid},
+            {"inner blank", QStringLiteral("1 200"), QStringLiteral("1 200"), invalid},
+            {"full-width digits", QStringLiteral("１２００"), QStringLiteral("１２００"), invalid},
+            {"currency sign", QStringLiteral("1200元"), QStringLiteral("1200元"), invalid},
+            {"exponent", QStringLiteral("1.2e3"), QStringLiteral("1.2e3"), 1200},
+            {"trailing separator", QStringLiteral("1200."), QStringLiteral("1200."), 1200},
+            {"separator alone", QStringLiteral("."), QStringLiteral("."), 0},
+            {"exponent without digits", QStringLiteral("5e"), QStringLiteral("5e"), 5},
+            {"minus zero", QStringLiteral("-0"), QStringLiteral("-0"), -0.0},
+            {"plus sign", QStringLiteral("+5"), QStringLiteral("+5"), 5},
+            // Beyond the range of a double: refused as not an amount.
+            {"1e400", QStringLiteral("1e400"), QStringLiteral("1e400"), invalid},
+            {"-1e400", QStringLiteral("-1e400"), QStringLiteral("-1e400"), invalid},
+            {"1e499", QStringLiteral("1e499"), QStringLiteral("1e499"), invalid},
+            {"1e500", QStringLiteral("1e500"), QStringLiteral("1e500"), invalid},
+            {"letters", QStringLiteral("abc"), QStringLiteral("abc"), invalid},
+            {"empty", QString(), QString(), invalid},
+            {"10000 nines", QString(10000, u'9'), QString(10000, u'9'), invalid},
+            {"10000 digits, leading zeros", QString(9996, u'0') + QStringLiteral("1200"),
+             QString(9996, u'0') + QStringLiteral("1200"), 1200},
+            {"full-width one", QStringLiteral("１"), QStringLiteral("１"), invalid},
+            {"full-width space after", QStringLiteral("1200\u3000"), QStringLiteral("1200\u3000"),
+             invalid},
+            {"nan", QStringLiteral("nan"), QStringLiteral("nan"), invalid},
+            {"inf", QStringLiteral("inf"), QStringLiteral("inf"), invalid},
+            {"hexadecimal", QStringLiteral("0x10"), QStringLiteral("0x10"), invalid},
+            {"embedded NUL", QStringLiteral("12") + nul + QStringLiteral("00"),
+             QStringLiteral("12") + nul + QStringLiteral("00"), invalid},
+            {"NUL before", nul + QStringLiteral("1200"), QStringLiteral("1200"), 1200},
+            {"lone surrogate", QStringLiteral("12") + surrogate + QStringLiteral("00"),
+             QStringLiteral("12") + surrogate + QStringLiteral("00"), invalid},
     };
 }
 
-bool Positive(double amount) { return amount > 0; }
-bool NotNegative(double amount) { return amount >= 0; }
+bool Positive(double amount)
+{
+    return amount > 0;
+}
+bool NotNegative(double amount)
+{
+    return amount >= 0;
+}
 
 // The no-tax notices that come with results rather than with an error.
-QString RoyaltyNotice(double income) { return income <= 800 ? UntaxedNotice : QString(); }
+QString RoyaltyNotice(double income)
+{
+    return income <= 800 ? UntaxedNotice : QString();
+}
 QString ContractNotice(double income) // twelve months selected: 42000 deducted
 {
     return income <= 12 * 3500 ? NoTaxDue : QString();
@@ -92,7 +102,10 @@ QString ContractNotice(double income) // twelve months selected: 42000 deducted
 
 // Wage 3000 with this much insurance leaves a shortfall below the threshold
 // that brings the bonus of 20000 into the first blind zone when it is 1200.
-bool AwardWarns(double insurance) { return insurance == 1200; }
+bool AwardWarns(double insurance)
+{
+    return insurance == 1200;
+}
 
 // One amount field: what reads it, where it reports, and with which words.
 struct Field {
@@ -118,29 +131,65 @@ QList<Field> Fields()
     const QString bonus = QStringLiteral("20000");
     const QString lowWage = QStringLiteral("3000");
     QList<Field> fields{
-        {"FrmSalary", "EditIncome", "TxtInfo_1", InvalidAmount, Positive, IncomeNotPositive},
-        {"FrmSalary", "EditSafe", "TxtInfo_2", InvalidAmount, NotNegative, InsuranceNegative,
-         true, false, nullptr, nullptr, {{"EditIncome", wage}}},
-        {"FrmSalary", "EditTax", "TxtInfo_3", InvalidReverseAmount, Positive, ReverseNotPositive,
-         false, true},
-        {"FrmSalary", "EditRealIncome", "TxtInfo_4", InvalidReverseAmount, Positive,
-         ReverseNotPositive, false, true},
-        {"FrmYear", "EditIncome", "TxtInfo_1", InvalidAmount, Positive, IncomeNotPositive},
-        {"FrmYear", "EditRealIncome", "TxtInfo_2", InvalidAmount, Positive, IncomeNotPositive,
-         false, true},
-        {"FrmAward", "EditYear", "TxtInfo_1", InvalidAmount, Positive, IncomeNotPositive, false,
-         false, nullptr, nullptr, {{"EditSalary", lowWage}}},
-        {"FrmAward", "EditSalary", "TxtInfo_2", InvalidAmount, NotNegative, WageNegative, false,
-         false, nullptr, nullptr, {{"EditYear", bonus}}},
-        {"FrmAward", "EditSafe", "TxtInfo_3", InvalidAmount, NotNegative, InsuranceNegative, true,
-         false, nullptr, AwardWarns, {{"EditYear", bonus}, {"EditSalary", lowWage}}},
-        {"FrmLabour", "EditIncome", "TxtInfo", InvalidAmount, Positive, IncomeNotPositive},
-        {"FrmLabour", "EditRealIncome", "TxtInfo_2", InvalidReverseAmount, Positive,
-         ReverseNotPositive, false, true},
-        {"FrmLicence", "EditIncome", "TxtInfo", InvalidAmount, Positive, IncomeNotPositive, false,
-         false, RoyaltyNotice},
-        {"FrmContract", "EditIncome", "TxtInfo", InvalidAmount, Positive, IncomeNotPositive, false,
-         false, ContractNotice},
+            {"FrmSalary", "EditIncome", "TxtInfo_1", InvalidAmount, Positive, IncomeNotPositive},
+            {"FrmSalary",
+             "EditSafe",
+             "TxtInfo_2",
+             InvalidAmount,
+             NotNegative,
+             InsuranceNegative,
+             true,
+             false,
+             nullptr,
+             nullptr,
+             {{"EditIncome", wage}}},
+            {"FrmSalary", "EditTax", "TxtInfo_3", InvalidReverseAmount, Positive,
+             ReverseNotPositive, false, true},
+            {"FrmSalary", "EditRealIncome", "TxtInfo_4", InvalidReverseAmount, Positive,
+             ReverseNotPositive, false, true},
+            {"FrmYear", "EditIncome", "TxtInfo_1", InvalidAmount, Positive, IncomeNotPositive},
+            {"FrmYear", "EditRealIncome", "TxtInfo_2", InvalidAmount, Positive, IncomeNotPositive,
+             false, true},
+            {"FrmAward",
+             "EditYear",
+             "TxtInfo_1",
+             InvalidAmount,
+             Positive,
+             IncomeNotPositive,
+             false,
+             false,
+             nullptr,
+             nullptr,
+             {{"EditSalary", lowWage}}},
+            {"FrmAward",
+             "EditSalary",
+             "TxtInfo_2",
+             InvalidAmount,
+             NotNegative,
+             WageNegative,
+             false,
+             false,
+             nullptr,
+             nullptr,
+             {{"EditYear", bonus}}},
+            {"FrmAward",
+             "EditSafe",
+             "TxtInfo_3",
+             InvalidAmount,
+             NotNegative,
+             InsuranceNegative,
+             true,
+             false,
+             nullptr,
+             AwardWarns,
+             {{"EditYear", bonus}, {"EditSalary", lowWage}}},
+            {"FrmLabour", "EditIncome", "TxtInfo", InvalidAmount, Positive, IncomeNotPositive},
+            {"FrmLabour", "EditRealIncome", "TxtInfo_2", InvalidReverseAmount, Positive,
+             ReverseNotPositive, false, true},
+            {"FrmLicence", "EditIncome", "TxtInfo", InvalidAmount, Positive, IncomeNotPositive,
+             false, false, RoyaltyNotice},
+            {"FrmContract", "EditIncome", "TxtInfo", InvalidAmount, Positive, IncomeNotPositive,
+             false, false, ContractNotice},
     };
     for (const char *panel : {"FrmWriting", "FrmRent", "FrmProperty", "FrmInterest", "FrmChance",
                               "FrmOther", "FrmCompany"})
@@ -152,17 +201,17 @@ QList<Field> Fields()
 const QHash<QString, QStringList> &OutputEdits()
 {
     static const QHash<QString, QStringList> outputs{
-        {"FrmYear", {"EditTax"}},
-        {"FrmLabour", {"EditTax"}},
-        {"FrmWriting", {"EditTax", "EditRealIncome"}},
-        {"FrmRent", {"EditTax", "EditRealIncome"}},
-        {"FrmLicence", {"EditTax", "EditRealIncome"}},
-        {"FrmProperty", {"EditTax", "EditRealIncome"}},
-        {"FrmInterest", {"EditTax", "EditRealIncome"}},
-        {"FrmChance", {"EditTax", "EditRealIncome"}},
-        {"FrmOther", {"EditTax", "EditRealIncome"}},
-        {"FrmCompany", {"EditTax", "EditRealIncome"}},
-        {"FrmContract", {"EditTax", "EditRealIncome"}},
+            {"FrmYear", {"EditTax"}},
+            {"FrmLabour", {"EditTax"}},
+            {"FrmWriting", {"EditTax", "EditRealIncome"}},
+            {"FrmRent", {"EditTax", "EditRealIncome"}},
+            {"FrmLicence", {"EditTax", "EditRealIncome"}},
+            {"FrmProperty", {"EditTax", "EditRealIncome"}},
+            {"FrmInterest", {"EditTax", "EditRealIncome"}},
+            {"FrmChance", {"EditTax", "EditRealIncome"}},
+            {"FrmOther", {"EditTax", "EditRealIncome"}},
+            {"FrmCompany", {"EditTax", "EditRealIncome"}},
+            {"FrmContract", {"EditTax", "EditRealIncome"}},
     };
     return outputs;
 }
@@ -217,7 +266,9 @@ void TestBadInput::everyEditIsTried()
             const QString name = panel->objectName() + u'.' + edit->objectName();
             seen.insert(name);
             QVERIFY2(fields.contains(name)
-                             || OutputEdits().value(panel->objectName()).contains(edit->objectName()),
+                             || OutputEdits()
+                                        .value(panel->objectName())
+                                        .contains(edit->objectName()),
                      qPrintable(name + QStringLiteral(" is in no table")));
         }
     }
@@ -328,17 +379,23 @@ void TestBadInput::workedBackPastTheLargestAmount_data()
     // Each amount is finite, and so is the pre-tax amount worked back from
     // it; but that amount written with 15 digits rounds past the largest
     // double, so the wage or income field could not read it back.
-    QTest::newRow("wage from tax") << 0 << "EditTax" << "TxtInfo_3" << "TxtInfo_1"
+    QTest::newRow("wage from tax") << 0 << "EditTax"
+                                   << "TxtInfo_3"
+                                   << "TxtInfo_1"
                                    << "8.0896191068804208e307" << QString();
-    QTest::newRow("wage from a small tax, largest insurance")
-            << 0 << "EditTax" << "TxtInfo_3" << "TxtInfo_1" << "0.01"
-            << "1.7976931348623157e308";
-    QTest::newRow("wage from take-home pay") << 0 << "EditRealIncome" << "TxtInfo_4"
-                                             << "TxtInfo_1" << "9.8873122417427353e307"
-                                             << QString();
-    QTest::newRow("labour payment from after tax") << 4 << "EditRealIncome" << "TxtInfo_2"
-                                                   << "TxtInfo" << "1.2224313317063747e308"
-                                                   << QString();
+    QTest::newRow("wage from a small tax, largest insurance") << 0 << "EditTax"
+                                                              << "TxtInfo_3"
+                                                              << "TxtInfo_1"
+                                                              << "0.01"
+                                                              << "1.7976931348623157e308";
+    QTest::newRow("wage from take-home pay") << 0 << "EditRealIncome"
+                                             << "TxtInfo_4"
+                                             << "TxtInfo_1"
+                                             << "9.8873122417427353e307" << QString();
+    QTest::newRow("labour payment from after tax") << 4 << "EditRealIncome"
+                                                   << "TxtInfo_2"
+                                                   << "TxtInfo"
+                                                   << "1.2224313317063747e308" << QString();
 }
 
 void TestBadInput::workedBackPastTheLargestAmount()

@@ -33,7 +33,8 @@ PanelFields FieldsOf(BatchKind kind)
                 {"TxtTaxIncome", "TxtRate", "TxtQuick", "EditTax", "EditRealIncome"},
                 {"TxtInfo_1", "TxtInfo_2", "TxtInfo_3", "TxtInfo_4"}};
     case BatchKind::Bonus:
-        return {income, {"TxtAverage", "TxtRate", "TxtQuick", "EditTax", "EditRealIncome"},
+        return {income,
+                {"TxtAverage", "TxtRate", "TxtQuick", "EditTax", "EditRealIncome"},
                 {"TxtInfo_1", "TxtInfo_2"}};
     case BatchKind::Award:
         return {{"EditYear", "EditSalary", "EditSafe"},
@@ -47,11 +48,13 @@ PanelFields FieldsOf(BatchKind kind)
     case BatchKind::Writing:
     case BatchKind::Rent:
     case BatchKind::Licence:
-        return {income, {"TxtDeduct", "TxtTaxIncome", "TxtRate", "EditTax", "EditRealIncome"},
+        return {income,
+                {"TxtDeduct", "TxtTaxIncome", "TxtRate", "EditTax", "EditRealIncome"},
                 {"TxtInfo"}};
     case BatchKind::Company:
     case BatchKind::Contract:
-        return {income, {"TxtTaxIncome", "TxtRate", "TxtDeduct", "EditTax", "EditRealIncome"},
+        return {income,
+                {"TxtTaxIncome", "TxtRate", "TxtDeduct", "EditTax", "EditRealIncome"},
                 {"TxtInfo"}};
     case BatchKind::Property:
     case BatchKind::Interest:
@@ -63,19 +66,21 @@ PanelFields FieldsOf(BatchKind kind)
 }
 
 // Bad texts, bounds of every schedule, deduction, threshold and blind zone.
-const QStringList Incomes{
-        "", "abc", "0", "-1", ".", "-0", " 1200 ", "1,200", "1200元", "1e400", "5e", "0.01", "1",
-        "500", "800", "800.01", "1000", "1500", "3500", "3500.01", "4000", "4000.01", "5000",
-        "5000.01", "15000", "15000.01", "18000", "18000.01", "19283.33", "19283.34", "24000",
-        "25000", "38500", "38500.01", "42000", "42000.01", "54000", "54000.01", "60187.5",
-        "62500", "83500.01", "100000", "100000.01", "142000.01", "200000", "960000", "1120000",
-        "1200000", "1e15", "1e18", "1.7e308"};
+const QStringList Incomes{"",          "abc",       "0",       "-1",       ".",        "-0",
+                          " 1200 ",    "1,200",     "1200元",  "1e400",    "5e",       "0.01",
+                          "1",         "500",       "800",     "800.01",   "1000",     "1500",
+                          "3500",      "3500.01",   "4000",    "4000.01",  "5000",     "5000.01",
+                          "15000",     "15000.01",  "18000",   "18000.01", "19283.33", "19283.34",
+                          "24000",     "25000",     "38500",   "38500.01", "42000",    "42000.01",
+                          "54000",     "54000.01",  "60187.5", "62500",    "83500.01", "100000",
+                          "100000.01", "142000.01", "200000",  "960000",   "1120000",  "1200000",
+                          "1e15",      "1e18",      "1.7e308"};
 
 // What goes with each income in the panels with more than one amount.
 const QList<QStringList> SalaryExtras{{""}, {"0"}, {"1000"}, {" 500 "}, {"-1"}, {"x"}, {"1e308"}};
 const QList<QStringList> AwardExtras{{"8000", "1000"}, {"3000", "500"}, {"0", ""},
-                                     {"4000", "500"}, {"-1", "0"},      {"abc", "0"},
-                                     {"8000", "-1"},  {"8000", "1,0"},  {"1e308", "0"}};
+                                     {"4000", "500"},  {"-1", "0"},     {"abc", "0"},
+                                     {"8000", "-1"},   {"8000", "1,0"}, {"1e308", "0"}};
 
 std::vector<std::string> Utf8(const QStringList &texts)
 {
@@ -178,8 +183,8 @@ void TestBatchPanels::rowShowsWhatThePanelShows()
 
     QList<QStringList> cases;
     const QList<QStringList> extras = type.amounts.size() == 1 ? QList<QStringList>{{}}
-                                      : type.amounts.size() == 2 ? SalaryExtras
-                                                                 : AwardExtras;
+            : type.amounts.size() == 2                         ? SalaryExtras
+                                                               : AwardExtras;
     for (const QString &income : Incomes) {
         for (const QStringList &extra : extras)
             cases << (QStringList{income} + extra);
@@ -210,10 +215,15 @@ void TestBatchPanels::rowShowsWhatThePanelShows()
             // Refused beside the field whose text the row refused; the
             // panel's figures are cleared and the row shows none.
             QVERIFY2(fixture::Text(panel, fields.infos[std::size_t(row.refusedColumn)])
-                             == Text(row.message), label);
+                             == Text(row.message),
+                     label);
             for (std::size_t k = 0; k < fields.results.size(); ++k) {
                 const QString shown = fixture::Text(panel, fields.results[k]);
-                QVERIFY2(shown.isEmpty() || shown == Text(qinghe::FormatAmount(0, settings.decimalSeparator)), label);
+                QVERIFY2(
+                        shown.isEmpty()
+                                || shown
+                                        == Text(qinghe::FormatAmount(0, settings.decimalSeparator)),
+                        label);
                 QVERIFY2(row.results[k].empty(), label);
             }
         }

@@ -188,7 +188,8 @@ void TestBatchWindow::choicesFollowTheType()
     const QStringList withThreshold{"工资、薪金所得", "工资、年终奖所得"};
     for (int row = 0; row < type->count(); ++row) {
         type->setCurrentIndex(row);
-        QCOMPARE(Choice(window.get(), "CmbPoint")->isEnabled(), withThreshold.contains(type->currentText()));
+        QCOMPARE(Choice(window.get(), "CmbPoint")->isEnabled(),
+                 withThreshold.contains(type->currentText()));
         QCOMPARE(Choice(window.get(), "CmbMonth")->isEnabled(),
                  type->currentText() == QStringLiteral("对企事业单位的承包经营、承租经营所得"));
     }
@@ -199,9 +200,11 @@ void TestBatchWindow::pasteComputesEveryRow()
 {
     // Copied from a spreadsheet: a header, a bad amount, a missing social
     // insurance amount, blanks, and the line break after the last row.
-    paste(QStringLiteral("税前工资\t五险一金\n5000\t\nabc\t0\n 10000 \t1000\n100\t200\n3500\t-1\n"));
+    paste(QStringLiteral(
+            "税前工资\t五险一金\n5000\t\nabc\t0\n 10000 \t1000\n100\t200\n3500\t-1\n"));
     const Table expected{
-            {"", "税前工资", "五险一金", "应纳税所得额", "税率", "速算扣除数", "应纳税额", "实发工资", "提示"},
+            {"", "税前工资", "五险一金", "应纳税所得额", "税率", "速算扣除数", "应纳税额",
+             "实发工资", "提示"},
             {"1", "5000", "0.00", "1500.00", "3%", "0.00", "45.00", "4955.00", ""},
             {"2", "abc", "0", "", "", "", "", "", "无效的金额，请重新输入"},
             {"3", "10000", "1000", "5500.00", "20%", "555.00", "545.00", "8455.00", ""},
@@ -232,7 +235,8 @@ void TestBatchWindow::changingAChoiceRecomputes()
     QTRY_VERIFY(!window->model()->isBusy());
     QCOMPARE(model()->columnCount(), 10);
     QCOMPARE(model()->index(0, 7).data().toString(), QStringLiteral("2540.00"));
-    QCOMPARE(model()->index(1, 9).data().toString(), QStringLiteral("进入盲区：( 18,000, 19,283.33 ]"));
+    QCOMPARE(model()->index(1, 9).data().toString(),
+             QStringLiteral("进入盲区：( 18,000, 19,283.33 ]"));
     QCOMPARE(model()->index(2, 7).data().toString(), QStringLiteral("4335.00"));
 
     Choice(window.get(), "CmbPoint")->setCurrentText(QStringLiteral("4800"));
@@ -258,7 +262,8 @@ void TestBatchWindow::copyGivesSpreadsheetCells()
     Click(window.get(), "BtnCopy");
     QCOMPARE(QApplication::clipboard()->text(),
              QStringLiteral("收入金额\t平均每月\t税率\t速算扣除数\t应纳税额\t税后收入\t提示\n"
-                            "18000.01\t1500.00\t10%\t105.00\t1695.00\t16305.01\t进入盲区：( 18,000, 19,283.33 ]\n"
+                            "18000.01\t1500.00\t10%\t105.00\t1695.00\t16305.01\t进入盲区：( "
+                            "18,000, 19,283.33 ]\n"
                             "x\t\t\t\t\t\t无效的金额，请重新输入\n"
                             "合计\t\t\t\t1695.00\t16305.01\t1 行金额有误，未计入合计\n"));
 
@@ -283,7 +288,8 @@ void TestBatchWindow::saveAndOpenAgain()
     QVERIFY(dialogAnswered);
     QCOMPARE(Label(window.get(), "TxtInfo")->text(), QString());
     const QByteArray bytes = ReadBytes(path + QStringLiteral(".csv")); // the suffix added
-    QVERIFY(bytes.startsWith("\xEF\xBB\xBF" "收入金额,减除费用,"));
+    QVERIFY(bytes.startsWith("\xEF\xBB\xBF"
+                             "收入金额,减除费用,"));
     QVERIFY(bytes.contains("\r\n\"1,200\",,,,,,,无效的金额，请重新输入\r\n"));
     QVERIFY(bytes.endsWith("合计,,,,,13000.00,50300.00,1 行金额有误，未计入合计\r\n"));
 
@@ -300,7 +306,8 @@ void TestBatchWindow::saveAndOpenAgain()
 void TestBatchWindow::openEachEncodingAndSeparator_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    const QString text = QStringLiteral("税前工资%1五险一金\r\n5000%1\r\n\"10000\"%1\"1000\"\r\n坏%1-0\r\n");
+    const QString text
+            = QStringLiteral("税前工资%1五险一金\r\n5000%1\r\n\"10000\"%1\"1000\"\r\n坏%1-0\r\n");
     QTest::newRow("UTF-8, comma") << text.arg(',').toUtf8();
     QTest::newRow("UTF-8 with mark, tab") << (Bom + text.arg('\t')).toUtf8();
     QTest::newRow("GB18030, semicolon") << Gb18030(text.arg(';'));
@@ -333,9 +340,11 @@ void TestBatchWindow::unreadableFileChangesNothing_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("message");
     QTest::newRow("empty file") << QByteArray() << "文件“bad.csv”中没有可计算的金额。";
-    QTest::newRow("header only") << QByteArray("税前工资\r\n") << "文件“bad.csv”中没有可计算的金额。";
+    QTest::newRow("header only") << QByteArray("税前工资\r\n")
+                                 << "文件“bad.csv”中没有可计算的金额。";
     QTest::newRow("neither UTF-8 nor GB18030")
-            << QByteArray("5000\x80\xFF\xFE\x80\n") << "文件“bad.csv”不是 UTF-8 或 GB18030 编码的文本，无法读取。";
+            << QByteArray("5000\x80\xFF\xFE\x80\n")
+            << "文件“bad.csv”不是 UTF-8 或 GB18030 编码的文本，无法读取。";
 }
 
 void TestBatchWindow::unreadableFileChangesNothing()
@@ -354,7 +363,8 @@ void TestBatchWindow::unreadableFileChangesNothing()
 
     // A file that cannot be opened at all.
     QVERIFY(QFile::remove(path));
-    QCOMPARE(ReadTableFile(path, QStringLiteral(".")).error, QStringLiteral("无法打开文件“bad.csv”。"));
+    QCOMPARE(ReadTableFile(path, QStringLiteral(".")).error,
+             QStringLiteral("无法打开文件“bad.csv”。"));
 }
 
 void TestBatchWindow::exportPdf()

@@ -198,24 +198,36 @@ void TestBonusChart::bonus_data()
     QTest::addColumn<double>("suggested"); // 0 for none
     QTest::addColumn<double>("rangeEnd");
 
-    QTest::newRow("zone 1") << "19000" << "1795.00" << "17205.00"
+    QTest::newRow("zone 1") << "19000"
+                            << "1795.00"
+                            << "17205.00"
                             << "进入盲区：( 18,000, 19,283.33 ]"
                             << "建议发放 18000.00 元：少发 1000.00 元，税后反而多得 255.00 元。"
                             << 18000.0 << 25000.0;
-    QTest::newRow("zone 2, typed with blanks") << "  57000 " << "10845.00" << "46155.00"
-                                               << "进入奖盲区：( 54,000, 60187.50 ]"
-                                               << "建议发放 54000.00 元：少发 3000.00 元，税后反而多得 2550.00 元。"
-                                               << 54000.0 << 70000.0;
-    QTest::newRow("top of zone 6 leaves the same") << "1120000" << "490495.00" << "629505.00"
-                                                   << "进入奖盲区：( 960,000, 1,120,000 ]"
-                                                   << "建议发放 960000.00 元：少发 160000.00 元，税后一分不少。"
-                                                   << 960000.0 << 1250000.0;
-    QTest::newRow("18000, a row bound") << "18000" << "540.00" << "17460.00" << OutsideZones
-                                        << QString() << 0.0 << 25000.0;
-    QTest::newRow("between zones") << "30000" << "2895.00" << "27105.00" << OutsideZones
-                                   << QString() << 0.0 << 70000.0;
-    QTest::newRow("beyond every range offered") << "5000000" << "2236495.00" << "2763505.00"
-                                                << OutsideZones << QString() << 0.0 << 6000000.0;
+    QTest::newRow("zone 2, typed with blanks")
+            << "  57000 "
+            << "10845.00"
+            << "46155.00"
+            << "进入奖盲区：( 54,000, 60187.50 ]"
+            << "建议发放 54000.00 元：少发 3000.00 元，税后反而多得 2550.00 元。" << 54000.0
+            << 70000.0;
+    QTest::newRow("top of zone 6 leaves the same")
+            << "1120000"
+            << "490495.00"
+            << "629505.00"
+            << "进入奖盲区：( 960,000, 1,120,000 ]"
+            << "建议发放 960000.00 元：少发 160000.00 元，税后一分不少。" << 960000.0 << 1250000.0;
+    QTest::newRow("18000, a row bound")
+            << "18000"
+            << "540.00"
+            << "17460.00" << OutsideZones << QString() << 0.0 << 25000.0;
+    QTest::newRow("between zones") << "30000"
+                                   << "2895.00"
+                                   << "27105.00" << OutsideZones << QString() << 0.0 << 70000.0;
+    QTest::newRow("beyond every range offered")
+            << "5000000"
+            << "2236495.00"
+            << "2763505.00" << OutsideZones << QString() << 0.0 << 6000000.0;
 }
 
 void TestBonusChart::bonus()
@@ -265,14 +277,22 @@ void TestBonusChart::badAmount_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("kept");
     QTest::addColumn<QString>("message");
-    QTest::newRow("empty") << "" << "" << InvalidAmount;
-    QTest::newRow("letters") << "abc" << "abc" << InvalidAmount;
-    QTest::newRow("thousands separator") << "19,000" << "19,000" << InvalidAmount;
-    QTest::newRow("yuan sign after it") << "19000元" << "19000元" << InvalidAmount;
-    QTest::newRow("too large for a number") << "1e400" << "1e400" << InvalidAmount;
-    QTest::newRow("zero, with blanks") << " 0 " << "0" << NotPositive;
-    QTest::newRow("a separator alone") << "." << "." << NotPositive;
-    QTest::newRow("negative") << "-19000" << "-19000" << NotPositive;
+    QTest::newRow("empty") << ""
+                           << "" << InvalidAmount;
+    QTest::newRow("letters") << "abc"
+                             << "abc" << InvalidAmount;
+    QTest::newRow("thousands separator") << "19,000"
+                                         << "19,000" << InvalidAmount;
+    QTest::newRow("yuan sign after it") << "19000元"
+                                        << "19000元" << InvalidAmount;
+    QTest::newRow("too large for a number") << "1e400"
+                                            << "1e400" << InvalidAmount;
+    QTest::newRow("zero, with blanks") << " 0 "
+                                       << "0" << NotPositive;
+    QTest::newRow("a separator alone") << "."
+                                       << "." << NotPositive;
+    QTest::newRow("negative") << "-19000"
+                              << "-19000" << NotPositive;
 }
 
 void TestBonusChart::badAmount()
@@ -337,13 +357,20 @@ void TestBonusChart::startsAtThePanelsBonus_data()
     QTest::addColumn<QByteArray>("field");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("start"); // what the chart starts with
-    QTest::newRow("bonus panel") << 1 << QByteArray("EditIncome") << "19000" << "19000";
-    QTest::newRow("bonus panel, blanks around it") << 1 << QByteArray("EditIncome") << " 57000.5 " << "57000.5";
-    QTest::newRow("bonus panel, not an amount") << 1 << QByteArray("EditIncome") << "abc" << "";
-    QTest::newRow("bonus panel, zero") << 1 << QByteArray("EditIncome") << "0" << "";
-    QTest::newRow("wage-and-bonus panel") << 2 << QByteArray("EditYear") << "1e5" << "100000";
-    QTest::newRow("wage-and-bonus panel, negative") << 2 << QByteArray("EditYear") << "-5" << "";
-    QTest::newRow("wages panel") << 0 << QByteArray("EditIncome") << "19000" << "";
+    QTest::newRow("bonus panel") << 1 << QByteArray("EditIncome") << "19000"
+                                 << "19000";
+    QTest::newRow("bonus panel, blanks around it") << 1 << QByteArray("EditIncome") << " 57000.5 "
+                                                   << "57000.5";
+    QTest::newRow("bonus panel, not an amount") << 1 << QByteArray("EditIncome") << "abc"
+                                                << "";
+    QTest::newRow("bonus panel, zero") << 1 << QByteArray("EditIncome") << "0"
+                                       << "";
+    QTest::newRow("wage-and-bonus panel") << 2 << QByteArray("EditYear") << "1e5"
+                                          << "100000";
+    QTest::newRow("wage-and-bonus panel, negative") << 2 << QByteArray("EditYear") << "-5"
+                                                    << "";
+    QTest::newRow("wages panel") << 0 << QByteArray("EditIncome") << "19000"
+                                 << "";
 }
 
 void TestBonusChart::startsAtThePanelsBonus()
@@ -355,7 +382,8 @@ void TestBonusChart::startsAtThePanelsBonus()
     Choice(window.get(), "CmbType")->setCurrentIndex(row);
     QWidget *panel = window->currentFrame();
     Type(panel, field.constData(), typed);
-    QTest::keyClick(Edit(panel, field.constData()), Qt::Key_Home); // no selection, to see that none is made
+    QTest::keyClick(Edit(panel, field.constData()),
+                    Qt::Key_Home); // no selection, to see that none is made
     const QString messages = Text(panel, "TxtInfo_1");
 
     chart = openChart();

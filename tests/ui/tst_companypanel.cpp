@@ -84,17 +84,26 @@ void TestCompanyPanel::calculate_data()
     QTest::addColumn<QString>("income");
     QTest::addColumn<QStringList>("results");
     QTest::newRow("1") << "1" << QStringList{"1.00", "5%", "0", "0.05", "0.95"};
-    QTest::newRow("15000 stays at 5%") << "15000" << QStringList{"15000.00", "5%", "0", "750.00", "14250.00"};
-    QTest::newRow("15000.01 moves to 10%") << "15000.01" << QStringList{"15000.01", "10%", "750", "750.00", "14250.01"};
-    QTest::newRow("30000.01 moves to 20%") << "30000.01" << QStringList{"30000.01", "20%", "3750", "2250.00", "27750.01"};
-    QTest::newRow("60000.01 moves to 30%") << "60000.01" << QStringList{"60000.01", "30%", "9750", "8250.00", "51750.01"};
-    QTest::newRow("100000 stays at 30%") << "100000" << QStringList{"100000.00", "30%", "9750", "20250.00", "79750.00"};
-    QTest::newRow("100000.01 moves to 35%") << "100000.01" << QStringList{"100000.01", "35%", "14750", "20250.00", "79750.01"};
-    QTest::newRow("200000") << "200000" << QStringList{"200000.00", "35%", "14750", "55250.00", "144750.00"};
-    QTest::newRow("trimmed, exponent") << " \t2e5 " << QStringList{"200000.00", "35%", "14750", "55250.00", "144750.00"};
-    QTest::newRow("largest double") << "1.7976931348623157e308"
-                                    << QStringList{"1.79769313486231571E308", "35%", "14750",
-                                                   "6.29192597201810428E307", "1.16850053766050518E308"};
+    QTest::newRow("15000 stays at 5%")
+            << "15000" << QStringList{"15000.00", "5%", "0", "750.00", "14250.00"};
+    QTest::newRow("15000.01 moves to 10%")
+            << "15000.01" << QStringList{"15000.01", "10%", "750", "750.00", "14250.01"};
+    QTest::newRow("30000.01 moves to 20%")
+            << "30000.01" << QStringList{"30000.01", "20%", "3750", "2250.00", "27750.01"};
+    QTest::newRow("60000.01 moves to 30%")
+            << "60000.01" << QStringList{"60000.01", "30%", "9750", "8250.00", "51750.01"};
+    QTest::newRow("100000 stays at 30%")
+            << "100000" << QStringList{"100000.00", "30%", "9750", "20250.00", "79750.00"};
+    QTest::newRow("100000.01 moves to 35%")
+            << "100000.01" << QStringList{"100000.01", "35%", "14750", "20250.00", "79750.01"};
+    QTest::newRow("200000") << "200000"
+                            << QStringList{"200000.00", "35%", "14750", "55250.00", "144750.00"};
+    QTest::newRow("trimmed, exponent")
+            << " \t2e5 " << QStringList{"200000.00", "35%", "14750", "55250.00", "144750.00"};
+    QTest::newRow("largest double")
+            << "1.7976931348623157e308"
+            << QStringList{"1.79769313486231571E308", "35%", "14750", "6.29192597201810428E307",
+                           "1.16850053766050518E308"};
 }
 
 void TestCompanyPanel::calculate()

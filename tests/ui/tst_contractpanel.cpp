@@ -93,8 +93,8 @@ void TestContractPanel::firstLayout()
     QCOMPARE(QApplication::focusWidget(), Edit(panel.get(), "EditIncome"));
 
     // The month list comes last, although it stands second on screen.
-    const char *order[] = {"BtnCalc", "BtnReset", "EditTax", "EditRealIncome", "CmbMonth",
-                           "EditIncome"};
+    const char *order[]
+            = {"BtnCalc", "BtnReset", "EditTax", "EditRealIncome", "CmbMonth", "EditIncome"};
     for (const char *name : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(name));
@@ -133,26 +133,31 @@ void TestContractPanel::calculate_data()
     QTest::addColumn<int>("months");
     QTest::addColumn<QString>("info");
     QTest::addColumn<QStringList>("results");
-    QTest::newRow("42000 over 12 months, no tax") << "42000" << 12 << NoTaxDue
-                                                  << QStringList{"0.00", "0.00", "0.00", "0.00", "42000.00"};
-    QTest::newRow("42000.01 over 12 months") << "42000.01" << 12 << QString()
-                                             << QStringList{"0.01", "5%", "0", "0.00", "42000.01"};
-    QTest::newRow("3500 over 1 month, no tax") << "3500" << 1 << NoTaxDue
-                                               << QStringList{"0.00", "0.00", "0.00", "0.00", "3500.00"};
-    QTest::newRow("3500.01 over 1 month") << "3500.01" << 1 << QString()
-                                          << QStringList{"0.01", "5%", "0", "0.00", "3500.01"};
-    QTest::newRow("a cent, no tax") << "0.01" << 1 << NoTaxDue
-                                    << QStringList{"0.00", "0.00", "0.00", "0.00", "0.01"};
-    QTest::newRow("60000 over 12 months") << "60000" << 12 << QString()
-                                          << QStringList{"18000.00", "10%", "750", "1050.00", "58950.00"};
-    QTest::newRow("50000 over 6 months") << "50000" << 6 << QString()
-                                         << QStringList{"29000.00", "10%", "750", "2150.00", "47850.00"};
-    QTest::newRow("92000 over 12 months at 20%") << "92000" << 12 << QString()
-                                                 << QStringList{"50000.00", "20%", "3750", "6250.00", "85750.00"};
-    QTest::newRow("142000 stays at 30%") << "142000" << 12 << QString()
-                                         << QStringList{"100000.00", "30%", "9750", "20250.00", "121750.00"};
-    QTest::newRow("142000.01 moves to 35%") << "142000.01" << 12 << QString()
-                                            << QStringList{"100000.01", "35%", "14750", "20250.00", "121750.01"};
+    QTest::newRow("42000 over 12 months, no tax")
+            << "42000" << 12 << NoTaxDue << QStringList{"0.00", "0.00", "0.00", "0.00", "42000.00"};
+    QTest::newRow("42000.01 over 12 months")
+            << "42000.01" << 12 << QString() << QStringList{"0.01", "5%", "0", "0.00", "42000.01"};
+    QTest::newRow("3500 over 1 month, no tax")
+            << "3500" << 1 << NoTaxDue << QStringList{"0.00", "0.00", "0.00", "0.00", "3500.00"};
+    QTest::newRow("3500.01 over 1 month")
+            << "3500.01" << 1 << QString() << QStringList{"0.01", "5%", "0", "0.00", "3500.01"};
+    QTest::newRow("a cent, no tax")
+            << "0.01" << 1 << NoTaxDue << QStringList{"0.00", "0.00", "0.00", "0.00", "0.01"};
+    QTest::newRow("60000 over 12 months")
+            << "60000" << 12 << QString()
+            << QStringList{"18000.00", "10%", "750", "1050.00", "58950.00"};
+    QTest::newRow("50000 over 6 months")
+            << "50000" << 6 << QString()
+            << QStringList{"29000.00", "10%", "750", "2150.00", "47850.00"};
+    QTest::newRow("92000 over 12 months at 20%")
+            << "92000" << 12 << QString()
+            << QStringList{"50000.00", "20%", "3750", "6250.00", "85750.00"};
+    QTest::newRow("142000 stays at 30%")
+            << "142000" << 12 << QString()
+            << QStringList{"100000.00", "30%", "9750", "20250.00", "121750.00"};
+    QTest::newRow("142000.01 moves to 35%")
+            << "142000.01" << 12 << QString()
+            << QStringList{"100000.01", "35%", "14750", "20250.00", "121750.01"};
 }
 
 void TestContractPanel::calculate()

@@ -56,9 +56,15 @@ void TestDeductedIncomePanels::cleanup()
 void TestDeductedIncomePanels::show(int kind)
 {
     switch (kind) {
-    case Writing: panel = std::make_unique<TFrmWriting>(); break;
-    case Rent: panel = std::make_unique<TFrmRent>(); break;
-    default: panel = std::make_unique<TFrmLicence>(); break;
+    case Writing:
+        panel = std::make_unique<TFrmWriting>();
+        break;
+    case Rent:
+        panel = std::make_unique<TFrmRent>();
+        break;
+    default:
+        panel = std::make_unique<TFrmLicence>();
+        break;
     }
     QVERIFY(ShowActive(panel.get()));
 }
@@ -86,9 +92,11 @@ void TestDeductedIncomePanels::firstLayout_data()
     QTest::addColumn<QByteArray>("className");
     QTest::addColumn<QString>("objectName");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("writing") << int(Writing) << QByteArray("TFrmWriting") << "FrmWriting" << QSize(1280, 744);
+    QTest::newRow("writing") << int(Writing) << QByteArray("TFrmWriting") << "FrmWriting"
+                             << QSize(1280, 744);
     QTest::newRow("rent") << int(Rent) << QByteArray("TFrmRent") << "FrmRent" << QSize(684, 511);
-    QTest::newRow("licence") << int(Licence) << QByteArray("TFrmLicence") << "FrmLicence" << QSize(1280, 744);
+    QTest::newRow("licence") << int(Licence) << QByteArray("TFrmLicence") << "FrmLicence"
+                             << QSize(1280, 744);
 }
 
 void TestDeductedIncomePanels::firstLayout()
@@ -119,17 +127,33 @@ void TestDeductedIncomePanels::forward_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("income");
     QTest::addColumn<QStringList>("results");
-    QTest::newRow("writing 1000") << int(Writing) << "1000" << QStringList{"800.00", "200.00", "14%", "28.00", "972.00"};
-    QTest::newRow("writing 4000 keeps 800") << int(Writing) << "4000" << QStringList{"800.00", "3200.00", "14%", "448.00", "3552.00"};
-    QTest::newRow("writing 4000.01") << int(Writing) << "4000.01" << QStringList{"800.00", "3200.01", "14%", "448.00", "3552.01"};
-    QTest::newRow("writing 5000 takes 20%") << int(Writing) << "5000" << QStringList{"1000.00", "4000.00", "14%", "560.00", "4440.00"};
-    QTest::newRow("rent 1000") << int(Rent) << "1000" << QStringList{"800.00", "200.00", "20%", "40.00", "960.00"};
-    QTest::newRow("rent 4000 keeps 800") << int(Rent) << "4000" << QStringList{"800.00", "3200.00", "20%", "640.00", "3360.00"};
-    QTest::newRow("rent 4000.01") << int(Rent) << "4000.01" << QStringList{"800.00", "3200.01", "20%", "640.00", "3360.01"};
-    QTest::newRow("rent 5000 takes 20%") << int(Rent) << "5000" << QStringList{"1000.00", "4000.00", "20%", "800.00", "4200.00"};
-    QTest::newRow("licence 800.01 without notice") << int(Licence) << "800.01" << QStringList{"800.00", "0.01", "20%", "0.00", "800.01"};
-    QTest::newRow("licence 4000 keeps 800") << int(Licence) << "4000" << QStringList{"800.00", "3200.00", "20%", "640.00", "3360.00"};
-    QTest::newRow("licence 5000 trimmed") << int(Licence) << " 5000\n" << QStringList{"1000.00", "4000.00", "20%", "800.00", "4200.00"};
+    QTest::newRow("writing 1000") << int(Writing) << "1000"
+                                  << QStringList{"800.00", "200.00", "14%", "28.00", "972.00"};
+    QTest::newRow("writing 4000 keeps 800")
+            << int(Writing) << "4000"
+            << QStringList{"800.00", "3200.00", "14%", "448.00", "3552.00"};
+    QTest::newRow("writing 4000.01")
+            << int(Writing) << "4000.01"
+            << QStringList{"800.00", "3200.01", "14%", "448.00", "3552.01"};
+    QTest::newRow("writing 5000 takes 20%")
+            << int(Writing) << "5000"
+            << QStringList{"1000.00", "4000.00", "14%", "560.00", "4440.00"};
+    QTest::newRow("rent 1000") << int(Rent) << "1000"
+                               << QStringList{"800.00", "200.00", "20%", "40.00", "960.00"};
+    QTest::newRow("rent 4000 keeps 800")
+            << int(Rent) << "4000" << QStringList{"800.00", "3200.00", "20%", "640.00", "3360.00"};
+    QTest::newRow("rent 4000.01") << int(Rent) << "4000.01"
+                                  << QStringList{"800.00", "3200.01", "20%", "640.00", "3360.01"};
+    QTest::newRow("rent 5000 takes 20%")
+            << int(Rent) << "5000" << QStringList{"1000.00", "4000.00", "20%", "800.00", "4200.00"};
+    QTest::newRow("licence 800.01 without notice")
+            << int(Licence) << "800.01" << QStringList{"800.00", "0.01", "20%", "0.00", "800.01"};
+    QTest::newRow("licence 4000 keeps 800")
+            << int(Licence) << "4000"
+            << QStringList{"800.00", "3200.00", "20%", "640.00", "3360.00"};
+    QTest::newRow("licence 5000 trimmed")
+            << int(Licence) << " 5000\n"
+            << QStringList{"1000.00", "4000.00", "20%", "800.00", "4200.00"};
 }
 
 void TestDeductedIncomePanels::forward()
@@ -152,11 +176,16 @@ void TestDeductedIncomePanels::untaxed_data()
     QTest::addColumn<QString>("income");
     QTest::addColumn<QString>("real");
     QTest::addColumn<bool>("notice"); // with it, the income is selected for the next amount
-    QTest::newRow("writing 800, silent") << int(Writing) << "800" << "800.00" << false;
-    QTest::newRow("rent 800, silent") << int(Rent) << "800" << "800.00" << false;
-    QTest::newRow("rent 500, silent") << int(Rent) << "500" << "500.00" << false;
-    QTest::newRow("licence 800 notice") << int(Licence) << "800" << "800.00" << true;
-    QTest::newRow("licence 500 notice") << int(Licence) << "500" << "500.00" << true;
+    QTest::newRow("writing 800, silent") << int(Writing) << "800"
+                                         << "800.00" << false;
+    QTest::newRow("rent 800, silent") << int(Rent) << "800"
+                                      << "800.00" << false;
+    QTest::newRow("rent 500, silent") << int(Rent) << "500"
+                                      << "500.00" << false;
+    QTest::newRow("licence 800 notice") << int(Licence) << "800"
+                                        << "800.00" << true;
+    QTest::newRow("licence 500 notice") << int(Licence) << "500"
+                                        << "500.00" << true;
 }
 
 void TestDeductedIncomePanels::untaxed()

@@ -25,17 +25,16 @@ struct PanelKind {
     std::function<QWidget *()> make;
 };
 
-template <typename Panel>
-QWidget *MakePanel()
+template <typename Panel> QWidget *MakePanel()
 {
     return new Panel;
 }
 
 const PanelKind Kinds[] = {
-    {"TFrmProperty", "FrmProperty", {668, 536}, MakePanel<TFrmProperty>},
-    {"TFrmInterest", "FrmInterest", {642, 465}, MakePanel<TFrmInterest>},
-    {"TFrmChance", "FrmChance", {1280, 744}, MakePanel<TFrmChance>},
-    {"TFrmOther", "FrmOther", {563, 543}, MakePanel<TFrmOther>},
+        {"TFrmProperty", "FrmProperty", {668, 536}, MakePanel<TFrmProperty>},
+        {"TFrmInterest", "FrmInterest", {642, 465}, MakePanel<TFrmInterest>},
+        {"TFrmChance", "FrmChance", {1280, 744}, MakePanel<TFrmChance>},
+        {"TFrmOther", "FrmOther", {563, 543}, MakePanel<TFrmOther>},
 };
 
 // One row per panel, named "<class>" or "<class>: <case>".
@@ -134,21 +133,21 @@ void TestFlatRatePanels::firstLayout()
         QRect place; // labels: only the top left holds, their width follows the text
         const char *text;
     } controls[] = {
-        {"StaticText1", {40, 12, 56, 17}, "收入金额"},
-        {"EditIncome", {125, 9, 121, 24}, ""},
-        {"TxtInfo", {250, 12, 37, 17}, ""},
-        {"BtnCalc", {125, 53, 75, 25}, "开始计算"},
-        {"BtnReset", {211, 53, 75, 25}, "重置"},
-        {"StaticText6", {40, 105, 56, 17}, "计算结果"},
-        {"StaticText5", {40, 114, 391, 17}, nullptr},
-        {"StaticText8", {40, 160, 82, 17}, "应纳税所得额"},
-        {"TxtTaxIncome", {125, 160, 25, 17}, "0.00"},
-        {"StaticText9", {40, 197, 30, 17}, "税率"},
-        {"TxtRate", {125, 197, 25, 17}, "0.00"},
-        {"StaticText11", {40, 234, 56, 17}, "应纳税额"},
-        {"EditTax", {125, 228, 121, 24}, ""},
-        {"StaticText12", {40, 270, 56, 17}, "税后收入"},
-        {"EditRealIncome", {125, 266, 121, 24}, ""},
+            {"StaticText1", {40, 12, 56, 17}, "收入金额"},
+            {"EditIncome", {125, 9, 121, 24}, ""},
+            {"TxtInfo", {250, 12, 37, 17}, ""},
+            {"BtnCalc", {125, 53, 75, 25}, "开始计算"},
+            {"BtnReset", {211, 53, 75, 25}, "重置"},
+            {"StaticText6", {40, 105, 56, 17}, "计算结果"},
+            {"StaticText5", {40, 114, 391, 17}, nullptr},
+            {"StaticText8", {40, 160, 82, 17}, "应纳税所得额"},
+            {"TxtTaxIncome", {125, 160, 25, 17}, "0.00"},
+            {"StaticText9", {40, 197, 30, 17}, "税率"},
+            {"TxtRate", {125, 197, 25, 17}, "0.00"},
+            {"StaticText11", {40, 234, 56, 17}, "应纳税额"},
+            {"EditTax", {125, 228, 121, 24}, ""},
+            {"StaticText12", {40, 270, 56, 17}, "税后收入"},
+            {"EditRealIncome", {125, 266, 121, 24}, ""},
     };
     for (const auto &control : controls) {
         const QWidget *widget = Child<QWidget>(panel.get(), control.name);
@@ -158,8 +157,9 @@ void TestFlatRatePanels::firstLayout()
             QCOMPARE(widget->geometry(), control.place);
         }
         if (control.text)
-            QCOMPARE(qobject_cast<const QPushButton *>(widget) ? Button(panel.get(), control.name)->text()
-                                                               : Text(panel.get(), control.name),
+            QCOMPARE(qobject_cast<const QPushButton *>(widget)
+                             ? Button(panel.get(), control.name)->text()
+                             : Text(panel.get(), control.name),
                      QString::fromUtf8(control.text));
     }
     QCOMPARE(Text(panel.get(), "StaticText5"), QString(129, '.'));
@@ -186,7 +186,8 @@ void TestFlatRatePanels::forward_data()
         AddRow(kind, "0.034, after tax from the unrounded tax")
                 << "0.034" << QStringList{"0.03", "0.01", "0.03"};
         AddRow(kind, "800, no threshold") << "800" << QStringList{"800.00", "160.00", "640.00"};
-        AddRow(kind, "trimmed, exponent") << " \t1.2e3 " << QStringList{"1200.00", "240.00", "960.00"};
+        AddRow(kind, "trimmed, exponent")
+                << " \t1.2e3 " << QStringList{"1200.00", "240.00", "960.00"};
         AddRow(kind, "trailing separator, empty exponent")
                 << "5.e" << QStringList{"5.00", "1.00", "4.00"};
         AddRow(kind, "1E18 in the exponent form")
@@ -217,7 +218,8 @@ void TestFlatRatePanels::refused_data()
         AddRow(kind, "blanks only") << "   " << InvalidAmount << "";
         AddRow(kind, "letters, trimmed") << "  abc " << InvalidAmount << "abc";
         AddRow(kind, "thousands separator") << "1,200" << InvalidAmount << "1,200";
-        AddRow(kind, "currency sign") << QStringLiteral("1200元") << InvalidAmount << QStringLiteral("1200元");
+        AddRow(kind, "currency sign")
+                << QStringLiteral("1200元") << InvalidAmount << QStringLiteral("1200元");
         AddRow(kind, "beyond a double's range") << "1e400" << InvalidAmount << "1e400";
         AddRow(kind, "zero") << "0" << IncomeNotPositive << "0";
         AddRow(kind, "lone separator is zero") << "." << IncomeNotPositive << ".";
@@ -248,7 +250,8 @@ void TestFlatRatePanels::enterCalculates_data()
     for (int kind = 0; kind < int(std::size(Kinds)); ++kind) {
         AddRow(kind, "Enter") << int(Qt::Key_Return) << 0;
         AddRow(kind, "keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
-        AddRow(kind, "Ctrl+Shift+Enter") << int(Qt::Key_Return) << int(Qt::ControlModifier | Qt::ShiftModifier);
+        AddRow(kind, "Ctrl+Shift+Enter")
+                << int(Qt::Key_Return) << int(Qt::ControlModifier | Qt::ShiftModifier);
     }
 }
 

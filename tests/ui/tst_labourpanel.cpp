@@ -58,7 +58,8 @@ void TestLabourPanel::cleanup()
 // Deduction, taxable income, rate, quick deduction, tax, after tax.
 void TestLabourPanel::expectResults(const QStringList &results)
 {
-    const char *names[] = {"TxtDeduct", "TxtTaxIncome", "TxtRate", "TxtQuick", "EditTax", "EditRealIncome"};
+    const char *names[]
+            = {"TxtDeduct", "TxtTaxIncome", "TxtRate", "TxtQuick", "EditTax", "EditRealIncome"};
     QStringList shown;
     for (const char *name : names)
         shown << Text(panel.get(), name);
@@ -77,7 +78,8 @@ void TestLabourPanel::firstLayout()
     QCOMPARE(Button(panel.get(), "BtnRealIncome")->text(), QStringLiteral("反算"));
     QCOMPARE(Label(panel.get(), "TxtInfo_2")->pos(), QPoint(338, 348));
 
-    const char *order[] = {"BtnCalc", "BtnReset", "EditTax", "EditRealIncome", "BtnRealIncome", "EditIncome"};
+    const char *order[]
+            = {"BtnCalc", "BtnReset", "EditTax", "EditRealIncome", "BtnRealIncome", "EditIncome"};
     for (const char *name : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(name));
@@ -88,13 +90,21 @@ void TestLabourPanel::forward_data()
 {
     QTest::addColumn<QString>("income");
     QTest::addColumn<QStringList>("results");
-    QTest::newRow("800.01 is taxed") << "800.01" << QStringList{"800.00", "0.01", "20%", "0.00", "0.00", "800.01"};
-    QTest::newRow("4000 keeps the fixed 800") << "4000" << QStringList{"800.00", "3200.00", "20%", "0.00", "640.00", "3360.00"};
-    QTest::newRow("5000 takes 20%") << "5000" << QStringList{"1000.00", "4000.00", "20%", "0.00", "800.00", "4200.00"};
-    QTest::newRow("25000 stays in row 1") << "25000" << QStringList{"5000.00", "20000.00", "20%", "0.00", "4000.00", "21000.00"};
-    QTest::newRow("62500 stays in row 2") << "62500" << QStringList{"12500.00", "50000.00", "30%", "2000.00", "13000.00", "49500.00"};
-    QTest::newRow("100000 in row 3") << "100000" << QStringList{"20000.00", "80000.00", "40%", "7000.00", "25000.00", "75000.00"};
-    QTest::newRow("trimmed first") << "\t 1000 " << QStringList{"800.00", "200.00", "20%", "0.00", "40.00", "960.00"};
+    QTest::newRow("800.01 is taxed")
+            << "800.01" << QStringList{"800.00", "0.01", "20%", "0.00", "0.00", "800.01"};
+    QTest::newRow("4000 keeps the fixed 800")
+            << "4000" << QStringList{"800.00", "3200.00", "20%", "0.00", "640.00", "3360.00"};
+    QTest::newRow("5000 takes 20%")
+            << "5000" << QStringList{"1000.00", "4000.00", "20%", "0.00", "800.00", "4200.00"};
+    QTest::newRow("25000 stays in row 1")
+            << "25000" << QStringList{"5000.00", "20000.00", "20%", "0.00", "4000.00", "21000.00"};
+    QTest::newRow("62500 stays in row 2")
+            << "62500"
+            << QStringList{"12500.00", "50000.00", "30%", "2000.00", "13000.00", "49500.00"};
+    QTest::newRow("100000 in row 3") << "100000" << QStringList{"20000.00", "80000.00", "40%",
+                                                                "7000.00",  "25000.00", "75000.00"};
+    QTest::newRow("trimmed first")
+            << "\t 1000 " << QStringList{"800.00", "200.00", "20%", "0.00", "40.00", "960.00"};
 }
 
 void TestLabourPanel::forward()
@@ -115,9 +125,15 @@ void TestLabourPanel::untaxedLeavesTheFocusAlone_data()
     QTest::addColumn<QString>("field"); // where Enter is pressed
     QTest::addColumn<QString>("amount");
     QTest::addColumn<QString>("real");
-    QTest::newRow("income 800") << "EditIncome" << "800" << "800.00";
-    QTest::newRow("income 0.01") << "EditIncome" << "0.01" << "0.01";
-    QTest::newRow("after-tax 500 reversed") << "EditRealIncome" << "500" << "500.00";
+    QTest::newRow("income 800") << "EditIncome"
+                                << "800"
+                                << "800.00";
+    QTest::newRow("income 0.01") << "EditIncome"
+                                 << "0.01"
+                                 << "0.01";
+    QTest::newRow("after-tax 500 reversed") << "EditRealIncome"
+                                            << "500"
+                                            << "500.00";
 }
 
 void TestLabourPanel::untaxedLeavesTheFocusAlone()
@@ -175,14 +191,38 @@ void TestLabourPanel::reverse_data()
     QTest::addColumn<QString>("income");
     QTest::addColumn<QString>("tax");
     QTest::addColumn<QString>("shown"); // the after-tax field afterwards
-    QTest::newRow("1000") << "1000" << "1050" << "50.00" << "1000.00";
-    QTest::newRow("3360 is 4000") << "3360" << "4000" << "640.00" << "3360.00";
-    QTest::newRow("5000") << "5000" << "5952.38095238095" << "952.38" << "5000.00";
-    QTest::newRow("21000 is 25000") << "21000" << "25000" << "4000.00" << "21000.00";
-    QTest::newRow("21000.01 in row 2") << "21000.01" << "25000.0131578947" << "4000.00" << "21000.01";
-    QTest::newRow("49500 is 62500") << "49500" << "62500" << "13000.00" << "49500.00";
-    QTest::newRow("75000 in row 3") << "75000" << "100000" << "25000.00" << "75000.00";
-    QTest::newRow("trimmed first") << " 3360\t" << "4000" << "640.00" << "3360.00";
+    QTest::newRow("1000") << "1000"
+                          << "1050"
+                          << "50.00"
+                          << "1000.00";
+    QTest::newRow("3360 is 4000") << "3360"
+                                  << "4000"
+                                  << "640.00"
+                                  << "3360.00";
+    QTest::newRow("5000") << "5000"
+                          << "5952.38095238095"
+                          << "952.38"
+                          << "5000.00";
+    QTest::newRow("21000 is 25000") << "21000"
+                                    << "25000"
+                                    << "4000.00"
+                                    << "21000.00";
+    QTest::newRow("21000.01 in row 2") << "21000.01"
+                                       << "25000.0131578947"
+                                       << "4000.00"
+                                       << "21000.01";
+    QTest::newRow("49500 is 62500") << "49500"
+                                    << "62500"
+                                    << "13000.00"
+                                    << "49500.00";
+    QTest::newRow("75000 in row 3") << "75000"
+                                    << "100000"
+                                    << "25000.00"
+                                    << "75000.00";
+    QTest::newRow("trimmed first") << " 3360\t"
+                                   << "4000"
+                                   << "640.00"
+                                   << "3360.00";
 }
 
 void TestLabourPanel::reverse()
@@ -235,8 +275,11 @@ void TestLabourPanel::typingClearsMessages_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("info");   // TxtInfo afterwards
     QTest::addColumn<QString>("info_2"); // TxtInfo_2 afterwards
-    QTest::newRow("income blanks its own only") << "EditIncome" << "" << InvalidReverseAmount;
-    QTest::newRow("after-tax blanks both") << "EditRealIncome" << "" << "";
+    QTest::newRow("income blanks its own only") << "EditIncome"
+                                                << "" << InvalidReverseAmount;
+    QTest::newRow("after-tax blanks both") << "EditRealIncome"
+                                           << ""
+                                           << "";
 }
 
 void TestLabourPanel::typingClearsMessages()

@@ -9,9 +9,9 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QDesktopServices>
+#include <QGlyphRun>
 #include <QMenu>
 #include <QMenuBar>
-#include <QGlyphRun>
 #include <QStatusBar>
 #include <QTextLayout>
 #include <QUrl>
@@ -113,11 +113,13 @@ void TestMainWindow::startState()
     QVERIFY(!window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     QCOMPARE(Child<QWidget>(window.get(), "Panel2")->geometry(), QRect(0, 0, 472, 90));
     QCOMPARE(Child<QWidget>(window.get(), "Panel1")->geometry(), QRect(0, 90, 472, 436));
-    QCOMPARE(Label(window.get(), "TxtHome")->text(), QStringLiteral("青禾算盘——做最专业的个税计算器！"));
+    QCOMPARE(Label(window.get(), "TxtHome")->text(),
+             QStringLiteral("青禾算盘——做最专业的个税计算器！"));
     QCOMPARE(Label(window.get(), "TxtHome")->cursor().shape(), Qt::PointingHandCursor);
     QCOMPARE(window->minimumSize(), window->maximumSize()); // a fixed border
 
-    const QStringList menus{QStringLiteral("文件(&F)"), QStringLiteral("工具(&T)"), QStringLiteral("帮助(&H)")};
+    const QStringList menus{QStringLiteral("文件(&F)"), QStringLiteral("工具(&T)"),
+                            QStringLiteral("帮助(&H)")};
     QStringList shown;
     for (QAction *top : window->menuBar()->actions())
         shown << top->text();
@@ -131,11 +133,22 @@ void TestMainWindow::startState()
 void TestMainWindow::incomeTypeRows()
 {
     const QString separator(34, '-');
-    const QStringList rows{
-        "工资、薪金所得", "年终奖所得", "工资、年终奖所得", separator, "劳务报酬所得", "稿酬所得",
-        "财产租赁所得", "财产转让所得", separator, "特许权使用费所得", "个体工商户生产、经营所得",
-        "对企事业单位的承包经营、承租经营所得", separator, "利息、股息、红利所得",
-        "偶然所得（如中奖、中彩）", "被确定征税的其他部分"};
+    const QStringList rows{"工资、薪金所得",
+                           "年终奖所得",
+                           "工资、年终奖所得",
+                           separator,
+                           "劳务报酬所得",
+                           "稿酬所得",
+                           "财产租赁所得",
+                           "财产转让所得",
+                           separator,
+                           "特许权使用费所得",
+                           "个体工商户生产、经营所得",
+                           "对企事业单位的承包经营、承租经营所得",
+                           separator,
+                           "利息、股息、红利所得",
+                           "偶然所得（如中奖、中彩）",
+                           "被确定征税的其他部分"};
     QComboBox *list = Choice(window.get(), "CmbType");
     QCOMPARE(list->count(), rows.size());
     for (int i = 0; i < rows.size(); ++i)
@@ -148,10 +161,10 @@ void TestMainWindow::everyRowShowsItsPanel_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<QByteArray>("panelClass");
-    const char *classes[] = {"TFrmSalary", "TFrmYear", "TFrmAward", "TFrmEmpty",
-                             "TFrmLabour", "TFrmWriting", "TFrmRent", "TFrmProperty",
-                             "TFrmEmpty", "TFrmLicence", "TFrmCompany", "TFrmContract",
-                             "TFrmEmpty", "TFrmInterest", "TFrmChance", "TFrmOther"};
+    const char *classes[] = {"TFrmSalary", "TFrmYear",     "TFrmAward",   "TFrmEmpty",
+                             "TFrmLabour", "TFrmWriting",  "TFrmRent",    "TFrmProperty",
+                             "TFrmEmpty",  "TFrmLicence",  "TFrmCompany", "TFrmContract",
+                             "TFrmEmpty",  "TFrmInterest", "TFrmChance",  "TFrmOther"};
     // Start from the last row so that every row, the first included, is a change.
     for (int row : {15, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14})
         QTest::addRow("row %d", row) << row << QByteArray(classes[row]);
@@ -167,7 +180,10 @@ void TestMainWindow::everyRowShowsItsPanel()
     choose(row);
     QVERIFY(before.isNull()); // freed
     QCOMPARE(QByteArray(panel()->metaObject()->className()), panelClass);
-    QCOMPARE(Child<QWidget>(window.get(), "Panel1")->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
+    QCOMPARE(Child<QWidget>(window.get(), "Panel1")
+                     ->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)
+                     .size(),
+             1);
     QCOMPARE(panel()->pos(), QPoint(0, 0));
     QVERIFY(panel()->isVisible());
     if (panelClass == "TFrmEmpty")
@@ -215,7 +231,8 @@ void TestMainWindow::statusBar()
     QStatusBar *bar = Child<QStatusBar>(window.get(), "StatusBar1");
     QCOMPARE(bar->height(), 20);
     QLabel *contact = Label(bar, "StatusPanel");
-    QCOMPARE(contact->text(), QStringLiteral("  客服QQ：%1  ").arg(QString::fromUtf8(qinghe::SupportContact)));
+    QCOMPARE(contact->text(),
+             QStringLiteral("  客服QQ：%1  ").arg(QString::fromUtf8(qinghe::SupportContact)));
     QVERIFY(contact->alignment().testFlag(Qt::AlignRight));
     QVERIFY(contact->isVisible());
     // Permanent: at the right end of the bar.
@@ -253,7 +270,8 @@ void TestMainWindow::textsAreDrawnInTheBuiltInFace()
         layout.endLayout();
         for (const QGlyphRun &run : layout.glyphRuns()) {
             QVERIFY2(run.rawFont().familyName() == QStringLiteral("Qinghe Hei"),
-                     qPrintable(QStringLiteral("\"%1\" in %2").arg(text, run.rawFont().familyName())));
+                     qPrintable(
+                             QStringLiteral("\"%1\" in %2").arg(text, run.rawFont().familyName())));
             QVERIFY2(!run.glyphIndexes().contains(0), qPrintable(text));
         }
     }

@@ -41,11 +41,12 @@ QStringList Places(const TFrmMain *window)
             continue;
         const QRect r = control->geometry();
         const auto *label = qobject_cast<const QLabel *>(control);
-        const bool fitted = label && !label->text().isEmpty()
-                && r.width() == label->sizeHint().width();
+        const bool fitted
+                = label && !label->text().isEmpty() && r.width() == label->sizeHint().width();
         places << QStringLiteral("%1 %2 %3 %4 %5")
                           .arg(PathOf(control, window))
-                          .arg(r.x()).arg(r.y())
+                          .arg(r.x())
+                          .arg(r.y())
                           .arg(fitted ? QStringLiteral("fit") : QString::number(r.width()))
                           .arg(r.height());
     }
@@ -73,7 +74,8 @@ QStringList LayoutLines()
     QStringList lines;
     for (int row = 0; row < 16; ++row) {
         Choice(&window, "CmbType")->setCurrentIndex(row);
-        for (const QString &typed : {QString(), QStringLiteral("123456.78"), QStringLiteral("abc")}) {
+        for (const QString &typed :
+             {QString(), QStringLiteral("123456.78"), QStringLiteral("abc")}) {
             if (!typed.isEmpty())
                 Calculate(window.currentFrame(), typed);
             for (const QString &place : Places(&window))
@@ -109,7 +111,8 @@ void TestScaling::initTestCase()
     plain.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(LayoutOption)});
     QVERIFY(plain.waitForFinished(60000));
     QCOMPARE(plain.exitCode(), 0);
-    unscaled = QString::fromUtf8(plain.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    unscaled = QString::fromUtf8(plain.readAllStandardOutput())
+                       .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QVERIFY(!unscaled.isEmpty());
 }
 

@@ -103,9 +103,10 @@ void TestYearPanel::expectWarning(const QList<BoxSeen> &seen, const QString &zon
     const BoxSeen &box = seen.first();
     QCOMPARE(box.className, QStringLiteral("QMessageBox"));
     QCOMPARE(box.title, QStringLiteral("注意"));
-    QCOMPARE(box.text, QStringLiteral("年终奖发放不合理，个税盲区致年终奖严重缩水。\n联系客服 QQ：")
-                               + QString::fromLatin1(qinghe::SupportContact)
-                               + QStringLiteral("，帮你筹划，为您节税。"));
+    QCOMPARE(box.text,
+             QStringLiteral("年终奖发放不合理，个税盲区致年终奖严重缩水。\n联系客服 QQ：")
+                     + QString::fromLatin1(qinghe::SupportContact)
+                     + QStringLiteral("，帮你筹划，为您节税。"));
     QCOMPARE(box.icon, QMessageBox::Warning);
     QCOMPARE(box.standardButtons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(box.buttons.size(), 1);
@@ -131,8 +132,8 @@ void TestYearPanel::firstLayout()
     QCOMPARE(Button(panel, "BtnRealIncome")->text(), QStringLiteral("反算"));
     QCOMPARE(QApplication::focusWidget(), Edit(panel, "EditIncome"));
 
-    const char *order[] = {"BtnCalc", "BtnReset", "EditTax", "EditRealIncome", "BtnRealIncome",
-                           "EditIncome"};
+    const char *order[]
+            = {"BtnCalc", "BtnReset", "EditTax", "EditRealIncome", "BtnRealIncome", "EditIncome"};
     for (const char *name : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(name));
@@ -144,30 +145,38 @@ void TestYearPanel::forward_data()
     QTest::addColumn<QString>("bonus");
     QTest::addColumn<QStringList>("shown"); // average, rate, quick, tax, after tax
     QTest::addColumn<QString>("zone");
-    QTest::newRow("18000 stays at 3%") << "18000"
-            << QStringList{"1500.00", "3%", "0.00", "540.00", "17460.00"} << "";
-    QTest::newRow("18000.01 moves to 10%, in the first zone") << "18000.01"
-            << QStringList{"1500.00", "10%", "105.00", "1695.00", "16305.01"} << Zone1;
-    QTest::newRow("19283.33 ends the first zone") << "19283.33"
-            << QStringList{"1606.94", "10%", "105.00", "1823.33", "17460.00"} << Zone1;
-    QTest::newRow("19283.34 is past it") << "19283.34"
-            << QStringList{"1606.94", "10%", "105.00", "1823.33", "17460.01"} << "";
-    QTest::newRow("quick deduction once") << "24000"
-            << QStringList{"2000.00", "10%", "105.00", "2295.00", "21705.00"} << "";
-    QTest::newRow("54000 stays at 10%") << "54000"
-            << QStringList{"4500.00", "10%", "105.00", "5295.00", "48705.00"} << "";
-    QTest::newRow("60187.50 at 20%, in the second zone") << "60187.50"
-            << QStringList{"5015.63", "20%", "555.00", "11482.50", "48705.00"} << Zone2;
-    QTest::newRow("706538.46 in the fifth zone") << "706538.46"
-            << QStringList{"58878.20", "35%", "5505.00", "241783.46", "464755.00"} << Zone5;
-    QTest::newRow("960000 stays at 35%") << "960000"
-            << QStringList{"80000.00", "35%", "5505.00", "330495.00", "629505.00"} << "";
-    QTest::newRow("1120000 ends the last zone") << "1120000"
-            << QStringList{"93333.33", "45%", "13505.00", "490495.00", "629505.00"} << Zone6;
-    QTest::newRow("1200000 at 45%") << "1200000"
-            << QStringList{"100000.00", "45%", "13505.00", "526495.00", "673505.00"} << "";
+    QTest::newRow("18000 stays at 3%")
+            << "18000" << QStringList{"1500.00", "3%", "0.00", "540.00", "17460.00"} << "";
+    QTest::newRow("18000.01 moves to 10%, in the first zone")
+            << "18000.01" << QStringList{"1500.00", "10%", "105.00", "1695.00", "16305.01"}
+            << Zone1;
+    QTest::newRow("19283.33 ends the first zone")
+            << "19283.33" << QStringList{"1606.94", "10%", "105.00", "1823.33", "17460.00"}
+            << Zone1;
+    QTest::newRow("19283.34 is past it")
+            << "19283.34" << QStringList{"1606.94", "10%", "105.00", "1823.33", "17460.01"} << "";
+    QTest::newRow("quick deduction once")
+            << "24000" << QStringList{"2000.00", "10%", "105.00", "2295.00", "21705.00"} << "";
+    QTest::newRow("54000 stays at 10%")
+            << "54000" << QStringList{"4500.00", "10%", "105.00", "5295.00", "48705.00"} << "";
+    QTest::newRow("60187.50 at 20%, in the second zone")
+            << "60187.50" << QStringList{"5015.63", "20%", "555.00", "11482.50", "48705.00"}
+            << Zone2;
+    QTest::newRow("706538.46 in the fifth zone")
+            << "706538.46" << QStringList{"58878.20", "35%", "5505.00", "241783.46", "464755.00"}
+            << Zone5;
+    QTest::newRow("960000 stays at 35%")
+            << "960000" << QStringList{"80000.00", "35%", "5505.00", "330495.00", "629505.00"}
+            << "";
+    QTest::newRow("1120000 ends the last zone")
+            << "1120000" << QStringList{"93333.33", "45%", "13505.00", "490495.00", "629505.00"}
+            << Zone6;
+    QTest::newRow("1200000 at 45%")
+            << "1200000" << QStringList{"100000.00", "45%", "13505.00", "526495.00", "673505.00"}
+            << "";
     QTest::newRow("trimmed") << " 24000\t"
-            << QStringList{"2000.00", "10%", "105.00", "2295.00", "21705.00"} << "";
+                             << QStringList{"2000.00", "10%", "105.00", "2295.00", "21705.00"}
+                             << "";
 }
 
 void TestYearPanel::forward()
@@ -218,20 +227,27 @@ void TestYearPanel::reverse_data()
     QTest::addColumn<QString>("net");
     QTest::addColumn<QString>("bonus"); // written back with two decimals
     QTest::addColumn<QStringList>("shown");
-    QTest::newRow("10000") << "10000" << "10309.28"
-            << QStringList{"859.11", "3%", "0.00", "309.28", "10000.00"};
-    QTest::newRow("17460 stays at 3%") << "17460" << "18000.00"
-            << QStringList{"1500.00", "3%", "0.00", "540.00", "17460.00"};
-    QTest::newRow("17460.01 just past the first zone") << "17460.01" << "19283.34"
-            << QStringList{"1606.94", "10%", "105.00", "1823.33", "17460.01"};
-    QTest::newRow("48705 stays at 10%") << "48705" << "54000.00"
-            << QStringList{"4500.00", "10%", "105.00", "5295.00", "48705.00"};
-    QTest::newRow("49000 at 20%, no warning") << "49000" << "60556.25"
-            << QStringList{"5046.35", "20%", "555.00", "11556.25", "49000.00"};
-    QTest::newRow("360000 at 30%") << "360000" << "510350.00"
-            << QStringList{"42529.17", "30%", "2755.00", "150350.00", "360000.00"};
-    QTest::newRow("trimmed, exponent") << " 3.6e5 " << "510350.00"
-            << QStringList{"42529.17", "30%", "2755.00", "150350.00", "360000.00"};
+    QTest::newRow("10000") << "10000"
+                           << "10309.28"
+                           << QStringList{"859.11", "3%", "0.00", "309.28", "10000.00"};
+    QTest::newRow("17460 stays at 3%")
+            << "17460"
+            << "18000.00" << QStringList{"1500.00", "3%", "0.00", "540.00", "17460.00"};
+    QTest::newRow("17460.01 just past the first zone")
+            << "17460.01"
+            << "19283.34" << QStringList{"1606.94", "10%", "105.00", "1823.33", "17460.01"};
+    QTest::newRow("48705 stays at 10%")
+            << "48705"
+            << "54000.00" << QStringList{"4500.00", "10%", "105.00", "5295.00", "48705.00"};
+    QTest::newRow("49000 at 20%, no warning")
+            << "49000"
+            << "60556.25" << QStringList{"5046.35", "20%", "555.00", "11556.25", "49000.00"};
+    QTest::newRow("360000 at 30%")
+            << "360000"
+            << "510350.00" << QStringList{"42529.17", "30%", "2755.00", "150350.00", "360000.00"};
+    QTest::newRow("trimmed, exponent")
+            << " 3.6e5 "
+            << "510350.00" << QStringList{"42529.17", "30%", "2755.00", "150350.00", "360000.00"};
 }
 
 void TestYearPanel::reverse()

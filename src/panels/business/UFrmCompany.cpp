@@ -1,7 +1,7 @@
 #include "panels/business/UFrmCompany.h"
 
-#include "panels/business/BusinessRules.h"
 #include "panels/PanelMessages.h"
+#include "panels/business/BusinessRules.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -87,8 +87,8 @@ void TFrmCompany::EditIncomeKeyDown(QKeyEvent *event)
 void TFrmCompany::BtnCalcClick()
 {
     ClearResults();
-    const std::optional<double> income =
-            ReadAmount(EditIncome, TxtInfo, InvalidAmount, Positive, IncomeNotPositive);
+    const std::optional<double> income
+            = ReadAmount(EditIncome, TxtInfo, InvalidAmount, Positive, IncomeNotPositive);
     if (!income)
         return;
     const std::optional<qinghe::BusinessResult> result = qinghe::CalculateBusiness(*income);

@@ -36,7 +36,7 @@ private:
     QPushButton *BtnReset;
     QLabel *TxtTaxIncome;
     QLabel *TxtRate;
-    QLabel *TxtDeduct; // the quick deduction, as a bare whole number
+    QLabel *TxtDeduct;         // the quick deduction, as a bare whole number
     QLineEdit *EditTax;        // shows the tax; nothing reads it
     QLineEdit *EditRealIncome; // shows the income after tax; nothing reads it
 };

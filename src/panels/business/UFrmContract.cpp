@@ -1,7 +1,7 @@
 #include "panels/business/UFrmContract.h"
 
-#include "panels/business/BusinessRules.h"
 #include "panels/PanelMessages.h"
+#include "panels/business/BusinessRules.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -116,12 +116,12 @@ void TFrmContract::EditIncomeKeyDown(QKeyEvent *event)
 void TFrmContract::BtnCalcClick()
 {
     ClearResults();
-    const std::optional<double> income =
-            ReadAmount(EditIncome, TxtInfo, InvalidAmount, Positive, IncomeNotPositive);
+    const std::optional<double> income
+            = ReadAmount(EditIncome, TxtInfo, InvalidAmount, Positive, IncomeNotPositive);
     if (!income)
         return;
-    const std::optional<qinghe::BusinessResult> result =
-            qinghe::CalculateContract(*income, Months());
+    const std::optional<qinghe::BusinessResult> result
+            = qinghe::CalculateContract(*income, Months());
     if (!result) {
         Refuse(EditIncome, TxtInfo, InvalidAmount);
         return;

@@ -34,13 +34,13 @@ private:
     void resizeEvent(QResizeEvent *event) override;
 
     QLineEdit *EditIncome;
-    QLabel *TxtInfo; // input errors, and the notice that no tax is due
+    QLabel *TxtInfo;     // input errors, and the notice that no tax is due
     QComboBox *CmbMonth; // months of operation, 1 to 12; filled at first layout
     QPushButton *BtnCalc;
     QPushButton *BtnReset;
     QLabel *TxtTaxIncome;
     QLabel *TxtRate;
-    QLabel *TxtDeduct; // the quick deduction, as a bare whole number
+    QLabel *TxtDeduct;         // the quick deduction, as a bare whole number
     QLineEdit *EditTax;        // shows the tax; nothing reads it
     QLineEdit *EditRealIncome; // shows the income after tax; nothing reads it
 };

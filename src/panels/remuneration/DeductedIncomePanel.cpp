@@ -1,7 +1,7 @@
 #include "panels/remuneration/DeductedIncomePanel.h"
 
-#include "panels/remuneration/ExpenseDeduction.h"
 #include "panels/PanelMessages.h"
+#include "panels/remuneration/ExpenseDeduction.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -17,9 +17,7 @@ const QString UntaxedNotice = PanelText(qinghe::messages::UntaxedNotice);
 
 DeductedIncomePanel::DeductedIncomePanel(QWidget *parent, int width, int height, double rate,
                                          const QString &rateText, UntaxedReport untaxedReport)
-    : CalcPanel(parent, width, height),
-      m_rate(rate),
-      m_rateText(rateText),
+    : CalcPanel(parent, width, height), m_rate(rate), m_rateText(rateText),
       m_untaxedReport(untaxedReport)
 {
     AddCaption("StaticText1", {40, 12, 56, 17}, QStringLiteral("收入金额"));
@@ -87,8 +85,8 @@ void DeductedIncomePanel::EditIncomeKeyDown(QKeyEvent *event)
 void DeductedIncomePanel::BtnCalcClick()
 {
     ClearResults();
-    const std::optional<double> income =
-            ReadAmount(EditIncome, TxtInfo, InvalidAmount, Positive, IncomeNotPositive);
+    const std::optional<double> income
+            = ReadAmount(EditIncome, TxtInfo, InvalidAmount, Positive, IncomeNotPositive);
     if (!income)
         return;
     const qinghe::DeductedIncomeResult result = qinghe::CalculateDeductedIncome(*income, m_rate);

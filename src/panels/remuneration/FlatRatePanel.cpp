@@ -1,7 +1,7 @@
 #include "panels/remuneration/FlatRatePanel.h"
 
-#include "panels/remuneration/FlatRateRules.h"
 #include "panels/PanelMessages.h"
+#include "panels/remuneration/FlatRateRules.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -88,8 +88,8 @@ void FlatRatePanel::EditIncomeKeyDown(QKeyEvent *event)
 void FlatRatePanel::BtnCalcClick()
 {
     ClearResults();
-    const std::optional<double> income =
-            ReadAmount(EditIncome, TxtInfo, InvalidAmount, Positive, IncomeNotPositive);
+    const std::optional<double> income
+            = ReadAmount(EditIncome, TxtInfo, InvalidAmount, Positive, IncomeNotPositive);
     if (!income)
         return;
     const std::optional<qinghe::FlatRateResult> result = qinghe::CalculateFlatRate(*income);

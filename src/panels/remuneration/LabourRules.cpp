@@ -3,7 +3,6 @@
 #include "panels/NumberText.h"
 #include "panels/remuneration/ExpenseDeduction.h"
 
-
 namespace qinghe {
 
 namespace {
@@ -57,8 +56,8 @@ std::optional<double> LabourFromNet(double net)
         return IfWritable(taxable + FixedDeduction);
     }
     const std::size_t row = FindRow(LabourNetBounds, net);
-    const double taxable =
-            (net - LabourSchedule[row].quickDeduction) * KeptShare / NetShareOfPayment[row];
+    const double taxable
+            = (net - LabourSchedule[row].quickDeduction) * KeptShare / NetShareOfPayment[row];
     return IfWritable(taxable / KeptShare);
 }
 

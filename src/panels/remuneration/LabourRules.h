@@ -11,9 +11,9 @@ namespace qinghe {
 
 /// Rows by the taxable income of one payment (yuan).
 inline constexpr std::array<TaxBracket, 3> LabourSchedule{{
-    {-NoBound, 20000, 0.2, 0},
-    {20000, 50000, 0.3, 2000},
-    {50000, NoBound, 0.4, 7000},
+        {-NoBound, 20000, 0.2, 0},
+        {20000, 50000, 0.3, 2000},
+        {50000, NoBound, 0.4, 7000},
 }};
 
 /// The after-tax amounts of the payments 4000 (the last with the fixed

@@ -1,5 +1,3 @@
 #include "panels/remuneration/UFrmChance.h"
 
-TFrmChance::TFrmChance(QWidget *parent) : FlatRatePanel(parent, "FrmChance", 1280, 744)
-{
-}
+TFrmChance::TFrmChance(QWidget *parent) : FlatRatePanel(parent, "FrmChance", 1280, 744) { }

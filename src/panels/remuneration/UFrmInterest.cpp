@@ -1,5 +1,3 @@
 #include "panels/remuneration/UFrmInterest.h"
 
-TFrmInterest::TFrmInterest(QWidget *parent) : FlatRatePanel(parent, "FrmInterest", 642, 465)
-{
-}
+TFrmInterest::TFrmInterest(QWidget *parent) : FlatRatePanel(parent, "FrmInterest", 642, 465) { }

@@ -1,7 +1,7 @@
 #include "panels/remuneration/UFrmLabour.h"
 
-#include "panels/remuneration/LabourRules.h"
 #include "panels/PanelMessages.h"
+#include "panels/remuneration/LabourRules.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -118,8 +118,8 @@ std::optional<double> TFrmLabour::ReadRealIncome()
 void TFrmLabour::BtnCalcClick()
 {
     ClearResults();
-    const std::optional<double> income =
-            ReadAmount(EditIncome, TxtInfo, InvalidAmount, Positive, IncomeNotPositive);
+    const std::optional<double> income
+            = ReadAmount(EditIncome, TxtInfo, InvalidAmount, Positive, IncomeNotPositive);
     if (!income)
         return;
     const qinghe::LabourResult result = qinghe::CalculateLabour(*income);

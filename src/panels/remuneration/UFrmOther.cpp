@@ -1,5 +1,3 @@
 #include "panels/remuneration/UFrmOther.h"
 
-TFrmOther::TFrmOther(QWidget *parent) : FlatRatePanel(parent, "FrmOther", 563, 543)
-{
-}
+TFrmOther::TFrmOther(QWidget *parent) : FlatRatePanel(parent, "FrmOther", 563, 543) { }

@@ -1,5 +1,3 @@
 #include "panels/remuneration/UFrmProperty.h"
 
-TFrmProperty::TFrmProperty(QWidget *parent) : FlatRatePanel(parent, "FrmProperty", 668, 536)
-{
-}
+TFrmProperty::TFrmProperty(QWidget *parent) : FlatRatePanel(parent, "FrmProperty", 668, 536) { }

@@ -32,8 +32,8 @@ struct BonusSuggestion {
     const BlindZone *zone; ///< the blind zone the bonus lies in
     double bonus;          ///< the amount to pay: the zone's lower bound
     double netBonus;       ///< that amount after tax
-    double netGain;        ///< how much more it leaves after tax than the bonus given (never below 0)
-    double payLess;        ///< how much less it pays out than the bonus given
+    double netGain; ///< how much more it leaves after tax than the bonus given (never below 0)
+    double payLess; ///< how much less it pays out than the bonus given
 };
 
 /// The suggestion for a bonus in a blind zone: the zone's lower bound, which

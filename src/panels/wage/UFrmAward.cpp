@@ -1,8 +1,8 @@
 #include "panels/wage/UFrmAward.h"
 
+#include "panels/PanelMessages.h"
 #include "panels/wage/BlindZoneWarning.h"
 #include "panels/wage/BonusRules.h"
-#include "panels/PanelMessages.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -85,8 +85,8 @@ TFrmAward::TFrmAward(QWidget *parent) : CalcPanel(parent, 637, 499)
     TxtRealIncomeAll->setFont(LabelFont(font(), true));
     SetColour(TxtRealIncomeAll, Qt::blue);
     // Written once their fonts are set, so that each takes the width of its text.
-    for (QLabel *figure : {TxtTax1, TxtRealIncome1, TxtTax2, TxtRealIncome2, TxtTaxTotal,
-                           TxtRealIncomeAll})
+    for (QLabel *figure :
+         {TxtTax1, TxtRealIncome1, TxtTax2, TxtRealIncome2, TxtTaxTotal, TxtRealIncomeAll})
         SetText(figure, Zero());
 
     setTabOrder(EditYear, EditSalary);
@@ -141,8 +141,8 @@ void TFrmAward::ClearInfo()
 void TFrmAward::ClearResults()
 {
     ClearInfo();
-    for (QLabel *figure : {TxtTax1, TxtTax2, TxtRealIncome1, TxtRealIncome2, TxtTaxTotal,
-                           TxtRealIncomeAll})
+    for (QLabel *figure :
+         {TxtTax1, TxtTax2, TxtRealIncome1, TxtRealIncome2, TxtTaxTotal, TxtRealIncomeAll})
         SetText(figure, Zero());
 }
 
@@ -190,8 +190,8 @@ void TFrmAward::BtnCalcClick()
     const std::optional<double> insurance = ReadSafe();
     if (!insurance)
         return;
-    const std::optional<qinghe::AwardResult> result =
-            qinghe::CalculateAward(*bonus, *wage, *insurance, Threshold());
+    const std::optional<qinghe::AwardResult> result
+            = qinghe::CalculateAward(*bonus, *wage, *insurance, Threshold());
     if (!result) {
         // Wage and bonus together beyond any amount the panel can hold.
         Refuse(EditYear, TxtInfo_1, InvalidAmount);

@@ -1,10 +1,10 @@
 #include "panels/wage/UFrmBonusChart.h"
 
+#include "panels/PanelMessages.h"
 #include "panels/wage/BlindZone.h"
 #include "panels/wage/BonusPlan.h"
 #include "panels/wage/BonusRules.h"
 #include "shell/Colours.h"
-#include "panels/PanelMessages.h"
 
 #include <QChart>
 #include <QChartView>
@@ -152,8 +152,10 @@ public:
         const QSizeF size = rect().size();
         QPointF at(right ? anchor.x() + Gap : anchor.x() - Gap - size.width(),
                    below ? anchor.y() + Gap + away : anchor.y() - Gap - away - size.height());
-        at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() - size.width())));
-        at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() - size.height())));
+        at.setX(std::clamp(at.x(), area.left(),
+                           std::max(area.left(), area.right() - size.width())));
+        at.setY(std::clamp(at.y(), area.top(),
+                           std::max(area.top(), area.bottom() - size.height())));
         return {at, size};
     }
 
@@ -162,7 +164,8 @@ public:
     {
         setPos(box.topLeft());
         const QPointF from = anchor - box.topLeft();
-        const QPointF to(std::clamp(from.x(), 0.0, box.width()), std::clamp(from.y(), 0.0, box.height()));
+        const QPointF to(std::clamp(from.x(), 0.0, box.width()),
+                         std::clamp(from.y(), 0.0, box.height()));
         m_leader->setLine(QLineF(from, to));
         m_leader->setVisible(QLineF(from, to).length() > 2 * Gap);
     }
@@ -340,8 +343,8 @@ void TFrmBonusChart::ShowBeside(const QWidget *mainWindow)
         // To the right of the main window, or to its left when the screen
         // has no room there; never off the screen.
         const QRect main = mainWindow->frameGeometry();
-        const QScreen *screen = mainWindow->screen() ? mainWindow->screen()
-                                                      : QGuiApplication::primaryScreen();
+        const QScreen *screen
+                = mainWindow->screen() ? mainWindow->screen() : QGuiApplication::primaryScreen();
         const QRect free = screen ? screen->availableGeometry() : QRect(main.topLeft(), size());
         const int margin = 8;
         // Before it is shown the window's frame is not known: take the main window's.
@@ -349,7 +352,8 @@ void TFrmBonusChart::ShowBeside(const QWidget *mainWindow)
         int left = main.right() + 1 + margin;
         if (left + outer.width() > free.right() + 1)
             left = main.left() - margin - outer.width();
-        left = std::clamp(left, free.left(), std::max(free.left(), free.right() + 1 - outer.width()));
+        left = std::clamp(left, free.left(),
+                          std::max(free.left(), free.right() + 1 - outer.width()));
         const int top = std::clamp(main.top(), free.top(),
                                    std::max(free.top(), free.bottom() + 1 - outer.height()));
         move(left, top);
@@ -419,16 +423,17 @@ void TFrmBonusChart::BtnCalcClick()
     const std::optional<qinghe::BonusSuggestion> suggestion = qinghe::SuggestBonus(*bonus);
     if (suggestion) {
         SetColour(TxtZone, Qt::red);
-        SetText(TxtZone, QString::fromUtf8(suggestion->zone->text.data(),
-                                           int(suggestion->zone->text.size())));
+        SetText(TxtZone,
+                QString::fromUtf8(suggestion->zone->text.data(),
+                                  int(suggestion->zone->text.size())));
         const QString gain = Amount(suggestion->netGain);
-        SetText(TxtAdvice, gain == Zero()
-                                   ? QStringLiteral("建议发放 %1 元：少发 %2 元，税后一分不少。")
-                                             .arg(Amount(suggestion->bonus),
-                                                  Amount(suggestion->payLess))
-                                   : QStringLiteral("建议发放 %1 元：少发 %2 元，税后反而多得 %3 元。")
-                                             .arg(Amount(suggestion->bonus),
-                                                  Amount(suggestion->payLess), gain));
+        SetText(TxtAdvice,
+                gain == Zero()
+                        ? QStringLiteral("建议发放 %1 元：少发 %2 元，税后一分不少。")
+                                  .arg(Amount(suggestion->bonus), Amount(suggestion->payLess))
+                        : QStringLiteral("建议发放 %1 元：少发 %2 元，税后反而多得 %3 元。")
+                                  .arg(Amount(suggestion->bonus), Amount(suggestion->payLess),
+                                       gain));
     } else {
         SetColour(TxtZone, SuggestionColour);
         SetText(TxtZone, QStringLiteral("未进入盲区，按此金额发放即可。"));
@@ -441,15 +446,15 @@ void TFrmBonusChart::BtnCalcClick()
             m_suggestion->append(suggestion->bonus, suggestion->netBonus);
     }
     const QFont noteFont = PixelFont(font(), 11, false);
-    m_overlay->pointNote->SetText(QStringLiteral("年终奖金 %1 元\n应纳税额 %2 元\n税后奖金 %3 元")
-                                          .arg(Amount(*bonus), Amount(result->tax),
-                                               Amount(result->netBonus)),
-                                  noteFont);
+    m_overlay->pointNote->SetText(
+            QStringLiteral("年终奖金 %1 元\n应纳税额 %2 元\n税后奖金 %3 元")
+                    .arg(Amount(*bonus), Amount(result->tax), Amount(result->netBonus)),
+            noteFont);
     if (suggestion) {
-        m_overlay->suggestionNote->SetText(QStringLiteral("建议发放 %1 元\n税后奖金 %2 元")
-                                                   .arg(Amount(suggestion->bonus),
-                                                        Amount(suggestion->netBonus)),
-                                           noteFont);
+        m_overlay->suggestionNote->SetText(
+                QStringLiteral("建议发放 %1 元\n税后奖金 %2 元")
+                        .arg(Amount(suggestion->bonus), Amount(suggestion->netBonus)),
+                noteFont);
     }
     PlaceOverlay();
     FocusAndSelect(EditIncome);
@@ -589,7 +594,7 @@ void TFrmBonusChart::PlaceOverlay()
                 const QRectF box = note->BoxBeside(anchor, right, below, away, plot);
                 const double area = box.width() * box.height();
                 const double cost = (CurveCrosses(curve, box) ? area : 0) + 4 * overlap(box)
-                                    + 20 * away + 600 * preference++;
+                        + 20 * away + 600 * preference++;
                 if (cost < bestCost) {
                     bestCost = cost;
                     best = box;
@@ -626,7 +631,7 @@ void TFrmBonusChart::PlaceOverlay()
             const qreal fromBottom = plot.bottom() - 4 - size.height() - line * n;
             const QRectF box({x, curveLow ? fromTop : fromBottom}, size);
             const double cost = (CurveCrosses(curve, box) ? 4 * size.width() * size.height() : 0)
-                                + 4 * overlap(box);
+                    + 4 * overlap(box);
             if (cost < bestCost) {
                 bestCost = cost;
                 best = box;

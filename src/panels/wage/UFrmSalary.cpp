@@ -1,7 +1,7 @@
 #include "panels/wage/UFrmSalary.h"
 
-#include "panels/wage/SalaryRules.h"
 #include "panels/PanelMessages.h"
+#include "panels/wage/SalaryRules.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -157,8 +157,8 @@ void TFrmSalary::BtnCalcClick()
     const std::optional<double> insurance = ReadSafe();
     if (!insurance)
         return;
-    const std::optional<qinghe::SalaryResult> result =
-            qinghe::CalculateSalary(*income, *insurance, Threshold());
+    const std::optional<qinghe::SalaryResult> result
+            = qinghe::CalculateSalary(*income, *insurance, Threshold());
     if (!result) {
         Refuse(EditIncome, TxtInfo_1, InvalidAmount);
         return;
@@ -202,8 +202,8 @@ void TFrmSalary::BtnRealIncomeClick()
     const std::optional<double> insurance = ReadSafe();
     if (!insurance)
         return;
-    const std::optional<double> income =
-            qinghe::SalaryFromNet(*realIncome, *insurance, Threshold());
+    const std::optional<double> income
+            = qinghe::SalaryFromNet(*realIncome, *insurance, Threshold());
     if (!income) {
         Refuse(EditRealIncome, TxtInfo_4, InvalidReverseAmount);
         return;

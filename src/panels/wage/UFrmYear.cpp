@@ -1,8 +1,8 @@
 #include "panels/wage/UFrmYear.h"
 
+#include "panels/PanelMessages.h"
 #include "panels/wage/BlindZoneWarning.h"
 #include "panels/wage/BonusRules.h"
-#include "panels/PanelMessages.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

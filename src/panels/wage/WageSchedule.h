@@ -10,13 +10,13 @@ namespace qinghe {
 
 /// Rows by monthly taxable income A (yuan).
 inline constexpr std::array<TaxBracket, 7> WageSchedule{{
-    {-NoBound, 1500, 0.03, 0},
-    {1500, 4500, 0.10, 105},
-    {4500, 9000, 0.20, 555},
-    {9000, 35000, 0.25, 1005},
-    {35000, 55000, 0.30, 2755},
-    {55000, 80000, 0.35, 5505},
-    {80000, NoBound, 0.45, 13505},
+        {-NoBound, 1500, 0.03, 0},
+        {1500, 4500, 0.10, 105},
+        {4500, 9000, 0.20, 555},
+        {9000, 35000, 0.25, 1005},
+        {35000, 55000, 0.30, 2755},
+        {55000, 80000, 0.35, 5505},
+        {80000, NoBound, 0.45, 13505},
 }};
 
 /// The tax at each taxable upper bound (bound × rate − quick deduction).

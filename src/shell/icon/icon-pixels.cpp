@@ -6,8 +6,8 @@
 // OUT holds the picture's premultiplied ARGB32 pixels, row after row, in the
 // byte order of the machine it is built on.
 
-#include <QSaveFile>
 #include <QImage>
+#include <QSaveFile>
 
 #include <cstdio>
 
@@ -30,7 +30,8 @@ int main(int argc, char *argv[])
     }
     const qsizetype rowBytes = qsizetype(picture.width()) * 4;
     for (int y = 0; y < picture.height(); ++y) {
-        if (out.write(reinterpret_cast<const char *>(picture.constScanLine(y)), rowBytes) != rowBytes)
+        if (out.write(reinterpret_cast<const char *>(picture.constScanLine(y)), rowBytes)
+            != rowBytes)
             return 1;
     }
     return out.commit() ? 0 : 1;
