@@ -50,9 +50,9 @@ BENCHMARK(BM_BatchRead100k)->Unit(benchmark::kMillisecond);
 
 void BM_BatchCompute100k(benchmark::State &state)
 {
-    const auto kind = static_cast<qinghe::BatchKind>(state.range(0));
+    const auto kind = static_cast<qinghe::IncomeKind>(state.range(0));
     const qinghe::BatchInput input = ReadTable(WageTable());
-    const qinghe::BatchSettings settings;
+    const qinghe::CalculationChoices settings;
     for (auto _ : state) {
         qinghe::BatchTotals totals(kind, settings.decimalSeparator);
         for (const auto &amounts : input.rows)
@@ -62,21 +62,21 @@ void BM_BatchCompute100k(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * BatchRows);
 }
 BENCHMARK(BM_BatchCompute100k)
-        ->Arg(static_cast<int>(qinghe::BatchKind::Salary))
-        ->Arg(static_cast<int>(qinghe::BatchKind::Award))
-        ->Arg(static_cast<int>(qinghe::BatchKind::Labour))
+        ->Arg(static_cast<int>(qinghe::IncomeKind::Salary))
+        ->Arg(static_cast<int>(qinghe::IncomeKind::Award))
+        ->Arg(static_cast<int>(qinghe::IncomeKind::Labour))
         ->Unit(benchmark::kMillisecond);
 
 // Both together: what opening a 100,000-row file and seeing its table costs.
 void BM_BatchReadAndCompute100k(benchmark::State &state)
 {
     const std::string bytes = WageTable();
-    const qinghe::BatchSettings settings;
+    const qinghe::CalculationChoices settings;
     for (auto _ : state) {
         const qinghe::BatchInput input = ReadTable(bytes);
-        qinghe::BatchTotals totals(qinghe::BatchKind::Salary, settings.decimalSeparator);
+        qinghe::BatchTotals totals(qinghe::IncomeKind::Salary, settings.decimalSeparator);
         for (const auto &amounts : input.rows)
-            totals.Add(qinghe::CalculateBatchRow(qinghe::BatchKind::Salary, amounts, settings));
+            totals.Add(qinghe::CalculateBatchRow(qinghe::IncomeKind::Salary, amounts, settings));
         benchmark::DoNotOptimize(totals.Texts());
     }
     state.SetItemsProcessed(state.iterations() * BatchRows);

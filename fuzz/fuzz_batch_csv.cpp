@@ -42,9 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         fuzz::Fail("writing and reading again changed the rows");
 
     const qinghe::BatchInput table = qinghe::BatchInputRows(rows);
-    const auto kind = static_cast<qinghe::BatchKind>((choice >> 1) % qinghe::BatchTypes().size());
-    const qinghe::BatchType &type = qinghe::BatchTypeOf(kind);
-    const qinghe::BatchSettings settings{(choice & 0x80) ? 4800.0 : 3500.0, 1 + (choice >> 3) % 12,
+    const auto kind = static_cast<qinghe::IncomeKind>((choice >> 1) % qinghe::IncomeTypes().size());
+    const qinghe::IncomeType &type = qinghe::IncomeTypeOf(kind);
+    const qinghe::CalculationChoices settings{(choice & 0x80) ? 4800.0 : 3500.0, 1 + (choice >> 3) % 12,
                                          decimal};
     qinghe::BatchTotals totals(kind, decimal);
     for (const auto &amounts : table.rows) {

@@ -42,7 +42,7 @@ void BatchModel::setInput(InputRows rows)
     Restart();
 }
 
-void BatchModel::setKind(qinghe::BatchKind kind)
+void BatchModel::setKind(qinghe::IncomeKind kind)
 {
     m_settings.kind = kind;
     Restart();
@@ -130,13 +130,13 @@ int BatchModel::columnCount(const QModelIndex &parent) const
 {
     if (parent.isValid())
         return 0;
-    const qinghe::BatchType &type = qinghe::BatchTypeOf(m_shown.settings.kind);
+    const qinghe::IncomeType &type = qinghe::IncomeTypeOf(m_shown.settings.kind);
     return static_cast<int>(type.amounts.size() + type.results.size()) + 1;
 }
 
 std::string BatchModel::CellText(int row, int column) const
 {
-    const qinghe::BatchType &type = qinghe::BatchTypeOf(m_shown.settings.kind);
+    const qinghe::IncomeType &type = qinghe::IncomeTypeOf(m_shown.settings.kind);
     const auto amounts = static_cast<int>(type.amounts.size());
     const auto results = static_cast<int>(type.results.size());
     const bool totals = row == static_cast<int>(m_shown.rows.size());
@@ -204,13 +204,13 @@ QVariant BatchModel::headerData(int section, Qt::Orientation orientation, int ro
             return Text(Utf8(qinghe::BatchTotalsCaption));
         return section + 1;
     }
-    const qinghe::BatchType &type = qinghe::BatchTypeOf(m_shown.settings.kind);
+    const qinghe::IncomeType &type = qinghe::IncomeTypeOf(m_shown.settings.kind);
     const auto amounts = static_cast<int>(type.amounts.size());
     const auto results = static_cast<int>(type.results.size());
     if (section < 0 || section > amounts + results)
         return {};
     if (section < amounts)
-        return Text(Utf8(type.amounts[static_cast<std::size_t>(section)]));
+        return Text(Utf8(type.amounts[static_cast<std::size_t>(section)].caption));
     if (section < amounts + results)
         return Text(Utf8(type.results[static_cast<std::size_t>(section - amounts)].caption));
     return Text(Utf8(qinghe::BatchMessageCaption));

@@ -27,12 +27,12 @@ public:
     /// Each change starts computing the whole batch afresh; a computation
     /// still running is dropped.
     void setInput(InputRows rows);
-    void setKind(qinghe::BatchKind kind);
+    void setKind(qinghe::IncomeKind kind);
     void setThreshold(double threshold);
     void setMonths(int months);
     void setDecimalSeparator(const QString &separator);
 
-    qinghe::BatchKind kind() const { return m_shown.settings.kind; }
+    qinghe::IncomeKind kind() const { return m_shown.settings.kind; }
     bool isBusy() const { return m_job != nullptr; }
 
     /// Rows of the batch shown, the totals row not counted.
@@ -59,8 +59,8 @@ signals:
 
 private:
     struct Settings {
-        qinghe::BatchKind kind = qinghe::BatchKind::Salary;
-        qinghe::BatchSettings rules;
+        qinghe::IncomeKind kind = qinghe::IncomeKind::Salary;
+        qinghe::CalculationChoices rules;
     };
     struct Shown {
         Settings settings;

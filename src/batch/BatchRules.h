@@ -5,6 +5,8 @@
 // totals of its tax and after-tax columns. This file is the one place where
 // each type's amounts become the texts of a row.
 
+#include "panels/Calculation.h"
+
 #include <array>
 #include <cstddef>
 #include <string>
@@ -13,50 +15,8 @@
 
 namespace qinghe {
 
-/// The calculator types of the income-type list, in its order.
-enum class BatchKind {
-    Salary,
-    Bonus,
-    Award,
-    Labour,
-    Writing,
-    Rent,
-    Property,
-    Licence,
-    Company,
-    Contract,
-    Interest,
-    Chance,
-    Other,
-};
-
-struct BatchColumn {
-    std::string_view caption;
-    bool summed; ///< a tax or after-tax amount, added up in the totals row
-};
-
-struct BatchType {
-    BatchKind kind;
-    std::string_view name;                 ///< as the income-type list shows it
-    std::vector<std::string_view> amounts; ///< captions of the amount columns, in reading order
-    std::vector<BatchColumn> results;      ///< the panel's results, in screen order
-    bool usesThreshold;                    ///< 3500 or 4800, for the whole batch
-    bool usesMonths;                       ///< months of operation, for the whole batch
-};
-
-/// Every calculator type, in the order of the income-type list.
-const std::vector<BatchType> &BatchTypes();
-const BatchType &BatchTypeOf(BatchKind kind);
-
-/// The most amount columns any type reads.
+/// The most amount fields any type reads.
 inline constexpr std::size_t MaxBatchAmounts = 3;
-
-/// What the whole batch shares, as the panel's choices and separator.
-struct BatchSettings {
-    double threshold = 3500; ///< 3500 or 4800
-    int months = 12;         ///< 1 to 12
-    std::string decimalSeparator = ".";
-};
 
 struct BatchRow {
     /// The amount texts as the panel's fields show them afterwards: trimmed
@@ -73,17 +33,18 @@ struct BatchRow {
     bool computed() const { return refusedColumn < 0; }
 };
 
-/// One row: `amountTexts` in the type's reading order (missing ones count as
-/// empty, extra ones are ignored).
-BatchRow CalculateBatchRow(BatchKind kind, const std::vector<std::string> &amountTexts,
-                           const BatchSettings &settings);
+/// One row: the type's calculation of `amountTexts` (in the type's reading
+/// order; missing ones count as empty, extra ones are ignored), with the
+/// results of a refused row left empty and the blind-zone text as its message.
+BatchRow CalculateBatchRow(IncomeKind kind, const std::vector<std::string> &amountTexts,
+                           const CalculationChoices &choices);
 
 /// Adds up the summed columns of computed rows, as their texts show them (to
 /// the cent), so that the totals agree with the column a clerk adds up.
 class BatchTotals
 {
 public:
-    BatchTotals(BatchKind kind, std::string decimalSeparator);
+    BatchTotals(IncomeKind kind, std::string decimalSeparator);
 
     void Add(const BatchRow &row);
 
@@ -97,7 +58,7 @@ public:
     std::size_t refusedRows() const { return m_refused; }
 
 private:
-    const BatchType &m_type;
+    const IncomeType &m_type;
     std::string m_separator;
     std::vector<long double> m_sums;
     std::size_t m_computed = 0;

@@ -84,7 +84,7 @@ TFrmBatch::TFrmBatch(QWidget *parent)
     resize(900, 600);
 
     QStringList types;
-    for (const qinghe::BatchType &type : qinghe::BatchTypes())
+    for (const qinghe::IncomeType &type : qinghe::IncomeTypes())
         types << Utf8(std::string(type.name));
     QStringList months;
     for (int month = 1; month <= 12; ++month)
@@ -193,10 +193,10 @@ void TFrmBatch::changeEvent(QEvent *event)
 
 void TFrmBatch::CmbTypeChange(int row)
 {
-    const auto &types = qinghe::BatchTypes();
+    const auto &types = qinghe::IncomeTypes();
     if (row < 0 || row >= static_cast<int>(types.size()))
         return;
-    const qinghe::BatchType &type = types[static_cast<std::size_t>(row)];
+    const qinghe::IncomeType &type = types[static_cast<std::size_t>(row)];
     // Only the choices the type reads can be changed.
     StaticText2->setEnabled(type.usesThreshold);
     CmbPoint->setEnabled(type.usesThreshold);
@@ -347,7 +347,7 @@ bool TFrmBatch::PrintTable(QPrinter *printer)
 {
     // A snapshot: a computation that ends while pages are made changes nothing here.
     const std::vector<qinghe::CsvRow> table = m_model->tableTexts();
-    const qinghe::BatchType &type = qinghe::BatchTypeOf(m_model->kind());
+    const qinghe::IncomeType &type = qinghe::IncomeTypeOf(m_model->kind());
     QPainter painter;
     if (!painter.begin(printer))
         return false;

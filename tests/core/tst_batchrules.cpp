@@ -35,7 +35,7 @@ private slots:
 
 void TestBatchRules::everyTypeOnce()
 {
-    const std::vector<BatchType> &types = BatchTypes();
+    const std::vector<IncomeType> &types = IncomeTypes();
     QCOMPARE(types.size(), std::size_t(13));
     for (std::size_t k = 0; k < types.size(); ++k) {
         QCOMPARE(int(types[k].kind), int(k));
@@ -50,27 +50,27 @@ void TestBatchRules::rowKeepsWhatTheFieldsShow()
 {
     // Read fields are trimmed, an empty insurance reads as "0.00", and a
     // field after the refused one stays as given.
-    BatchRow row = CalculateBatchRow(BatchKind::Award, {" 24000 ", "-1", " "}, {});
+    BatchRow row = CalculateBatchRow(IncomeKind::Award, {" 24000 ", "-1", " "}, {});
     QCOMPARE(Texts(row.amounts), (QStringList{"24000", "-1", " "}));
     QCOMPARE(row.refusedColumn, 1);
     QCOMPARE(QString::fromStdString(row.message), QStringLiteral("收入不能小于0，请重新输入"));
     QCOMPARE(Texts(row.results), QStringList(6, QString()));
 
-    row = CalculateBatchRow(BatchKind::Award, {"24000", "8000"}, {});
+    row = CalculateBatchRow(IncomeKind::Award, {"24000", "8000"}, {});
     QCOMPARE(Texts(row.amounts), (QStringList{"24000", "8000", "0.00"}));
     QVERIFY(row.computed());
 
-    row = CalculateBatchRow(BatchKind::Salary, {"10000", "1000", "ignored"}, {4800, 12, "."});
+    row = CalculateBatchRow(IncomeKind::Salary, {"10000", "1000", "ignored"}, {4800, 12, "."});
     QCOMPARE(Texts(row.amounts), (QStringList{"10000", "1000"}));
     QCOMPARE(Texts(row.results), (QStringList{"4200.00", "10%", "105.00", "315.00", "8685.00"}));
 }
 
 void TestBatchRules::totalsSkipRefusedRows()
 {
-    BatchTotals totals(BatchKind::Salary, ".");
+    BatchTotals totals(IncomeKind::Salary, ".");
     for (const std::vector<std::string> &amounts :
          std::vector<std::vector<std::string>>{{"5000"}, {"abc"}, {"10000", "1000"}, {"0"}})
-        totals.Add(CalculateBatchRow(BatchKind::Salary, amounts, {}));
+        totals.Add(CalculateBatchRow(IncomeKind::Salary, amounts, {}));
     QCOMPARE(Texts(totals.Texts()), (QStringList{"", "", "", "590.00", "13410.00"}));
     QCOMPARE(totals.computedRows(), std::size_t(2));
     QCOMPARE(totals.refusedRows(), std::size_t(2));
@@ -81,24 +81,24 @@ void TestBatchRules::totalsAddTheShownCents()
 {
     // Each tax of 0.0068 shows as 0.01; the column's texts add up to 0.03,
     // where the unrounded taxes would give 0.02.
-    BatchTotals totals(BatchKind::Interest, ".");
+    BatchTotals totals(IncomeKind::Interest, ".");
     for (int k = 0; k < 3; ++k)
-        totals.Add(CalculateBatchRow(BatchKind::Interest, {"0.034"}, {}));
+        totals.Add(CalculateBatchRow(IncomeKind::Interest, {"0.034"}, {}));
     QCOMPARE(Texts(totals.Texts()), (QStringList{"", "", "0.03", "0.09"}));
 
     // Award sums all six figures.
-    BatchTotals award(BatchKind::Award, ".");
-    award.Add(CalculateBatchRow(BatchKind::Award, {"24000", "8000", "1000"}, {}));
-    award.Add(CalculateBatchRow(BatchKind::Award, {"24000", "8000", "1000"}, {}));
+    BatchTotals award(IncomeKind::Award, ".");
+    award.Add(CalculateBatchRow(IncomeKind::Award, {"24000", "8000", "1000"}, {}));
+    award.Add(CalculateBatchRow(IncomeKind::Award, {"24000", "8000", "1000"}, {}));
     QCOMPARE(Texts(award.Texts()),
              (QStringList{"490.00", "13510.00", "4590.00", "43410.00", "5080.00", "58920.00"}));
 }
 
 void TestBatchRules::totalsBeyondWhatCanBeShown()
 {
-    BatchTotals totals(BatchKind::Chance, ".");
+    BatchTotals totals(IncomeKind::Chance, ".");
     for (int k = 0; k < 3; ++k)
-        totals.Add(CalculateBatchRow(BatchKind::Chance, {"1.7e308"}, {}));
+        totals.Add(CalculateBatchRow(IncomeKind::Chance, {"1.7e308"}, {}));
     QVERIFY(totals.overflowed());
     const QStringList texts = Texts(totals.Texts());
     QVERIFY(!texts.join(QString()).contains(QStringLiteral("INF"), Qt::CaseInsensitive));
@@ -107,15 +107,15 @@ void TestBatchRules::totalsBeyondWhatCanBeShown()
 
 void TestBatchRules::decimalComma()
 {
-    const BatchSettings settings{3500, 12, ","};
-    const BatchRow row = CalculateBatchRow(BatchKind::Salary, {"5000,01", ""}, settings);
+    const CalculationChoices settings{3500, 12, ","};
+    const BatchRow row = CalculateBatchRow(IncomeKind::Salary, {"5000,01", ""}, settings);
     QCOMPARE(Texts(row.amounts), (QStringList{"5000,01", "0,00"}));
     QCOMPARE(Texts(row.results), (QStringList{"1500,01", "10%", "105,00", "45,00", "4955,01"}));
-    BatchTotals totals(BatchKind::Salary, ",");
+    BatchTotals totals(IncomeKind::Salary, ",");
     totals.Add(row);
     totals.Add(row);
     QCOMPARE(Texts(totals.Texts())[4], QStringLiteral("9910,02"));
-    QVERIFY(!CalculateBatchRow(BatchKind::Salary, {"5000.01"}, settings).computed());
+    QVERIFY(!CalculateBatchRow(IncomeKind::Salary, {"5000.01"}, settings).computed());
 }
 
 QTEST_APPLESS_MAIN(TestBatchRules)

@@ -13,7 +13,7 @@
 #include <vector>
 
 using namespace fixture;
-using qinghe::BatchKind;
+using qinghe::IncomeKind;
 
 namespace {
 
@@ -24,42 +24,42 @@ struct PanelFields {
     std::vector<const char *> infos; // the message label of each amount field first
 };
 
-PanelFields FieldsOf(BatchKind kind)
+PanelFields FieldsOf(IncomeKind kind)
 {
     const std::vector<const char *> income{"EditIncome"};
     switch (kind) {
-    case BatchKind::Salary:
+    case IncomeKind::Salary:
         return {{"EditIncome", "EditSafe"},
                 {"TxtTaxIncome", "TxtRate", "TxtQuick", "EditTax", "EditRealIncome"},
                 {"TxtInfo_1", "TxtInfo_2", "TxtInfo_3", "TxtInfo_4"}};
-    case BatchKind::Bonus:
+    case IncomeKind::Bonus:
         return {income,
                 {"TxtAverage", "TxtRate", "TxtQuick", "EditTax", "EditRealIncome"},
                 {"TxtInfo_1", "TxtInfo_2"}};
-    case BatchKind::Award:
+    case IncomeKind::Award:
         return {{"EditYear", "EditSalary", "EditSafe"},
                 {"TxtTax1", "TxtRealIncome1", "TxtTax2", "TxtRealIncome2", "TxtTaxTotal",
                  "TxtRealIncomeAll"},
                 {"TxtInfo_1", "TxtInfo_2", "TxtInfo_3"}};
-    case BatchKind::Labour:
+    case IncomeKind::Labour:
         return {income,
                 {"TxtDeduct", "TxtTaxIncome", "TxtRate", "TxtQuick", "EditTax", "EditRealIncome"},
                 {"TxtInfo", "TxtInfo_2"}};
-    case BatchKind::Writing:
-    case BatchKind::Rent:
-    case BatchKind::Licence:
+    case IncomeKind::Writing:
+    case IncomeKind::Rent:
+    case IncomeKind::Licence:
         return {income,
                 {"TxtDeduct", "TxtTaxIncome", "TxtRate", "EditTax", "EditRealIncome"},
                 {"TxtInfo"}};
-    case BatchKind::Company:
-    case BatchKind::Contract:
+    case IncomeKind::Company:
+    case IncomeKind::Contract:
         return {income,
                 {"TxtTaxIncome", "TxtRate", "TxtDeduct", "EditTax", "EditRealIncome"},
                 {"TxtInfo"}};
-    case BatchKind::Property:
-    case BatchKind::Interest:
-    case BatchKind::Chance:
-    case BatchKind::Other:
+    case IncomeKind::Property:
+    case IncomeKind::Interest:
+    case IncomeKind::Chance:
+    case IncomeKind::Other:
         return {income, {"TxtTaxIncome", "TxtRate", "EditTax", "EditRealIncome"}, {"TxtInfo"}};
     }
     return {};
@@ -125,7 +125,7 @@ void TestBatchPanels::typesAreTheCalculatorRows()
             calculators << list->itemText(row);
     }
     QStringList batch;
-    for (const qinghe::BatchType &type : qinghe::BatchTypes())
+    for (const qinghe::IncomeType &type : qinghe::IncomeTypes())
         batch << Text(std::string(type.name));
     QCOMPARE(batch, calculators);
 }
@@ -136,7 +136,7 @@ void TestBatchPanels::rowShowsWhatThePanelShows_data()
     QTest::addColumn<int>("threshold");
     QTest::addColumn<int>("months");
     QTest::addColumn<QString>("separator");
-    for (const qinghe::BatchType &type : qinghe::BatchTypes()) {
+    for (const qinghe::IncomeType &type : qinghe::IncomeTypes()) {
         const QByteArray name = QByteArray(type.name.data(), qsizetype(type.name.size()));
         if (type.usesThreshold) {
             for (int threshold : {3500, 4800})
@@ -150,9 +150,9 @@ void TestBatchPanels::rowShowsWhatThePanelShows_data()
             QTest::addRow("%s", name.constData()) << int(type.kind) << 3500 << 12 << ".";
         }
     }
-    QTest::newRow("工资、薪金所得, decimal comma") << int(BatchKind::Salary) << 3500 << 12 << ",";
-    QTest::newRow("工资、年终奖所得, decimal comma") << int(BatchKind::Award) << 3500 << 12 << ",";
-    QTest::newRow("劳务报酬所得, decimal comma") << int(BatchKind::Labour) << 3500 << 12 << ",";
+    QTest::newRow("工资、薪金所得, decimal comma") << int(IncomeKind::Salary) << 3500 << 12 << ",";
+    QTest::newRow("工资、年终奖所得, decimal comma") << int(IncomeKind::Award) << 3500 << 12 << ",";
+    QTest::newRow("劳务报酬所得, decimal comma") << int(IncomeKind::Labour) << 3500 << 12 << ",";
 }
 
 void TestBatchPanels::rowShowsWhatThePanelShows()
@@ -161,7 +161,7 @@ void TestBatchPanels::rowShowsWhatThePanelShows()
     QFETCH(int, threshold);
     QFETCH(int, months);
     QFETCH(QString, separator);
-    const qinghe::BatchType &type = qinghe::BatchTypeOf(BatchKind(kind));
+    const qinghe::IncomeType &type = qinghe::IncomeTypeOf(IncomeKind(kind));
     const PanelFields fields = FieldsOf(type.kind);
     QCOMPARE(fields.amounts.size(), type.amounts.size());
     QCOMPARE(fields.results.size(), type.results.size());
@@ -179,7 +179,7 @@ void TestBatchPanels::rowShowsWhatThePanelShows()
         Choice(panel, "CmbPoint")->setCurrentText(QString::number(threshold));
     if (type.usesMonths)
         Choice(panel, "CmbMonth")->setCurrentIndex(months - 1);
-    const qinghe::BatchSettings settings{double(threshold), months, separator.toStdString()};
+    const qinghe::CalculationChoices settings{double(threshold), months, separator.toStdString()};
 
     QList<QStringList> cases;
     const QList<QStringList> extras = type.amounts.size() == 1 ? QList<QStringList>{{}}

@@ -1,4 +1,6 @@
 #include "panels/business/BusinessRules.h"
+#include "panels/NumberText.h"
+#include "panels/PanelMessages.h"
 
 #include "panels/business/BusinessSchedule.h"
 
@@ -43,6 +45,37 @@ std::optional<BusinessResult> CalculateContract(double income, int months)
         return untaxed;
     }
     return Taxed(income, deduction);
+}
+
+Calculation CalculateBusinessTexts(IncomeKind kind, const std::vector<std::string> &amountTexts,
+                                   const CalculationChoices &choices)
+{
+    Calculation calc = calculation::Begin(IncomeTypeOf(kind), amountTexts, choices);
+    const auto amounts = calculation::ReadAmounts(calc, choices);
+    if (!amounts)
+        return calc;
+    const double income = (*amounts)[0];
+    const auto result = kind == IncomeKind::Contract ? CalculateContract(income, choices.months)
+                                                     : CalculateBusiness(income);
+    if (!result) {
+        calculation::Refuse(calc, 0, messages::InvalidAmount);
+        return calc;
+    }
+    const std::string &separator = choices.decimalSeparator;
+    calc.taxed = result->taxed;
+    if (result->taxed) {
+        calculation::SetResult(calc, "TxtTaxIncome",
+                               FormatAmount(result->taxableIncome, separator));
+        calculation::SetResult(calc, "TxtRate", FormatRate(result->rate, separator));
+        // Quick deductions are whole yuan, written without decimals (750, not 750.00).
+        calculation::SetResult(calc, "TxtDeduct", FormatGeneral(result->quickDeduction, separator));
+    } else {
+        // A notice that comes with results, not an input error.
+        calculation::Notice(calc, 0, messages::NoTaxDue);
+    }
+    calculation::SetResult(calc, "EditTax", FormatAmount(result->tax, separator));
+    calculation::SetResult(calc, "EditRealIncome", FormatAmount(result->afterTax, separator));
+    return calc;
 }
 
 } // namespace qinghe

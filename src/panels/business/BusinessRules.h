@@ -2,6 +2,7 @@
 // Tax on the income of an individual business, and on income from running an
 // enterprise under a contract or a lease, both on the business schedule.
 
+#include "panels/Calculation.h"
 #include <optional>
 
 namespace qinghe {
@@ -26,5 +27,11 @@ std::optional<BusinessResult> CalculateBusiness(double income);
 /// (1 to 12): 3500 yuan a month is deducted, and no tax is due when that
 /// covers the income. Nothing when a figure would not be finite.
 std::optional<BusinessResult> CalculateContract(double income, int months);
+
+/// The business and contract calculators (`kind` Company or Contract, the
+/// latter over the choices' months): the one amount is the income. A contract
+/// income the deduction covers gets the notice that no tax is due.
+Calculation CalculateBusinessTexts(IncomeKind kind, const std::vector<std::string> &amountTexts,
+                                   const CalculationChoices &choices);
 
 } // namespace qinghe

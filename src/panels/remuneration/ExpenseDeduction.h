@@ -3,6 +3,8 @@
 // remuneration, lease income or royalties before it is taxed, and the tax on
 // such a payment at a single flat rate.
 
+#include "panels/Calculation.h"
+
 namespace qinghe {
 
 /// A payment of this much or less is not taxed at all.
@@ -37,5 +39,12 @@ struct DeductedIncomeResult {
 /// The tax on one payment `income` at the flat `rate` after the deduction.
 /// Nothing is rounded. Finite for every finite income.
 DeductedIncomeResult CalculateDeductedIncome(double income, double rate);
+
+/// The author's remuneration, lease and royalty calculators (`kind` one of
+/// Writing, Rent, Licence): the one amount is the payment. Royalties of 800 or
+/// less get the notice that no tax is due; the others say nothing.
+Calculation CalculateDeductedIncomeTexts(IncomeKind kind,
+                                         const std::vector<std::string> &amountTexts,
+                                         const CalculationChoices &choices);
 
 } // namespace qinghe

@@ -3,6 +3,7 @@
 // interest and dividends, incidental and other income. Nothing is deducted and
 // there is no threshold.
 
+#include "panels/Calculation.h"
 #include <optional>
 
 namespace qinghe {
@@ -18,5 +19,10 @@ struct FlatRateResult {
 
 /// Tax on `income` at the flat rate. Nothing when a figure would not be finite.
 std::optional<FlatRateResult> CalculateFlatRate(double income);
+
+/// The flat-rate calculators (`kind` one of Property, Interest, Chance,
+/// Other): the one amount is the income.
+Calculation CalculateFlatRateTexts(IncomeKind kind, const std::vector<std::string> &amountTexts,
+                                   const CalculationChoices &choices);
 
 } // namespace qinghe

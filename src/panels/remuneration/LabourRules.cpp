@@ -1,4 +1,5 @@
 #include "panels/remuneration/LabourRules.h"
+#include "panels/PanelMessages.h"
 
 #include "panels/NumberText.h"
 #include "panels/remuneration/ExpenseDeduction.h"
@@ -59,6 +60,27 @@ std::optional<double> LabourFromNet(double net)
     const double taxable
             = (net - LabourSchedule[row].quickDeduction) * KeptShare / NetShareOfPayment[row];
     return IfWritable(taxable / KeptShare);
+}
+
+Calculation CalculateLabourTexts(const std::vector<std::string> &amountTexts,
+                                 const CalculationChoices &choices)
+{
+    Calculation calc = calculation::Begin(IncomeTypeOf(IncomeKind::Labour), amountTexts, choices);
+    const auto amounts = calculation::ReadAmounts(calc, choices);
+    if (!amounts)
+        return calc;
+    const LabourResult result = CalculateLabour((*amounts)[0]);
+    const std::string &separator = choices.decimalSeparator;
+    calc.taxed = result.taxed;
+    if (result.taxed) {
+        calculation::SetResult(calc, "TxtDeduct", FormatAmount(result.deduction, separator));
+        calculation::SetResult(calc, "TxtTaxIncome", FormatAmount(result.taxableIncome, separator));
+        calculation::SetResult(calc, "TxtRate", FormatRate(result.rate, separator));
+        calculation::SetResult(calc, "TxtQuick", FormatAmount(result.quickDeduction, separator));
+    }
+    calculation::SetResult(calc, "EditTax", FormatAmount(result.tax, separator));
+    calculation::SetResult(calc, "EditRealIncome", FormatAmount(result.netIncome, separator));
+    return calc;
 }
 
 } // namespace qinghe

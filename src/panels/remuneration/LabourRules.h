@@ -2,6 +2,7 @@
 // Tax on one payment of labour remuneration, forwards from the payment and
 // backwards from the amount left after tax.
 
+#include "panels/Calculation.h"
 #include "panels/TaxBracket.h"
 
 #include <array>
@@ -43,5 +44,9 @@ LabourResult CalculateLabour(double income);
 /// comes back as it is. Nothing when the payment would not be finite or its
 /// 15-digit text would not read back as an amount.
 std::optional<double> LabourFromNet(double net);
+
+/// The labour remuneration calculator: the one amount is the payment.
+Calculation CalculateLabourTexts(const std::vector<std::string> &amountTexts,
+                                 const CalculationChoices &choices);
 
 } // namespace qinghe

@@ -10,7 +10,6 @@ namespace qinghe {
 
 namespace {
 
-constexpr double MonthsPerYear = 12;
 constexpr double Cent = 0.01;
 
 } // namespace

@@ -1,4 +1,7 @@
 #include "panels/wage/BonusRules.h"
+#include "panels/NumberText.h"
+#include "panels/PanelMessages.h"
+#include "panels/wage/BlindZone.h"
 
 #include "panels/TaxBracket.h"
 #include "panels/wage/WageSchedule.h"
@@ -9,8 +12,6 @@
 namespace qinghe {
 
 namespace {
-
-constexpr double MonthsPerYear = 12;
 
 bool AllFinite(std::initializer_list<double> values)
 {
@@ -89,6 +90,67 @@ std::optional<AwardResult> CalculateAward(double bonus, double wage, double insu
                     result.bonusNet, result.totalTax, result.totalNet}))
         return std::nullopt;
     return result;
+}
+
+namespace {
+
+// A bonus in a blind zone: its text as the message beside the bonus, and the warning.
+void CheckBlindZone(Calculation &calc, double bonus)
+{
+    if (const BlindZone *zone = FindBonusBlindZone(bonus)) {
+        calculation::Notice(calc, 0, zone->text);
+        calc.blindZone = true;
+    }
+}
+
+} // namespace
+
+Calculation CalculateBonusTexts(const std::vector<std::string> &amountTexts,
+                                const CalculationChoices &choices)
+{
+    Calculation calc = calculation::Begin(IncomeTypeOf(IncomeKind::Bonus), amountTexts, choices);
+    const auto amounts = calculation::ReadAmounts(calc, choices);
+    if (!amounts)
+        return calc;
+    const double bonus = (*amounts)[0];
+    const auto result = CalculateBonus(bonus);
+    if (!result) {
+        calculation::Refuse(calc, 0, messages::InvalidAmount);
+        return calc;
+    }
+    const std::string &separator = choices.decimalSeparator;
+    calculation::SetResult(calc, "TxtAverage", FormatAmount(result->monthlyAverage, separator));
+    calculation::SetResult(calc, "TxtRate", FormatRate(result->rate, separator));
+    calculation::SetResult(calc, "TxtQuick", FormatAmount(result->quickDeduction, separator));
+    calculation::SetResult(calc, "EditTax", FormatAmount(result->tax, separator));
+    calculation::SetResult(calc, "EditRealIncome", FormatAmount(result->netBonus, separator));
+    CheckBlindZone(calc, bonus);
+    return calc;
+}
+
+Calculation CalculateAwardTexts(const std::vector<std::string> &amountTexts,
+                                const CalculationChoices &choices)
+{
+    Calculation calc = calculation::Begin(IncomeTypeOf(IncomeKind::Award), amountTexts, choices);
+    const auto amounts = calculation::ReadAmounts(calc, choices);
+    if (!amounts)
+        return calc;
+    const auto result
+            = CalculateAward((*amounts)[0], (*amounts)[1], (*amounts)[2], choices.threshold);
+    if (!result) {
+        // Wage and bonus together beyond any amount that can be held.
+        calculation::Refuse(calc, 0, messages::InvalidAmount);
+        return calc;
+    }
+    const std::string &separator = choices.decimalSeparator;
+    calculation::SetResult(calc, "TxtTax1", FormatAmount(result->wageTax, separator));
+    calculation::SetResult(calc, "TxtRealIncome1", FormatAmount(result->wageNet, separator));
+    calculation::SetResult(calc, "TxtTax2", FormatAmount(result->bonusTax, separator));
+    calculation::SetResult(calc, "TxtRealIncome2", FormatAmount(result->bonusNet, separator));
+    calculation::SetResult(calc, "TxtTaxTotal", FormatAmount(result->totalTax, separator));
+    calculation::SetResult(calc, "TxtRealIncomeAll", FormatAmount(result->totalNet, separator));
+    CheckBlindZone(calc, result->taxableBonus);
+    return calc;
 }
 
 } // namespace qinghe

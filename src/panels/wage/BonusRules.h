@@ -3,6 +3,7 @@
 // schedule that one twelfth of it falls in, less that row's quick deduction
 // taken once. Also the month in which wage and bonus are paid together.
 
+#include "panels/Calculation.h"
 #include <array>
 #include <optional>
 
@@ -56,5 +57,16 @@ struct AwardResult {
 /// Nothing when a figure would not be finite.
 std::optional<AwardResult> CalculateAward(double bonus, double wage, double insurance,
                                           double threshold);
+
+/// The annual-bonus calculator: the one amount is the bonus. A bonus in a
+/// blind zone gets the zone's text as its message and `blindZone`.
+Calculation CalculateBonusTexts(const std::vector<std::string> &amountTexts,
+                                const CalculationChoices &choices);
+
+/// The wage-and-bonus calculator: amounts bonus, wage and (optional) social
+/// insurance and housing fund, with the choices' threshold. The blind zone is
+/// checked on the taxable bonus.
+Calculation CalculateAwardTexts(const std::vector<std::string> &amountTexts,
+                                const CalculationChoices &choices);
 
 } // namespace qinghe

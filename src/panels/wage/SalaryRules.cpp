@@ -1,4 +1,5 @@
 #include "panels/wage/SalaryRules.h"
+#include "panels/PanelMessages.h"
 
 #include "panels/NumberText.h"
 #include "panels/wage/WageSchedule.h"
@@ -55,6 +56,31 @@ std::optional<double> SalaryFromNet(double net, double insurance, double thresho
     const TaxBracket &bracket = FindWageBracketByNet(aboveThreshold);
     const double taxable = (aboveThreshold - bracket.quickDeduction) / (1 - bracket.rate);
     return IfWritable(taxable + insurance + threshold);
+}
+
+Calculation CalculateSalaryTexts(const std::vector<std::string> &amountTexts,
+                                 const CalculationChoices &choices)
+{
+    Calculation calc = calculation::Begin(IncomeTypeOf(IncomeKind::Salary), amountTexts, choices);
+    const auto amounts = calculation::ReadAmounts(calc, choices);
+    if (!amounts)
+        return calc;
+    const auto result = CalculateSalary((*amounts)[0], (*amounts)[1], choices.threshold);
+    if (!result) {
+        calculation::Refuse(calc, 0, messages::InvalidAmount);
+        return calc;
+    }
+    const std::string &separator = choices.decimalSeparator;
+    calc.taxed = result->taxed;
+    if (result->taxed) {
+        calculation::SetResult(calc, "TxtTaxIncome",
+                               FormatAmount(result->taxableIncome, separator));
+        calculation::SetResult(calc, "TxtRate", FormatRate(result->rate, separator));
+        calculation::SetResult(calc, "TxtQuick", FormatAmount(result->quickDeduction, separator));
+    }
+    calculation::SetResult(calc, "EditTax", FormatAmount(result->tax, separator));
+    calculation::SetResult(calc, "EditRealIncome", FormatAmount(result->netIncome, separator));
+    return calc;
 }
 
 } // namespace qinghe

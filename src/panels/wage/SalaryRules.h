@@ -1,6 +1,7 @@
 #pragma once
 // Monthly wage tax, forwards and backwards.
 
+#include "panels/Calculation.h"
 #include <optional>
 
 namespace qinghe {
@@ -27,5 +28,10 @@ std::optional<double> SalaryFromTax(double tax, double insurance, double thresho
 /// Nothing when it would not be finite or its 15-digit text would not read
 /// back as an amount.
 std::optional<double> SalaryFromNet(double net, double insurance, double threshold);
+
+/// The wages calculator: amounts wage and (optional) social insurance and
+/// housing fund, with the choices' threshold.
+Calculation CalculateSalaryTexts(const std::vector<std::string> &amountTexts,
+                                 const CalculationChoices &choices);
 
 } // namespace qinghe
