@@ -1,4 +1,5 @@
 #include "batch/BatchModel.h"
+#include "shell/TextAndFont.h"
 
 #include <QBrush>
 #include <QFont>
@@ -9,16 +10,6 @@ namespace {
 constexpr qint64 SliceBudget = 20;
 // Rows computed between two looks at the clock.
 constexpr std::size_t RowsPerLook = 128;
-
-QString Text(const std::string &text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::string Utf8(std::string_view text)
-{
-    return std::string(text);
-}
 
 } // namespace
 
@@ -142,7 +133,7 @@ std::string BatchModel::CellText(int row, int column) const
     const bool totals = row == static_cast<int>(m_shown.rows.size());
     if (totals) {
         if (column == 0)
-            return Utf8(qinghe::BatchTotalsCaption);
+            return std::string(qinghe::BatchTotalsCaption);
         if (column < amounts)
             return {};
         if (column < amounts + results)
@@ -172,7 +163,7 @@ QVariant BatchModel::data(const QModelIndex &index, int role) const
             return {};
         if (totals && column == 0)
             return QString(); // the row's caption says it; copies and files keep it here
-        return Text(CellText(row, column));
+        return PanelText(CellText(row, column));
     case Qt::ForegroundRole:
         // Red as the panels' messages, and the amount they refused.
         if (column == messageColumn
@@ -201,7 +192,7 @@ QVariant BatchModel::headerData(int section, Qt::Orientation orientation, int ro
         return QAbstractTableModel::headerData(section, orientation, role);
     if (orientation == Qt::Vertical) {
         if (section == static_cast<int>(m_shown.rows.size()))
-            return Text(Utf8(qinghe::BatchTotalsCaption));
+            return PanelText(qinghe::BatchTotalsCaption);
         return section + 1;
     }
     const qinghe::IncomeType &type = qinghe::IncomeTypeOf(m_shown.settings.kind);
@@ -210,10 +201,10 @@ QVariant BatchModel::headerData(int section, Qt::Orientation orientation, int ro
     if (section < 0 || section > amounts + results)
         return {};
     if (section < amounts)
-        return Text(Utf8(type.amounts[static_cast<std::size_t>(section)].caption));
+        return PanelText(type.amounts[static_cast<std::size_t>(section)].caption);
     if (section < amounts + results)
-        return Text(Utf8(type.results[static_cast<std::size_t>(section - amounts)].caption));
-    return Text(Utf8(qinghe::BatchMessageCaption));
+        return PanelText(type.results[static_cast<std::size_t>(section - amounts)].caption);
+    return PanelText(qinghe::BatchMessageCaption);
 }
 
 std::vector<std::vector<std::string>> BatchModel::tableTexts() const

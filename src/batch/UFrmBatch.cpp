@@ -1,4 +1,5 @@
 #include "batch/UFrmBatch.h"
+#include "shell/TextAndFont.h"
 
 #include "batch/BatchModel.h"
 #include "batch/CsvText.h"
@@ -34,16 +35,6 @@ const QString NothingToPaste = QStringLiteral("剪贴板中没有可计算的金
 const QString NothingInFile = QStringLiteral("文件“%1”中没有可计算的金额。");
 const QString CannotSave = QStringLiteral("无法保存文件“%1”。");
 const QString CannotPrint = QStringLiteral("无法打印。");
-
-QString Utf8(const std::string &text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QString SystemDecimalSeparator()
-{
-    return QLocale::system().decimalPoint();
-}
 
 QLabel *Caption(const char *name, const QString &text, QWidget *parent)
 {
@@ -85,7 +76,7 @@ TFrmBatch::TFrmBatch(QWidget *parent)
 
     QStringList types;
     for (const qinghe::IncomeType &type : qinghe::IncomeTypes())
-        types << Utf8(std::string(type.name));
+        types << PanelText(std::string(type.name));
     QStringList months;
     for (int month = 1; month <= 12; ++month)
         months << QString::number(month);
@@ -281,7 +272,7 @@ void TFrmBatch::BtnOpenClick()
 void TFrmBatch::BtnCopyClick()
 {
     const std::string text = qinghe::WriteCsv(m_model->tableTexts(), '\t', "\n");
-    QApplication::clipboard()->setText(Utf8(text));
+    QApplication::clipboard()->setText(PanelText(text));
 }
 
 void TFrmBatch::CopySelection()
@@ -305,7 +296,7 @@ void TFrmBatch::CopySelection()
             cellsOfRow[static_cast<std::size_t>(column - left)] = text;
         rows.push_back(std::move(cellsOfRow));
     }
-    QApplication::clipboard()->setText(Utf8(qinghe::WriteCsv(rows, '\t', "\n")));
+    QApplication::clipboard()->setText(PanelText(qinghe::WriteCsv(rows, '\t', "\n")));
 }
 
 void TFrmBatch::BtnSaveClick()
@@ -368,7 +359,7 @@ bool TFrmBatch::PrintTable(QPrinter *printer)
     for (std::size_t r = 1; r < table.size(); ++r) {
         const qinghe::CsvRow &row = table[r];
         for (std::size_t c = 0; c < row.size(); ++c) {
-            const QString text = Utf8(row[c]);
+            const QString text = PanelText(row[c]);
             if (text.size() > longest[c + 1].size())
                 longest[c + 1] = text;
         }
@@ -376,7 +367,7 @@ bool TFrmBatch::PrintTable(QPrinter *printer)
     std::vector<qreal> widths;
     qreal tableWidth = 0;
     for (std::size_t c = 0; c < longest.size(); ++c) {
-        const QString caption = c == 0 ? numberCaption : Utf8(table.front()[c - 1]);
+        const QString caption = c == 0 ? numberCaption : PanelText(table.front()[c - 1]);
         widths.push_back(
                 std::max(metrics.horizontalAdvance(caption), metrics.horizontalAdvance(longest[c]))
                 + 2 * padding);
@@ -393,7 +384,7 @@ bool TFrmBatch::PrintTable(QPrinter *printer)
     const int pages
             = std::max<int>(1, static_cast<int>((dataRows + rowsPerPage - 1) / rowsPerPage));
 
-    QString title = QStringLiteral("批量计算：%1").arg(Utf8(std::string(type.name)));
+    QString title = QStringLiteral("批量计算：%1").arg(PanelText(std::string(type.name)));
     if (type.usesThreshold)
         title += QStringLiteral("　起征点 %1").arg(CmbPoint->currentText());
     if (type.usesMonths)
@@ -412,7 +403,7 @@ bool TFrmBatch::PrintTable(QPrinter *printer)
             painter.setPen(message && !captions ? Qt::red : Qt::black);
             painter.drawText(cell.adjusted(padding, 0, -padding, 0),
                              (message ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter,
-                             Utf8(row[c]));
+                             PanelText(row[c]));
             left += widths[c + 1];
         }
         painter.setPen(Qt::black);

@@ -1,4 +1,5 @@
 #include "panels/CalcPanel.h"
+#include "shell/TextAndFont.h"
 
 #include "panels/NumberText.h"
 
@@ -11,19 +12,6 @@
 #include <QPushButton>
 
 namespace {
-
-QFont PixelFont(const QFont &base, int pixels, bool bold)
-{
-    QFont font = base;
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
-std::string SystemDecimalSeparator()
-{
-    return QLocale::system().decimalPoint().toStdString();
-}
 
 // The caption of a result label, kept on the label once it is paired.
 constexpr char ResultCaption[] = "qinghe_resultCaption";
@@ -70,7 +58,7 @@ void NameResult(QLabel *result)
 } // namespace
 
 CalcPanel::CalcPanel(QWidget *parent, int width, int height)
-    : QWidget(parent), m_decimalSeparator(SystemDecimalSeparator())
+    : QWidget(parent), m_decimalSeparator(CoreText(SystemDecimalSeparator()))
 {
     // No background of its own: the cream of the hosting area shows through.
     resize(width, height);
@@ -104,7 +92,7 @@ bool CalcPanel::IsEnterKey(const QKeyEvent *event)
 void CalcPanel::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LocaleChange)
-        m_decimalSeparator = SystemDecimalSeparator();
+        m_decimalSeparator = CoreText(SystemDecimalSeparator());
     QWidget::changeEvent(event);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "shell/TextAndFont.h"
 // What every calculator panel shares: building its controls at their designed
 // places, reading an amount field (trim, write back, parse, report), writing
 // figures, and the Enter key. A panel keeps no state beyond what its controls
@@ -14,12 +15,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-
-/// A text of the rules (UTF-8) as the widgets show it.
-inline QString PanelText(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 class QComboBox;
 class QKeyEvent;

@@ -1,4 +1,5 @@
 #include "shell/UFrmAbout.h"
+#include "shell/TextAndFont.h"
 
 #include "config/Settings.h"
 #include "shell/Colours.h"
@@ -10,13 +11,6 @@
 #include <QPushButton>
 
 namespace {
-
-QFont PixelFont(int pixels)
-{
-    QFont font;
-    font.setPixelSize(pixels);
-    return font;
-}
 
 // A label at its designed place whose width follows its text.
 QLabel *AddLabel(QWidget *parent, const char *name, QRect place, const QString &text)

@@ -1,4 +1,5 @@
 #include "shell/UMainForm.h"
+#include "shell/TextAndFont.h"
 
 #include "config/Settings.h"
 #include "panels/CalcPanel.h"
@@ -90,14 +91,6 @@ std::optional<double> BonusShownIn(const QWidget *panel)
     if (const auto *award = qobject_cast<const TFrmAward *>(panel))
         return award->currentBonus();
     return std::nullopt;
-}
-
-QFont PixelFont(int pixels, bool bold)
-{
-    QFont font;
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
 }
 
 } // namespace

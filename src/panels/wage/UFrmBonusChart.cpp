@@ -1,4 +1,5 @@
 #include "panels/wage/UFrmBonusChart.h"
+#include "shell/TextAndFont.h"
 
 #include "panels/PanelMessages.h"
 #include "panels/wage/BlindZone.h"
@@ -51,14 +52,6 @@ const QColor ZoneText(170, 30, 20);
 const QColor BoundColour(120, 120, 120);
 const QColor PointColour(220, 60, 30);
 const QColor SuggestionColour(30, 130, 70);
-
-QFont PixelFont(const QFont &base, int pixels, bool bold)
-{
-    QFont font = base;
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
 
 void SetColour(QWidget *widget, const QColor &colour)
 {
