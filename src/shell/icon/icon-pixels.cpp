@@ -8,8 +8,8 @@
 // the byte order of the machine that builds it: AppIcon reads them so.
 
 #include <QImage>
-#include <QtEndian>
 #include <QSaveFile>
+#include <QtEndian>
 
 #include <cstdio>
 
