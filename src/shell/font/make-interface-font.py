@@ -18,6 +18,7 @@ copyright and licence records are kept.
 """
 import os
 import sys
+import tempfile
 
 FAMILY = "Qinghe Hei"
 
@@ -34,9 +35,12 @@ def collect_characters(listing, sources):
                 return
     except FileNotFoundError:
         pass
-    partial = listing + ".part"
-    with open(partial, "w", encoding="utf-8", newline="") as out:
+    # Written beside it and renamed into place: a Makefile build may run this
+    # step for several targets at once.
+    handle, partial = tempfile.mkstemp(dir=os.path.dirname(os.path.abspath(listing)))
+    with os.fdopen(handle, "w", encoding="utf-8", newline="") as out:
         out.write(content)
+    os.chmod(partial, 0o644)
     os.replace(partial, listing)
 
 
