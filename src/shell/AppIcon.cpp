@@ -20,7 +20,7 @@ QIcon AppIcon()
             // Each pixel is stored little-endian (icon-pixels writes it so):
             // used where it lies on a little-endian machine, turned round on
             // another.
-            QImage picture(pixels.data(), size, size, size * 4,
+            QImage picture(pixels.data(), size, size, qsizetype(size) * 4,
                            QImage::Format_ARGB32_Premultiplied);
             if constexpr (Q_BYTE_ORDER != Q_LITTLE_ENDIAN) {
                 picture = picture.copy();
