@@ -26,6 +26,31 @@ foreach(size IN LISTS QINGHE_ICON_SIZES)
             DESTINATION "${icons}/${size}x${size}/apps")
 endforeach()
 
+# The licence and the history, where Debian keeps them: the copyright file in
+# the machine-readable format (the program, GPL-3.0-or-later, and the
+# interface font built into it, Apache-2.0) and the changelog, compressed
+# as Debian compresses it (gzip -9n: no name or time inside, the same bytes
+# every time).
+find_program(QINGHE_GZIP gzip REQUIRED)
+function(qinghe_gzip input output)
+    execute_process(COMMAND "${QINGHE_GZIP}" -9nc "${input}" OUTPUT_FILE "${output}"
+                    RESULT_VARIABLE failed)
+    if(failed)
+        message(FATAL_ERROR "gzip could not compress ${input}")
+    endif()
+endfunction()
+set(doc "${CMAKE_INSTALL_DATADIR}/doc/qinghe")
+configure_file("pkg/debian/changelog.in" "${PROJECT_BINARY_DIR}/pkg/changelog" @ONLY)
+qinghe_gzip("${PROJECT_BINARY_DIR}/pkg/changelog" "${PROJECT_BINARY_DIR}/pkg/changelog.gz")
+install(FILES "pkg/debian/copyright" "${PROJECT_BINARY_DIR}/pkg/changelog.gz" DESTINATION "${doc}")
+# The manual page, compressed the same way.
+qinghe_gzip("${PROJECT_SOURCE_DIR}/pkg/qinghe.1" "${PROJECT_BINARY_DIR}/pkg/qinghe.1.gz")
+install(FILES "${PROJECT_BINARY_DIR}/pkg/qinghe.1.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+# What lintian reports of the package and is left as it is, each with its
+# reason (pkg/debian/lintian-overrides).
+install(FILES "pkg/debian/lintian-overrides" DESTINATION "${CMAKE_INSTALL_DATADIR}/lintian/overrides"
+        RENAME qinghe)
+
 # The package is this project's own: a project that includes this one with
 # add_subdirectory makes its own.
 if(NOT PROJECT_IS_TOP_LEVEL)

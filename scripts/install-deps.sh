@@ -21,8 +21,10 @@ packages=(
   file
   # the package check: desktop-file-validate for the desktop entry
   desktop-file-utils
-  # the package check: appstreamcli for the AppStream metainfo
-  appstream
+  # the package check: appstreamcli for the AppStream metainfo, lintian for the .deb as a whole
+  appstream lintian
+  # the format and static checks (scripts/lint.sh)
+  clang-format-14 clang-tidy-14
   # the benchmarks (qinghe_bench)
   libbenchmark-dev
 )

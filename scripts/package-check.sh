@@ -4,7 +4,9 @@
 # (dependencies computed by dpkg-shlibdeps) and its files (dpkg-deb), the
 # desktop entry (desktop-file-validate), the AppStream metainfo
 # (appstreamcli validate --no-net), and that the program starts from the
-# command line of its desktop entry.
+# command line of its desktop entry; and lintian, Debian's package checker,
+# which must report no error and no warning that is not overridden, with its
+# reason, in pkg/debian/lintian-overrides.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 id=cn.qinghe.Suanpan
@@ -37,6 +39,10 @@ done
 expected="./usr/bin/qinghe
 ./usr/lib/qinghe/libqinghe_extras.so
 ./usr/share/applications/$id.desktop
+./usr/share/doc/qinghe/changelog.gz
+./usr/share/doc/qinghe/copyright
+./usr/share/lintian/overrides/qinghe
+./usr/share/man/man1/qinghe.1.gz
 ./usr/share/metainfo/$id.metainfo.xml
 ./usr/share/icons/hicolor/scalable/apps/$id.svg"
 for size in 16 24 32 48 64 128 256; do
@@ -60,4 +66,15 @@ status=0
 PATH="$PWD/$root/usr/bin:$PATH" QT_QPA_PLATFORM=offscreen timeout 5 $exec_line || status=$?
 [ "$status" -eq 124 ] || fail "\"$exec_line\" from the desktop entry ended with status $status"
 
-echo "package check: $deb is complete, valid and starts"
+# Every override says why: each block of pkg/debian/lintian-overrides (lines
+# between blank lines) begins with a comment.
+awk 'BEGIN { start = 1 }
+     /^[[:space:]]*$/ { start = 1; next }
+     start && !/^#/ { print FILENAME ":" NR ": an override without a comment saying why"; bad = 1 }
+     { start = 0 }
+     END { exit bad }' pkg/debian/lintian-overrides || fail "unexplained lintian override"
+echo "== lintian $deb"
+lintian --fail-on error,warning --display-info "$deb" ||
+    fail "lintian reports an error or a warning (above)"
+
+echo "package check: $deb is complete, valid, accepted by lintian and starts"

@@ -214,6 +214,7 @@ std::vector<std::vector<std::string>> BatchModel::tableTexts() const
     const int rows = rowCount();
     table.reserve(static_cast<std::size_t>(rows) + 1);
     std::vector<std::string> captions;
+    captions.reserve(static_cast<std::size_t>(columns));
     for (int c = 0; c < columns; ++c)
         captions.push_back(headerData(c, Qt::Horizontal).toString().toStdString());
     table.push_back(std::move(captions));

@@ -17,7 +17,7 @@
 std::optional<std::string> DecodeTableText(const QByteArray &bytes);
 
 /// Files larger than this are refused rather than read.
-inline constexpr qint64 MaxTableFileSize = 64 * 1024 * 1024;
+inline constexpr qint64 MaxTableFileSize = qint64{64} * 1024 * 1024;
 
 struct TableFileResult {
     std::vector<qinghe::CsvRow> rows;

@@ -245,7 +245,7 @@ QString TFrmBatch::AskFile(const QString &caption, const QString &filter, const 
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
-    const QString path = dialog.selectedFiles().constFirst();
+    QString path = dialog.selectedFiles().constFirst();
     m_lastFolder = QFileInfo(path).absolutePath();
     return path;
 }
@@ -402,7 +402,7 @@ bool TFrmBatch::PrintTable(QPrinter *printer)
             const bool message = c == messageColumn;
             painter.setPen(message && !captions ? Qt::red : Qt::black);
             painter.drawText(cell.adjusted(padding, 0, -padding, 0),
-                             (message ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter,
+                             int((message ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter),
                              PanelText(row[c]));
             left += widths[c + 1];
         }

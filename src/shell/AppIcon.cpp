@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QResource>
+#include <QtEndian>
 
 QIcon AppIcon()
 {
@@ -16,8 +17,16 @@ QIcon AppIcon()
             if (!pixels.isValid() || pixels.compressionAlgorithm() != QResource::NoCompression
                 || pixels.size() != qint64(size) * size * 4)
                 continue;
-            const QImage picture(pixels.data(), size, size, size * 4,
-                                 QImage::Format_ARGB32_Premultiplied);
+            // Each pixel is stored little-endian (icon-pixels writes it so):
+            // used where it lies on a little-endian machine, turned round on
+            // another.
+            QImage picture(pixels.data(), size, size, qsizetype(size) * 4,
+                           QImage::Format_ARGB32_Premultiplied);
+            if constexpr (Q_BYTE_ORDER != Q_LITTLE_ENDIAN) {
+                picture = picture.copy();
+                auto *words = reinterpret_cast<QRgb *>(picture.bits());
+                qFromLittleEndian<quint32>(pixels.data(), qsizetype(size) * size, words);
+            }
             sizes.addPixmap(QPixmap::fromImage(picture));
         }
         return sizes;

@@ -39,7 +39,7 @@ const QUrl Home()
 /// Runs `step` on the modal box once the box's own loop runs. Whatever the
 /// step leaves open is closed after it, so that a failed check (or a box that
 /// does not close) fails the test instead of hanging it.
-void OnModalBox(std::function<void(QWidget *box)> step)
+void OnModalBox(const std::function<void(QWidget *box)> &step)
 {
     QTimer::singleShot(0, qApp, [step] {
         auto closeLeftOver = qScopeGuard([] {

@@ -1,8 +1,11 @@
 // The tools windows as the installed program gets them: from the plug-in
-// installed beside it, loaded into a program that has its own copy of the
-// panels. And a program that cannot find the plug-in says so.
+// installed beside it, loaded into a program that holds the panels and shares
+// them with the plug-in (one CalcPanel meta-object in the process, so a
+// qobject_cast across the boundary works). And a program that cannot find
+// the plug-in says so.
 
 #include "WarningBoxCatcher.h"
+#include "panels/CalcPanel.h"
 #include "shell/ExtraWindows.h"
 #include "shell/UMainForm.h"
 
@@ -41,6 +44,9 @@ void TestExtrasWindows::installedPluginMakesBothWindows()
     QVERIFY(chart);
     QCOMPARE(chart->objectName(), QStringLiteral("FrmBonusChart"));
     QCOMPARE(chart->parentWidget(), &owner);
+    // The chart is a CalcPanel of this program's own, not of a copy.
+    QCOMPARE(chart->metaObject()->superClass(), &CalcPanel::staticMetaObject);
+    QVERIFY(qobject_cast<CalcPanel *>(chart));
     extras->ShowBonusChart(chart, &owner);
     QVERIFY(chart->isVisible());
     QWidget *batch = extras->NewBatchWindow(&owner);

@@ -1,33 +1,55 @@
 #!/usr/bin/env python3
 """Makes the interface font: the characters the calculator's own texts use,
-taken out of a Chinese face into a small font of their own.
+taken out of a Chinese face into a small font of their own. Two steps, so
+that the build makes the font again only when the characters change:
 
-    make-interface-font.py FONT OUTPUT SOURCE...
+    make-interface-font.py characters LIST SOURCE...
+    make-interface-font.py font FONT LIST OUTPUT
 
-FONT is a TrueType font or collection (its first face is used), OUTPUT the
-font to write, and SOURCE the UTF-8 source files whose characters it must
-draw. Printable ASCII is always kept, so that every amount, whatever a person
-types, is drawn from the same face. The subset is renamed (family
+`characters` writes to LIST the characters the UTF-8 source files SOURCE
+need: printable ASCII always, so that every amount, whatever a person types,
+is drawn from the same face, and every other character they hold. LIST is
+left untouched (its time too) when it already holds exactly those.
+
+`font` takes the characters of LIST out of FONT, a TrueType font or
+collection (its first face), into OUTPUT. The subset is renamed (family
 "Qinghe Hei"), so that it never stands in for the installed face by name; its
 copyright and licence records are kept.
 """
+import os
 import sys
-
-from fontTools import subset
-from fontTools.ttLib import TTFont
+import tempfile
 
 FAMILY = "Qinghe Hei"
 
 
-def main(argv):
-    if len(argv) < 4:
-        sys.exit(__doc__)
-    font_path, output, sources = argv[1], argv[2], argv[3:]
-
+def collect_characters(listing, sources):
     characters = {chr(code) for code in range(0x20, 0x7F)}
     for source in sources:
         with open(source, encoding="utf-8") as text:
             characters.update(c for c in text.read() if ord(c) > 0x7E)
+    content = "".join(sorted(characters)) + "\n"
+    try:
+        with open(listing, encoding="utf-8", newline="") as old:
+            if old.read() == content:
+                return
+    except FileNotFoundError:
+        pass
+    # Written beside it and renamed into place: a Makefile build may run this
+    # step for several targets at once.
+    handle, partial = tempfile.mkstemp(dir=os.path.dirname(os.path.abspath(listing)))
+    with os.fdopen(handle, "w", encoding="utf-8", newline="") as out:
+        out.write(content)
+    os.chmod(partial, 0o644)
+    os.replace(partial, listing)
+
+
+def make_font(font_path, listing, output):
+    from fontTools import subset
+    from fontTools.ttLib import TTFont
+
+    with open(listing, encoding="utf-8", newline="") as text:
+        characters = text.read().rstrip("\n")
 
     font = TTFont(font_path, fontNumber=0, lazy=False)
     options = subset.Options()
@@ -38,7 +60,7 @@ def main(argv):
     options.recalc_bounds = True
     options.drop_tables += ["FFTM"]
     subsetter = subset.Subsetter(options)
-    subsetter.populate(text="".join(sorted(characters)))
+    subsetter.populate(text=characters)
     subsetter.subset(font)
 
     names = font["name"]
@@ -47,6 +69,15 @@ def main(argv):
                            (4, FAMILY), (6, FAMILY.replace(" ", "") + "-Regular")):
         names.setName(value, name_id, 3, 1, 0x409)
     font.save(output)
+
+
+def main(argv):
+    if len(argv) >= 3 and argv[1] == "characters":
+        collect_characters(argv[2], argv[3:])
+    elif len(argv) == 5 and argv[1] == "font":
+        make_font(argv[2], argv[3], argv[4])
+    else:
+        sys.exit(__doc__)
 
 
 if __name__ == "__main__":

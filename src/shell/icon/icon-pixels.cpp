@@ -3,11 +3,13 @@
 //
 //     icon-pixels IN.png OUT
 //
-// OUT holds the picture's premultiplied ARGB32 pixels, row after row, in the
-// byte order of the machine it is built on.
+// OUT holds the picture's premultiplied ARGB32 pixels, row after row, each a
+// 32-bit value 0xAARRGGBB stored little-endian (bytes B, G, R, A), whatever
+// the byte order of the machine that builds it: AppIcon reads them so.
 
 #include <QImage>
 #include <QSaveFile>
+#include <QtEndian>
 
 #include <cstdio>
 
@@ -28,10 +30,12 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "icon-pixels: cannot write %s\n", argv[2]);
         return 1;
     }
-    const qsizetype rowBytes = qsizetype(picture.width()) * 4;
+    QByteArray row(qsizetype(picture.width()) * 4, Qt::Uninitialized);
     for (int y = 0; y < picture.height(); ++y) {
-        if (out.write(reinterpret_cast<const char *>(picture.constScanLine(y)), rowBytes)
-            != rowBytes)
+        const auto *pixels = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            qToLittleEndian<quint32>(pixels[x], row.data() + qsizetype(x) * 4);
+        if (out.write(row) != row.size())
             return 1;
     }
     return out.commit() ? 0 : 1;
