@@ -11,6 +11,10 @@ install(TARGETS qinghe RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 # The tools windows' plug-in, where the program looks for it.
 install(TARGETS qinghe_extras LIBRARY DESTINATION "${QINGHE_EXTRAS_DESTINATION}")
 
+# The command line and its manual page.
+install(TARGETS qinghe-cli RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+install(FILES "${QINGHE_CLI_MAN_PAGE}" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+
 install(FILES "pkg/${QINGHE_APP_ID}.desktop"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 

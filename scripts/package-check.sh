@@ -37,6 +37,8 @@ done
 
 # Exactly these files, nothing more (no tests, no build leftovers).
 expected="./usr/bin/qinghe
+./usr/bin/qinghe-cli
+./usr/share/man/man1/qinghe-cli.1.gz
 ./usr/lib/qinghe/libqinghe_extras.so
 ./usr/share/applications/$id.desktop
 ./usr/share/doc/qinghe/changelog.gz
@@ -65,6 +67,13 @@ exec_line=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/$id.desktop")
 status=0
 PATH="$PWD/$root/usr/bin:$PATH" QT_QPA_PLATFORM=offscreen timeout 5 $exec_line || status=$?
 [ "$status" -eq 124 ] || fail "\"$exec_line\" from the desktop entry ended with status $status"
+
+# The command line calculates from the package as installed.
+"$root/usr/bin/qinghe-cli" --version | grep -q '^qinghe-cli ' || fail "qinghe-cli --version failed"
+[ "$("$root/usr/bin/qinghe-cli" wage 10000 --json)" = \
+  '{"type":"wage","inputs":{"EditIncome":"10000","EditSafe":"0.00"},"results":{"TxtTaxIncome":"6500.00","TxtRate":"20%","TxtQuick":"555.00","EditTax":"745.00","EditRealIncome":"9255.00"},"message":""}' ] ||
+    fail "qinghe-cli wage 10000 --json gave another result"
+zcat "$root/usr/share/man/man1/qinghe-cli.1.gz" | grep -q '^\.TH QINGHE-CLI 1' || fail "qinghe-cli.1 is not a manual page"
 
 # Every override says why: each block of pkg/debian/lintian-overrides (lines
 # between blank lines) begins with a comment.

@@ -100,12 +100,7 @@ void BatchModel::Finish()
     m_shown.rows = std::move(job->rows);
     m_shown.totals = job->totals.Texts();
     m_shown.refused = job->totals.refusedRows();
-    if (job->totals.overflowed())
-        m_shown.totalsMessage = "合计超出可显示的范围";
-    else if (m_shown.refused > 0)
-        m_shown.totalsMessage = std::to_string(m_shown.refused) + " 行金额有误，未计入合计";
-    else
-        m_shown.totalsMessage.clear();
+    m_shown.totalsMessage = job->totals.Message();
     endResetModel();
     emit computed();
 }

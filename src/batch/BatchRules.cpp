@@ -84,6 +84,15 @@ bool BatchTotals::overflowed() const
     return false;
 }
 
+std::string BatchTotals::Message() const
+{
+    if (overflowed())
+        return "合计超出可显示的范围";
+    if (m_refused > 0)
+        return std::to_string(m_refused) + " 行金额有误，未计入合计";
+    return {};
+}
+
 std::vector<std::string> BatchTotals::Texts() const
 {
     std::vector<std::string> texts(m_sums.size());

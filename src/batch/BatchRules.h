@@ -53,6 +53,9 @@ public:
     /// `overflowed` tells.
     std::vector<std::string> Texts() const;
     bool overflowed() const;
+    /// The totals row's message: a sum too large to show, or how many rows
+    /// were refused and left out; empty otherwise.
+    std::string Message() const;
 
     std::size_t computedRows() const { return m_computed; }
     std::size_t refusedRows() const { return m_refused; }

@@ -97,88 +97,134 @@ char DetectSeparator(std::string_view text, std::string_view decimalSeparator)
     return candidates[best];
 }
 
-std::vector<CsvRow> ParseCsv(std::string_view text, char separator)
+void CsvReader::EndField()
 {
-    std::vector<CsvRow> rows;
-    CsvRow row;
-    std::string field;
-    bool quoted = false;       // inside a quoted part of the field
-    bool fieldStarted = false; // the field has had a character (or quotes)
-    auto endField = [&] {
-        row.push_back(std::move(field));
-        field.clear();
-        fieldStarted = false;
-    };
-    auto endRow = [&] {
-        endField();
-        rows.push_back(std::move(row));
-        row.clear();
-    };
+    m_row.push_back(std::move(m_field));
+    m_field.clear();
+    m_fieldStarted = false;
+}
 
+void CsvReader::EndRow(std::vector<CsvRow> &rows)
+{
+    EndField();
+    rows.push_back(std::move(m_row));
+    m_row.clear();
+}
+
+void CsvReader::Feed(std::string_view text, std::vector<CsvRow> &rows)
+{
     const std::size_t n = text.size();
     for (std::size_t i = 0; i < n; ++i) {
         const char c = text[i];
-        if (quoted) {
+        if (m_skipLineFeed) {
+            m_skipLineFeed = false;
+            if (c == '\n')
+                continue;
+        }
+        if (m_quotePending) {
+            m_quotePending = false;
             if (c == '"') {
-                if (i + 1 < n && text[i + 1] == '"') {
-                    field += '"';
-                    ++i;
-                } else {
-                    quoted = false;
-                }
-            } else {
-                field += c;
+                m_field += '"';
+                continue;
             }
-        } else if (c == '"' && !fieldStarted) {
-            quoted = true;
-            fieldStarted = true;
-        } else if (c == separator) {
-            endField();
+            m_quoted = false; // that quote closed the quoted part; read `c` outside it
+        }
+        if (m_quoted) {
+            if (c == '"')
+                m_quotePending = true;
+            else
+                m_field += c;
+        } else if (c == '"' && !m_fieldStarted) {
+            m_quoted = true;
+            m_fieldStarted = true;
+        } else if (c == m_separator) {
+            EndField();
         } else if (c == '\r' || c == '\n') {
-            if (c == '\r' && i + 1 < n && text[i + 1] == '\n')
-                ++i;
-            endRow();
+            EndRow(rows);
+            m_skipLineFeed = c == '\r';
         } else {
-            field += c;
-            fieldStarted = true;
+            // The plain characters up to the next one that means something.
+            std::size_t end = i + 1;
+            while (end < n && text[end] != m_separator && text[end] != '"' && text[end] != '\r'
+                   && text[end] != '\n')
+                ++end;
+            m_field.append(text.data() + i, end - i);
+            m_fieldStarted = true;
+            i = end - 1;
         }
     }
+}
+
+void CsvReader::Finish(std::vector<CsvRow> &rows)
+{
+    if (m_quotePending) {
+        m_quotePending = false;
+        m_quoted = false;
+    }
+    m_skipLineFeed = false;
     // The last line, unless the text ended with its line break.
-    if (fieldStarted || !row.empty() || quoted)
-        endRow();
+    if (m_fieldStarted || !m_row.empty() || m_quoted)
+        EndRow(rows);
+    m_quoted = false;
+}
+
+std::vector<CsvRow> ParseCsv(std::string_view text, char separator)
+{
+    std::vector<CsvRow> rows;
+    CsvReader reader(separator);
+    reader.Feed(text, rows);
+    reader.Finish(rows);
     return rows;
 }
 
-std::string CsvField(std::string_view field, char separator)
+namespace {
+
+void AppendCsvField(std::string &text, std::string_view field, char separator)
 {
-    const bool needsQuotes
-            = field.find_first_of(std::string{separator, '"', '\r', '\n'}) != std::string_view::npos
-            || (!field.empty()
-                && (static_cast<unsigned char>(field.front()) <= 32
-                    || static_cast<unsigned char>(field.back()) <= 32));
-    if (!needsQuotes)
-        return std::string(field);
-    std::string text = "\"";
+    bool needsQuotes = !field.empty()
+            && (static_cast<unsigned char>(field.front()) <= 32
+                || static_cast<unsigned char>(field.back()) <= 32);
+    for (std::size_t k = 0; k < field.size() && !needsQuotes; ++k) {
+        const char c = field[k];
+        needsQuotes = c == separator || c == '"' || c == '\r' || c == '\n';
+    }
+    if (!needsQuotes) {
+        text += field;
+        return;
+    }
+    text += '"';
     for (char c : field) {
         if (c == '"')
             text += '"';
         text += c;
     }
     text += '"';
+}
+
+} // namespace
+
+std::string CsvField(std::string_view field, char separator)
+{
+    std::string text;
+    AppendCsvField(text, field, separator);
     return text;
+}
+
+void AppendCsvRow(std::string &text, const CsvRow &row, char separator, std::string_view lineBreak)
+{
+    for (std::size_t k = 0; k < row.size(); ++k) {
+        if (k > 0)
+            text += separator;
+        AppendCsvField(text, row[k], separator);
+    }
+    text += lineBreak;
 }
 
 std::string WriteCsv(const std::vector<CsvRow> &rows, char separator, std::string_view lineBreak)
 {
     std::string text;
-    for (const CsvRow &row : rows) {
-        for (std::size_t k = 0; k < row.size(); ++k) {
-            if (k > 0)
-                text += separator;
-            text += CsvField(row[k], separator);
-        }
-        text += lineBreak;
-    }
+    for (const CsvRow &row : rows)
+        AppendCsvRow(text, row, separator, lineBreak);
     return text;
 }
 

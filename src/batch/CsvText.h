@@ -47,9 +47,39 @@ using CsvRow = std::vector<std::string>;
 /// very end starts no row, and an empty text has no rows.
 std::vector<CsvRow> ParseCsv(std::string_view text, char separator);
 
+/// ParseCsv on a text that arrives in pieces, split anywhere (inside a field,
+/// between CR and LF, between two quotes): the rows come out as they are
+/// completed, and the same rows as ParseCsv gives for the whole text.
+class CsvReader
+{
+public:
+    explicit CsvReader(char separator) : m_separator(separator) { }
+
+    /// Reads the next piece of the text, adding the rows it completes to `rows`.
+    void Feed(std::string_view text, std::vector<CsvRow> &rows);
+    /// The end of the text: adds its last row unless the text ended with a line break.
+    void Finish(std::vector<CsvRow> &rows);
+
+private:
+    void EndField();
+    void EndRow(std::vector<CsvRow> &rows);
+
+    char m_separator;
+    CsvRow m_row;
+    std::string m_field;
+    bool m_quoted = false;       // inside a quoted part of the field
+    bool m_fieldStarted = false; // the field has had a character (or quotes)
+    bool m_quotePending = false; // a quote inside quotes: doubled, or the closing one
+    bool m_skipLineFeed = false; // a row just ended with CR
+};
+
 /// One field as written: in double quotes, inner quotes doubled, when it holds
 /// the separator, a quote or a line break, or begins or ends with a blank.
 std::string CsvField(std::string_view field, char separator);
+
+/// Appends one row as WriteCsv writes it to `text`.
+void AppendCsvRow(std::string &text, const CsvRow &row, char separator,
+                  std::string_view lineBreak = "\r\n");
 
 /// Rows of fields joined by `separator`, each row ended by `lineBreak`.
 std::string WriteCsv(const std::vector<CsvRow> &rows, char separator,

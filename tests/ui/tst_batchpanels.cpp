@@ -1,13 +1,19 @@
-// Every income type: a row of the batch and the type's own panel, driven
-// through its controls, show the same texts for the same amounts: the amount
-// fields after reading, every result, and the red message.
+// Every income type: a row of the batch, the type's own panel, driven
+// through its controls, and qinghe-cli --json show the same texts for the
+// same amounts: the amount fields after reading, every result, and the red
+// message (which the command line gives alone on standard error when it
+// refuses an amount).
 
+#include "../cli/CliRun.h"
 #include "PanelFixture.h"
 #include "WarningBoxCatcher.h"
 #include "batch/BatchRules.h"
 #include "panels/CalcPanel.h"
 #include "panels/NumberText.h"
 #include "shell/UMainForm.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <memory>
 #include <vector>
@@ -93,6 +99,38 @@ std::vector<std::string> Utf8(const QStringList &texts)
 QString Text(const std::string &text)
 {
     return QString::fromStdString(text);
+}
+
+QString Text(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// What the command line says for the same amounts and choices.
+struct CommandLineCase {
+    int status = -1;
+    QJsonObject json;
+    QString err;
+};
+
+CommandLineCase RunCommandLine(const qinghe::IncomeType &type, const QStringList &amounts,
+                               int threshold, int months)
+{
+    QStringList args{Text(type.command)};
+    args << "--json" << amounts;
+    if (type.usesThreshold)
+        args << "--threshold" << QString::number(threshold);
+    if (type.usesMonths)
+        args << "--months" << QString::number(months);
+    const cli::Run run = cli::Start(args);
+    CommandLineCase result;
+    result.status = run.status;
+    result.err = QString::fromUtf8(run.err);
+    if (run.status == 0)
+        result.json = QJsonDocument::fromJson(run.out).object();
+    else if (!run.out.isEmpty())
+        result.status = -2; // nothing may go to standard output with a refusal
+    return result;
 }
 
 } // namespace
@@ -190,8 +228,12 @@ void TestBatchPanels::rowShowsWhatThePanelShows()
             cases << (QStringList{income} + extra);
     }
 
+    // The command line reads amounts with a full stop only.
+    const bool commandLine = separator == ".";
     for (const QStringList &amounts : cases) {
         const QByteArray label = amounts.join(QStringLiteral(" | ")).toUtf8();
+        const CommandLineCase cli = commandLine ? RunCommandLine(type, amounts, threshold, months)
+                                                : CommandLineCase();
         for (std::size_t k = 0; k < fields.amounts.size(); ++k)
             Type(panel, fields.amounts[k], amounts[qsizetype(k)]);
         Click(panel, "BtnCalc");
@@ -207,6 +249,24 @@ void TestBatchPanels::rowShowsWhatThePanelShows()
                 messages << fixture::Text(panel, info);
         }
         QVERIFY2(messages.join(QLatin1Char('/')) == Text(row.message), label);
+        if (commandLine) {
+            QVERIFY2(cli.status == (row.computed() ? 0 : 1), label);
+            if (row.computed()) {
+                QVERIFY2(cli.json["message"].toString() == messages.join(QLatin1Char('/')), label);
+                const QJsonObject inputs = cli.json["inputs"].toObject();
+                QVERIFY2(inputs.size() == qsizetype(fields.amounts.size()), label);
+                for (const char *control : fields.amounts)
+                    QVERIFY2(inputs[control].toString() == fixture::Text(panel, control),
+                             label + " " + control);
+                const QJsonObject results = cli.json["results"].toObject();
+                QVERIFY2(results.size() == qsizetype(fields.results.size()), label);
+                for (const char *control : fields.results)
+                    QVERIFY2(results[control].toString() == fixture::Text(panel, control),
+                             label + " " + control);
+            } else {
+                QVERIFY2(cli.err == messages.join(QLatin1Char('/')) + "\n", label);
+            }
+        }
         if (row.computed()) {
             for (std::size_t k = 0; k < fields.results.size(); ++k)
                 QVERIFY2(fixture::Text(panel, fields.results[k]) == Text(row.results[k]),

@@ -1,0 +1,42 @@
+#pragma once
+// The command line read into what to do: one case of an income type (forwards
+// or worked back from a tax), or a batch file. Every usage error becomes a
+// one-line hint; nothing here calculates.
+
+#include "panels/Calculation.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qinghe::cli {
+
+enum class Action {
+    Calculate, ///< one case, from its amounts
+    Batch,     ///< a table of cases, from a file or standard input
+    Help,
+    Version,
+};
+
+struct Arguments {
+    Action action = Action::Calculate;
+    const IncomeType *type = nullptr;
+    /// The amount texts as given: for a forward case the type's fields in
+    /// reading order, the optional ones at the end possibly left out; for a
+    /// reverse case the fields after the income.
+    std::vector<std::string> amounts;
+    CalculationChoices choices;
+    std::optional<ReverseFrom> reverse;
+    std::string reverseText;
+    bool json = false;
+    std::string batchFile; ///< "-" for standard input
+};
+
+/// What the arguments (without the program's name) ask for, or the hint of
+/// a usage error in `error`.
+std::optional<Arguments> ParseArguments(const std::vector<std::string> &args, std::string &error);
+
+/// The usage text of --help.
+std::string UsageText();
+
+} // namespace qinghe::cli

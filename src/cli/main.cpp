@@ -1,0 +1,84 @@
+// qinghe-cli: the calculator's income types from the command line, one case
+// or a whole batch, with the panels' own figures and messages.
+
+#include "cli/Arguments.h"
+#include "cli/BatchRun.h"
+#include "cli/CaseOutput.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace qinghe;
+
+enum ExitStatus {
+    Computed = 0,
+    Refused = 1,
+    UsageError = 2,
+};
+
+void Print(std::FILE *stream, const std::string &text)
+{
+    std::fwrite(text.data(), 1, text.size(), stream);
+}
+
+int RunCase(const cli::Arguments &args)
+{
+    const IncomeType &type = *args.type;
+    Calculation calc;
+    if (args.reverse) {
+        // The income's own field is not read; the amounts given follow it.
+        std::vector<std::string> amounts{std::string()};
+        amounts.insert(amounts.end(), args.amounts.begin(), args.amounts.end());
+        ReverseCalculation reverse = CalculateReverse(type.kind, *args.reverse, args.reverseText,
+                                                      amounts, args.choices);
+        if (!reverse.forward) {
+            Print(stderr, reverse.message + "\n");
+            return Refused;
+        }
+        calc = std::move(*reverse.forward);
+    } else {
+        calc = Calculate(type.kind, args.amounts, args.choices);
+    }
+    if (!calc.computed()) {
+        Print(stderr, calc.message + "\n");
+        return Refused;
+    }
+    Print(stdout, args.json ? cli::CaseJson(calc) : cli::CaseTable(calc));
+    return Computed;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const std::vector<std::string> argList(argv + 1, argv + argc);
+    std::string error;
+    const std::optional<cli::Arguments> args = cli::ParseArguments(argList, error);
+    if (!args) {
+        Print(stderr, "qinghe-cli: " + error + "; see qinghe-cli --help\n");
+        return UsageError;
+    }
+    switch (args->action) {
+    case cli::Action::Help:
+        Print(stdout, cli::UsageText());
+        return Computed;
+    case cli::Action::Version:
+        Print(stdout, "qinghe-cli " QINGHE_VERSION "\n");
+        return Computed;
+    case cli::Action::Batch: {
+        const std::string failure = cli::RunBatch(*args, stdout);
+        if (!failure.empty()) {
+            Print(stderr, "qinghe-cli: " + failure + "\n");
+            return UsageError;
+        }
+        return Computed;
+    }
+    case cli::Action::Calculate:
+        break;
+    }
+    const int status = RunCase(*args);
+    return std::fflush(stdout) == 0 ? status : UsageError;
+}
