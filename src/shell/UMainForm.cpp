@@ -87,9 +87,9 @@ QWidget *CreamArea(const char *name, QWidget *parent, QRect place)
 std::optional<double> BonusShownIn(const QWidget *panel)
 {
     if (const auto *year = qobject_cast<const TFrmYear *>(panel))
-        return year->currentBonus();
+        return year->CurrentBonus();
     if (const auto *award = qobject_cast<const TFrmAward *>(panel))
-        return award->currentBonus();
+        return award->CurrentBonus();
     return std::nullopt;
 }
 
