@@ -1,6 +1,5 @@
 #include "panels/business/UFrmCompany.h"
 
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 

@@ -1,7 +1,6 @@
 #include "panels/business/UFrmContract.h"
 
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 

@@ -1,6 +1,5 @@
 #include "panels/remuneration/DeductedIncomePanel.h"
 
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 

@@ -1,6 +1,5 @@
 #include "panels/remuneration/FlatRatePanel.h"
 
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 

@@ -1,6 +1,5 @@
 #include "panels/remuneration/UFrmLabour.h"
 
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 

@@ -1,7 +1,6 @@
 #include "panels/wage/UFrmSalary.h"
 
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 

@@ -2,7 +2,6 @@
 
 #include "panels/wage/BlindZoneWarning.h"
 
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
