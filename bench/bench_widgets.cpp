@@ -211,7 +211,7 @@ void Calculation_vs_typing(benchmark::State &state)
     const Calculation &calculation = *found;
     ShownWindow shown;
     bool painted = shown.choose(calculation.row);
-    QWidget *panel = shown.window.currentFrame();
+    QWidget *panel = shown.window.CurrentFrame();
     auto *button = panel->findChild<QPushButton *>(QStringLiteral("BtnCalc"));
     std::vector<std::pair<QLineEdit *, const Input *>> edits;
     for (const Input &input : calculation.inputs)

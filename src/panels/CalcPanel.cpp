@@ -57,6 +57,12 @@ void NameResult(QLabel *result)
 
 } // namespace
 
+CalcPanel::CalcPanel(QWidget *parent, qinghe::IncomeKind kind, int width, int height)
+    : CalcPanel(parent, width, height)
+{
+    m_kind = kind;
+}
+
 CalcPanel::CalcPanel(QWidget *parent, int width, int height)
     : QWidget(parent), m_decimalSeparator(CoreText(SystemDecimalSeparator()))
 {
@@ -64,10 +70,10 @@ CalcPanel::CalcPanel(QWidget *parent, int width, int height)
     resize(width, height);
 }
 
-void CalcPanel::setDecimalSeparator(const QString &separator)
+void CalcPanel::SetDecimalSeparator(const QString &separator)
 {
     m_decimalSeparator = separator.isEmpty() ? std::string(qinghe::DefaultDecimalSeparator)
-                                             : separator.toStdString();
+                                             : CoreText(separator);
 }
 
 void CalcPanel::SetChoiceFont(QComboBox *choice, const QFont &font)
@@ -100,6 +106,12 @@ void CalcPanel::showEvent(QShowEvent *event)
 {
     NameControls();
     QWidget::showEvent(event);
+}
+
+void CalcPanel::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    FrameResize();
 }
 
 // Gives a screen reader the names a sighted user reads off the rows: each
@@ -168,14 +180,29 @@ QLabel *CalcPanel::AddInfoLabel(const char *name, QRect place)
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Qt::red);
     label->setPalette(palette);
+    m_infoLabels.append(label);
     return label;
 }
 
 QLabel *CalcPanel::AddResultLabel(const char *name, QRect place)
 {
     QLabel *label = AddPlainLabel(name, place, QString());
-    SetText(label, Zero());
+    AddResult(label);
     return label;
+}
+
+QLineEdit *CalcPanel::AddResultEdit(const char *name, QRect place)
+{
+    QLineEdit *edit = AddAmountEdit(name, place);
+    AddResult(edit);
+    return edit;
+}
+
+void CalcPanel::AddResult(QWidget *figure)
+{
+    m_results.append(figure);
+    if (auto *label = qobject_cast<QLabel *>(figure))
+        SetText(label, ClearedText(label));
 }
 
 QLabel *CalcPanel::AddPlainLabel(const char *name, QRect place, const QString &text)
@@ -216,41 +243,187 @@ QComboBox *CalcPanel::AddChoice(const char *name, QRect place, const QStringList
     return choice;
 }
 
+QComboBox *CalcPanel::AddThresholdChoice(QRect place)
+{
+    QStringList items;
+    for (double threshold : qinghe::WageThresholds)
+        items.append(PanelText(qinghe::FormatGeneral(threshold)));
+    m_thresholdChoice = AddChoice("CmbPoint", place, items);
+    return m_thresholdChoice;
+}
+
 void CalcPanel::AddResultHeading(int top)
 {
     AddCaption("StaticText6", QRect(40, top, 56, 17), QStringLiteral("计算结果"));
     AddPlainLabel("StaticText5", QRect(40, top + 9, 391, 17), QString(129, QLatin1Char('.')));
 }
 
-std::optional<double> CalcPanel::ReadAmount(QLineEdit *edit, QLabel *info,
-                                            const QString &invalidMessage, bool emptyAsZero)
+void CalcPanel::ClearInfo()
 {
+    for (QLabel *info : std::as_const(m_infoLabels))
+        SetText(info, QString());
+}
+
+void CalcPanel::ClearResults()
+{
+    ClearInfo();
+    for (QWidget *figure : std::as_const(m_results)) {
+        if (auto *label = qobject_cast<QLabel *>(figure))
+            SetText(label, ClearedText(label));
+        else if (auto *edit = qobject_cast<QLineEdit *>(figure))
+            SetText(edit, ClearedText(edit));
+    }
+}
+
+QString CalcPanel::ClearedText(const QWidget *figure) const
+{
+    return PanelText(
+            qinghe::calculation::ClearedResult(CoreText(figure->objectName()), m_decimalSeparator));
+}
+
+qinghe::CalculationChoices CalcPanel::Choices() const
+{
+    qinghe::CalculationChoices choices;
+    choices.decimalSeparator = m_decimalSeparator;
+    if (m_thresholdChoice)
+        choices.threshold = qinghe::WageThresholds[qMax(0, m_thresholdChoice->currentIndex())];
+    return choices;
+}
+
+std::vector<std::string> CalcPanel::AmountTexts() const
+{
+    std::vector<std::string> texts;
+    const qinghe::IncomeType &type = qinghe::IncomeTypeOf(m_kind.value());
+    for (std::size_t k = 0; k < type.amounts.size(); ++k)
+        texts.push_back(CoreText(AmountField(k)->text()));
+    return texts;
+}
+
+qinghe::Calculation CalcPanel::Calculate() const
+{
+    return qinghe::Calculate(m_kind.value(), AmountTexts(), Choices());
+}
+
+qinghe::ReverseCalculation CalcPanel::CalculateReverse(qinghe::ReverseFrom from) const
+{
+    const qinghe::IncomeKind kind = m_kind.value();
+    const QLineEdit *reverseField = FieldNamed(qinghe::ReverseControl(kind, from));
+    return qinghe::CalculateReverse(kind, from, CoreText(reverseField->text()), AmountTexts(),
+                                    Choices());
+}
+
+std::optional<double> CalcPanel::PeekAmount(int field) const
+{
+    const qinghe::CalculationChoices choices = Choices();
+    qinghe::Calculation calc = qinghe::calculation::Begin(qinghe::IncomeTypeOf(m_kind.value()),
+                                                          AmountTexts(), choices);
+    return qinghe::calculation::ReadAmount(calc, field, choices, {});
+}
+
+QLineEdit *CalcPanel::AmountField(std::size_t field) const
+{
+    return FieldNamed(qinghe::IncomeTypeOf(m_kind.value()).amounts.at(field).control);
+}
+
+QLineEdit *CalcPanel::FieldNamed(std::string_view name) const
+{
+    return findChild<QLineEdit *>(PanelText(name), Qt::FindDirectChildrenOnly);
+}
+
+QLabel *CalcPanel::LabelNamed(std::string_view name) const
+{
+    return findChild<QLabel *>(PanelText(name), Qt::FindDirectChildrenOnly);
+}
+
+void CalcPanel::WriteBack(QLineEdit *edit, const std::string &text)
+{
+    if (CoreText(edit->text()) == text)
+        return; // as typed, or not read
+    // First the trimmed text, then any other the calculation put there
+    // ("0.00" for an empty optional amount).
+    TrimField(edit);
+    if (CoreText(edit->text()) != text)
+        SetText(edit, PanelText(text));
+}
+
+void CalcPanel::TrimField(QLineEdit *edit)
+{
+    // Trimmed as typed, so that characters UTF-8 cannot carry (a lone
+    // surrogate) stay as they are.
     SetText(edit, QString::fromStdU16String(qinghe::TrimText(edit->text().toStdU16String())));
-    if (emptyAsZero && edit->text().isEmpty())
-        SetText(edit, Zero());
-    const std::optional<double> amount
-            = qinghe::ParseAmount(edit->text().toStdString(), m_decimalSeparator);
-    if (!amount)
-        Refuse(edit, info, invalidMessage);
-    return amount;
+}
+
+void CalcPanel::ShowAmounts(const qinghe::Calculation &calc)
+{
+    for (std::size_t k = 0; k < calc.amounts.size(); ++k)
+        WriteBack(AmountField(k), calc.amounts[k]);
+}
+
+bool CalcPanel::ShowRefusal(const qinghe::Calculation &calc)
+{
+    if (calc.computed())
+        return false;
+    Refuse(AmountField(static_cast<std::size_t>(calc.refusedField)), LabelNamed(calc.messageLabel),
+           PanelText(calc.message));
+    return true;
+}
+
+void CalcPanel::ShowResults(const qinghe::Calculation &calc)
+{
+    for (QWidget *figure : std::as_const(m_results))
+        ShowFigure(calc, figure);
+}
+
+void CalcPanel::ShowResult(const qinghe::Calculation &calc, QLabel *figure)
+{
+    ShowFigure(calc, figure);
+}
+
+void CalcPanel::ShowFigure(const qinghe::Calculation &calc, QWidget *figure)
+{
+    const QString text = PanelText(calc.Result(CoreText(figure->objectName())));
+    if (auto *label = qobject_cast<QLabel *>(figure))
+        SetText(label, text);
+    else if (auto *edit = qobject_cast<QLineEdit *>(figure))
+        SetText(edit, text);
+}
+
+void CalcPanel::ShowMessage(const qinghe::Calculation &calc)
+{
+    if (!calc.message.empty())
+        SetText(LabelNamed(calc.messageLabel), PanelText(calc.message));
+}
+
+bool CalcPanel::ShowReverse(qinghe::ReverseFrom from, const qinghe::ReverseCalculation &reverse)
+{
+    WriteBack(FieldNamed(qinghe::ReverseControl(m_kind.value(), from)), reverse.reverseText);
+    for (std::size_t k = 1; k < reverse.amounts.size(); ++k)
+        WriteBack(AmountField(k), reverse.amounts[k]);
+    if (!reverse.found()) {
+        Refuse(FieldNamed(reverse.refusedControl), LabelNamed(reverse.messageLabel),
+               PanelText(reverse.message));
+        return false;
+    }
+    SetText(AmountField(0), PanelText(*reverse.income));
+    return true;
 }
 
 std::optional<double> CalcPanel::ReadAmount(QLineEdit *edit, QLabel *info,
                                             const QString &invalidMessage, bool (*inRange)(double),
-                                            const QString &rangeMessage, bool emptyAsZero)
+                                            const QString &rangeMessage)
 {
-    const std::optional<double> amount = ReadAmount(edit, info, invalidMessage, emptyAsZero);
-    if (amount && !inRange(*amount)) {
+    TrimField(edit);
+    const std::optional<double> amount
+            = qinghe::ParseAmount(CoreText(edit->text()), m_decimalSeparator);
+    if (!amount) {
+        Refuse(edit, info, invalidMessage);
+        return std::nullopt;
+    }
+    if (!inRange(*amount)) {
         Refuse(edit, info, rangeMessage);
         return std::nullopt;
     }
     return amount;
-}
-
-std::optional<double> CalcPanel::PeekAmount(const QLineEdit *edit) const
-{
-    const std::u16string text = qinghe::TrimText(edit->text().toStdU16String());
-    return qinghe::ParseAmount(QString::fromStdU16String(text).toStdString(), m_decimalSeparator);
 }
 
 void CalcPanel::Refuse(QLineEdit *edit, QLabel *info, const QString &message)

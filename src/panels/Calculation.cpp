@@ -28,12 +28,6 @@ bool InRange(AmountRange range, double amount)
     return range == AmountRange::Positive ? amount > 0 : amount >= 0;
 }
 
-// A cleared figure: "0.00" in a label (`Txt…`), empty in a result field (`Edit…`).
-std::string Cleared(const ResultField &result, const std::string &separator)
-{
-    return result.control.substr(0, 4) == "Edit" ? std::string() : FormatAmount(0, separator);
-}
-
 } // namespace
 
 Calculation Begin(const IncomeType &type, const std::vector<std::string> &amountTexts,
@@ -46,7 +40,7 @@ Calculation Begin(const IncomeType &type, const std::vector<std::string> &amount
         calc.amounts[k] = amountTexts[k];
     calc.results.reserve(type.results.size());
     for (const ResultField &result : type.results)
-        calc.results.push_back(Cleared(result, choices.decimalSeparator));
+        calc.results.push_back(ClearedResult(result.control, choices.decimalSeparator));
     return calc;
 }
 
@@ -102,6 +96,11 @@ void Notice(Calculation &calc, int field, std::string_view message)
 {
     calc.message = std::string(message);
     calc.messageLabel = calc.type->amounts[static_cast<std::size_t>(field)].info;
+}
+
+std::string ClearedResult(std::string_view control, std::string_view separator)
+{
+    return control.substr(0, 4) == "Edit" ? std::string() : FormatAmount(0, separator);
 }
 
 } // namespace calculation

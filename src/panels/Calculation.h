@@ -122,6 +122,10 @@ void SetResult(Calculation &calc, std::string_view control, std::string text);
 /// Shows `message` in the red label of amount field `field`.
 void Notice(Calculation &calc, int field, std::string_view message);
 
+/// The text of a cleared figure shown by `control`: "0.00" in a label
+/// (`Txt…`), empty in a result field (`Edit…`).
+std::string ClearedResult(std::string_view control, std::string_view separator);
+
 } // namespace calculation
 
 } // namespace qinghe

@@ -3,6 +3,7 @@
 
 #include "config/Settings.h"
 #include "panels/CalcPanel.h"
+#include "panels/IncomeTypes.h"
 #include "panels/business/UFrmCompany.h"
 #include "panels/business/UFrmContract.h"
 #include "panels/remuneration/UFrmChance.h"
@@ -34,7 +35,7 @@
 #include <QScreen>
 #include <QStatusBar>
 
-#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -43,32 +44,39 @@ template <typename Panel> QWidget *Make(QWidget *parent)
     return new Panel(parent);
 }
 
-struct IncomeRow {
-    const char *text;
-    TFrmMain::PanelFactory makePanel;
-};
-
-const char Separator[] = "----------------------------------";
-
-// The separators show the blank panel.
-const IncomeRow IncomeRows[] = {
-        {"工资、薪金所得", Make<TFrmSalary>},
-        {"年终奖所得", Make<TFrmYear>},
-        {"工资、年终奖所得", Make<TFrmAward>},
-        {Separator, Make<TFrmEmpty>},
-        {"劳务报酬所得", Make<TFrmLabour>},
-        {"稿酬所得", Make<TFrmWriting>},
-        {"财产租赁所得", Make<TFrmRent>},
-        {"财产转让所得", Make<TFrmProperty>},
-        {Separator, Make<TFrmEmpty>},
-        {"特许权使用费所得", Make<TFrmLicence>},
-        {"个体工商户生产、经营所得", Make<TFrmCompany>},
-        {"对企事业单位的承包经营、承租经营所得", Make<TFrmContract>},
-        {Separator, Make<TFrmEmpty>},
-        {"利息、股息、红利所得", Make<TFrmInterest>},
-        {"偶然所得（如中奖、中彩）", Make<TFrmChance>},
-        {"被确定征税的其他部分", Make<TFrmOther>},
-};
+// The panel of each calculator type.
+TFrmMain::PanelFactory PanelFor(qinghe::IncomeKind kind)
+{
+    switch (kind) {
+    case qinghe::IncomeKind::Salary:
+        return Make<TFrmSalary>;
+    case qinghe::IncomeKind::Bonus:
+        return Make<TFrmYear>;
+    case qinghe::IncomeKind::Award:
+        return Make<TFrmAward>;
+    case qinghe::IncomeKind::Labour:
+        return Make<TFrmLabour>;
+    case qinghe::IncomeKind::Writing:
+        return Make<TFrmWriting>;
+    case qinghe::IncomeKind::Rent:
+        return Make<TFrmRent>;
+    case qinghe::IncomeKind::Property:
+        return Make<TFrmProperty>;
+    case qinghe::IncomeKind::Licence:
+        return Make<TFrmLicence>;
+    case qinghe::IncomeKind::Company:
+        return Make<TFrmCompany>;
+    case qinghe::IncomeKind::Contract:
+        return Make<TFrmContract>;
+    case qinghe::IncomeKind::Interest:
+        return Make<TFrmInterest>;
+    case qinghe::IncomeKind::Chance:
+        return Make<TFrmChance>;
+    case qinghe::IncomeKind::Other:
+        return Make<TFrmOther>;
+    }
+    return Make<TFrmEmpty>;
+}
 
 QWidget *CreamArea(const char *name, QWidget *parent, QRect place)
 {
@@ -87,9 +95,9 @@ QWidget *CreamArea(const char *name, QWidget *parent, QRect place)
 std::optional<double> BonusShownIn(const QWidget *panel)
 {
     if (const auto *year = qobject_cast<const TFrmYear *>(panel))
-        return year->currentBonus();
+        return year->CurrentBonus();
     if (const auto *award = qobject_cast<const TFrmAward *>(panel))
-        return award->currentBonus();
+        return award->CurrentBonus();
     return std::nullopt;
 }
 
@@ -97,9 +105,12 @@ std::optional<double> BonusShownIn(const QWidget *panel)
 
 TFrmMain::PanelFactory TFrmMain::PanelForRow(int row)
 {
-    if (row < 0 || row >= static_cast<int>(std::size(IncomeRows)))
+    const std::vector<qinghe::IncomeListRow> &rows = qinghe::IncomeList();
+    if (row < 0 || row >= static_cast<int>(rows.size()))
         return Make<TFrmEmpty>;
-    return IncomeRows[row].makePanel;
+    // The separators show the blank panel.
+    const qinghe::IncomeType *type = rows[static_cast<std::size_t>(row)].type;
+    return type ? PanelFor(type->kind) : Make<TFrmEmpty>;
 }
 
 TFrmMain::TFrmMain(QWidget *parent)
@@ -211,8 +222,8 @@ void TFrmMain::FormCreate()
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     CmbType->setMaxVisibleItems(20);
     CmbType->clear();
-    for (const IncomeRow &row : IncomeRows)
-        CmbType->addItem(QString::fromUtf8(row.text));
+    for (const qinghe::IncomeListRow &row : qinghe::IncomeList())
+        CmbType->addItem(PanelText(row.text));
     CmbType->setCurrentIndex(0);
     ShowCalculator(Make<TFrmSalary>);
 }
@@ -224,10 +235,10 @@ void TFrmMain::CmbTypeChange(int row)
 
 void TFrmMain::ShowCalculator(PanelFactory makePanel)
 {
-    delete CurrentFrame;
-    CurrentFrame = makePanel(Panel1);
-    CurrentFrame->move(0, 0);
-    CurrentFrame->show();
+    delete m_currentFrame;
+    m_currentFrame = makePanel(Panel1);
+    m_currentFrame->move(0, 0);
+    m_currentFrame->show();
 }
 
 bool TFrmMain::eventFilter(QObject *watched, QEvent *event)
@@ -261,9 +272,9 @@ void TFrmMain::Menu_Tool_BonusChartClick()
     ExtraWindows *extras = Extras();
     if (!extras)
         return;
-    if (!FrmBonusChart)
-        FrmBonusChart = extras->NewBonusChart(this, BonusShownIn(CurrentFrame));
-    extras->ShowBonusChart(FrmBonusChart, this);
+    if (!m_bonusChart)
+        m_bonusChart = extras->NewBonusChart(this, BonusShownIn(m_currentFrame));
+    extras->ShowBonusChart(m_bonusChart, this);
 }
 
 void TFrmMain::Menu_Help_HomeClick()
@@ -286,15 +297,15 @@ void TFrmMain::TxtHomeClick()
 void TFrmMain::Menu_Tool_BatchClick()
 {
     // One window, owned by this one; closing it only hides it, with its table.
-    if (!FrmBatch) {
+    if (!m_batchWindow) {
         ExtraWindows *extras = Extras();
         if (!extras)
             return;
-        FrmBatch = extras->NewBatchWindow(this);
+        m_batchWindow = extras->NewBatchWindow(this);
     }
-    FrmBatch->show();
-    FrmBatch->raise();
-    FrmBatch->activateWindow();
+    m_batchWindow->show();
+    m_batchWindow->raise();
+    m_batchWindow->activateWindow();
 }
 
 // The chart and the batch window come from a plug-in, loaded at their first

@@ -26,7 +26,7 @@ public:
     static PanelFactory PanelForRow(int row);
 
     /// The panel now shown.
-    QWidget *currentFrame() const { return CurrentFrame; }
+    QWidget *CurrentFrame() const { return m_currentFrame; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -55,9 +55,9 @@ private:
     QAction *Menu_Help_Home;
     QAction *Menu_Help_About;
 
-    QPointer<QWidget> CurrentFrame;
+    QPointer<QWidget> m_currentFrame;
 
     QAction *Menu_Tool_Batch;
-    QPointer<QWidget> FrmBatch;      // made at its first choice, then shown again
-    QPointer<QWidget> FrmBonusChart; // made when first asked for
+    QPointer<QWidget> m_batchWindow; // made at its first choice, then shown again
+    QPointer<QWidget> m_bonusChart;  // made when first asked for
 };

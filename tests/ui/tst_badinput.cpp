@@ -227,7 +227,7 @@ std::unique_ptr<QWidget> MakePanel(int row)
     std::unique_ptr<QWidget> panel(TFrmMain::PanelForRow(row)(nullptr));
     // Amounts typed with "." whatever the machine's regional settings say.
     if (auto *calc = qobject_cast<CalcPanel *>(panel.get()))
-        calc->setDecimalSeparator(QStringLiteral("."));
+        calc->SetDecimalSeparator(QStringLiteral("."));
     return panel;
 }
 

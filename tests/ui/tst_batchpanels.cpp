@@ -212,7 +212,7 @@ void TestBatchPanels::rowShowsWhatThePanelShows()
     QVERIFY(panel);
     WarningBoxCatcher boxes(panel);
     QVERIFY(ShowActive(&host));
-    panel->setDecimalSeparator(separator);
+    panel->SetDecimalSeparator(separator);
     if (type.usesThreshold)
         Choice(panel, "CmbPoint")->setCurrentText(QString::number(threshold));
     if (type.usesMonths)

@@ -380,7 +380,7 @@ void TestBonusChart::startsAtThePanelsBonus()
     QFETCH(QString, typed);
     QFETCH(QString, start);
     Choice(window.get(), "CmbType")->setCurrentIndex(row);
-    QWidget *panel = window->currentFrame();
+    QWidget *panel = window->CurrentFrame();
     Type(panel, field.constData(), typed);
     QTest::keyClick(Edit(panel, field.constData()),
                     Qt::Key_Home); // no selection, to see that none is made

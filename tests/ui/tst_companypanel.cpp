@@ -213,7 +213,7 @@ void TestCompanyPanel::reset()
 
 void TestCompanyPanel::decimalComma()
 {
-    panel->setDecimalSeparator(QStringLiteral(","));
+    panel->SetDecimalSeparator(QStringLiteral(","));
     Type(panel.get(), "EditIncome", "15000,01");
     Click(panel.get(), "BtnCalc");
     expectResults({"15000,01", "10%", "750", "750,00", "14250,01"});

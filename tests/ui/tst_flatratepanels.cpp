@@ -339,7 +339,7 @@ void TestFlatRatePanels::reset()
 void TestFlatRatePanels::decimalComma()
 {
     show();
-    qobject_cast<CalcPanel *>(panel.get())->setDecimalSeparator(QStringLiteral(","));
+    qobject_cast<CalcPanel *>(panel.get())->SetDecimalSeparator(QStringLiteral(","));
     calculate("1234,56");
     expectResults("1234,56", "20%", "246,91", "987,65"); // the rate is written as it stands
     calculate("1234.56");

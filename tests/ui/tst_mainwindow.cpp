@@ -53,7 +53,7 @@ private slots:
     void styleDrawsTheSameStandardIcons();
 
 private:
-    QWidget *panel() const { return window->currentFrame(); }
+    QWidget *panel() const { return window->CurrentFrame(); }
     QAction *action(const char *name) const { return Child<QAction>(window.get(), name); }
     void choose(int row);
 

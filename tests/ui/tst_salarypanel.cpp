@@ -482,7 +482,7 @@ void TestSalaryPanel::reset()
 
 void TestSalaryPanel::decimalComma()
 {
-    panel->setDecimalSeparator(QStringLiteral(","));
+    panel->SetDecimalSeparator(QStringLiteral(","));
     calculate("5000,01");
     QCOMPARE(Text(panel.get(), "TxtInfo_1"), QString());
     QCOMPARE(Text(panel.get(), "TxtInfo_2"), QString());
@@ -500,7 +500,7 @@ void TestSalaryPanel::decimalComma()
     // machine's own, which separate with a full stop).
     QEvent change(QEvent::LocaleChange);
     QApplication::sendEvent(panel.get(), &change);
-    QCOMPARE(panel->decimalSeparator(), QLocale::system().decimalPoint());
+    QCOMPARE(panel->DecimalSeparator(), QLocale::system().decimalPoint());
 }
 
 QTEST_MAIN(TestSalaryPanel)

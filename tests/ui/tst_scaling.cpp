@@ -77,7 +77,7 @@ QStringList LayoutLines()
         for (const QString &typed :
              {QString(), QStringLiteral("123456.78"), QStringLiteral("abc")}) {
             if (!typed.isEmpty())
-                Calculate(window.currentFrame(), typed);
+                Calculate(window.CurrentFrame(), typed);
             for (const QString &place : Places(&window))
                 lines << QStringLiteral("row %1, \"%2\" typed: %3").arg(row).arg(typed, place);
         }

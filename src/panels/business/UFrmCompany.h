@@ -4,7 +4,6 @@
 
 #include "panels/CalcPanel.h"
 
-class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -22,13 +21,8 @@ public slots:
 
 private:
     void EditIncomeChange();
-    void EditIncomeKeyDown(QKeyEvent *event);
-    void FrameResize();
-
-    void ClearInfo();
-    void ClearResults();
-
-    void resizeEvent(QResizeEvent *event) override;
+    void EditIncomeKeyDown();
+    void FrameResize() override;
 
     QLineEdit *EditIncome;
     QLabel *TxtInfo; // the panel's only message label

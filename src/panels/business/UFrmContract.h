@@ -5,7 +5,6 @@
 #include "panels/CalcPanel.h"
 
 class QComboBox;
-class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -23,15 +22,11 @@ public slots:
 
 private:
     void EditIncomeChange();
-    void EditIncomeKeyDown(QKeyEvent *event);
-    void FrameResize();
-
-    void ClearInfo();
-    void ClearResults();
-    int Months() const;
+    void EditIncomeKeyDown();
+    void FrameResize() override;
     void SelectAllYear();
 
-    void resizeEvent(QResizeEvent *event) override;
+    qinghe::CalculationChoices Choices() const override;
 
     QLineEdit *EditIncome;
     QLabel *TxtInfo;     // input errors, and the notice that no tax is due

@@ -1,24 +1,11 @@
 #include "panels/remuneration/DeductedIncomePanel.h"
 
-#include "panels/PanelMessages.h"
-#include "panels/remuneration/ExpenseDeduction.h"
-
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-
-const QString InvalidAmount = PanelText(qinghe::messages::InvalidAmount);
-const QString IncomeNotPositive = PanelText(qinghe::messages::IncomeNotPositive);
-const QString UntaxedNotice = PanelText(qinghe::messages::UntaxedNotice);
-
-} // namespace
-
-DeductedIncomePanel::DeductedIncomePanel(QWidget *parent, int width, int height, double rate,
-                                         const QString &rateText, UntaxedReport untaxedReport)
-    : CalcPanel(parent, width, height), m_rate(rate), m_rateText(rateText),
-      m_untaxedReport(untaxedReport)
+DeductedIncomePanel::DeductedIncomePanel(QWidget *parent, qinghe::IncomeKind kind, int width,
+                                         int height)
+    : CalcPanel(parent, kind, width, height)
 {
     AddCaption("StaticText1", {40, 12, 56, 17}, QStringLiteral("收入金额"));
     EditIncome = AddAmountEdit("EditIncome", {125, 9, 121, 24});
@@ -33,9 +20,9 @@ DeductedIncomePanel::DeductedIncomePanel(QWidget *parent, int width, int height,
     AddCaption("StaticText9", {40, 234, 30, 17}, QStringLiteral("税率"));
     TxtRate = AddResultLabel("TxtRate", {125, 234, 25, 17});
     AddCaption("StaticText11", {40, 271, 56, 17}, QStringLiteral("应纳税额"));
-    EditTax = AddAmountEdit("EditTax", {125, 265, 121, 24});
+    EditTax = AddResultEdit("EditTax", {125, 265, 121, 24});
     AddCaption("StaticText12", {40, 307, 56, 17}, QStringLiteral("税后收入"));
-    EditRealIncome = AddAmountEdit("EditRealIncome", {125, 303, 121, 24});
+    EditRealIncome = AddResultEdit("EditRealIncome", {125, 303, 121, 24});
 
     setTabOrder(EditIncome, BtnCalc);
     setTabOrder(BtnCalc, BtnReset);
@@ -44,68 +31,41 @@ DeductedIncomePanel::DeductedIncomePanel(QWidget *parent, int width, int height,
 
     // The tax and after-tax fields are outputs: no handlers.
     connect(EditIncome, &QLineEdit::textChanged, this, &DeductedIncomePanel::EditIncomeChange);
-    OnKeyDown(EditIncome, &DeductedIncomePanel::EditIncomeKeyDown);
+    RunOnEnter(EditIncome, &DeductedIncomePanel::EditIncomeKeyDown);
     connect(BtnCalc, &QPushButton::clicked, this, &DeductedIncomePanel::BtnCalcClick);
     connect(BtnReset, &QPushButton::clicked, this, &DeductedIncomePanel::BtnResetClick);
-}
-
-void DeductedIncomePanel::resizeEvent(QResizeEvent *event)
-{
-    CalcPanel::resizeEvent(event);
-    FrameResize();
 }
 
 void DeductedIncomePanel::FrameResize()
 {
     EditIncome->setFocus();
-    SetText(TxtInfo, QString());
-}
-
-void DeductedIncomePanel::ClearResults()
-{
-    SetText(TxtInfo, QString());
-    SetText(TxtRate, Zero());
-    SetText(TxtTaxIncome, Zero());
-    SetText(TxtDeduct, Zero());
-    SetText(EditTax, QString());
-    SetText(EditRealIncome, QString());
+    ClearInfo();
 }
 
 void DeductedIncomePanel::EditIncomeChange()
 {
-    SetText(TxtInfo, QString());
+    ClearInfo();
 }
 
-void DeductedIncomePanel::EditIncomeKeyDown(QKeyEvent *event)
+void DeductedIncomePanel::EditIncomeKeyDown()
 {
-    if (IsEnterKey(event))
-        BtnCalcClick();
+    BtnCalcClick();
 }
 
 void DeductedIncomePanel::BtnCalcClick()
 {
     ClearResults();
-    const std::optional<double> income
-            = ReadAmount(EditIncome, TxtInfo, InvalidAmount, Positive, IncomeNotPositive);
-    if (!income)
+    const qinghe::Calculation calc = Calculate();
+    ShowAmounts(calc);
+    if (ShowRefusal(calc))
         return;
-    const qinghe::DeductedIncomeResult result = qinghe::CalculateDeductedIncome(*income, m_rate);
-    if (!result.taxed) {
-        // The deduction, taxable income and rate keep their cleared "0.00".
-        if (m_untaxedReport == UntaxedReport::Notice)
-            SetText(TxtInfo, UntaxedNotice);
-        SetText(EditTax, Zero());
-        SetText(EditRealIncome, Amount(result.netIncome));
-        if (m_untaxedReport == UntaxedReport::Notice)
-            FocusAndSelect(EditIncome);
-        return;
-    }
-    SetText(TxtDeduct, Amount(result.deduction));
-    SetText(TxtTaxIncome, Amount(result.taxableIncome));
-    SetText(TxtRate, m_rateText);
-    SetText(EditTax, Amount(result.tax));
-    SetText(EditRealIncome, Amount(result.netIncome));
-    FocusAndSelect(EditIncome);
+    // Untaxed, the deduction, taxable income and rate keep their cleared
+    // "0.00"; royalties say so beside the income.
+    ShowMessage(calc);
+    ShowResults(calc);
+    // An untaxed payment that brings no notice leaves the focus alone.
+    if (calc.taxed || !calc.message.empty())
+        FocusAndSelect(EditIncome);
 }
 
 void DeductedIncomePanel::BtnResetClick()

@@ -1,23 +1,11 @@
 #include "panels/remuneration/FlatRatePanel.h"
 
-#include "panels/PanelMessages.h"
-#include "panels/remuneration/FlatRateRules.h"
-
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-
-const QString InvalidAmount = PanelText(qinghe::messages::InvalidAmount);
-const QString IncomeNotPositive = PanelText(qinghe::messages::IncomeNotPositive);
-// The one rate is written as it stands, whatever the decimal separator.
-const QString FlatRateText = QStringLiteral("20%");
-
-} // namespace
-
-FlatRatePanel::FlatRatePanel(QWidget *parent, const char *name, int width, int height)
-    : CalcPanel(parent, width, height)
+FlatRatePanel::FlatRatePanel(QWidget *parent, qinghe::IncomeKind kind, const char *name, int width,
+                             int height)
+    : CalcPanel(parent, kind, width, height)
 {
     setObjectName(QString::fromLatin1(name));
 
@@ -32,9 +20,9 @@ FlatRatePanel::FlatRatePanel(QWidget *parent, const char *name, int width, int h
     AddCaption("StaticText9", {40, 197, 30, 17}, QStringLiteral("税率"));
     TxtRate = AddResultLabel("TxtRate", {125, 197, 25, 17});
     AddCaption("StaticText11", {40, 234, 56, 17}, QStringLiteral("应纳税额"));
-    EditTax = AddAmountEdit("EditTax", {125, 228, 121, 24});
+    EditTax = AddResultEdit("EditTax", {125, 228, 121, 24});
     AddCaption("StaticText12", {40, 270, 56, 17}, QStringLiteral("税后收入"));
-    EditRealIncome = AddAmountEdit("EditRealIncome", {125, 266, 121, 24});
+    EditRealIncome = AddResultEdit("EditRealIncome", {125, 266, 121, 24});
 
     setTabOrder(EditIncome, BtnCalc);
     setTabOrder(BtnCalc, BtnReset);
@@ -43,15 +31,9 @@ FlatRatePanel::FlatRatePanel(QWidget *parent, const char *name, int width, int h
 
     // Only the income field has handlers: the two result fields are for show.
     connect(EditIncome, &QLineEdit::textChanged, this, &FlatRatePanel::EditIncomeChange);
-    OnKeyDown(EditIncome, &FlatRatePanel::EditIncomeKeyDown);
+    RunOnEnter(EditIncome, &FlatRatePanel::EditIncomeKeyDown);
     connect(BtnCalc, &QPushButton::clicked, this, &FlatRatePanel::BtnCalcClick);
     connect(BtnReset, &QPushButton::clicked, this, &FlatRatePanel::BtnResetClick);
-}
-
-void FlatRatePanel::resizeEvent(QResizeEvent *event)
-{
-    CalcPanel::resizeEvent(event);
-    FrameResize();
 }
 
 void FlatRatePanel::FrameResize()
@@ -60,47 +42,24 @@ void FlatRatePanel::FrameResize()
     ClearInfo();
 }
 
-void FlatRatePanel::ClearInfo()
-{
-    SetText(TxtInfo, QString());
-}
-
-void FlatRatePanel::ClearResults()
-{
-    ClearInfo();
-    SetText(TxtRate, Zero());
-    SetText(TxtTaxIncome, Zero());
-    SetText(EditTax, QString());
-    SetText(EditRealIncome, QString());
-}
-
 void FlatRatePanel::EditIncomeChange()
 {
     ClearInfo();
 }
 
-void FlatRatePanel::EditIncomeKeyDown(QKeyEvent *event)
+void FlatRatePanel::EditIncomeKeyDown()
 {
-    if (IsEnterKey(event))
-        BtnCalcClick();
+    BtnCalcClick();
 }
 
 void FlatRatePanel::BtnCalcClick()
 {
     ClearResults();
-    const std::optional<double> income
-            = ReadAmount(EditIncome, TxtInfo, InvalidAmount, Positive, IncomeNotPositive);
-    if (!income)
+    const qinghe::Calculation calc = Calculate();
+    ShowAmounts(calc);
+    if (ShowRefusal(calc))
         return;
-    const std::optional<qinghe::FlatRateResult> result = qinghe::CalculateFlatRate(*income);
-    if (!result) {
-        Refuse(EditIncome, TxtInfo, InvalidAmount);
-        return;
-    }
-    SetText(TxtTaxIncome, Amount(result->taxableIncome));
-    SetText(TxtRate, FlatRateText);
-    SetText(EditTax, Amount(result->tax));
-    SetText(EditRealIncome, Amount(result->netIncome));
+    ShowResults(calc);
     FocusAndSelect(EditIncome);
 }
 

@@ -6,7 +6,6 @@
 
 #include "panels/CalcPanel.h"
 
-class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -20,18 +19,15 @@ public slots:
     void BtnResetClick();
 
 protected:
-    /// `name` is the panel's objectName; `width` × `height` its designed size.
-    FlatRatePanel(QWidget *parent, const char *name, int width, int height);
+    /// A calculator of `kind` (Property, Interest, Chance or Other); `name` is
+    /// the panel's objectName, `width` × `height` its designed size.
+    FlatRatePanel(QWidget *parent, qinghe::IncomeKind kind, const char *name, int width,
+                  int height);
 
 private:
     void EditIncomeChange();
-    void EditIncomeKeyDown(QKeyEvent *event);
-    void FrameResize();
-
-    void ClearInfo();
-    void ClearResults();
-
-    void resizeEvent(QResizeEvent *event) override;
+    void EditIncomeKeyDown();
+    void FrameResize() override;
 
     QLineEdit *EditIncome;
     QLabel *TxtInfo; // the panel's only message label

@@ -1,3 +1,5 @@
 #include "panels/remuneration/UFrmChance.h"
 
-TFrmChance::TFrmChance(QWidget *parent) : FlatRatePanel(parent, "FrmChance", 1280, 744) { }
+TFrmChance::TFrmChance(QWidget *parent)
+    : FlatRatePanel(parent, qinghe::IncomeKind::Chance, "FrmChance", 1280, 744)
+{ }

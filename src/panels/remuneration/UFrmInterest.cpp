@@ -1,3 +1,5 @@
 #include "panels/remuneration/UFrmInterest.h"
 
-TFrmInterest::TFrmInterest(QWidget *parent) : FlatRatePanel(parent, "FrmInterest", 642, 465) { }
+TFrmInterest::TFrmInterest(QWidget *parent)
+    : FlatRatePanel(parent, qinghe::IncomeKind::Interest, "FrmInterest", 642, 465)
+{ }

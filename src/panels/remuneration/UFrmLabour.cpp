@@ -1,22 +1,9 @@
 #include "panels/remuneration/UFrmLabour.h"
 
-#include "panels/PanelMessages.h"
-#include "panels/remuneration/LabourRules.h"
-
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-
-const QString InvalidAmount = PanelText(qinghe::messages::InvalidAmount);
-const QString InvalidReverseAmount = PanelText(qinghe::messages::InvalidReverseAmount);
-const QString IncomeNotPositive = PanelText(qinghe::messages::IncomeNotPositive);
-const QString ReverseNotPositive = PanelText(qinghe::messages::ReverseNotPositive);
-
-} // namespace
-
-TFrmLabour::TFrmLabour(QWidget *parent) : CalcPanel(parent, 649, 532)
+TFrmLabour::TFrmLabour(QWidget *parent) : CalcPanel(parent, qinghe::IncomeKind::Labour, 649, 532)
 {
     setObjectName(QStringLiteral("FrmLabour"));
 
@@ -35,9 +22,9 @@ TFrmLabour::TFrmLabour(QWidget *parent) : CalcPanel(parent, 649, 532)
     AddCaption("StaticText3", {40, 271, 69, 17}, QStringLiteral("速算扣除数"));
     TxtQuick = AddResultLabel("TxtQuick", {125, 271, 25, 17});
     AddCaption("StaticText11", {40, 313, 56, 17}, QStringLiteral("应纳税额"));
-    EditTax = AddAmountEdit("EditTax", {125, 307, 121, 24});
+    EditTax = AddResultEdit("EditTax", {125, 307, 121, 24});
     AddCaption("StaticText12", {40, 349, 56, 17}, QStringLiteral("税后收入"));
-    EditRealIncome = AddAmountEdit("EditRealIncome", {125, 345, 121, 24});
+    EditRealIncome = AddResultEdit("EditRealIncome", {125, 345, 121, 24});
     BtnRealIncome = AddButton("BtnRealIncome", {259, 344, 75, 25}, QStringLiteral("反算"));
     TxtInfo_2 = AddInfoLabel("TxtInfo_2", {338, 348, 37, 17});
 
@@ -50,40 +37,17 @@ TFrmLabour::TFrmLabour(QWidget *parent) : CalcPanel(parent, 649, 532)
     // The tax field is an output: no handlers.
     connect(EditIncome, &QLineEdit::textChanged, this, &TFrmLabour::EditIncomeChange);
     connect(EditRealIncome, &QLineEdit::textChanged, this, &TFrmLabour::EditRealIncomeChange);
-    OnKeyDown(EditIncome, &TFrmLabour::EditIncomeKeyDown);
-    OnKeyDown(EditRealIncome, &TFrmLabour::EditRealIncomeKeyDown);
+    RunOnEnter(EditIncome, &TFrmLabour::EditIncomeKeyDown);
+    RunOnEnter(EditRealIncome, &TFrmLabour::EditRealIncomeKeyDown);
     connect(BtnCalc, &QPushButton::clicked, this, &TFrmLabour::BtnCalcClick);
     connect(BtnReset, &QPushButton::clicked, this, &TFrmLabour::BtnResetClick);
     connect(BtnRealIncome, &QPushButton::clicked, this, &TFrmLabour::BtnRealIncomeClick);
-}
-
-void TFrmLabour::resizeEvent(QResizeEvent *event)
-{
-    CalcPanel::resizeEvent(event);
-    FrameResize();
 }
 
 void TFrmLabour::FrameResize()
 {
     EditIncome->setFocus();
     ClearInfo();
-}
-
-void TFrmLabour::ClearInfo()
-{
-    SetText(TxtInfo, QString());
-    SetText(TxtInfo_2, QString());
-}
-
-void TFrmLabour::ClearResults()
-{
-    ClearInfo();
-    SetText(TxtRate, Zero());
-    SetText(TxtTaxIncome, Zero());
-    SetText(TxtDeduct, Zero());
-    SetText(TxtQuick, Zero());
-    SetText(EditTax, QString());
-    SetText(EditRealIncome, QString());
 }
 
 void TFrmLabour::EditIncomeChange()
@@ -97,62 +61,37 @@ void TFrmLabour::EditRealIncomeChange()
     ClearInfo();
 }
 
-void TFrmLabour::EditIncomeKeyDown(QKeyEvent *event)
+void TFrmLabour::EditIncomeKeyDown()
 {
-    if (IsEnterKey(event))
-        BtnCalcClick();
+    BtnCalcClick();
 }
 
-void TFrmLabour::EditRealIncomeKeyDown(QKeyEvent *event)
+void TFrmLabour::EditRealIncomeKeyDown()
 {
-    if (IsEnterKey(event))
-        BtnRealIncomeClick();
-}
-
-std::optional<double> TFrmLabour::ReadRealIncome()
-{
-    return ReadAmount(EditRealIncome, TxtInfo_2, InvalidReverseAmount, Positive,
-                      ReverseNotPositive);
+    BtnRealIncomeClick();
 }
 
 void TFrmLabour::BtnCalcClick()
 {
     ClearResults();
-    const std::optional<double> income
-            = ReadAmount(EditIncome, TxtInfo, InvalidAmount, Positive, IncomeNotPositive);
-    if (!income)
+    const qinghe::Calculation calc = Calculate();
+    ShowAmounts(calc);
+    if (ShowRefusal(calc))
         return;
-    const qinghe::LabourResult result = qinghe::CalculateLabour(*income);
-    if (!result.taxed) {
-        // The four result labels keep their cleared "0.00"; the focus stays
-        // wherever it is.
-        SetText(EditTax, Zero());
-        SetText(EditRealIncome, Amount(result.netIncome));
-        return;
-    }
-    SetText(TxtDeduct, Amount(result.deduction));
-    SetText(TxtTaxIncome, Amount(result.taxableIncome));
-    SetText(TxtRate, Rate(result.rate));
-    SetText(TxtQuick, Amount(result.quickDeduction));
-    SetText(EditTax, Amount(result.tax));
-    SetText(EditRealIncome, Amount(result.netIncome));
-    FocusAndSelect(EditIncome);
+    // Untaxed, the four result labels keep their cleared "0.00".
+    ShowResults(calc);
+    // The focus stays wherever it is when no tax is due.
+    if (calc.taxed)
+        FocusAndSelect(EditIncome);
 }
 
 void TFrmLabour::BtnRealIncomeClick()
 {
     // Nothing is cleared before the reading: a refused amount leaves the
     // earlier results and the income's message on screen.
-    const std::optional<double> realIncome = ReadRealIncome();
-    if (!realIncome)
-        return;
-    const std::optional<double> income = qinghe::LabourFromNet(*realIncome);
-    if (!income) {
-        Refuse(EditRealIncome, TxtInfo_2, InvalidReverseAmount);
-        return;
-    }
-    SetText(EditIncome, General(*income));
-    BtnCalcClick();
+    constexpr qinghe::ReverseFrom from = qinghe::ReverseFrom::AfterTax;
+    if (ShowReverse(from, CalculateReverse(from)))
+        BtnCalcClick();
 }
 
 void TFrmLabour::BtnResetClick()

@@ -5,7 +5,6 @@
 
 #include "panels/CalcPanel.h"
 
-class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -25,15 +24,9 @@ public slots:
 private:
     void EditIncomeChange();
     void EditRealIncomeChange();
-    void EditIncomeKeyDown(QKeyEvent *event);
-    void EditRealIncomeKeyDown(QKeyEvent *event);
-    void FrameResize();
-
-    void ClearInfo();
-    void ClearResults();
-    std::optional<double> ReadRealIncome();
-
-    void resizeEvent(QResizeEvent *event) override;
+    void EditIncomeKeyDown();
+    void EditRealIncomeKeyDown();
+    void FrameResize() override;
 
     QLineEdit *EditIncome;
     QLabel *TxtInfo; // reports on the income

@@ -1,3 +1,5 @@
 #include "panels/remuneration/UFrmOther.h"
 
-TFrmOther::TFrmOther(QWidget *parent) : FlatRatePanel(parent, "FrmOther", 563, 543) { }
+TFrmOther::TFrmOther(QWidget *parent)
+    : FlatRatePanel(parent, qinghe::IncomeKind::Other, "FrmOther", 563, 543)
+{ }

@@ -1,3 +1,5 @@
 #include "panels/remuneration/UFrmProperty.h"
 
-TFrmProperty::TFrmProperty(QWidget *parent) : FlatRatePanel(parent, "FrmProperty", 668, 536) { }
+TFrmProperty::TFrmProperty(QWidget *parent)
+    : FlatRatePanel(parent, qinghe::IncomeKind::Property, "FrmProperty", 668, 536)
+{ }

@@ -1,10 +1,7 @@
 #include "panels/remuneration/UFrmRent.h"
 
-#include "panels/remuneration/ExpenseDeduction.h"
-
 TFrmRent::TFrmRent(QWidget *parent)
-    : DeductedIncomePanel(parent, 684, 511, qinghe::PropertyLeaseRate, QStringLiteral("20%"),
-                          UntaxedReport::Silent)
+    : DeductedIncomePanel(parent, qinghe::IncomeKind::Rent, 684, 511)
 {
     setObjectName(QStringLiteral("FrmRent"));
 }

@@ -1,10 +1,7 @@
 #include "panels/remuneration/UFrmWriting.h"
 
-#include "panels/remuneration/ExpenseDeduction.h"
-
 TFrmWriting::TFrmWriting(QWidget *parent)
-    : DeductedIncomePanel(parent, 1280, 744, qinghe::AuthorRemunerationRate, QStringLiteral("14%"),
-                          UntaxedReport::Silent)
+    : DeductedIncomePanel(parent, qinghe::IncomeKind::Writing, 1280, 744)
 {
     setObjectName(QStringLiteral("FrmWriting"));
 }

@@ -7,13 +7,12 @@
 #include <QLabel>
 #include <QMessageBox>
 
-void CheckBonusBlindZone(QLabel *info, double bonus)
+void CheckBonusBlindZone(QLabel *info, const qinghe::Calculation &calc)
 {
-    const qinghe::BlindZone *zone = qinghe::FindBonusBlindZone(bonus);
-    if (!zone)
+    if (!calc.blindZone)
         return;
 
-    CalcPanel::SetText(info, PanelText(zone->text));
+    CalcPanel::SetText(info, PanelText(calc.message));
 
     QMessageBox box(QMessageBox::Warning, PanelText(qinghe::BlindZoneWarningCaption),
                     PanelText(qinghe::BlindZoneWarning(qinghe::SupportContact)), QMessageBox::Ok,

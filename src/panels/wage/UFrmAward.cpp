@@ -1,21 +1,13 @@
 #include "panels/wage/UFrmAward.h"
 
-#include "panels/PanelMessages.h"
 #include "panels/wage/BlindZoneWarning.h"
-#include "panels/wage/BonusRules.h"
 
 #include <QComboBox>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace {
-
-const QString InvalidAmount = PanelText(qinghe::messages::InvalidAmount);
-const QString BonusNotPositive = PanelText(qinghe::messages::IncomeNotPositive);
-const QString WageNegative = PanelText(qinghe::messages::WageNegative);
-const QString InsuranceNegative = PanelText(qinghe::messages::InsuranceNegative);
 
 QFont LabelFont(const QFont &base, bool bold)
 {
@@ -34,7 +26,7 @@ void SetColour(QLabel *label, const QColor &colour)
 
 } // namespace
 
-TFrmAward::TFrmAward(QWidget *parent) : CalcPanel(parent, 637, 499)
+TFrmAward::TFrmAward(QWidget *parent) : CalcPanel(parent, qinghe::IncomeKind::Award, 637, 499)
 {
     setObjectName(QStringLiteral("FrmAward"));
 
@@ -48,8 +40,7 @@ TFrmAward::TFrmAward(QWidget *parent) : CalcPanel(parent, 637, 499)
     EditSafe = AddAmountEdit("EditSafe", {125, 84, 121, 24});
     TxtInfo_3 = AddInfoLabel("TxtInfo_3", {258, 92, 49, 17});
     AddCaption("StaticText10", {40, 127, 43, 17}, QStringLiteral("起征点"));
-    CmbPoint = AddChoice("CmbPoint", {125, 123, 121, 24},
-                         {QStringLiteral("3500"), QStringLiteral("4800")});
+    CmbPoint = AddThresholdChoice({125, 123, 121, 24});
     BtnCalc = AddButton("BtnCalc", {125, 168, 75, 25}, QStringLiteral("开始计算"));
     BtnReset = AddButton("BtnReset", {210, 168, 75, 25}, QStringLiteral("重置"));
     AddResultHeading(209);
@@ -87,7 +78,7 @@ TFrmAward::TFrmAward(QWidget *parent) : CalcPanel(parent, 637, 499)
     // Written once their fonts are set, so that each takes the width of its text.
     for (QLabel *figure :
          {TxtTax1, TxtRealIncome1, TxtTax2, TxtRealIncome2, TxtTaxTotal, TxtRealIncomeAll})
-        SetText(figure, Zero());
+        AddResult(figure);
 
     setTabOrder(EditYear, EditSalary);
     setTabOrder(EditSalary, EditSafe);
@@ -97,7 +88,7 @@ TFrmAward::TFrmAward(QWidget *parent) : CalcPanel(parent, 637, 499)
 
     for (QLineEdit *edit : {EditYear, EditSalary, EditSafe}) {
         connect(edit, &QLineEdit::textChanged, this, &TFrmAward::EditSafeChange);
-        OnKeyDown(edit, &TFrmAward::EditSafeKeyDown);
+        RunOnEnter(edit, &TFrmAward::EditSafeKeyDown);
     }
     connect(BtnCalc, &QPushButton::clicked, this, &TFrmAward::BtnCalcClick);
     connect(BtnReset, &QPushButton::clicked, this, &TFrmAward::BtnResetClick);
@@ -114,16 +105,9 @@ QLabel *TFrmAward::AddGroupLabel(QGroupBox *group, const char *name, QRect place
     return label;
 }
 
-std::optional<double> TFrmAward::currentBonus() const
+std::optional<double> TFrmAward::CurrentBonus() const
 {
-    const std::optional<double> bonus = PeekAmount(EditYear);
-    return bonus && Positive(*bonus) ? bonus : std::nullopt;
-}
-
-void TFrmAward::resizeEvent(QResizeEvent *event)
-{
-    CalcPanel::resizeEvent(event);
-    FrameResize();
+    return PeekAmount(0);
 }
 
 void TFrmAward::FrameResize()
@@ -132,79 +116,28 @@ void TFrmAward::FrameResize()
     EditYear->setFocus();
 }
 
-void TFrmAward::ClearInfo()
-{
-    for (QLabel *info : {TxtInfo_1, TxtInfo_2, TxtInfo_3})
-        SetText(info, QString());
-}
-
-void TFrmAward::ClearResults()
-{
-    ClearInfo();
-    for (QLabel *figure :
-         {TxtTax1, TxtTax2, TxtRealIncome1, TxtRealIncome2, TxtTaxTotal, TxtRealIncomeAll})
-        SetText(figure, Zero());
-}
-
 void TFrmAward::EditSafeChange()
 {
     ClearInfo();
 }
 
-void TFrmAward::EditSafeKeyDown(QKeyEvent *event)
+void TFrmAward::EditSafeKeyDown()
 {
-    if (IsEnterKey(event))
-        BtnCalcClick();
-}
-
-std::optional<double> TFrmAward::ReadYear()
-{
-    return ReadAmount(EditYear, TxtInfo_1, InvalidAmount, Positive, BonusNotPositive);
-}
-
-std::optional<double> TFrmAward::ReadSalary()
-{
-    return ReadAmount(EditSalary, TxtInfo_2, InvalidAmount, NotNegative, WageNegative);
-}
-
-std::optional<double> TFrmAward::ReadSafe()
-{
-    return ReadAmount(EditSafe, TxtInfo_3, InvalidAmount, NotNegative, InsuranceNegative,
-                      /*emptyAsZero=*/true);
-}
-
-double TFrmAward::Threshold() const
-{
-    return CmbPoint->currentText().toDouble();
+    BtnCalcClick();
 }
 
 void TFrmAward::BtnCalcClick()
 {
     ClearResults();
-    const std::optional<double> bonus = ReadYear();
-    if (!bonus)
+    const qinghe::Calculation calc = Calculate();
+    ShowAmounts(calc);
+    if (ShowRefusal(calc))
         return;
-    const std::optional<double> wage = ReadSalary();
-    if (!wage)
-        return;
-    const std::optional<double> insurance = ReadSafe();
-    if (!insurance)
-        return;
-    const std::optional<qinghe::AwardResult> result
-            = qinghe::CalculateAward(*bonus, *wage, *insurance, Threshold());
-    if (!result) {
-        // Wage and bonus together beyond any amount the panel can hold.
-        Refuse(EditYear, TxtInfo_1, InvalidAmount);
-        return;
-    }
-    SetText(TxtTax1, Amount(result->wageTax));
-    SetText(TxtRealIncome1, Amount(result->wageNet));
+    ShowResult(calc, TxtTax1);
+    ShowResult(calc, TxtRealIncome1);
     // Before the bonus figures: while the warning is open they still read "0.00".
-    CheckBonusBlindZone(TxtInfo_1, result->taxableBonus);
-    SetText(TxtTax2, Amount(result->bonusTax));
-    SetText(TxtRealIncome2, Amount(result->bonusNet));
-    SetText(TxtTaxTotal, Amount(result->totalTax));
-    SetText(TxtRealIncomeAll, Amount(result->totalNet));
+    CheckBonusBlindZone(TxtInfo_1, calc);
+    ShowResults(calc);
     // The focus stays where the calculation was started, with nothing selected.
 }
 

@@ -7,7 +7,6 @@
 
 class QComboBox;
 class QGroupBox;
-class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -21,7 +20,7 @@ public:
 
     /// The bonus in EditYear when it reads as a valid one; the field and the
     /// messages are left as they are.
-    std::optional<double> currentBonus() const;
+    std::optional<double> CurrentBonus() const;
 
 public slots:
     void BtnCalcClick();
@@ -29,19 +28,10 @@ public slots:
 
 private:
     void EditSafeChange();
-    void EditSafeKeyDown(QKeyEvent *event);
-    void FrameResize();
-
-    void ClearInfo();
-    void ClearResults();
-    std::optional<double> ReadYear();
-    std::optional<double> ReadSalary();
-    std::optional<double> ReadSafe();
-    double Threshold() const;
+    void EditSafeKeyDown();
+    void FrameResize() override;
 
     QLabel *AddGroupLabel(QGroupBox *group, const char *name, QRect place, const QString &text);
-
-    void resizeEvent(QResizeEvent *event) override;
 
     QLineEdit *EditYear;
     QLabel *TxtInfo_1; // reports on EditYear; shows the blind-zone text

@@ -5,7 +5,6 @@
 #include "panels/CalcPanel.h"
 
 class QComboBox;
-class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -25,20 +24,10 @@ public slots:
 
 private:
     void EditSafeChange();
-    void EditSafeKeyDown(QKeyEvent *event);
-    void EditTaxKeyDown(QKeyEvent *event);
-    void EditRealIncomeKeyDown(QKeyEvent *event);
-    void FrameResize();
-
-    void ClearInfo();
-    void ClearResults();
-    std::optional<double> ReadIncome();
-    std::optional<double> ReadSafe();
-    std::optional<double> ReadTax();
-    std::optional<double> ReadRealIncome();
-    double Threshold() const;
-
-    void resizeEvent(QResizeEvent *event) override;
+    void EditSafeKeyDown();
+    void EditTaxKeyDown();
+    void EditRealIncomeKeyDown();
+    void FrameResize() override;
 
     QLineEdit *EditIncome;
     QLabel *TxtInfo_1;

@@ -1,21 +1,11 @@
 #include "panels/wage/UFrmYear.h"
 
-#include "panels/PanelMessages.h"
 #include "panels/wage/BlindZoneWarning.h"
-#include "panels/wage/BonusRules.h"
 
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-
-const QString InvalidAmount = PanelText(qinghe::messages::InvalidAmount);
-const QString IncomeNotPositive = PanelText(qinghe::messages::IncomeNotPositive);
-
-} // namespace
-
-TFrmYear::TFrmYear(QWidget *parent) : CalcPanel(parent, 594, 582)
+TFrmYear::TFrmYear(QWidget *parent) : CalcPanel(parent, qinghe::IncomeKind::Bonus, 594, 582)
 {
     setObjectName(QStringLiteral("FrmYear"));
 
@@ -32,9 +22,9 @@ TFrmYear::TFrmYear(QWidget *parent) : CalcPanel(parent, 594, 582)
     AddCaption("StaticText9", {40, 234, 69, 17}, QStringLiteral("速算扣除数"));
     TxtQuick = AddResultLabel("TxtQuick", {125, 234, 25, 17});
     AddCaption("StaticText11", {40, 271, 56, 17}, QStringLiteral("应纳税额"));
-    EditTax = AddAmountEdit("EditTax", {125, 265, 121, 24});
+    EditTax = AddResultEdit("EditTax", {125, 265, 121, 24});
     AddCaption("StaticText12", {40, 307, 56, 17}, QStringLiteral("税后收入"));
-    EditRealIncome = AddAmountEdit("EditRealIncome", {125, 303, 121, 24});
+    EditRealIncome = AddResultEdit("EditRealIncome", {125, 303, 121, 24});
     BtnRealIncome = AddButton("BtnRealIncome", {255, 302, 75, 25}, QStringLiteral("反算"));
     TxtInfo_2 = AddInfoLabel("TxtInfo_2", {335, 308, 49, 17});
 
@@ -47,45 +37,22 @@ TFrmYear::TFrmYear(QWidget *parent) : CalcPanel(parent, 594, 582)
     connect(EditIncome, &QLineEdit::textChanged, this, &TFrmYear::EditIncomeChange);
     connect(EditTax, &QLineEdit::textChanged, this, &TFrmYear::EditTaxChange);
     connect(EditRealIncome, &QLineEdit::textChanged, this, &TFrmYear::EditRealIncomeChange);
-    OnKeyDown(EditIncome, &TFrmYear::EditIncomeKeyDown);
-    OnKeyDown(EditRealIncome, &TFrmYear::EditRealIncomeKeyDown);
+    RunOnEnter(EditIncome, &TFrmYear::EditIncomeKeyDown);
+    RunOnEnter(EditRealIncome, &TFrmYear::EditRealIncomeKeyDown);
     connect(BtnCalc, &QPushButton::clicked, this, &TFrmYear::BtnCalcClick);
     connect(BtnReset, &QPushButton::clicked, this, &TFrmYear::BtnResetClick);
     connect(BtnRealIncome, &QPushButton::clicked, this, &TFrmYear::BtnRealIncomeClick);
 }
 
-std::optional<double> TFrmYear::currentBonus() const
+std::optional<double> TFrmYear::CurrentBonus() const
 {
-    const std::optional<double> bonus = PeekAmount(EditIncome);
-    return bonus && Positive(*bonus) ? bonus : std::nullopt;
-}
-
-void TFrmYear::resizeEvent(QResizeEvent *event)
-{
-    CalcPanel::resizeEvent(event);
-    FrameResize();
+    return PeekAmount(0);
 }
 
 void TFrmYear::FrameResize()
 {
     EditIncome->setFocus();
     ClearInfo();
-}
-
-void TFrmYear::ClearInfo()
-{
-    SetText(TxtInfo_1, QString());
-    SetText(TxtInfo_2, QString());
-}
-
-void TFrmYear::ClearResults()
-{
-    ClearInfo();
-    SetText(TxtRate, Zero());
-    SetText(TxtQuick, Zero());
-    SetText(TxtAverage, Zero());
-    SetText(EditTax, QString());
-    SetText(EditRealIncome, QString());
 }
 
 // A new bonus blanks only its own message: a refusal beside the reverse
@@ -105,62 +72,35 @@ void TFrmYear::EditRealIncomeChange()
     ClearInfo();
 }
 
-void TFrmYear::EditIncomeKeyDown(QKeyEvent *event)
+void TFrmYear::EditIncomeKeyDown()
 {
-    if (IsEnterKey(event))
-        BtnCalcClick();
+    BtnCalcClick();
 }
 
-void TFrmYear::EditRealIncomeKeyDown(QKeyEvent *event)
+void TFrmYear::EditRealIncomeKeyDown()
 {
-    if (IsEnterKey(event))
-        BtnRealIncomeClick();
-}
-
-std::optional<double> TFrmYear::ReadIncome()
-{
-    return ReadAmount(EditIncome, TxtInfo_1, InvalidAmount, Positive, IncomeNotPositive);
-}
-
-std::optional<double> TFrmYear::ReadRealIncome()
-{
-    return ReadAmount(EditRealIncome, TxtInfo_2, InvalidAmount, Positive, IncomeNotPositive);
+    BtnRealIncomeClick();
 }
 
 void TFrmYear::BtnCalcClick()
 {
     ClearResults();
-    const std::optional<double> bonus = ReadIncome();
-    if (!bonus)
+    const qinghe::Calculation calc = Calculate();
+    ShowAmounts(calc);
+    if (ShowRefusal(calc))
         return;
-    const std::optional<qinghe::BonusResult> result = qinghe::CalculateBonus(*bonus);
-    if (!result) {
-        Refuse(EditIncome, TxtInfo_1, InvalidAmount);
-        return;
-    }
-    SetText(TxtQuick, Amount(result->quickDeduction));
-    SetText(TxtAverage, Amount(result->monthlyAverage));
-    SetText(TxtRate, Rate(result->rate));
-    SetText(EditTax, Amount(result->tax));
-    SetText(EditRealIncome, Amount(result->netBonus));
+    ShowResults(calc);
     // After every result is on screen, so that the warning comes up over them.
-    CheckBonusBlindZone(TxtInfo_1, *bonus);
+    CheckBonusBlindZone(TxtInfo_1, calc);
     FocusAndSelect(EditIncome);
 }
 
 void TFrmYear::BtnRealIncomeClick()
 {
-    // Messages already shown stay: only the reading below may replace them.
-    const std::optional<double> netBonus = ReadRealIncome();
-    if (!netBonus)
-        return;
-    const std::optional<double> bonus = qinghe::BonusFromNet(*netBonus);
-    if (!bonus) {
-        Refuse(EditRealIncome, TxtInfo_2, InvalidAmount);
-        return;
-    }
-    SetText(EditIncome, Amount(*bonus));
-    BtnCalcClick();
+    // Messages already shown stay: only the reading may replace them.
+    constexpr qinghe::ReverseFrom from = qinghe::ReverseFrom::AfterTax;
+    if (ShowReverse(from, CalculateReverse(from)))
+        BtnCalcClick();
 }
 
 void TFrmYear::BtnResetClick()

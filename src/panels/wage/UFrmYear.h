@@ -5,7 +5,6 @@
 
 #include "panels/CalcPanel.h"
 
-class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -19,7 +18,7 @@ public:
 
     /// The bonus in EditIncome when it reads as a valid one; the field and the
     /// messages are left as they are.
-    std::optional<double> currentBonus() const;
+    std::optional<double> CurrentBonus() const;
 
 public slots:
     void BtnCalcClick();
@@ -30,16 +29,9 @@ private:
     void EditIncomeChange();
     void EditTaxChange();
     void EditRealIncomeChange();
-    void EditIncomeKeyDown(QKeyEvent *event);
-    void EditRealIncomeKeyDown(QKeyEvent *event);
-    void FrameResize();
-
-    void ClearInfo();
-    void ClearResults();
-    std::optional<double> ReadIncome();
-    std::optional<double> ReadRealIncome();
-
-    void resizeEvent(QResizeEvent *event) override;
+    void EditIncomeKeyDown();
+    void EditRealIncomeKeyDown();
+    void FrameResize() override;
 
     QLineEdit *EditIncome;
     QLabel *TxtInfo_1; // reports on EditIncome; shows the blind-zone text
