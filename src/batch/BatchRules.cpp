@@ -23,34 +23,88 @@ BatchRow CalculateBatchRow(IncomeKind kind, const std::vector<std::string> &amou
     return row;
 }
 
+namespace {
+
+bool IsBlankRow(const std::vector<std::string> &row)
+{
+    for (const std::string &cell : row) {
+        if (!TrimText(cell).empty())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void BatchRowFilter::Take(std::vector<std::string> row)
+{
+    const bool first = !m_seenFirst;
+    m_seenFirst = true;
+    if (first)
+        m_firstIsHeader = IsHeaderRow(row);
+    const bool blank = IsBlankRow(row);
+    const bool totals = !blank && !row.empty() && TrimText(row.front()) == BatchTotalsCaption;
+    if (row.size() > MaxBatchAmounts)
+        row.resize(MaxBatchAmounts);
+    if (blank) {
+        // Blank lines at the end are left out: held until a row follows.
+        if (!first && !m_heldBlanks.empty() && m_heldBlanks.back().row == row)
+            ++m_heldBlanks.back().count;
+        else
+            m_heldBlanks.push_back({std::move(row), 1, first});
+        return;
+    }
+    ReleaseHeld();
+    if (totals) {
+        // A totals row at the end (blank lines after it aside) is left out.
+        m_heldTotals = std::move(row);
+        m_heldTotalsFirst = first;
+        return;
+    }
+    Pass(row, first);
+}
+
+void BatchRowFilter::Finish()
+{
+    m_heldTotals.reset();
+    m_heldBlanks.clear();
+}
+
+void BatchRowFilter::ReleaseHeld()
+{
+    if (m_heldTotals) {
+        Pass(*m_heldTotals, m_heldTotalsFirst);
+        m_heldTotals.reset();
+    }
+    for (HeldBlanks &held : m_heldBlanks) {
+        for (std::size_t k = 0; k < held.count; ++k) {
+            std::vector<std::string> row = held.row;
+            Pass(row, held.first && k == 0);
+        }
+    }
+    m_heldBlanks.clear();
+}
+
+void BatchRowFilter::Pass(std::vector<std::string> &row, bool first)
+{
+    // A header row at the top is left out.
+    if (first && m_firstIsHeader) {
+        m_headerSkipped = true;
+        return;
+    }
+    m_sink(row);
+}
+
 BatchInput BatchInputRows(std::vector<std::vector<std::string>> table)
 {
-    auto blank = [](const std::vector<std::string> &row) {
-        for (const std::string &cell : row) {
-            if (!TrimText(cell).empty())
-                return false;
-        }
-        return true;
-    };
-    while (!table.empty() && blank(table.back()))
-        table.pop_back();
-    if (!table.empty() && !table.back().empty()
-        && TrimText(table.back().front()) == BatchTotalsCaption)
-        table.pop_back();
-
     BatchInput input;
-    std::size_t first = 0;
-    if (!table.empty() && IsHeaderRow(table.front())) {
-        input.headerSkipped = true;
-        first = 1;
-    }
-    input.rows.reserve(table.size() - first);
-    for (std::size_t r = first; r < table.size(); ++r) {
-        std::vector<std::string> &row = table[r];
-        if (row.size() > MaxBatchAmounts)
-            row.resize(MaxBatchAmounts);
-        input.rows.push_back(std::move(row));
-    }
+    input.rows.reserve(table.size());
+    BatchRowFilter filter(
+            [&input](std::vector<std::string> &row) { input.rows.push_back(std::move(row)); });
+    for (std::vector<std::string> &row : table)
+        filter.Take(std::move(row));
+    filter.Finish();
+    input.headerSkipped = filter.headerSkipped();
     return input;
 }
 

@@ -9,6 +9,8 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -78,6 +80,44 @@ struct BatchInput {
     bool headerSkipped = false;
 };
 BatchInput BatchInputRows(std::vector<std::vector<std::string>> table);
+
+/// The same choice of amount rows made as the table's rows arrive one by
+/// one: a row is passed on as soon as it is known not to be the table's end.
+/// Held back meanwhile are only a possible totals row and the blank lines
+/// after it (runs of equal blank lines kept as one row and a count).
+class BatchRowFilter
+{
+public:
+    /// Where the amount rows go, in order; the row may be moved from.
+    using Sink = std::function<void(std::vector<std::string> &row)>;
+
+    explicit BatchRowFilter(Sink sink) : m_sink(std::move(sink)) { }
+
+    /// Takes the table's next row.
+    void Take(std::vector<std::string> row);
+    /// The table's end: what is still held back is left out.
+    void Finish();
+
+    bool headerSkipped() const { return m_headerSkipped; }
+
+private:
+    struct HeldBlanks {
+        std::vector<std::string> row;
+        std::size_t count;
+        bool first; // the table's first row among them
+    };
+
+    void ReleaseHeld();
+    void Pass(std::vector<std::string> &row, bool first);
+
+    Sink m_sink;
+    bool m_seenFirst = false;
+    bool m_firstIsHeader = false;
+    bool m_headerSkipped = false;
+    std::optional<std::vector<std::string>> m_heldTotals;
+    bool m_heldTotalsFirst = false;
+    std::vector<HeldBlanks> m_heldBlanks;
+};
 
 /// The caption of the totals row, in its first cell.
 inline constexpr std::string_view BatchTotalsCaption = "合计";

@@ -1,30 +1,8 @@
 #include "batch/BatchStream.h"
 
-#include "panels/NumberText.h"
-
 #include <utility>
 
 namespace qinghe {
-
-namespace {
-
-bool IsBlankRow(const CsvRow &row)
-{
-    for (const std::string &cell : row) {
-        for (char c : cell) {
-            if (static_cast<unsigned char>(c) > 32)
-                return false;
-        }
-    }
-    return true;
-}
-
-bool IsTotalsRow(const CsvRow &row)
-{
-    return !row.empty() && TrimText(row.front()) == BatchTotalsCaption;
-}
-
-} // namespace
 
 CsvRow BatchCaptions(const IncomeType &type)
 {
@@ -57,13 +35,15 @@ CsvRow BatchTotalsRow(const IncomeType &type, const BatchTotals &totals)
 
 BatchStream::BatchStream(IncomeKind kind, CalculationChoices choices)
     : m_type(IncomeTypeOf(kind)), m_choices(std::move(choices)),
-      m_totals(kind, m_choices.decimalSeparator)
+      m_totals(kind, m_choices.decimalSeparator),
+      m_filter([this](CsvRow &amounts) { Write(amounts); })
 { }
 
 BatchStream::~BatchStream() = default;
 
 void BatchStream::Start(std::string &out)
 {
+    m_out = &out;
     if (m_started)
         return;
     m_started = true;
@@ -76,7 +56,7 @@ void BatchStream::Feed(std::string_view text, std::string &out)
     Start(out);
     if (m_reader) {
         m_reader->Feed(text, m_rows);
-        ReadRows(out);
+        ReadRows();
         return;
     }
     // Until the first line has ended, as DetectSeparator reads it.
@@ -99,7 +79,7 @@ void BatchStream::Feed(std::string_view text, std::string &out)
     m_reader->Feed(m_firstLine, m_rows);
     m_firstLine = std::string();
     m_reader->Feed(text.substr(end), m_rows);
-    ReadRows(out);
+    ReadRows();
 }
 
 void BatchStream::Finish(std::string &out)
@@ -112,69 +92,25 @@ void BatchStream::Finish(std::string &out)
         m_firstLine = std::string();
     }
     m_reader->Finish(m_rows);
-    ReadRows(out);
-    // What is still held is the table's end: blank lines and a totals row.
-    m_heldTotals.reset();
-    m_heldBlanks.clear();
+    ReadRows();
+    m_filter.Finish();
     if (rows() > 0)
         AppendCsvRow(out, BatchTotalsRow(m_type, m_totals), ',');
 }
 
-void BatchStream::ReadRows(std::string &out)
+void BatchStream::ReadRows()
 {
     for (CsvRow &row : m_rows)
-        TakeRow(row, out);
+        m_filter.Take(std::move(row));
     m_rows.clear();
 }
 
-void BatchStream::TakeRow(CsvRow &row, std::string &out)
+void BatchStream::Write(const CsvRow &amounts)
 {
-    const bool first = m_rowsSeen++ == 0;
-    if (first)
-        m_firstIsHeader = IsHeaderRow(row);
-    const bool blank = IsBlankRow(row);
-    const bool totals = !blank && IsTotalsRow(row);
-    if (row.size() > MaxBatchAmounts)
-        row.resize(MaxBatchAmounts);
-    if (blank) {
-        if (!m_heldBlanks.empty() && m_heldBlanks.back().row == row && !first)
-            ++m_heldBlanks.back().count;
-        else
-            m_heldBlanks.push_back({std::move(row), 1, first});
-        return;
-    }
-    ReleaseHeld(out);
-    if (totals) {
-        m_heldTotals = std::move(row);
-        m_heldTotalsFirst = first;
-        return;
-    }
-    Write(row, first, out);
-}
-
-void BatchStream::ReleaseHeld(std::string &out)
-{
-    if (m_heldTotals) {
-        Write(*m_heldTotals, m_heldTotalsFirst, out);
-        m_heldTotals.reset();
-    }
-    for (const HeldBlanks &held : m_heldBlanks) {
-        for (std::size_t k = 0; k < held.count; ++k)
-            Write(held.row, held.first && k == 0, out);
-    }
-    m_heldBlanks.clear();
-}
-
-void BatchStream::Write(const CsvRow &amounts, bool first, std::string &out)
-{
-    if (first && m_firstIsHeader) {
-        m_headerSkipped = true;
-        return;
-    }
     const BatchRow row = CalculateBatchRow(m_type.kind, amounts, m_choices);
     m_totals.Add(row);
     BatchTableRow(row, m_cells);
-    AppendCsvRow(out, m_cells, ',');
+    AppendCsvRow(*m_out, m_cells, ',');
 }
 
 } // namespace qinghe

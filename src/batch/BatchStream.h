@@ -4,16 +4,14 @@
 // (its captions, the amount columns as read, the result columns, the message
 // column, then the totals), with memory that does not grow with the table.
 // What the window decides on the whole table is decided here as the rows
-// come: the separator from the first line, the header from the first row,
-// and a totals row and blank lines at the end left out, by holding back only
-// the rows that might still be that end.
+// come: the separator from the first line, and which rows are amounts by the
+// batch's BatchRowFilter (header row, totals row and blank lines at the end).
 
 #include "batch/BatchRules.h"
 #include "batch/CsvText.h"
 
 #include <cstddef>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +35,8 @@ public:
     /// decides the field separator, as in the window).
     BatchStream(IncomeKind kind, CalculationChoices choices);
     ~BatchStream();
+    BatchStream(const BatchStream &) = delete; // its filter writes through `this`
+    BatchStream &operator=(const BatchStream &) = delete;
 
     /// Takes the next piece of the table's text (UTF-8 without its byte-order
     /// mark, split anywhere) and appends the CSV of the rows it completes to
@@ -48,37 +48,24 @@ public:
     /// Rows written so far, the totals row not counted, and of them the refused.
     std::size_t rows() const { return m_totals.computedRows() + m_totals.refusedRows(); }
     std::size_t refusedRows() const { return m_totals.refusedRows(); }
-    bool headerSkipped() const { return m_headerSkipped; }
+    bool headerSkipped() const { return m_filter.headerSkipped(); }
 
 private:
-    struct HeldBlanks {
-        CsvRow row;
-        std::size_t count;
-        bool first; // the table's first row among them
-    };
-
     void Start(std::string &out);
-    void ReadRows(std::string &out);
-    void TakeRow(CsvRow &row, std::string &out);
-    void ReleaseHeld(std::string &out);
-    void Write(const CsvRow &amounts, bool first, std::string &out);
+    void ReadRows();
+    void Write(const CsvRow &amounts);
 
     const IncomeType &m_type;
     CalculationChoices m_choices;
     BatchTotals m_totals;
+    std::string *m_out = nullptr; // where the rows go during a Feed or Finish
     bool m_started = false;
     // The first line, kept until its end shows which separator the table uses.
     std::string m_firstLine;
     bool m_firstLineQuoted = false;
     std::unique_ptr<CsvReader> m_reader;
     std::vector<CsvRow> m_rows; // completed by the last piece
-    std::size_t m_rowsSeen = 0;
-    bool m_firstIsHeader = false;
-    bool m_headerSkipped = false;
-    // Held back: a possible totals row (the first held), then blank rows.
-    std::optional<CsvRow> m_heldTotals;
-    bool m_heldTotalsFirst = false;
-    std::vector<HeldBlanks> m_heldBlanks;
+    BatchRowFilter m_filter;
     CsvRow m_cells; // reused for every row written
 };
 

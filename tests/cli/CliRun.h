@@ -7,6 +7,9 @@
 #include <QStringList>
 #include <QTest>
 
+#include <memory>
+#include <vector>
+
 namespace cli {
 
 struct Run {
@@ -36,6 +39,34 @@ inline Run Start(const QStringList &args, const QByteArray &input = {})
     run.out = process.readAllStandardOutput();
     run.err = process.readAllStandardError();
     return run;
+}
+
+/// Runs qinghe-cli once for each argument list, several at a time, without input.
+inline std::vector<Run> StartAll(const QList<QStringList> &argLists)
+{
+    constexpr qsizetype AtOnce = 8;
+    std::vector<Run> runs(static_cast<std::size_t>(argLists.size()));
+    for (qsizetype first = 0; first < argLists.size(); first += AtOnce) {
+        const qsizetype end = std::min(argLists.size(), first + AtOnce);
+        std::vector<std::unique_ptr<QProcess>> processes;
+        for (qsizetype k = first; k < end; ++k) {
+            processes.push_back(std::make_unique<QProcess>());
+            processes.back()->start(QStringLiteral(QINGHE_CLI), argLists[k]);
+            processes.back()->closeWriteChannel();
+        }
+        for (qsizetype k = first; k < end; ++k) {
+            QProcess &process = *processes[static_cast<std::size_t>(k - first)];
+            Run &run = runs[static_cast<std::size_t>(k)];
+            if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
+                qWarning("qinghe-cli %s did not end normally", qPrintable(argLists[k].join(u' ')));
+                continue;
+            }
+            run.status = process.exitCode();
+            run.out = process.readAllStandardOutput();
+            run.err = process.readAllStandardError();
+        }
+    }
+    return runs;
 }
 
 } // namespace cli

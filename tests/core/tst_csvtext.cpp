@@ -169,6 +169,9 @@ void TestCsvText::parse_data()
     QTest::newRow("blanks around amounts kept for the reader")
             << " 5000 , 1000\n"
             << QChar(',') << Table{{" 5000 ", " 1000"}};
+    QTest::newRow("closing quote last") << "1,\"a\"\"b\"" << QChar(',') << Table{{"1", "a\"b"}};
+    QTest::newRow("CR last, then nothing") << "1\r" << QChar(',') << Table{{"1"}};
+    QTest::newRow("CR CR LF") << "1\r\r\n2" << QChar(',') << Table{{"1"}, {""}, {"2"}};
 }
 
 void TestCsvText::parse()
@@ -176,7 +179,26 @@ void TestCsvText::parse()
     QFETCH(QString, text);
     QFETCH(QChar, separator);
     QFETCH(Table, rows);
-    QCOMPARE(ToTable(ParseCsv(text.toStdString(), char(separator.unicode()))), rows);
+    const std::string utf8 = text.toStdString();
+    const char sep = char(separator.unicode());
+    QCOMPARE(ToTable(ParseCsv(utf8, sep)), rows);
+
+    // Read in pieces, split anywhere (inside a character, between CR and LF,
+    // between two quotes): the same rows.
+    for (std::size_t split = 0; split <= utf8.size(); ++split) {
+        std::vector<CsvRow> pieces;
+        CsvReader reader(sep);
+        reader.Feed(std::string_view(utf8).substr(0, split), pieces);
+        reader.Feed(std::string_view(utf8).substr(split), pieces);
+        reader.Finish(pieces);
+        QVERIFY2(ToTable(pieces) == rows, qPrintable(QString("split at %1").arg(split)));
+    }
+    std::vector<CsvRow> bytes;
+    CsvReader reader(sep);
+    for (char c : utf8)
+        reader.Feed(std::string_view(&c, 1), bytes);
+    reader.Finish(bytes);
+    QCOMPARE(ToTable(bytes), rows);
 }
 
 void TestCsvText::roundTrip_data()

@@ -113,24 +113,32 @@ struct CommandLineCase {
     QString err;
 };
 
-CommandLineCase RunCommandLine(const qinghe::IncomeType &type, const QStringList &amounts,
-                               int threshold, int months)
+std::vector<CommandLineCase> RunCommandLine(const qinghe::IncomeType &type,
+                                            const QList<QStringList> &cases, int threshold,
+                                            int months)
 {
-    QStringList args{Text(type.command)};
-    args << "--json" << amounts;
-    if (type.usesThreshold)
-        args << "--threshold" << QString::number(threshold);
-    if (type.usesMonths)
-        args << "--months" << QString::number(months);
-    const cli::Run run = cli::Start(args);
-    CommandLineCase result;
-    result.status = run.status;
-    result.err = QString::fromUtf8(run.err);
-    if (run.status == 0)
-        result.json = QJsonDocument::fromJson(run.out).object();
-    else if (!run.out.isEmpty())
-        result.status = -2; // nothing may go to standard output with a refusal
-    return result;
+    QList<QStringList> argLists;
+    for (const QStringList &amounts : cases) {
+        QStringList args{Text(type.command)};
+        args << "--json" << amounts;
+        if (type.usesThreshold)
+            args << "--threshold" << QString::number(threshold);
+        if (type.usesMonths)
+            args << "--months" << QString::number(months);
+        argLists << args;
+    }
+    std::vector<CommandLineCase> results;
+    for (const cli::Run &run : cli::StartAll(argLists)) {
+        CommandLineCase result;
+        result.status = run.status;
+        result.err = QString::fromUtf8(run.err);
+        if (run.status == 0)
+            result.json = QJsonDocument::fromJson(run.out).object();
+        else if (!run.out.isEmpty())
+            result.status = -2; // nothing may go to standard output with a refusal
+        results.push_back(result);
+    }
+    return results;
 }
 
 } // namespace
@@ -230,10 +238,14 @@ void TestBatchPanels::rowShowsWhatThePanelShows()
 
     // The command line reads amounts with a full stop only.
     const bool commandLine = separator == ".";
-    for (const QStringList &amounts : cases) {
+    const std::vector<CommandLineCase> commandLineCases = commandLine
+            ? RunCommandLine(type, cases, threshold, months)
+            : std::vector<CommandLineCase>();
+    for (qsizetype c = 0; c < cases.size(); ++c) {
+        const QStringList &amounts = cases[c];
         const QByteArray label = amounts.join(QStringLiteral(" | ")).toUtf8();
-        const CommandLineCase cli = commandLine ? RunCommandLine(type, amounts, threshold, months)
-                                                : CommandLineCase();
+        const CommandLineCase cli
+                = commandLine ? commandLineCases[std::size_t(c)] : CommandLineCase();
         for (std::size_t k = 0; k < fields.amounts.size(); ++k)
             Type(panel, fields.amounts[k], amounts[qsizetype(k)]);
         Click(panel, "BtnCalc");
