@@ -27,31 +27,31 @@ BatchModel::BatchModel(QObject *parent) : QAbstractTableModel(parent)
     connect(&m_slice, &QTimer::timeout, this, &BatchModel::RunSlice);
 }
 
-void BatchModel::setInput(InputRows rows)
+void BatchModel::SetInput(InputRows rows)
 {
     m_input = std::make_shared<const InputRows>(std::move(rows));
     Restart();
 }
 
-void BatchModel::setKind(qinghe::IncomeKind kind)
+void BatchModel::SetKind(qinghe::IncomeKind kind)
 {
     m_settings.kind = kind;
     Restart();
 }
 
-void BatchModel::setThreshold(double threshold)
+void BatchModel::SetThreshold(double threshold)
 {
     m_settings.rules.threshold = threshold;
     Restart();
 }
 
-void BatchModel::setMonths(int months)
+void BatchModel::SetMonths(int months)
 {
     m_settings.rules.months = months;
     Restart();
 }
 
-void BatchModel::setDecimalSeparator(const QString &separator)
+void BatchModel::SetDecimalSeparator(const QString &separator)
 {
     m_settings.rules.decimalSeparator
             = separator.isEmpty() ? std::string(".") : separator.toStdString();
@@ -85,7 +85,7 @@ void BatchModel::RunSlice()
         if (clock.elapsed() >= SliceBudget)
             break;
     }
-    emit progress(static_cast<int>(job.next), static_cast<int>(total));
+    emit Progress(static_cast<int>(job.next), static_cast<int>(total));
     if (job.next < total)
         m_slice.start();
     else
@@ -99,15 +99,15 @@ void BatchModel::Finish()
     m_shown.settings = job->settings;
     m_shown.rows = std::move(job->rows);
     m_shown.totals = job->totals.Texts();
-    m_shown.refused = job->totals.refusedRows();
-    if (job->totals.overflowed())
+    m_shown.refused = job->totals.RefusedRows();
+    if (job->totals.Overflowed())
         m_shown.totalsMessage = "合计超出可显示的范围";
     else if (m_shown.refused > 0)
         m_shown.totalsMessage = std::to_string(m_shown.refused) + " 行金额有误，未计入合计";
     else
         m_shown.totalsMessage.clear();
     endResetModel();
-    emit computed();
+    emit Computed();
 }
 
 int BatchModel::rowCount(const QModelIndex &parent) const
@@ -207,7 +207,7 @@ QVariant BatchModel::headerData(int section, Qt::Orientation orientation, int ro
     return PanelText(qinghe::BatchMessageCaption);
 }
 
-std::vector<std::vector<std::string>> BatchModel::tableTexts() const
+std::vector<std::vector<std::string>> BatchModel::TableTexts() const
 {
     std::vector<std::vector<std::string>> table;
     const int columns = columnCount();

@@ -75,7 +75,7 @@ void BatchTotals::Add(const BatchRow &row)
     }
 }
 
-bool BatchTotals::overflowed() const
+bool BatchTotals::Overflowed() const
 {
     for (long double sum : m_sums) {
         if (!std::isfinite(static_cast<double>(sum)))

@@ -50,12 +50,12 @@ public:
 
     /// One text per result column: the sum where the column is summed,
     /// otherwise empty. A sum beyond what can be shown is left empty and
-    /// `overflowed` tells.
+    /// `Overflowed` tells.
     std::vector<std::string> Texts() const;
-    bool overflowed() const;
+    bool Overflowed() const;
 
-    std::size_t computedRows() const { return m_computed; }
-    std::size_t refusedRows() const { return m_refused; }
+    std::size_t ComputedRows() const { return m_computed; }
+    std::size_t RefusedRows() const { return m_refused; }
 
 private:
     const IncomeType &m_type;

@@ -5,7 +5,12 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <optional>
+
 namespace {
+
+// Files larger than this are refused rather than read.
+constexpr qint64 MaxTableFileSize = 64 * 1024 * 1024;
 
 QString FileName(const QString &path)
 {
@@ -22,8 +27,8 @@ std::optional<std::string> Convert(QStringDecoder decoder, QByteArrayView bytes)
     return text.toStdString();
 }
 
-} // namespace
-
+// The bytes of a table as UTF-8 text, the byte-order mark dropped; nothing
+// when they are in none of the encodings CsvText knows.
 std::optional<std::string> DecodeTableText(const QByteArray &bytes)
 {
     const std::string_view view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
@@ -43,6 +48,8 @@ std::optional<std::string> DecodeTableText(const QByteArray &bytes)
     }
     return std::nullopt;
 }
+
+} // namespace
 
 TableFileResult ReadTableFile(const QString &path, const QString &decimalSeparator)
 {

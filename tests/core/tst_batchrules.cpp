@@ -72,9 +72,9 @@ void TestBatchRules::totalsSkipRefusedRows()
          std::vector<std::vector<std::string>>{{"5000"}, {"abc"}, {"10000", "1000"}, {"0"}})
         totals.Add(CalculateBatchRow(IncomeKind::Salary, amounts, {}));
     QCOMPARE(Texts(totals.Texts()), (QStringList{"", "", "", "590.00", "13410.00"}));
-    QCOMPARE(totals.computedRows(), std::size_t(2));
-    QCOMPARE(totals.refusedRows(), std::size_t(2));
-    QVERIFY(!totals.overflowed());
+    QCOMPARE(totals.ComputedRows(), std::size_t(2));
+    QCOMPARE(totals.RefusedRows(), std::size_t(2));
+    QVERIFY(!totals.Overflowed());
 }
 
 void TestBatchRules::totalsAddTheShownCents()
@@ -99,7 +99,7 @@ void TestBatchRules::totalsBeyondWhatCanBeShown()
     BatchTotals totals(IncomeKind::Chance, ".");
     for (int k = 0; k < 3; ++k)
         totals.Add(CalculateBatchRow(IncomeKind::Chance, {"1.7e308"}, {}));
-    QVERIFY(totals.overflowed());
+    QVERIFY(totals.Overflowed());
     const QStringList texts = Texts(totals.Texts());
     QVERIFY(!texts.join(QString()).contains(QStringLiteral("INF"), Qt::CaseInsensitive));
     QCOMPARE(texts[3], QString()); // after tax: 4.08E308 cannot be shown

@@ -98,7 +98,7 @@ private slots:
     void largeBatchIsComputedInSlices();
 
 private:
-    QAbstractItemModel *model() const { return window->model(); }
+    QAbstractItemModel *model() const { return window->Model(); }
     void paste(const QString &text);
     /// Answers the next file dialog with `path`; anything else that comes up
     /// is closed and fails the test.
@@ -113,7 +113,7 @@ void TestBatchWindow::init()
 {
     QVERIFY(folder.isValid());
     window = std::make_unique<TFrmBatch>();
-    window->setDecimalSeparator(QStringLiteral("."));
+    window->SetDecimalSeparator(QStringLiteral("."));
     QVERIFY(ShowActive(window.get()));
     dialogAnswered = false;
 }
@@ -127,7 +127,7 @@ void TestBatchWindow::paste(const QString &text)
 {
     QApplication::clipboard()->setText(text);
     Click(window.get(), "BtnPaste");
-    QTRY_VERIFY(!window->model()->isBusy());
+    QTRY_VERIFY(!window->Model()->IsBusy());
 }
 
 void TestBatchWindow::answerFileDialog(const QString &path)
@@ -232,7 +232,7 @@ void TestBatchWindow::changingAChoiceRecomputes()
     QCOMPARE(model()->index(0, 6).data().toString(), QStringLiteral("13880.00"));
 
     Choice(window.get(), "CmbType")->setCurrentText(QStringLiteral("工资、年终奖所得"));
-    QTRY_VERIFY(!window->model()->isBusy());
+    QTRY_VERIFY(!window->Model()->IsBusy());
     QCOMPARE(model()->columnCount(), 10);
     QCOMPARE(model()->index(0, 7).data().toString(), QStringLiteral("2540.00"));
     QCOMPARE(model()->index(1, 9).data().toString(),
@@ -240,7 +240,7 @@ void TestBatchWindow::changingAChoiceRecomputes()
     QCOMPARE(model()->index(2, 7).data().toString(), QStringLiteral("4335.00"));
 
     Choice(window.get(), "CmbPoint")->setCurrentText(QStringLiteral("4800"));
-    QTRY_VERIFY(!window->model()->isBusy());
+    QTRY_VERIFY(!window->Model()->IsBusy());
     QCOMPARE(model()->index(0, 7).data().toString(), QStringLiteral("2410.00"));
 }
 
@@ -298,7 +298,7 @@ void TestBatchWindow::saveAndOpenAgain()
     answerFileDialog(path + QStringLiteral(".csv"));
     Click(window.get(), "BtnOpen");
     QVERIFY(dialogAnswered);
-    QTRY_VERIFY(!window->model()->isBusy());
+    QTRY_VERIFY(!window->Model()->IsBusy());
     QCOMPARE(Shown(model()), before);
     QCOMPARE(Label(window.get(), "TxtInfo")->text(), QString());
 }
@@ -324,7 +324,7 @@ void TestBatchWindow::openEachEncodingAndSeparator()
     answerFileDialog(path);
     Click(window.get(), "BtnOpen");
     QVERIFY(dialogAnswered);
-    QTRY_VERIFY(!window->model()->isBusy());
+    QTRY_VERIFY(!window->Model()->IsBusy());
     QCOMPARE(Label(window.get(), "TxtInfo")->text(), QString());
     QCOMPARE(model()->rowCount(), 4);
     QCOMPARE(model()->index(0, 6).data().toString(), QStringLiteral("4955.00"));
@@ -386,15 +386,15 @@ void TestBatchWindow::largeBatchIsComputedInSlices()
         text += QString::number(3000 + row) + QLatin1Char('\n');
     QApplication::clipboard()->setText(text);
     int progressReports = 0;
-    connect(window->model(), &BatchModel::progress, this, [&] { ++progressReports; });
+    connect(window->Model(), &BatchModel::Progress, this, [&] { ++progressReports; });
     Click(window.get(), "BtnPaste");
     // The window goes on taking events while the rows are computed; the
     // earlier batch stays on screen until the new one is complete.
-    QVERIFY(window->model()->isBusy());
+    QVERIFY(window->Model()->IsBusy());
     QVERIFY(Child<QProgressBar>(window.get(), "ProgressBar")->isVisible());
     QCOMPARE(model()->rowCount(), 2);
     QVERIFY(!Button(window.get(), "BtnSave")->isEnabled()); // it would save the old batch
-    QTRY_VERIFY_WITH_TIMEOUT(!window->model()->isBusy(), 120000);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->Model()->IsBusy(), 120000);
     QVERIFY(progressReports > 1);
     QVERIFY(!Child<QProgressBar>(window.get(), "ProgressBar")->isVisible());
     QCOMPARE(model()->rowCount(), 100001);
