@@ -2,6 +2,7 @@
 // shows is checked against the panels themselves (tst_batchpanels); here the
 // row's own bookkeeping and the totals.
 
+#include "ExpectedTexts.h"
 #include "batch/BatchRules.h"
 
 #include <QTest>
@@ -53,7 +54,7 @@ void TestBatchRules::rowKeepsWhatTheFieldsShow()
     BatchRow row = CalculateBatchRow(IncomeKind::Award, {" 24000 ", "-1", " "}, {});
     QCOMPARE(Texts(row.amounts), (QStringList{"24000", "-1", " "}));
     QCOMPARE(row.refusedColumn, 1);
-    QCOMPARE(QString::fromStdString(row.message), QStringLiteral("收入不能小于0，请重新输入"));
+    QCOMPARE(QString::fromStdString(row.message), expected::WageNegative);
     QCOMPARE(Texts(row.results), QStringList(6, QString()));
 
     row = CalculateBatchRow(IncomeKind::Award, {"24000", "8000"}, {});

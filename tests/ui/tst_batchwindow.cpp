@@ -2,6 +2,7 @@
 // spreadsheet, bad rows, totals, copying, saving, opening files in their
 // encodings, and a large batch that is computed between window events.
 
+#include "ExpectedTexts.h"
 #include "PanelFixture.h"
 #include "batch/BatchModel.h"
 #include "batch/TableFile.h"
@@ -21,6 +22,7 @@
 
 #include <memory>
 
+using namespace expected;
 using namespace fixture;
 
 using Table = QList<QStringList>;
@@ -202,16 +204,16 @@ void TestBatchWindow::pasteComputesEveryRow()
     // insurance amount, blanks, and the line break after the last row.
     paste(QStringLiteral(
             "税前工资\t五险一金\n5000\t\nabc\t0\n 10000 \t1000\n100\t200\n3500\t-1\n"));
-    const Table expected{
+    const Table table{
             {"", "税前工资", "五险一金", "应纳税所得额", "税率", "速算扣除数", "应纳税额",
              "实发工资", "提示"},
             {"1", "5000", "0.00", "1500.00", "3%", "0.00", "45.00", "4955.00", ""},
-            {"2", "abc", "0", "", "", "", "", "", "无效的金额，请重新输入"},
+            {"2", "abc", "0", "", "", "", "", "", InvalidAmount},
             {"3", "10000", "1000", "5500.00", "20%", "555.00", "545.00", "8455.00", ""},
             {"4", "100", "200", "0.00", "0.00", "0.00", "0.00", "-100.00", ""},
-            {"5", "3500", "-1", "", "", "", "", "", "五险一金需大于零，请重新输入"},
+            {"5", "3500", "-1", "", "", "", "", "", InsuranceNegative},
             {"合计", "", "", "", "", "", "590.00", "13310.00", "2 行金额有误，未计入合计"}};
-    QCOMPARE(Shown(model()), expected);
+    QCOMPARE(Shown(model()), table);
     // The refused amount and the message are red; good amounts are not.
     QVERIFY(IsRed(model(), 1, 0));
     QVERIFY(IsRed(model(), 1, 7));
@@ -235,8 +237,7 @@ void TestBatchWindow::changingAChoiceRecomputes()
     QTRY_VERIFY(!window->Model()->IsBusy());
     QCOMPARE(model()->columnCount(), 10);
     QCOMPARE(model()->index(0, 7).data().toString(), QStringLiteral("2540.00"));
-    QCOMPARE(model()->index(1, 9).data().toString(),
-             QStringLiteral("进入盲区：( 18,000, 19,283.33 ]"));
+    QCOMPARE(model()->index(1, 9).data().toString(), Zone1);
     QCOMPARE(model()->index(2, 7).data().toString(), QStringLiteral("4335.00"));
 
     Choice(window.get(), "CmbPoint")->setCurrentText(QStringLiteral("4800"));
@@ -331,7 +332,7 @@ void TestBatchWindow::openEachEncodingAndSeparator()
     QCOMPARE(model()->index(1, 6).data().toString(), QStringLiteral("8455.00"));
     QCOMPARE(model()->index(2, 0).data().toString(), QStringLiteral("坏"));
     QCOMPARE(model()->index(2, 1).data().toString(), QStringLiteral("-0"));
-    QCOMPARE(model()->index(2, 7).data().toString(), QStringLiteral("无效的金额，请重新输入"));
+    QCOMPARE(model()->index(2, 7).data().toString(), InvalidAmount);
     QCOMPARE(model()->index(3, 6).data().toString(), QStringLiteral("13410.00"));
 }
 
@@ -395,7 +396,7 @@ void TestBatchWindow::largeBatchIsComputedInSlices()
     QCOMPARE(model()->rowCount(), 2);
     QVERIFY(!Button(window.get(), "BtnSave")->isEnabled()); // it would save the old batch
     QTRY_VERIFY_WITH_TIMEOUT(!window->Model()->IsBusy(), 120000);
-    QVERIFY(progressReports > 1);
+    QCOMPARE_GT(progressReports, 1);
     QVERIFY(!Child<QProgressBar>(window.get(), "ProgressBar")->isVisible());
     QCOMPARE(model()->rowCount(), 100001);
     QVERIFY(Button(window.get(), "BtnSave")->isEnabled());
