@@ -275,6 +275,20 @@ void TestBatchWindow::copyGivesSpreadsheetCells()
                                    QItemSelectionModel::ClearAndSelect);
     QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("1695.00\t16305.01\n\t\n"));
+
+    // Cells apart: the rectangle around them, with the cells not selected
+    // empty and the row between them, where none is selected, left out.
+    grid->selectionModel()->select(model()->index(0, 0), QItemSelectionModel::ClearAndSelect);
+    grid->selectionModel()->select(model()->index(2, 4), QItemSelectionModel::Select);
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(),
+             QStringLiteral("18000.01\t\t\t\t\n\t\t\t\t1695.00\n"));
+
+    // Nothing selected: the clipboard keeps what it had.
+    grid->selectionModel()->clearSelection();
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(),
+             QStringLiteral("18000.01\t\t\t\t\n\t\t\t\t1695.00\n"));
 }
 
 void TestBatchWindow::saveAndOpenAgain()
