@@ -1,5 +1,5 @@
 #pragma once
-// The red texts the tests expect beside a field, written out here once rather
+// The texts the tests expect the panels to show, written out here once rather
 // than taken from the code, so that a wrong text in the code fails the tests.
 
 #include <QString>
@@ -17,6 +17,9 @@ inline const QString ReverseNotPositive = QStringLiteral("应纳税额应大于0
 // Notices that come with results.
 inline const QString UntaxedNotice = QStringLiteral("收入金额小于800元，无需纳税。");
 inline const QString NoTaxDue = QStringLiteral("无需纳税。");
+
+// The title of the box that warns of a bonus in a blind zone.
+inline const QString BlindZoneCaption = QStringLiteral("注意");
 
 // The bonus blind zones, in order.
 inline const QString Zone1 = QStringLiteral("进入盲区：( 18,000, 19,283.33 ]");

@@ -96,8 +96,7 @@ void TestBonusRules::warningText()
     QCOMPARE(QString::fromStdString(BlindZoneWarning("10000", "\r\n")),
              QStringLiteral("年终奖发放不合理，个税盲区致年终奖严重缩水。\r\n"
                             "联系客服 QQ：10000，帮你筹划，为您节税。"));
-    QCOMPARE(QString::fromUtf8(BlindZoneWarningCaption.data(), BlindZoneWarningCaption.size()),
-             QStringLiteral("注意"));
+    // Its caption is checked where the box shows it (tst_awardpanel, tst_yearpanel).
 }
 
 void TestBonusRules::calculateBonus_data()

@@ -217,7 +217,7 @@ void TestAwardPanel::calculate()
         QCOMPARE(seen.size(), 1);
         const BoxSeen &box = seen.first();
         QCOMPARE(box.className, QStringLiteral("QMessageBox"));
-        QCOMPARE(box.title, QStringLiteral("注意"));
+        QCOMPARE(box.title, BlindZoneCaption);
         QCOMPARE(box.text,
                  QStringLiteral("年终奖发放不合理，个税盲区致年终奖严重缩水。\n联系客服 QQ：")
                          + QString::fromLatin1(qinghe::SupportContact)

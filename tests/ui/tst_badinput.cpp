@@ -19,8 +19,6 @@ using namespace fixture;
 
 namespace {
 
-const QString BlindZoneCaption = QStringLiteral("注意");
-
 constexpr int RowCount = 16; // the rows of the income-type list
 
 // One text as typed, what the field keeps of it once trimmed, and the amount
