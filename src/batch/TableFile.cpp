@@ -88,6 +88,11 @@ QString WriteTableFile(const QString &path, const std::vector<qinghe::CsvRow> &r
         || file.write(text.data(), static_cast<qint64>(text.size()))
                 != static_cast<qint64>(text.size())
         || !file.commit())
-        return QStringLiteral("无法保存文件“%1”。").arg(FileName(path));
+        return CannotSaveMessage(path);
     return QString();
+}
+
+QString CannotSaveMessage(const QString &path)
+{
+    return QStringLiteral("无法保存文件“%1”。").arg(FileName(path));
 }

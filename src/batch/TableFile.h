@@ -24,3 +24,6 @@ TableFileResult ReadTableFile(const QString &path, const QString &decimalSeparat
 /// separated, lines ended by CR LF. Either the whole file is written or the
 /// file is left as it was; gives an empty text or a message.
 QString WriteTableFile(const QString &path, const std::vector<qinghe::CsvRow> &rows);
+
+/// What the window says of a file at `path` that could not be saved.
+QString CannotSaveMessage(const QString &path);

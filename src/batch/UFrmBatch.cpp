@@ -33,7 +33,6 @@ namespace {
 
 const QString NothingToPaste = QStringLiteral("剪贴板中没有可计算的金额。");
 const QString NothingInFile = QStringLiteral("文件“%1”中没有可计算的金额。");
-const QString CannotSave = QStringLiteral("无法保存文件“%1”。");
 const QString CannotPrint = QStringLiteral("无法打印。");
 
 QLabel *Caption(const char *name, const QString &text, QWidget *parent)
@@ -319,7 +318,7 @@ void TFrmBatch::BtnPdfClick()
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
     printer.setPageOrientation(QPageLayout::Landscape);
-    Inform(PrintTable(&printer) ? QString() : CannotSave.arg(QFileInfo(path).fileName()));
+    Inform(PrintTable(&printer) ? QString() : CannotSaveMessage(path));
 }
 
 bool TFrmBatch::PrintTable(QPrinter *printer)

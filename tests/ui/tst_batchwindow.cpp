@@ -316,6 +316,11 @@ void TestBatchWindow::saveAndOpenAgain()
     QTRY_VERIFY(!window->Model()->IsBusy());
     QCOMPARE(Shown(model()), before);
     QCOMPARE(Label(window.get(), "TxtInfo")->text(), QString());
+
+    // A file that cannot be written says so, and nothing is left behind.
+    const QString nowhere = folder.filePath(QStringLiteral("没有的文件夹/工资表.csv"));
+    QCOMPARE(WriteTableFile(nowhere, {{"5000"}}), QStringLiteral("无法保存文件“工资表.csv”。"));
+    QVERIFY(!QFile::exists(nowhere));
 }
 
 void TestBatchWindow::openEachEncodingAndSeparator_data()
