@@ -54,7 +54,7 @@ void BatchModel::SetMonths(int months)
 void BatchModel::SetDecimalSeparator(const QString &separator)
 {
     m_settings.rules.decimalSeparator
-            = separator.isEmpty() ? std::string(".") : separator.toStdString();
+            = separator.isEmpty() ? std::string(".") : CoreText(separator);
     Restart();
 }
 
@@ -215,7 +215,7 @@ std::vector<std::vector<std::string>> BatchModel::TableTexts() const
     table.reserve(static_cast<std::size_t>(rows) + 1);
     std::vector<std::string> captions;
     for (int c = 0; c < columns; ++c)
-        captions.push_back(headerData(c, Qt::Horizontal).toString().toStdString());
+        captions.push_back(CoreText(headerData(c, Qt::Horizontal).toString()));
     table.push_back(std::move(captions));
     for (int r = 0; r < rows; ++r) {
         std::vector<std::string> cells;

@@ -1,4 +1,5 @@
 #include "batch/TableFile.h"
+#include "shell/TextAndFont.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -24,7 +25,7 @@ std::optional<std::string> Convert(QStringDecoder decoder, QByteArrayView bytes)
     const QString text = decoder.decode(bytes);
     if (decoder.hasError())
         return std::nullopt;
-    return text.toStdString();
+    return CoreText(text);
 }
 
 // The bytes of a table as UTF-8 text, the byte-order mark dropped; nothing
@@ -74,7 +75,7 @@ TableFileResult ReadTableFile(const QString &path, const QString &decimalSeparat
                                .arg(FileName(path));
         return result;
     }
-    const char separator = qinghe::DetectSeparator(*text, decimalSeparator.toStdString());
+    const char separator = qinghe::DetectSeparator(*text, CoreText(decimalSeparator));
     result.rows = qinghe::ParseCsv(*text, separator);
     return result;
 }

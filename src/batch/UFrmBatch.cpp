@@ -228,7 +228,7 @@ bool TFrmBatch::TakeTable(std::vector<std::vector<std::string>> table)
 void TFrmBatch::BtnPasteClick()
 {
     // Spreadsheets copy cells as tab-separated lines.
-    const std::string text = QApplication::clipboard()->text().toStdString();
+    const std::string text = CoreText(QApplication::clipboard()->text());
     if (!TakeTable(qinghe::ParseCsv(text, '\t'))) {
         Inform(NothingToPaste);
         return;

@@ -257,9 +257,7 @@ void TFrmBonusChart::BtnCalcClick()
     const std::optional<qinghe::BonusSuggestion> suggestion = qinghe::SuggestBonus(*bonus);
     if (suggestion) {
         SetColour(TxtZone, Qt::red);
-        SetText(TxtZone,
-                QString::fromUtf8(suggestion->zone->text.data(),
-                                  int(suggestion->zone->text.size())));
+        SetText(TxtZone, PanelText(suggestion->zone->text));
         const QString gain = Amount(suggestion->netGain);
         SetText(TxtAdvice,
                 gain == Zero()
