@@ -287,9 +287,11 @@ void BonusChartOverlay::Place(const ChartState &state)
         if (!note->isVisible())
             continue;
         const QSizeF size = note->rect().size();
-        const qreal x = std::clamp<qreal>(std::max(toX(zone.lower), plot.left()) + ZoneTextIndent,
-                                          plot.left() + ZoneTextIndent,
-                                          plot.right() - ZoneTextIndent - size.width());
+        // Inside the plot; at its left edge where the plot is narrower than the text.
+        const qreal leftmost = plot.left() + ZoneTextIndent;
+        const qreal x = std::clamp<qreal>(
+                std::max(toX(zone.lower), plot.left()) + ZoneTextIndent, leftmost,
+                std::max(leftmost, plot.right() - ZoneTextIndent - size.width()));
         const bool curveLow = toY(qinghe::CalculateBonus(zone.lower)->netBonus) > plot.center().y();
         QRectF best;
         double bestCost = std::numeric_limits<double>::infinity();
