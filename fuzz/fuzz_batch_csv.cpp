@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             fuzz::Fail("row of the wrong shape");
         if (row.refusedColumn >= static_cast<int>(type.amounts.size()))
             fuzz::Fail("refused a column the type does not read");
-        if (!row.computed() && row.message.empty())
+        if (!row.Computed() && row.message.empty())
             fuzz::Fail("refused without a message");
         for (const std::string &text : row.results) {
             if (ShowsNonFinite(text))

@@ -77,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const std::size_t columns = type.amounts.size() + type.results.size() + 1;
     if (rows.empty() || rows.front() != qinghe::BatchCaptions(type))
         fuzz::Fail("the captions are not the first row");
-    if (rows.size() != (stream.rows() ? stream.rows() + 2 : 1))
+    if (rows.size() != (stream.Rows() ? stream.Rows() + 2 : 1))
         fuzz::Fail("rows written do not match the rows counted");
     for (const qinghe::CsvRow &row : rows) {
         if (row.size() != columns)
@@ -87,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 fuzz::Fail("a figure shows inf or nan");
         }
     }
-    if (stream.rows() > 0) {
+    if (stream.Rows() > 0) {
         const qinghe::CsvRow &totals = rows.back();
         if (totals.front() != qinghe::BatchTotalsCaption)
             fuzz::Fail("the last row is not the totals row");

@@ -27,34 +27,34 @@ BatchModel::BatchModel(QObject *parent) : QAbstractTableModel(parent)
     connect(&m_slice, &QTimer::timeout, this, &BatchModel::RunSlice);
 }
 
-void BatchModel::setInput(InputRows rows)
+void BatchModel::SetInput(InputRows rows)
 {
     m_input = std::make_shared<const InputRows>(std::move(rows));
     Restart();
 }
 
-void BatchModel::setKind(qinghe::IncomeKind kind)
+void BatchModel::SetKind(qinghe::IncomeKind kind)
 {
     m_settings.kind = kind;
     Restart();
 }
 
-void BatchModel::setThreshold(double threshold)
+void BatchModel::SetThreshold(double threshold)
 {
     m_settings.rules.threshold = threshold;
     Restart();
 }
 
-void BatchModel::setMonths(int months)
+void BatchModel::SetMonths(int months)
 {
     m_settings.rules.months = months;
     Restart();
 }
 
-void BatchModel::setDecimalSeparator(const QString &separator)
+void BatchModel::SetDecimalSeparator(const QString &separator)
 {
     m_settings.rules.decimalSeparator
-            = separator.isEmpty() ? std::string(".") : separator.toStdString();
+            = separator.isEmpty() ? std::string(".") : CoreText(separator);
     Restart();
 }
 
@@ -85,7 +85,7 @@ void BatchModel::RunSlice()
         if (clock.elapsed() >= SliceBudget)
             break;
     }
-    emit progress(static_cast<int>(job.next), static_cast<int>(total));
+    emit Progress(static_cast<int>(job.next), static_cast<int>(total));
     if (job.next < total)
         m_slice.start();
     else
@@ -99,10 +99,10 @@ void BatchModel::Finish()
     m_shown.settings = job->settings;
     m_shown.rows = std::move(job->rows);
     m_shown.totals = job->totals.Texts();
-    m_shown.refused = job->totals.refusedRows();
+    m_shown.refused = job->totals.RefusedRows();
     m_shown.totalsMessage = job->totals.Message();
     endResetModel();
-    emit computed();
+    emit Computed();
 }
 
 int BatchModel::rowCount(const QModelIndex &parent) const
@@ -202,7 +202,7 @@ QVariant BatchModel::headerData(int section, Qt::Orientation orientation, int ro
     return PanelText(qinghe::BatchMessageCaption);
 }
 
-std::vector<std::vector<std::string>> BatchModel::tableTexts() const
+std::vector<std::vector<std::string>> BatchModel::TableTexts() const
 {
     std::vector<std::vector<std::string>> table;
     const int columns = columnCount();
@@ -211,7 +211,7 @@ std::vector<std::vector<std::string>> BatchModel::tableTexts() const
     std::vector<std::string> captions;
     captions.reserve(static_cast<std::size_t>(columns));
     for (int c = 0; c < columns; ++c)
-        captions.push_back(headerData(c, Qt::Horizontal).toString().toStdString());
+        captions.push_back(CoreText(headerData(c, Qt::Horizontal).toString()));
     table.push_back(std::move(captions));
     for (int r = 0; r < rows; ++r) {
         std::vector<std::string> cells;

@@ -26,25 +26,21 @@ public:
 
     /// Each change starts computing the whole batch afresh; a computation
     /// still running is dropped.
-    void setInput(InputRows rows);
-    void setKind(qinghe::IncomeKind kind);
-    void setThreshold(double threshold);
-    void setMonths(int months);
-    void setDecimalSeparator(const QString &separator);
+    void SetInput(InputRows rows);
+    void SetKind(qinghe::IncomeKind kind);
+    void SetThreshold(double threshold);
+    void SetMonths(int months);
+    void SetDecimalSeparator(const QString &separator);
 
-    qinghe::IncomeKind kind() const { return m_shown.settings.kind; }
-    bool isBusy() const { return m_job != nullptr; }
+    qinghe::IncomeKind Kind() const { return m_shown.settings.kind; }
+    bool IsBusy() const { return m_job != nullptr; }
 
     /// Rows of the batch shown, the totals row not counted.
-    int batchRows() const { return static_cast<int>(m_shown.rows.size()); }
-    int refusedRows() const { return static_cast<int>(m_shown.refused); }
-    const qinghe::BatchRow &batchRow(int row) const
-    {
-        return m_shown.rows[static_cast<std::size_t>(row)];
-    }
+    int BatchRows() const { return static_cast<int>(m_shown.rows.size()); }
+    int RefusedRows() const { return static_cast<int>(m_shown.refused); }
 
     /// The whole table as texts: the captions, every row, the totals row.
-    std::vector<std::vector<std::string>> tableTexts() const;
+    std::vector<std::vector<std::string>> TableTexts() const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -53,9 +49,9 @@ public:
                         int role = Qt::DisplayRole) const override;
 
 signals:
-    void progress(int done, int total);
+    void Progress(int done, int total);
     /// A computation has ended and its batch is shown.
-    void computed();
+    void Computed();
 
 private:
     struct Settings {

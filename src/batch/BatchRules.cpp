@@ -16,7 +16,7 @@ BatchRow CalculateBatchRow(IncomeKind kind, const std::vector<std::string> &amou
     row.amounts = std::move(calc.amounts);
     row.refusedColumn = calc.refusedField;
     row.message = std::move(calc.message);
-    if (calc.computed())
+    if (calc.Computed())
         row.results = std::move(calc.results);
     else
         row.results.assign(calc.results.size(), std::string());
@@ -115,7 +115,7 @@ BatchTotals::BatchTotals(IncomeKind kind, std::string decimalSeparator)
 
 void BatchTotals::Add(const BatchRow &row)
 {
-    if (!row.computed()) {
+    if (!row.Computed()) {
         ++m_refused;
         return;
     }
@@ -129,7 +129,7 @@ void BatchTotals::Add(const BatchRow &row)
     }
 }
 
-bool BatchTotals::overflowed() const
+bool BatchTotals::Overflowed() const
 {
     for (long double sum : m_sums) {
         if (!std::isfinite(static_cast<double>(sum)))
@@ -140,7 +140,7 @@ bool BatchTotals::overflowed() const
 
 std::string BatchTotals::Message() const
 {
-    if (overflowed())
+    if (Overflowed())
         return "合计超出可显示的范围";
     if (m_refused > 0)
         return std::to_string(m_refused) + " 行金额有误，未计入合计";

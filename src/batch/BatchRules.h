@@ -32,7 +32,7 @@ struct BatchRow {
     /// The amount column whose text was refused, or -1 when the row was computed.
     int refusedColumn = -1;
 
-    bool computed() const { return refusedColumn < 0; }
+    bool Computed() const { return refusedColumn < 0; }
 };
 
 /// One row: the type's calculation of `amountTexts` (in the type's reading
@@ -52,15 +52,15 @@ public:
 
     /// One text per result column: the sum where the column is summed,
     /// otherwise empty. A sum beyond what can be shown is left empty and
-    /// `overflowed` tells.
+    /// `Overflowed` tells.
     std::vector<std::string> Texts() const;
-    bool overflowed() const;
+    bool Overflowed() const;
     /// The totals row's message: a sum too large to show, or how many rows
     /// were refused and left out; empty otherwise.
     std::string Message() const;
 
-    std::size_t computedRows() const { return m_computed; }
-    std::size_t refusedRows() const { return m_refused; }
+    std::size_t ComputedRows() const { return m_computed; }
+    std::size_t RefusedRows() const { return m_refused; }
 
 private:
     const IncomeType &m_type;

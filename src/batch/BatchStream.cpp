@@ -94,7 +94,7 @@ void BatchStream::Finish(std::string &out)
     m_reader->Finish(m_rows);
     ReadRows();
     m_filter.Finish();
-    if (rows() > 0)
+    if (Rows() > 0)
         AppendCsvRow(out, BatchTotalsRow(m_type, m_totals), ',');
 }
 

@@ -46,8 +46,8 @@ public:
     void Finish(std::string &out);
 
     /// Rows written so far, the totals row not counted, and of them the refused.
-    std::size_t rows() const { return m_totals.computedRows() + m_totals.refusedRows(); }
-    std::size_t refusedRows() const { return m_totals.refusedRows(); }
+    std::size_t Rows() const { return m_totals.ComputedRows() + m_totals.RefusedRows(); }
+    std::size_t RefusedRows() const { return m_totals.RefusedRows(); }
     bool headerSkipped() const { return m_filter.headerSkipped(); }
 
 private:

@@ -1,11 +1,17 @@
 #include "batch/TableFile.h"
+#include "shell/TextAndFont.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <optional>
+
 namespace {
+
+// Files larger than this are refused rather than read.
+constexpr qint64 MaxTableFileSize = qint64{64} * 1024 * 1024;
 
 QString FileName(const QString &path)
 {
@@ -19,11 +25,11 @@ std::optional<std::string> Convert(QStringDecoder decoder, QByteArrayView bytes)
     const QString text = decoder.decode(bytes);
     if (decoder.hasError())
         return std::nullopt;
-    return text.toStdString();
+    return CoreText(text);
 }
 
-} // namespace
-
+// The bytes of a table as UTF-8 text, the byte-order mark dropped; nothing
+// when they are in none of the encodings CsvText knows.
 std::optional<std::string> DecodeTableText(const QByteArray &bytes)
 {
     const std::string_view view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
@@ -43,6 +49,8 @@ std::optional<std::string> DecodeTableText(const QByteArray &bytes)
     }
     return std::nullopt;
 }
+
+} // namespace
 
 TableFileResult ReadTableFile(const QString &path, const QString &decimalSeparator)
 {
@@ -67,7 +75,7 @@ TableFileResult ReadTableFile(const QString &path, const QString &decimalSeparat
                                .arg(FileName(path));
         return result;
     }
-    const char separator = qinghe::DetectSeparator(*text, decimalSeparator.toStdString());
+    const char separator = qinghe::DetectSeparator(*text, CoreText(decimalSeparator));
     result.rows = qinghe::ParseCsv(*text, separator);
     return result;
 }
@@ -81,6 +89,11 @@ QString WriteTableFile(const QString &path, const std::vector<qinghe::CsvRow> &r
         || file.write(text.data(), static_cast<qint64>(text.size()))
                 != static_cast<qint64>(text.size())
         || !file.commit())
-        return QStringLiteral("无法保存文件“%1”。").arg(FileName(path));
+        return CannotSaveMessage(path);
     return QString();
+}
+
+QString CannotSaveMessage(const QString &path)
+{
+    return QStringLiteral("无法保存文件“%1”。").arg(FileName(path));
 }

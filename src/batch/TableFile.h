@@ -5,19 +5,10 @@
 
 #include "batch/CsvText.h"
 
-#include <QByteArray>
 #include <QString>
 
-#include <optional>
 #include <string>
 #include <vector>
-
-/// The bytes of a table as UTF-8 text, the byte-order mark dropped; nothing
-/// when they are in none of the encodings CsvText knows.
-std::optional<std::string> DecodeTableText(const QByteArray &bytes);
-
-/// Files larger than this are refused rather than read.
-inline constexpr qint64 MaxTableFileSize = qint64{64} * 1024 * 1024;
 
 struct TableFileResult {
     std::vector<qinghe::CsvRow> rows;
@@ -25,10 +16,14 @@ struct TableFileResult {
 };
 
 /// Reads the CSV file at `path`: any of the encodings and separators that
-/// CsvText detects. A file that cannot be read gives a message saying why.
+/// CsvText detects, up to 64 MiB. A file that cannot be read gives a message
+/// saying why.
 TableFileResult ReadTableFile(const QString &path, const QString &decimalSeparator);
 
 /// Writes `rows` to `path` as CSV in UTF-8 with a byte-order mark, comma
 /// separated, lines ended by CR LF. Either the whole file is written or the
 /// file is left as it was; gives an empty text or a message.
 QString WriteTableFile(const QString &path, const std::vector<qinghe::CsvRow> &rows);
+
+/// What the window says of a file at `path` that could not be saved.
+QString CannotSaveMessage(const QString &path);

@@ -2,7 +2,9 @@
 #include "shell/TextAndFont.h"
 
 #include "batch/BatchModel.h"
+#include "batch/BatchPrinting.h"
 #include "batch/CsvText.h"
+#include "batch/SelectionCopy.h"
 #include "batch/TableFile.h"
 
 #include <QApplication>
@@ -17,7 +19,6 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLocale>
-#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressBar>
@@ -26,14 +27,12 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include <algorithm>
-#include <map>
+#include <iterator>
 
 namespace {
 
 const QString NothingToPaste = QStringLiteral("剪贴板中没有可计算的金额。");
 const QString NothingInFile = QStringLiteral("文件“%1”中没有可计算的金额。");
-const QString CannotSave = QStringLiteral("无法保存文件“%1”。");
 const QString CannotPrint = QStringLiteral("无法打印。");
 
 QLabel *Caption(const char *name, const QString &text, QWidget *parent)
@@ -77,8 +76,11 @@ TFrmBatch::TFrmBatch(QWidget *parent)
     QStringList types;
     for (const qinghe::IncomeType &type : qinghe::IncomeTypes())
         types << PanelText(std::string(type.name));
+    QStringList thresholds;
+    for (double threshold : qinghe::WageThresholds)
+        thresholds << QString::number(threshold);
     QStringList months;
-    for (int month = 1; month <= 12; ++month)
+    for (int month = 1; month <= qinghe::MonthsPerYear; ++month)
         months << QString::number(month);
 
     auto *choices = new QHBoxLayout;
@@ -89,13 +91,13 @@ TFrmBatch::TFrmBatch(QWidget *parent)
     choices->addSpacing(16);
     StaticText2 = Caption("StaticText2", QStringLiteral("起征点"), this);
     choices->addWidget(StaticText2);
-    CmbPoint = Choice("CmbPoint", {QStringLiteral("3500"), QStringLiteral("4800")}, this);
+    CmbPoint = Choice("CmbPoint", thresholds, this);
     choices->addWidget(CmbPoint);
     choices->addSpacing(16);
     StaticText3 = Caption("StaticText3", QStringLiteral("经营时间"), this);
     choices->addWidget(StaticText3);
     CmbMonth = Choice("CmbMonth", months, this);
-    CmbMonth->setCurrentIndex(11);
+    CmbMonth->setCurrentIndex(qinghe::MonthsPerYear - 1); // a whole year
     choices->addWidget(CmbMonth);
     auto *monthUnit = new QLabel(QStringLiteral("月"), this);
     monthUnit->setObjectName(QStringLiteral("StaticText4"));
@@ -148,7 +150,7 @@ TFrmBatch::TFrmBatch(QWidget *parent)
     layout->addWidget(GridBatch, 1);
     layout->addLayout(bottom);
 
-    m_model->setDecimalSeparator(m_decimalSeparator);
+    m_model->SetDecimalSeparator(m_decimalSeparator);
     connect(CmbType, &QComboBox::currentIndexChanged, this, &TFrmBatch::CmbTypeChange);
     connect(CmbPoint, &QComboBox::currentIndexChanged, this, &TFrmBatch::CmbPointChange);
     connect(CmbMonth, &QComboBox::currentIndexChanged, this, &TFrmBatch::CmbMonthChange);
@@ -158,8 +160,8 @@ TFrmBatch::TFrmBatch(QWidget *parent)
     connect(BtnSave, &QPushButton::clicked, this, &TFrmBatch::BtnSaveClick);
     connect(BtnPrint, &QPushButton::clicked, this, &TFrmBatch::BtnPrintClick);
     connect(BtnPdf, &QPushButton::clicked, this, &TFrmBatch::BtnPdfClick);
-    connect(m_model, &BatchModel::progress, this, &TFrmBatch::ModelProgress);
-    connect(m_model, &BatchModel::computed, this, &TFrmBatch::ModelComputed);
+    connect(m_model, &BatchModel::Progress, this, &TFrmBatch::ModelProgress);
+    connect(m_model, &BatchModel::Computed, this, &TFrmBatch::ModelComputed);
     // Ctrl+V in the window pastes a table, Ctrl+C in the table copies the cells selected.
     auto *paste = new QShortcut(QKeySequence::Paste, this);
     connect(paste, &QShortcut::activated, this, &TFrmBatch::BtnPasteClick);
@@ -169,16 +171,16 @@ TFrmBatch::TFrmBatch(QWidget *parent)
     CmbTypeChange(CmbType->currentIndex());
 }
 
-void TFrmBatch::setDecimalSeparator(const QString &separator)
+void TFrmBatch::SetDecimalSeparator(const QString &separator)
 {
     m_decimalSeparator = separator.isEmpty() ? QStringLiteral(".") : separator;
-    m_model->setDecimalSeparator(m_decimalSeparator);
+    m_model->SetDecimalSeparator(m_decimalSeparator);
 }
 
 void TFrmBatch::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LocaleChange && SystemDecimalSeparator() != m_decimalSeparator)
-        setDecimalSeparator(SystemDecimalSeparator());
+        SetDecimalSeparator(SystemDecimalSeparator());
     QWidget::changeEvent(event);
 }
 
@@ -193,17 +195,19 @@ void TFrmBatch::CmbTypeChange(int row)
     CmbPoint->setEnabled(type.usesThreshold);
     StaticText3->setEnabled(type.usesMonths);
     CmbMonth->setEnabled(type.usesMonths);
-    m_model->setKind(type.kind);
+    m_model->SetKind(type.kind);
 }
 
-void TFrmBatch::CmbPointChange(int)
+void TFrmBatch::CmbPointChange(int row)
 {
-    m_model->setThreshold(CmbPoint->currentText().toDouble());
+    if (row < 0 || row >= static_cast<int>(std::size(qinghe::WageThresholds)))
+        return;
+    m_model->SetThreshold(qinghe::WageThresholds[static_cast<std::size_t>(row)]);
 }
 
 void TFrmBatch::CmbMonthChange(int row)
 {
-    m_model->setMonths(row + 1);
+    m_model->SetMonths(row + 1);
 }
 
 void TFrmBatch::Inform(const QString &message)
@@ -217,14 +221,14 @@ bool TFrmBatch::TakeTable(std::vector<std::vector<std::string>> table)
     if (input.rows.empty())
         return false;
     m_headerSkipped = input.headerSkipped;
-    m_model->setInput(std::move(input.rows));
+    m_model->SetInput(std::move(input.rows));
     return true;
 }
 
 void TFrmBatch::BtnPasteClick()
 {
     // Spreadsheets copy cells as tab-separated lines.
-    const std::string text = QApplication::clipboard()->text().toStdString();
+    const std::string text = CoreText(QApplication::clipboard()->text());
     if (!TakeTable(qinghe::ParseCsv(text, '\t'))) {
         Inform(NothingToPaste);
         return;
@@ -271,32 +275,15 @@ void TFrmBatch::BtnOpenClick()
 
 void TFrmBatch::BtnCopyClick()
 {
-    const std::string text = qinghe::WriteCsv(m_model->tableTexts(), '\t', "\n");
-    QApplication::clipboard()->setText(PanelText(text));
+    QApplication::clipboard()->setText(ClipboardText(m_model->TableTexts()));
 }
 
 void TFrmBatch::CopySelection()
 {
-    const QModelIndexList cells = GridBatch->selectionModel()->selectedIndexes();
-    if (cells.isEmpty())
-        return;
-    // The rectangle around the selection; cells inside it not selected stay empty.
-    std::map<int, std::map<int, std::string>> picked;
-    int left = cells.constFirst().column();
-    int right = left;
-    for (const QModelIndex &cell : cells) {
-        picked[cell.row()][cell.column()] = cell.data().toString().toStdString();
-        left = std::min(left, cell.column());
-        right = std::max(right, cell.column());
-    }
-    std::vector<qinghe::CsvRow> rows;
-    for (const auto &[row, columns] : picked) {
-        qinghe::CsvRow cellsOfRow(static_cast<std::size_t>(right - left + 1));
-        for (const auto &[column, text] : columns)
-            cellsOfRow[static_cast<std::size_t>(column - left)] = text;
-        rows.push_back(std::move(cellsOfRow));
-    }
-    QApplication::clipboard()->setText(PanelText(qinghe::WriteCsv(rows, '\t', "\n")));
+    const std::vector<qinghe::CsvRow> rows
+            = SelectedRows(GridBatch->selectionModel()->selectedIndexes());
+    if (!rows.empty())
+        QApplication::clipboard()->setText(ClipboardText(rows));
 }
 
 void TFrmBatch::BtnSaveClick()
@@ -306,7 +293,7 @@ void TFrmBatch::BtnSaveClick()
                       QStringLiteral("csv"), true, QStringLiteral("批量计算.csv"));
     if (path.isEmpty())
         return;
-    const QString error = WriteTableFile(path, m_model->tableTexts());
+    const QString error = WriteTableFile(path, m_model->TableTexts());
     Inform(error);
 }
 
@@ -331,112 +318,27 @@ void TFrmBatch::BtnPdfClick()
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
     printer.setPageOrientation(QPageLayout::Landscape);
-    Inform(PrintTable(&printer) ? QString() : CannotSave.arg(QFileInfo(path).fileName()));
+    Inform(PrintTable(&printer) ? QString() : CannotSaveMessage(path));
 }
 
 bool TFrmBatch::PrintTable(QPrinter *printer)
 {
     // A snapshot: a computation that ends while pages are made changes nothing here.
-    const std::vector<qinghe::CsvRow> table = m_model->tableTexts();
-    const qinghe::IncomeType &type = qinghe::IncomeTypeOf(m_model->kind());
-    QPainter painter;
-    if (!painter.begin(printer))
-        return false;
-
-    QFont font = painter.font();
-    font.setPointSizeF(9);
-    QFont bold = font;
-    bold.setBold(true);
-    const QFontMetricsF metrics(bold, printer);
-    const qreal padding = metrics.averageCharWidth() * 1.5;
-    const std::size_t dataRows = table.size() - 1;
-
-    // Widths: the caption and the longest text of each column, a row-number
-    // column in front. Only the longest text is measured, not every row.
-    const QString numberCaption = QStringLiteral("序号");
-    std::vector<QString> longest(table.front().size() + 1);
-    longest[0] = QString::number(dataRows);
-    for (std::size_t r = 1; r < table.size(); ++r) {
-        const qinghe::CsvRow &row = table[r];
-        for (std::size_t c = 0; c < row.size(); ++c) {
-            const QString text = PanelText(row[c]);
-            if (text.size() > longest[c + 1].size())
-                longest[c + 1] = text;
+    const std::vector<qinghe::CsvRow> table = m_model->TableTexts();
+    const QString title = BatchPrintTitle(qinghe::IncomeTypeOf(m_model->Kind()),
+                                          CmbPoint->currentText(), CmbMonth->currentText());
+    const bool printed = PrintBatchTable(printer, title, table, [this](int page, int pages) {
+        if (page == 0) {
+            ProgressBar->setRange(0, pages);
+            ProgressBar->setVisible(pages > 1);
+            return;
         }
-    }
-    std::vector<qreal> widths;
-    qreal tableWidth = 0;
-    for (std::size_t c = 0; c < longest.size(); ++c) {
-        const QString caption = c == 0 ? numberCaption : PanelText(table.front()[c - 1]);
-        widths.push_back(
-                std::max(metrics.horizontalAdvance(caption), metrics.horizontalAdvance(longest[c]))
-                + 2 * padding);
-        tableWidth += widths.back();
-    }
-
-    const QRectF area = printer->pageRect(QPrinter::DevicePixel);
-    const qreal scale = std::min<qreal>(1, area.width() / tableWidth);
-    painter.scale(scale, scale);
-    const qreal pageWidth = area.width() / scale;
-    const qreal pageHeight = area.height() / scale;
-    const qreal line = metrics.height() * 1.5;
-    const int rowsPerPage = std::max(1, static_cast<int>((pageHeight - 4 * line) / line));
-    const int pages
-            = std::max<int>(1, static_cast<int>((dataRows + rowsPerPage - 1) / rowsPerPage));
-
-    QString title = QStringLiteral("批量计算：%1").arg(PanelText(std::string(type.name)));
-    if (type.usesThreshold)
-        title += QStringLiteral("　起征点 %1").arg(CmbPoint->currentText());
-    if (type.usesMonths)
-        title += QStringLiteral("　经营时间 %1 月").arg(CmbMonth->currentText());
-    const std::size_t messageColumn = table.front().size() - 1;
-
-    auto drawRow = [&](qreal top, const QString &number, const qinghe::CsvRow &row, bool captions) {
-        qreal left = 0;
-        QRectF cell(left, top, widths[0], line);
-        painter.drawText(cell.adjusted(padding, 0, -padding, 0), Qt::AlignRight | Qt::AlignVCenter,
-                         number);
-        left += widths[0];
-        for (std::size_t c = 0; c < row.size(); ++c) {
-            cell = QRectF(left, top, widths[c + 1], line);
-            const bool message = c == messageColumn;
-            painter.setPen(message && !captions ? Qt::red : Qt::black);
-            painter.drawText(cell.adjusted(padding, 0, -padding, 0),
-                             int((message ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter),
-                             PanelText(row[c]));
-            left += widths[c + 1];
-        }
-        painter.setPen(Qt::black);
-    };
-
-    ProgressBar->setRange(0, pages);
-    ProgressBar->setVisible(pages > 1);
-    std::size_t next = 1;
-    for (int page = 0; page < pages; ++page) {
-        if (page > 0 && !printer->newPage())
-            return false;
-        painter.setFont(bold);
-        painter.drawText(QRectF(0, 0, pageWidth, line), Qt::AlignLeft | Qt::AlignVCenter, title);
-        drawRow(line * 1.5, numberCaption, table.front(), true);
-        painter.drawLine(QPointF(0, line * 2.5),
-                         QPointF(std::min(pageWidth, tableWidth), line * 2.5));
-        painter.setFont(font);
-        qreal top = line * 2.5;
-        for (int k = 0; k < rowsPerPage && next < table.size(); ++k, ++next) {
-            const bool totals = next + 1 == table.size();
-            painter.setFont(totals ? bold : font);
-            drawRow(top, totals ? QString() : QString::number(next), table[next], false);
-            top += line;
-        }
-        painter.setFont(font);
-        painter.drawText(QRectF(0, pageHeight - line, pageWidth, line), Qt::AlignCenter,
-                         QStringLiteral("第 %1 页，共 %2 页").arg(page + 1).arg(pages));
-        ProgressBar->setValue(page + 1);
+        ProgressBar->setValue(page);
         // Keep the window painted while many pages are made.
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    }
-    ProgressBar->setVisible(m_model->isBusy());
-    return painter.end();
+    });
+    ProgressBar->setVisible(m_model->IsBusy());
+    return printed;
 }
 
 void TFrmBatch::ModelProgress(int done, int total)
@@ -455,14 +357,14 @@ void TFrmBatch::ModelProgress(int done, int total)
 void TFrmBatch::ModelComputed()
 {
     ProgressBar->setVisible(false);
-    const int rows = m_model->batchRows();
+    const int rows = m_model->BatchRows();
     if (rows == 0) {
         TxtStatus->setText(QStringLiteral("粘贴表格中的金额（Ctrl+V），或打开CSV文件。"));
     } else {
         QString status = QStringLiteral("共 %1 行").arg(rows);
-        if (m_model->refusedRows() > 0)
+        if (m_model->RefusedRows() > 0)
             status += QStringLiteral("，其中 %1 行金额有误，未计入合计")
-                              .arg(m_model->refusedRows());
+                              .arg(m_model->RefusedRows());
         if (m_headerSkipped)
             status += QStringLiteral("（首行是标题，未计算）");
         TxtStatus->setText(status + QStringLiteral("。"));
@@ -473,7 +375,7 @@ void TFrmBatch::ModelComputed()
 void TFrmBatch::UpdateButtons()
 {
     // Nothing goes out while a new batch is being computed: it would be the old one.
-    const bool ready = m_model->batchRows() > 0 && !m_model->isBusy();
+    const bool ready = m_model->BatchRows() > 0 && !m_model->IsBusy();
     for (QPushButton *button : {BtnCopy, BtnSave, BtnPrint, BtnPdf})
         button->setEnabled(ready);
 }

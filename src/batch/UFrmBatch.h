@@ -23,12 +23,11 @@ class TFrmBatch : public QWidget
 public:
     explicit TFrmBatch(QWidget *parent = nullptr);
 
-    /// The separator amounts are read and written with: the system's, as
-    /// in the panels.
-    QString decimalSeparator() const { return m_decimalSeparator; }
-    void setDecimalSeparator(const QString &separator);
+    /// Sets the separator amounts are read and written with; it follows the
+    /// system's, as in the panels.
+    void SetDecimalSeparator(const QString &separator);
 
-    BatchModel *model() const { return m_model; }
+    BatchModel *Model() const { return m_model; }
 
 protected:
     void changeEvent(QEvent *event) override;

@@ -42,7 +42,7 @@ int RunCase(const cli::Arguments &args)
     } else {
         calc = Calculate(type.kind, args.amounts, args.choices);
     }
-    if (!calc.computed()) {
+    if (!calc.Computed()) {
         Print(stderr, calc.message + "\n");
         return Refused;
     }

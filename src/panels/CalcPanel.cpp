@@ -361,7 +361,7 @@ void CalcPanel::ShowAmounts(const qinghe::Calculation &calc)
 
 bool CalcPanel::ShowRefusal(const qinghe::Calculation &calc)
 {
-    if (calc.computed())
+    if (calc.Computed())
         return false;
     Refuse(AmountField(static_cast<std::size_t>(calc.refusedField)), LabelNamed(calc.messageLabel),
            PanelText(calc.message));
@@ -399,7 +399,7 @@ bool CalcPanel::ShowReverse(qinghe::ReverseFrom from, const qinghe::ReverseCalcu
     WriteBack(FieldNamed(qinghe::ReverseControl(m_kind.value(), from)), reverse.reverseText);
     for (std::size_t k = 1; k < reverse.amounts.size(); ++k)
         WriteBack(AmountField(k), reverse.amounts[k]);
-    if (!reverse.found()) {
+    if (!reverse.Found()) {
         Refuse(FieldNamed(reverse.refusedControl), LabelNamed(reverse.messageLabel),
                PanelText(reverse.message));
         return false;

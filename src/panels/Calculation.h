@@ -40,7 +40,7 @@ struct Calculation {
     /// The bonus lies in a blind zone: the panels warn with a box.
     bool blindZone = false;
 
-    bool computed() const { return refusedField < 0; }
+    bool Computed() const { return refusedField < 0; }
     /// The text of the figure shown by `control` ("TxtRate"); empty for another name.
     std::string_view Result(std::string_view control) const;
 };
@@ -70,7 +70,7 @@ struct ReverseCalculation {
     /// The forward calculation of the income found (only when found).
     std::optional<Calculation> forward;
 
-    bool found() const { return income.has_value(); }
+    bool Found() const { return income.has_value(); }
 };
 
 /// Calculates one case of `kind` from its amount texts in reading order

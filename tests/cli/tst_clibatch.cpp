@@ -134,15 +134,15 @@ void TestCliBatch::writesWhatTheWindowSaves()
     const TableFileResult opened = ReadTableFile(path, ".");
     QCOMPARE(opened.error, QString());
     BatchModel model;
-    model.setDecimalSeparator(".");
-    model.setKind(incomeType->kind);
+    model.SetDecimalSeparator(".");
+    model.SetKind(incomeType->kind);
     if (const qsizetype at = options.indexOf("--threshold"); at >= 0)
-        model.setThreshold(options[at + 1].toDouble());
+        model.SetThreshold(options[at + 1].toDouble());
     if (const qsizetype at = options.indexOf("--months"); at >= 0)
-        model.setMonths(options[at + 1].toInt());
-    model.setInput(BatchInputRows(opened.rows).rows);
-    QTRY_VERIFY_WITH_TIMEOUT(!model.isBusy(), 60000);
-    const std::string saved = std::string(Utf8Bom) + WriteCsv(model.tableTexts(), ',', "\r\n");
+        model.SetMonths(options[at + 1].toInt());
+    model.SetInput(BatchInputRows(opened.rows).rows);
+    QTRY_VERIFY_WITH_TIMEOUT(!model.IsBusy(), 60000);
+    const std::string saved = std::string(Utf8Bom) + WriteCsv(model.TableTexts(), ',', "\r\n");
 
     const cli::Run fromFile = cli::Start(QStringList{type, "--batch", path} + options);
     QCOMPARE(fromFile.err, QByteArray());

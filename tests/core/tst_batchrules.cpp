@@ -2,6 +2,7 @@
 // shows is checked against the panels themselves (tst_batchpanels); here the
 // row's own bookkeeping and the totals.
 
+#include "ExpectedTexts.h"
 #include "batch/BatchRules.h"
 
 #include <QTest>
@@ -42,7 +43,7 @@ void TestBatchRules::everyTypeOnce()
         QVERIFY(!types[k].amounts.empty() && types[k].amounts.size() <= MaxBatchAmounts);
         const BatchRow row = CalculateBatchRow(types[k].kind, {"5000", "0", "0"}, {});
         QCOMPARE(row.results.size(), types[k].results.size());
-        QVERIFY(row.computed());
+        QVERIFY(row.Computed());
     }
 }
 
@@ -53,12 +54,12 @@ void TestBatchRules::rowKeepsWhatTheFieldsShow()
     BatchRow row = CalculateBatchRow(IncomeKind::Award, {" 24000 ", "-1", " "}, {});
     QCOMPARE(Texts(row.amounts), (QStringList{"24000", "-1", " "}));
     QCOMPARE(row.refusedColumn, 1);
-    QCOMPARE(QString::fromStdString(row.message), QStringLiteral("收入不能小于0，请重新输入"));
+    QCOMPARE(QString::fromStdString(row.message), expected::WageNegative);
     QCOMPARE(Texts(row.results), QStringList(6, QString()));
 
     row = CalculateBatchRow(IncomeKind::Award, {"24000", "8000"}, {});
     QCOMPARE(Texts(row.amounts), (QStringList{"24000", "8000", "0.00"}));
-    QVERIFY(row.computed());
+    QVERIFY(row.Computed());
 
     row = CalculateBatchRow(IncomeKind::Salary, {"10000", "1000", "ignored"}, {4800, 12, "."});
     QCOMPARE(Texts(row.amounts), (QStringList{"10000", "1000"}));
@@ -72,9 +73,9 @@ void TestBatchRules::totalsSkipRefusedRows()
          std::vector<std::vector<std::string>>{{"5000"}, {"abc"}, {"10000", "1000"}, {"0"}})
         totals.Add(CalculateBatchRow(IncomeKind::Salary, amounts, {}));
     QCOMPARE(Texts(totals.Texts()), (QStringList{"", "", "", "590.00", "13410.00"}));
-    QCOMPARE(totals.computedRows(), std::size_t(2));
-    QCOMPARE(totals.refusedRows(), std::size_t(2));
-    QVERIFY(!totals.overflowed());
+    QCOMPARE(totals.ComputedRows(), std::size_t(2));
+    QCOMPARE(totals.RefusedRows(), std::size_t(2));
+    QVERIFY(!totals.Overflowed());
 }
 
 void TestBatchRules::totalsAddTheShownCents()
@@ -99,7 +100,7 @@ void TestBatchRules::totalsBeyondWhatCanBeShown()
     BatchTotals totals(IncomeKind::Chance, ".");
     for (int k = 0; k < 3; ++k)
         totals.Add(CalculateBatchRow(IncomeKind::Chance, {"1.7e308"}, {}));
-    QVERIFY(totals.overflowed());
+    QVERIFY(totals.Overflowed());
     const QStringList texts = Texts(totals.Texts());
     QVERIFY(!texts.join(QString()).contains(QStringLiteral("INF"), Qt::CaseInsensitive));
     QCOMPARE(texts[3], QString()); // after tax: 4.08E308 cannot be shown
@@ -115,7 +116,7 @@ void TestBatchRules::decimalComma()
     totals.Add(row);
     totals.Add(row);
     QCOMPARE(Texts(totals.Texts())[4], QStringLiteral("9910,02"));
-    QVERIFY(!CalculateBatchRow(IncomeKind::Salary, {"5000.01"}, settings).computed());
+    QVERIFY(!CalculateBatchRow(IncomeKind::Salary, {"5000.01"}, settings).Computed());
 }
 
 QTEST_APPLESS_MAIN(TestBatchRules)

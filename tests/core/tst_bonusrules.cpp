@@ -1,6 +1,7 @@
 // The annual-bonus rules: the one-off tax and its reverse, the month of wage
 // and bonus together, and the blind zones.
 
+#include "ExpectedTexts.h"
 #include "panels/NumberText.h"
 #include "panels/wage/BlindZone.h"
 #include "panels/wage/BonusRules.h"
@@ -78,15 +79,11 @@ void TestBonusRules::blindZoneBoundsAreTheBreakEven()
 {
     // Each zone starts where the bonus moves up a row and ends where the
     // higher row catches up with the after-tax amount at that start.
-    const char *texts[] = {
-            "进入盲区：( 18,000, 19,283.33 ]",     "进入奖盲区：( 54,000, 60187.50 ]",
-            "进入奖盲区：( 108,000, 114,600 ]",    "进入奖盲区：( 420,000, 447,500 ]",
-            "进入奖盲区：( 660,000, 706,538.46 ]", "进入奖盲区：( 960,000, 1,120,000 ]",
-    };
+    const QString texts[] = {expected::Zone1, expected::Zone2, expected::Zone3,
+                             expected::Zone4, expected::Zone5, expected::Zone6};
     for (std::size_t row = 0; row < BonusBlindZones.size(); ++row) {
         const BlindZone &zone = BonusBlindZones[row];
-        QCOMPARE(QString::fromUtf8(zone.text.data(), zone.text.size()),
-                 QString::fromUtf8(texts[row]));
+        QCOMPARE(QString::fromUtf8(zone.text.data(), zone.text.size()), texts[row]);
         QCOMPARE(zone.lower, 12 * WageSchedule[row].upper);
         const double atStart = CalculateBonus(zone.lower)->netBonus;
         QCOMPARE(FormatAmount(CalculateBonus(zone.upper)->netBonus), FormatAmount(atStart));
@@ -99,8 +96,7 @@ void TestBonusRules::warningText()
     QCOMPARE(QString::fromStdString(BlindZoneWarning("10000", "\r\n")),
              QStringLiteral("年终奖发放不合理，个税盲区致年终奖严重缩水。\r\n"
                             "联系客服 QQ：10000，帮你筹划，为您节税。"));
-    QCOMPARE(QString::fromUtf8(BlindZoneWarningCaption.data(), BlindZoneWarningCaption.size()),
-             QStringLiteral("注意"));
+    // Its caption is checked where the box shows it (tst_awardpanel, tst_yearpanel).
 }
 
 void TestBonusRules::calculateBonus_data()

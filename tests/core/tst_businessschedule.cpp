@@ -30,21 +30,22 @@ void TestBusinessSchedule::lookup_data()
     QTest::addColumn<double>("rate");
     QTest::addColumn<double>("quick");
     const double bounds[] = {15000, 30000, 60000, 100000};
+    // The five rows' rates and quick deductions, written out here rather than
+    // taken from the table under test.
+    const double rates[] = {0.05, 0.10, 0.20, 0.30, 0.35};
+    const double quicks[] = {0, 750, 3750, 9750, 14750};
     QTest::newRow("zero") << 0.0 << 0.05 << 0.0;
     QTest::newRow("a cent") << 0.01 << 0.05 << 0.0;
     for (int row = 0; row < 4; ++row) {
         const double b = bounds[row];
-        QTest::addRow("%g stays in row %d", b, row + 1)
-                << b << BusinessSchedule[row].rate << BusinessSchedule[row].quickDeduction;
+        QTest::addRow("%g stays in row %d", b, row + 1) << b << rates[row] << quicks[row];
         QTest::addRow("%g moves to row %d", b + 0.01, row + 2)
-                << b + 0.01 << BusinessSchedule[row + 1].rate
-                << BusinessSchedule[row + 1].quickDeduction;
+                << b + 0.01 << rates[row + 1] << quicks[row + 1];
     }
     QTest::newRow("huge") << 1e300 << 0.35 << 14750.0;
-    // The rows as written, so that a slip in the table itself shows.
-    QTest::newRow("row 2 by value") << 20000.0 << 0.1 << 750.0;
-    QTest::newRow("row 3 by value") << 40000.0 << 0.2 << 3750.0;
-    QTest::newRow("row 4 by value") << 80000.0 << 0.3 << 9750.0;
+    QTest::newRow("inside row 2") << 20000.0 << 0.1 << 750.0;
+    QTest::newRow("inside row 3") << 40000.0 << 0.2 << 3750.0;
+    QTest::newRow("inside row 4") << 80000.0 << 0.3 << 9750.0;
 }
 
 void TestBusinessSchedule::lookup()

@@ -166,13 +166,13 @@ void TestCalculation::reverse()
     QCOMPARE(Text(reverse.refusedControl), refused);
     QCOMPARE(Text(reverse.messageLabel), label);
     QCOMPARE(Text(reverse.message), message);
-    QCOMPARE(reverse.found(), !income.isEmpty());
+    QCOMPARE(reverse.Found(), !income.isEmpty());
     QCOMPARE(reverse.forward.has_value(), !income.isEmpty());
-    if (!reverse.found())
+    if (!reverse.Found())
         return;
     QCOMPARE(Text(*reverse.income), income);
     QCOMPARE(Text(reverse.amounts.front()), income);
-    QVERIFY(reverse.forward->computed());
+    QVERIFY(reverse.forward->Computed());
     QCOMPARE(Text(reverse.forward->Result("EditRealIncome")), netIncome);
 }
 
@@ -182,7 +182,7 @@ void TestCalculation::reverseNotOffered()
     QVERIFY(!OffersReverse(IncomeKind::Company, ReverseFrom::AfterTax));
     const ReverseCalculation reverse
             = CalculateReverse(IncomeKind::Company, ReverseFrom::AfterTax, "100", {"5"}, {});
-    QVERIFY(!reverse.found());
+    QVERIFY(!reverse.Found());
     QCOMPARE(Text(reverse.refusedControl), QStringLiteral("EditIncome"));
 }
 

@@ -39,16 +39,19 @@ void TestWageSchedule::lookups_data()
             {45, 345, 1245, 7745, 13745, 22495},
             {1455, 4155, 7755, 27255, 41255, 57505},
     };
+    // The seven rows' rates and quick deductions, written out here rather
+    // than taken from the table under test.
+    const double rates[7] = {0.03, 0.10, 0.20, 0.25, 0.30, 0.35, 0.45};
+    const double quicks[7] = {0, 105, 555, 1005, 2755, 5505, 13505};
     for (int lookup = 0; lookup < 3; ++lookup) {
         QTest::addRow("%s below zero", names[lookup]) << lookup << -5.0 << 0.03 << 0.0;
         QTest::addRow("%s zero", names[lookup]) << lookup << 0.0 << 0.03 << 0.0;
         for (int row = 0; row < 6; ++row) {
             const double b = bounds[lookup][row];
             QTest::addRow("%s %g stays in row %d", names[lookup], b, row + 1)
-                    << lookup << b << WageSchedule[row].rate << WageSchedule[row].quickDeduction;
+                    << lookup << b << rates[row] << quicks[row];
             QTest::addRow("%s %g moves to row %d", names[lookup], b + 0.01, row + 2)
-                    << lookup << b + 0.01 << WageSchedule[row + 1].rate
-                    << WageSchedule[row + 1].quickDeduction;
+                    << lookup << b + 0.01 << rates[row + 1] << quicks[row + 1];
         }
         QTest::addRow("%s huge", names[lookup]) << lookup << 1e300 << 0.45 << 13505.0;
     }

@@ -264,7 +264,7 @@ void TestAboutBox::helpMenuOpensAFreshModalBoxEachTime()
     QPointer<QWidget> second;
     OnModalBox([&](QWidget *modal) {
         second = modal;
-        QVERIFY(modal != first.data());
+        QCOMPARE_NE(modal, first.data());
         QCOMPARE(QApplication::focusWidget(), Button(modal, "BtnOk"));
         QCOMPARE_LE((Centre(modal) - Centre(window.get())).manhattanLength(), 2);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);

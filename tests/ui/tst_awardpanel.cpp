@@ -1,6 +1,7 @@
 // The wages-with-bonus panel, driven through its controls, with the
 // blind-zone warning box closed by the test.
 
+#include "ExpectedTexts.h"
 #include "PanelFixture.h"
 #include "WarningBoxCatcher.h"
 #include "config/Settings.h"
@@ -10,15 +11,10 @@
 
 #include <memory>
 
+using namespace expected;
 using namespace fixture;
 
 namespace {
-const QString InvalidAmount = QStringLiteral("无效的金额，请重新输入");
-const QString BonusNotPositive = QStringLiteral("收入金额需大于零，请重新输入");
-const QString WageNegative = QStringLiteral("收入不能小于0，请重新输入");
-const QString InsuranceNegative = QStringLiteral("五险一金需大于零，请重新输入");
-const QString Zone1 = QStringLiteral("进入盲区：( 18,000, 19,283.33 ]");
-const QString Zone2 = QStringLiteral("进入奖盲区：( 54,000, 60187.50 ]");
 const char *const Infos[] = {"TxtInfo_1", "TxtInfo_2", "TxtInfo_3"};
 const char *const Results[] = {"TxtTax1",        "TxtRealIncome1", "TxtTax2",
                                "TxtRealIncome2", "TxtTaxTotal",    "TxtRealIncomeAll"};
@@ -221,7 +217,7 @@ void TestAwardPanel::calculate()
         QCOMPARE(seen.size(), 1);
         const BoxSeen &box = seen.first();
         QCOMPARE(box.className, QStringLiteral("QMessageBox"));
-        QCOMPARE(box.title, QStringLiteral("注意"));
+        QCOMPARE(box.title, BlindZoneCaption);
         QCOMPARE(box.text,
                  QStringLiteral("年终奖发放不合理，个税盲区致年终奖严重缩水。\n联系客服 QQ：")
                          + QString::fromLatin1(qinghe::SupportContact)
@@ -263,12 +259,12 @@ void TestAwardPanel::refused_data()
                                 << "8000"
                                 << ""
                                 << "EditYear"
-                                << "TxtInfo_1" << BonusNotPositive << "";
+                                << "TxtInfo_1" << IncomeNotPositive << "";
     QTest::newRow("negative bonus") << "-1"
                                     << "8000"
                                     << ""
                                     << "EditYear"
-                                    << "TxtInfo_1" << BonusNotPositive << "";
+                                    << "TxtInfo_1" << IncomeNotPositive << "";
     QTest::newRow("empty wage") << "24000"
                                 << ""
                                 << ""
@@ -351,7 +347,7 @@ void TestAwardPanel::focusStaysWhereTheCalculationStarted()
     edit->setCursorPosition(1);
     PressEnter(panel, field.toLatin1());
     QCOMPARE(boxes->Take().size(), boxCount);
-    QVERIFY(Text(panel, "TxtTaxTotal") != QStringLiteral("0.00"));
+    QCOMPARE_NE(Text(panel, "TxtTaxTotal"), QStringLiteral("0.00"));
     if (boxCount)
         reactivate();
     QCOMPARE(QApplication::focusWidget(), edit);

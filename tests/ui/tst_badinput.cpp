@@ -3,6 +3,7 @@
 // an amount), keeps the trimmed text, and no control of the panel ever shows
 // an infinity or a not-a-number.
 
+#include "ExpectedTexts.h"
 #include "PanelFixture.h"
 #include "WarningBoxCatcher.h"
 #include "panels/CalcPanel.h"
@@ -13,19 +14,10 @@
 #include <memory>
 #include <optional>
 
+using namespace expected;
 using namespace fixture;
 
 namespace {
-
-const QString InvalidAmount = QStringLiteral("无效的金额，请重新输入");
-const QString InvalidReverseAmount = QStringLiteral("金额无效，请重新输入");
-const QString IncomeNotPositive = QStringLiteral("收入金额需大于零，请重新输入");
-const QString InsuranceNegative = QStringLiteral("五险一金需大于零，请重新输入");
-const QString WageNegative = QStringLiteral("收入不能小于0，请重新输入");
-const QString ReverseNotPositive = QStringLiteral("应纳税额应大于0。");
-const QString UntaxedNotice = QStringLiteral("收入金额小于800元，无需纳税。");
-const QString NoTaxDue = QStringLiteral("无需纳税。");
-const QString BlindZoneCaption = QStringLiteral("注意");
 
 constexpr int RowCount = 16; // the rows of the income-type list
 
@@ -299,43 +291,43 @@ void TestBadInput::everyFieldEveryText()
     QFETCH(int, row);
     QFETCH(int, field);
     QFETCH(int, text);
-    const Field spec = Fields().at(field);
+    const Field amountField = Fields().at(field);
     const TextCase typed = Texts().at(text);
 
-    // What the field's Part says of this text.
+    // What the field makes of this text: a message, or results.
     std::optional<double> amount = typed.reading;
     QString kept = typed.kept;
-    if (spec.emptyAsZero && kept.isEmpty()) {
+    if (amountField.emptyAsZero && kept.isEmpty()) {
         amount = 0;
         kept = QStringLiteral("0.00");
     }
     QString message;
     bool computes = false;
     if (!amount) {
-        message = spec.invalidMessage;
-    } else if (!spec.inRange(*amount)) {
-        message = spec.rangeMessage;
+        message = amountField.invalidMessage;
+    } else if (!amountField.inRange(*amount)) {
+        message = amountField.rangeMessage;
     } else {
         computes = true;
-        if (spec.notice)
-            message = spec.notice(*amount);
-        if (spec.reverse)
+        if (amountField.notice)
+            message = amountField.notice(*amount);
+        if (amountField.reverse)
             kept = QString::number(*amount, 'f', 2);
     }
-    const bool warns = computes && spec.warns && spec.warns(*amount);
+    const bool warns = computes && amountField.warns && amountField.warns(*amount);
 
     const std::unique_ptr<QWidget> panel = MakePanel(row);
     WarningBoxCatcher boxes(panel.get());
     QVERIFY(ShowActive(panel.get()));
-    for (const auto &[other, value] : spec.others)
+    for (const auto &[other, value] : amountField.others)
         Type(panel.get(), other, value);
 
-    QLineEdit *edit = Edit(panel.get(), spec.edit);
+    QLineEdit *edit = Edit(panel.get(), amountField.edit);
     edit->setFocus();
     edit->selectAll();
     edit->insert(typed.typed); // typed, or pasted where no keyboard types it
     QCOMPARE(edit->text(), typed.typed);
-    PressEnter(panel.get(), spec.edit);
+    PressEnter(panel.get(), amountField.edit);
 
     // A blind-zone warning may come up while the panel calculates; the
     // catcher closes it, and no other box may appear.
@@ -344,15 +336,15 @@ void TestBadInput::everyFieldEveryText()
         QCOMPARE(box.title, BlindZoneCaption);
     QCOMPARE(seen.size(), warns ? 1 : 0);
 
-    QCOMPARE(Text(panel.get(), spec.info), message);
+    QCOMPARE(Text(panel.get(), amountField.info), message);
     QCOMPARE(edit->text(), kept);
     const char *afterTax = AfterTaxFigure(panel->objectName());
     const QString figure = Text(panel.get(), afterTax);
     if (computes) {
         QVERIFY2(!figure.isEmpty() && figure != QLatin1String("0.00"), qPrintable(figure));
     } else {
-        QVERIFY(HasFocusWithAllSelected(panel.get(), spec.edit));
-        if (qstrcmp(afterTax, spec.edit) != 0) // a refused after-tax field keeps its text
+        QVERIFY(HasFocusWithAllSelected(panel.get(), amountField.edit));
+        if (qstrcmp(afterTax, amountField.edit) != 0) // a refused after-tax field keeps its text
             QVERIFY2(figure.isEmpty() || figure == QLatin1String("0.00"), qPrintable(figure));
     }
 

@@ -262,8 +262,8 @@ void TestBatchPanels::rowShowsWhatThePanelShows()
         }
         QVERIFY2(messages.join(QLatin1Char('/')) == Text(row.message), label);
         if (commandLine) {
-            QVERIFY2(cli.status == (row.computed() ? 0 : 1), label);
-            if (row.computed()) {
+            QVERIFY2(cli.status == (row.Computed() ? 0 : 1), label);
+            if (row.Computed()) {
                 QVERIFY2(cli.json["message"].toString() == messages.join(QLatin1Char('/')), label);
                 const QJsonObject inputs = cli.json["inputs"].toObject();
                 QVERIFY2(inputs.size() == qsizetype(fields.amounts.size()), label);
@@ -279,7 +279,7 @@ void TestBatchPanels::rowShowsWhatThePanelShows()
                 QVERIFY2(cli.err == messages.join(QLatin1Char('/')) + "\n", label);
             }
         }
-        if (row.computed()) {
+        if (row.Computed()) {
             for (std::size_t k = 0; k < fields.results.size(); ++k)
                 QVERIFY2(fixture::Text(panel, fields.results[k]) == Text(row.results[k]),
                          label + " " + fields.results[k]);

@@ -2,6 +2,7 @@
 // spreadsheet, bad rows, totals, copying, saving, opening files in their
 // encodings, and a large batch that is computed between window events.
 
+#include "ExpectedTexts.h"
 #include "PanelFixture.h"
 #include "batch/BatchModel.h"
 #include "batch/TableFile.h"
@@ -21,6 +22,7 @@
 
 #include <memory>
 
+using namespace expected;
 using namespace fixture;
 
 using Table = QList<QStringList>;
@@ -98,7 +100,7 @@ private slots:
     void largeBatchIsComputedInSlices();
 
 private:
-    QAbstractItemModel *model() const { return window->model(); }
+    QAbstractItemModel *model() const { return window->Model(); }
     void paste(const QString &text);
     /// Answers the next file dialog with `path`; anything else that comes up
     /// is closed and fails the test.
@@ -113,7 +115,7 @@ void TestBatchWindow::init()
 {
     QVERIFY(folder.isValid());
     window = std::make_unique<TFrmBatch>();
-    window->setDecimalSeparator(QStringLiteral("."));
+    window->SetDecimalSeparator(QStringLiteral("."));
     QVERIFY(ShowActive(window.get()));
     dialogAnswered = false;
 }
@@ -127,7 +129,7 @@ void TestBatchWindow::paste(const QString &text)
 {
     QApplication::clipboard()->setText(text);
     Click(window.get(), "BtnPaste");
-    QTRY_VERIFY(!window->model()->isBusy());
+    QTRY_VERIFY(!window->Model()->IsBusy());
 }
 
 void TestBatchWindow::answerFileDialog(const QString &path)
@@ -202,16 +204,16 @@ void TestBatchWindow::pasteComputesEveryRow()
     // insurance amount, blanks, and the line break after the last row.
     paste(QStringLiteral(
             "税前工资\t五险一金\n5000\t\nabc\t0\n 10000 \t1000\n100\t200\n3500\t-1\n"));
-    const Table expected{
+    const Table table{
             {"", "税前工资", "五险一金", "应纳税所得额", "税率", "速算扣除数", "应纳税额",
              "实发工资", "提示"},
             {"1", "5000", "0.00", "1500.00", "3%", "0.00", "45.00", "4955.00", ""},
-            {"2", "abc", "0", "", "", "", "", "", "无效的金额，请重新输入"},
+            {"2", "abc", "0", "", "", "", "", "", InvalidAmount},
             {"3", "10000", "1000", "5500.00", "20%", "555.00", "545.00", "8455.00", ""},
             {"4", "100", "200", "0.00", "0.00", "0.00", "0.00", "-100.00", ""},
-            {"5", "3500", "-1", "", "", "", "", "", "五险一金需大于零，请重新输入"},
+            {"5", "3500", "-1", "", "", "", "", "", InsuranceNegative},
             {"合计", "", "", "", "", "", "590.00", "13310.00", "2 行金额有误，未计入合计"}};
-    QCOMPARE(Shown(model()), expected);
+    QCOMPARE(Shown(model()), table);
     // The refused amount and the message are red; good amounts are not.
     QVERIFY(IsRed(model(), 1, 0));
     QVERIFY(IsRed(model(), 1, 7));
@@ -232,15 +234,14 @@ void TestBatchWindow::changingAChoiceRecomputes()
     QCOMPARE(model()->index(0, 6).data().toString(), QStringLiteral("13880.00"));
 
     Choice(window.get(), "CmbType")->setCurrentText(QStringLiteral("工资、年终奖所得"));
-    QTRY_VERIFY(!window->model()->isBusy());
+    QTRY_VERIFY(!window->Model()->IsBusy());
     QCOMPARE(model()->columnCount(), 10);
     QCOMPARE(model()->index(0, 7).data().toString(), QStringLiteral("2540.00"));
-    QCOMPARE(model()->index(1, 9).data().toString(),
-             QStringLiteral("进入盲区：( 18,000, 19,283.33 ]"));
+    QCOMPARE(model()->index(1, 9).data().toString(), Zone1);
     QCOMPARE(model()->index(2, 7).data().toString(), QStringLiteral("4335.00"));
 
     Choice(window.get(), "CmbPoint")->setCurrentText(QStringLiteral("4800"));
-    QTRY_VERIFY(!window->model()->isBusy());
+    QTRY_VERIFY(!window->Model()->IsBusy());
     QCOMPARE(model()->index(0, 7).data().toString(), QStringLiteral("2410.00"));
 }
 
@@ -274,6 +275,20 @@ void TestBatchWindow::copyGivesSpreadsheetCells()
                                    QItemSelectionModel::ClearAndSelect);
     QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("1695.00\t16305.01\n\t\n"));
+
+    // Cells apart: the rectangle around them, with the cells not selected
+    // empty and the row between them, where none is selected, left out.
+    grid->selectionModel()->select(model()->index(0, 0), QItemSelectionModel::ClearAndSelect);
+    grid->selectionModel()->select(model()->index(2, 4), QItemSelectionModel::Select);
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(),
+             QStringLiteral("18000.01\t\t\t\t\n\t\t\t\t1695.00\n"));
+
+    // Nothing selected: the clipboard keeps what it had.
+    grid->selectionModel()->clearSelection();
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(),
+             QStringLiteral("18000.01\t\t\t\t\n\t\t\t\t1695.00\n"));
 }
 
 void TestBatchWindow::saveAndOpenAgain()
@@ -298,9 +313,14 @@ void TestBatchWindow::saveAndOpenAgain()
     answerFileDialog(path + QStringLiteral(".csv"));
     Click(window.get(), "BtnOpen");
     QVERIFY(dialogAnswered);
-    QTRY_VERIFY(!window->model()->isBusy());
+    QTRY_VERIFY(!window->Model()->IsBusy());
     QCOMPARE(Shown(model()), before);
     QCOMPARE(Label(window.get(), "TxtInfo")->text(), QString());
+
+    // A file that cannot be written says so, and nothing is left behind.
+    const QString nowhere = folder.filePath(QStringLiteral("没有的文件夹/工资表.csv"));
+    QCOMPARE(WriteTableFile(nowhere, {{"5000"}}), QStringLiteral("无法保存文件“工资表.csv”。"));
+    QVERIFY(!QFile::exists(nowhere));
 }
 
 void TestBatchWindow::openEachEncodingAndSeparator_data()
@@ -324,14 +344,14 @@ void TestBatchWindow::openEachEncodingAndSeparator()
     answerFileDialog(path);
     Click(window.get(), "BtnOpen");
     QVERIFY(dialogAnswered);
-    QTRY_VERIFY(!window->model()->isBusy());
+    QTRY_VERIFY(!window->Model()->IsBusy());
     QCOMPARE(Label(window.get(), "TxtInfo")->text(), QString());
     QCOMPARE(model()->rowCount(), 4);
     QCOMPARE(model()->index(0, 6).data().toString(), QStringLiteral("4955.00"));
     QCOMPARE(model()->index(1, 6).data().toString(), QStringLiteral("8455.00"));
     QCOMPARE(model()->index(2, 0).data().toString(), QStringLiteral("坏"));
     QCOMPARE(model()->index(2, 1).data().toString(), QStringLiteral("-0"));
-    QCOMPARE(model()->index(2, 7).data().toString(), QStringLiteral("无效的金额，请重新输入"));
+    QCOMPARE(model()->index(2, 7).data().toString(), InvalidAmount);
     QCOMPARE(model()->index(3, 6).data().toString(), QStringLiteral("13410.00"));
 }
 
@@ -386,16 +406,16 @@ void TestBatchWindow::largeBatchIsComputedInSlices()
         text += QString::number(3000 + row) + QLatin1Char('\n');
     QApplication::clipboard()->setText(text);
     int progressReports = 0;
-    connect(window->model(), &BatchModel::progress, this, [&] { ++progressReports; });
+    connect(window->Model(), &BatchModel::Progress, this, [&] { ++progressReports; });
     Click(window.get(), "BtnPaste");
     // The window goes on taking events while the rows are computed; the
     // earlier batch stays on screen until the new one is complete.
-    QVERIFY(window->model()->isBusy());
+    QVERIFY(window->Model()->IsBusy());
     QVERIFY(Child<QProgressBar>(window.get(), "ProgressBar")->isVisible());
     QCOMPARE(model()->rowCount(), 2);
     QVERIFY(!Button(window.get(), "BtnSave")->isEnabled()); // it would save the old batch
-    QTRY_VERIFY_WITH_TIMEOUT(!window->model()->isBusy(), 120000);
-    QVERIFY(progressReports > 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->Model()->IsBusy(), 120000);
+    QCOMPARE_GT(progressReports, 1);
     QVERIFY(!Child<QProgressBar>(window.get(), "ProgressBar")->isVisible());
     QCOMPARE(model()->rowCount(), 100001);
     QVERIFY(Button(window.get(), "BtnSave")->isEnabled());

@@ -1,6 +1,7 @@
 // The bonus planning chart, opened from the main window's Tools menu and
 // driven through its controls.
 
+#include "ExpectedTexts.h"
 #include "PanelFixture.h"
 #include "panels/wage/UFrmBonusChart.h"
 #include "shell/UMainForm.h"
@@ -8,17 +9,18 @@
 #include <QAction>
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsRectItem>
+#include <QGraphicsSimpleTextItem>
 #include <QMenu>
 #include <QScatterSeries>
 #include <QValueAxis>
 
 #include <memory>
 
+using namespace expected;
 using namespace fixture;
 
 namespace {
-const QString InvalidAmount = QStringLiteral("无效的金额，请重新输入");
-const QString NotPositive = QStringLiteral("收入金额需大于零，请重新输入");
 const QString OutsideZones = QStringLiteral("未进入盲区，按此金额发放即可。");
 } // namespace
 
@@ -42,6 +44,8 @@ private slots:
     void badAmountClearsTheMarkedBonus();
     void typingBlanksTheMessage();
     void rangeChooser();
+    void notesStayClearOfThePoints_data();
+    void notesStayClearOfThePoints();
     void startsAtThePanelsBonus_data();
     void startsAtThePanelsBonus();
 
@@ -50,6 +54,7 @@ private:
     void calculate(const QString &bonus);
     QList<QPointF> points(const char *series) const;
     QValueAxis *axis(Qt::Orientation orientation) const;
+    QRectF noteBeginning(const QString &text) const;
 
     std::unique_ptr<TFrmMain> window;
     TFrmBonusChart *chart = nullptr;
@@ -103,11 +108,29 @@ QValueAxis *TestBonusChart::axis(Qt::Orientation orientation) const
     return qobject_cast<QValueAxis *>(plot->axes(orientation).first());
 }
 
+// The box, in chart coordinates, of the note over the chart whose text
+// begins with `text`; an empty box when none is shown.
+QRectF TestBonusChart::noteBeginning(const QString &text) const
+{
+    QChart *plot = Child<QChartView>(chart, "ChartBonus")->chart();
+    for (QGraphicsItem *item : plot->childItems()) {
+        auto *box = dynamic_cast<QGraphicsRectItem *>(item);
+        if (!box || !box->isVisible())
+            continue;
+        for (QGraphicsItem *inside : box->childItems()) {
+            auto *words = dynamic_cast<QGraphicsSimpleTextItem *>(inside);
+            if (words && words->text().startsWith(text))
+                return box->mapRectToParent(box->rect());
+        }
+    }
+    return {};
+}
+
 void TestBonusChart::menuItemFollowsStayOnTop()
 {
     auto *tools = Child<QMenu>(window.get(), "Menu_Tool");
     const QList<QAction *> items = tools->actions();
-    QVERIFY(items.size() >= 3);
+    QCOMPARE_GE(items.size(), 3);
     QCOMPARE(items[0]->objectName(), QStringLiteral("Menu_Tool_Top"));
     QVERIFY(items[1]->isSeparator());
     QCOMPARE(items[2]->objectName(), QStringLiteral("Menu_Tool_BonusChart"));
@@ -129,8 +152,8 @@ void TestBonusChart::menuOpensOneWindowBesideTheMainWindow()
     QCOMPARE(Text(chart, "TxtRealIncome"), QStringLiteral("0.00"));
     QCOMPARE(Text(chart, "TxtInfo_1"), QString());
     QVERIFY(points("SeriesBonus").isEmpty());
-    QVERIFY(points("SeriesNetBonus").size() > 2);
-    QVERIFY(axis(Qt::Horizontal)->max() >= 1120000); // every blind zone
+    QCOMPARE_GT(points("SeriesNetBonus").size(), 2);
+    QCOMPARE_GE(axis(Qt::Horizontal)->max(), 1120000.0); // every blind zone
 
     // Back in the main window, the item brings back the same window as it was left.
     calculate(QStringLiteral("19000"));
@@ -170,7 +193,7 @@ void TestBonusChart::placedBesideTheMainWindow()
     QFETCH(QRect, main);
     QFETCH(QString, side);
     const QRect screen = window->screen()->availableGeometry();
-    QVERIFY(screen.width() >= 800);
+    QCOMPARE_GE(screen.width(), 800);
     QWidget stand;
     stand.setGeometry(main);
     stand.show();
@@ -200,23 +223,20 @@ void TestBonusChart::bonus_data()
 
     QTest::newRow("zone 1") << "19000"
                             << "1795.00"
-                            << "17205.00"
-                            << "进入盲区：( 18,000, 19,283.33 ]"
+                            << "17205.00" << Zone1
                             << "建议发放 18000.00 元：少发 1000.00 元，税后反而多得 255.00 元。"
                             << 18000.0 << 25000.0;
     QTest::newRow("zone 2, typed with blanks")
             << "  57000 "
             << "10845.00"
-            << "46155.00"
-            << "进入奖盲区：( 54,000, 60187.50 ]"
+            << "46155.00" << Zone2
             << "建议发放 54000.00 元：少发 3000.00 元，税后反而多得 2550.00 元。" << 54000.0
             << 70000.0;
     QTest::newRow("top of zone 6 leaves the same")
             << "1120000"
             << "490495.00"
-            << "629505.00"
-            << "进入奖盲区：( 960,000, 1,120,000 ]"
-            << "建议发放 960000.00 元：少发 160000.00 元，税后一分不少。" << 960000.0 << 1250000.0;
+            << "629505.00" << Zone6 << "建议发放 960000.00 元：少发 160000.00 元，税后一分不少。"
+            << 960000.0 << 1250000.0;
     QTest::newRow("18000, a row bound")
             << "18000"
             << "540.00"
@@ -260,7 +280,7 @@ void TestBonusChart::bonus()
     QCOMPARE(axis(Qt::Horizontal)->max(), rangeEnd);
     QCOMPARE(Choice(chart, "CmbRange")->currentText(),
              QStringLiteral("0 至 %1 元").arg(QString::number(rangeEnd, 'f', 0)));
-    QVERIFY(axis(Qt::Vertical)->max() > point[0].y());
+    QCOMPARE_GT(axis(Qt::Vertical)->max(), point[0].y());
 
     const QList<QPointF> suggestion = points("SeriesSuggestion");
     if (suggested == 0) {
@@ -268,7 +288,7 @@ void TestBonusChart::bonus()
     } else {
         QCOMPARE(suggestion.size(), 1);
         QCOMPARE(suggestion[0].x(), suggested);
-        QVERIFY(suggestion[0].y() >= point[0].y());
+        QCOMPARE_GE(suggestion[0].y(), point[0].y());
     }
 }
 
@@ -288,11 +308,11 @@ void TestBonusChart::badAmount_data()
     QTest::newRow("too large for a number") << "1e400"
                                             << "1e400" << InvalidAmount;
     QTest::newRow("zero, with blanks") << " 0 "
-                                       << "0" << NotPositive;
+                                       << "0" << IncomeNotPositive;
     QTest::newRow("a separator alone") << "."
-                                       << "." << NotPositive;
+                                       << "." << IncomeNotPositive;
     QTest::newRow("negative") << "-19000"
-                              << "-19000" << NotPositive;
+                              << "-19000" << IncomeNotPositive;
 }
 
 void TestBonusChart::badAmount()
@@ -329,7 +349,7 @@ void TestBonusChart::typingBlanksTheMessage()
 {
     chart = openChart();
     calculate(QStringLiteral("0"));
-    QCOMPARE(Text(chart, "TxtInfo_1"), NotPositive);
+    QCOMPARE(Text(chart, "TxtInfo_1"), IncomeNotPositive);
     QTest::keyClick(Edit(chart, "EditIncome"), Qt::Key_1);
     QCOMPARE(Text(chart, "TxtInfo_1"), QString());
 }
@@ -346,9 +366,52 @@ void TestBonusChart::rangeChooser()
     QCOMPARE(axis(Qt::Horizontal)->max(), 25000.0);
     // Choosing the range shown again undoes a zoom.
     Child<QChartView>(chart, "ChartBonus")->chart()->zoomIn();
-    QVERIFY(axis(Qt::Horizontal)->max() < 25000);
+    QCOMPARE_LT(axis(Qt::Horizontal)->max(), 25000.0);
     emit ranges->activated(0);
     QCOMPARE(axis(Qt::Horizontal)->max(), 25000.0);
+}
+
+void TestBonusChart::notesStayClearOfThePoints_data()
+{
+    QTest::addColumn<QString>("bonus");
+    QTest::addColumn<bool>("suggested");
+    QTest::newRow("zone 1, near the left edge") << "19000" << true;
+    QTest::newRow("zone 6, near the top right") << "1120000" << true;
+    QTest::newRow("outside the zones") << "30000" << false;
+}
+
+void TestBonusChart::notesStayClearOfThePoints()
+{
+    // Each point's note stands inside the plot, beside its point and not on
+    // it, and the two notes do not cover each other.
+    QFETCH(QString, bonus);
+    QFETCH(bool, suggested);
+    chart = openChart();
+    calculate(bonus);
+    QChart *plot = Child<QChartView>(chart, "ChartBonus")->chart();
+    const QRectF area = plot->plotArea();
+    QList<QPointF> marks;
+    for (const char *name : {"SeriesBonus", "SeriesSuggestion"}) {
+        for (QAbstractSeries *series : plot->series()) {
+            if (series->objectName() == QLatin1String(name) && !points(name).isEmpty())
+                marks << plot->mapToPosition(points(name).first(), series);
+        }
+    }
+    QCOMPARE(marks.size(), suggested ? 2 : 1);
+
+    const QRectF bonusNote = noteBeginning(QStringLiteral("年终奖金 "));
+    const QRectF suggestionNote = noteBeginning(QStringLiteral("建议发放 "));
+    QVERIFY(!bonusNote.isEmpty());
+    QCOMPARE(suggestionNote.isEmpty(), !suggested);
+    for (const QRectF &note : {bonusNote, suggestionNote}) {
+        if (note.isEmpty())
+            continue;
+        QVERIFY(area.contains(note));
+        for (const QPointF &mark : marks)
+            QVERIFY(!note.contains(mark));
+    }
+    if (suggested)
+        QVERIFY(!bonusNote.intersects(suggestionNote));
 }
 
 void TestBonusChart::startsAtThePanelsBonus_data()

@@ -1,16 +1,13 @@
 // The individual business income panel, driven through its controls.
 
+#include "ExpectedTexts.h"
 #include "PanelFixture.h"
 #include "panels/business/UFrmCompany.h"
 
 #include <memory>
 
+using namespace expected;
 using namespace fixture;
-
-namespace {
-const QString InvalidAmount = QStringLiteral("无效的金额，请重新输入");
-const QString IncomeNotPositive = QStringLiteral("收入金额需大于零，请重新输入");
-} // namespace
 
 class TestCompanyPanel : public QObject
 {

@@ -1,16 +1,15 @@
 // The contracted and leased operation panel, driven through its controls.
 
+#include "ExpectedTexts.h"
 #include "PanelFixture.h"
 #include "panels/business/UFrmContract.h"
 
 #include <memory>
 
+using namespace expected;
 using namespace fixture;
 
 namespace {
-const QString InvalidAmount = QStringLiteral("无效的金额，请重新输入");
-const QString IncomeNotPositive = QStringLiteral("收入金额需大于零，请重新输入");
-const QString NoTaxDue = QStringLiteral("无需纳税。");
 const QStringList Months{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"};
 } // namespace
 

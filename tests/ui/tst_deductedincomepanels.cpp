@@ -2,6 +2,7 @@
 // through their controls. They share their controls and steps, so each case
 // runs on the panels it concerns.
 
+#include "ExpectedTexts.h"
 #include "PanelFixture.h"
 #include "panels/remuneration/UFrmLicence.h"
 #include "panels/remuneration/UFrmRent.h"
@@ -9,12 +10,10 @@
 
 #include <memory>
 
+using namespace expected;
 using namespace fixture;
 
 namespace {
-const QString InvalidAmount = QStringLiteral("无效的金额，请重新输入");
-const QString IncomeNotPositive = QStringLiteral("收入金额需大于零，请重新输入");
-const QString UntaxedNotice = QStringLiteral("收入金额小于800元，无需纳税。");
 
 enum Kind { Writing, Rent, Licence };
 const char *const KindNames[] = {"writing", "rent", "licence"};

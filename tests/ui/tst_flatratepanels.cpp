@@ -2,6 +2,7 @@
 // incidental income, other income), driven through their controls. They
 // behave alike, so every table walks all four.
 
+#include "ExpectedTexts.h"
 #include "PanelFixture.h"
 #include "panels/remuneration/UFrmChance.h"
 #include "panels/remuneration/UFrmInterest.h"
@@ -11,12 +12,10 @@
 #include <functional>
 #include <memory>
 
+using namespace expected;
 using namespace fixture;
 
 namespace {
-
-const QString InvalidAmount = QStringLiteral("无效的金额，请重新输入");
-const QString IncomeNotPositive = QStringLiteral("收入金额需大于零，请重新输入");
 
 struct PanelKind {
     const char *className;

@@ -1,18 +1,13 @@
 // The labour remuneration panel, driven through its controls.
 
+#include "ExpectedTexts.h"
 #include "PanelFixture.h"
 #include "panels/remuneration/UFrmLabour.h"
 
 #include <memory>
 
+using namespace expected;
 using namespace fixture;
-
-namespace {
-const QString InvalidAmount = QStringLiteral("无效的金额，请重新输入");
-const QString InvalidReverseAmount = QStringLiteral("金额无效，请重新输入");
-const QString IncomeNotPositive = QStringLiteral("收入金额需大于零，请重新输入");
-const QString ReverseNotPositive = QStringLiteral("应纳税额应大于0。");
-} // namespace
 
 class TestLabourPanel : public QObject
 {

@@ -1,5 +1,6 @@
 // The wages panel, driven through its controls.
 
+#include "ExpectedTexts.h"
 #include "PanelFixture.h"
 #include "panels/wage/UFrmSalary.h"
 
@@ -7,14 +8,10 @@
 
 #include <memory>
 
+using namespace expected;
 using namespace fixture;
 
 namespace {
-const QString InvalidAmount = QStringLiteral("无效的金额，请重新输入");
-const QString InvalidReverseAmount = QStringLiteral("金额无效，请重新输入");
-const QString IncomeNotPositive = QStringLiteral("收入金额需大于零，请重新输入");
-const QString InsuranceNegative = QStringLiteral("五险一金需大于零，请重新输入");
-const QString ReverseNotPositive = QStringLiteral("应纳税额应大于0。");
 const char *const Infos[] = {"TxtInfo_1", "TxtInfo_2", "TxtInfo_3", "TxtInfo_4"};
 } // namespace
 

@@ -1,6 +1,7 @@
 // The annual one-off bonus panel, driven through its controls, with the
 // blind-zone warning box closed by the test.
 
+#include "ExpectedTexts.h"
 #include "PanelFixture.h"
 #include "WarningBoxCatcher.h"
 #include "config/Settings.h"
@@ -8,15 +9,10 @@
 
 #include <memory>
 
+using namespace expected;
 using namespace fixture;
 
 namespace {
-const QString InvalidAmount = QStringLiteral("无效的金额，请重新输入");
-const QString NotPositive = QStringLiteral("收入金额需大于零，请重新输入");
-const QString Zone1 = QStringLiteral("进入盲区：( 18,000, 19,283.33 ]");
-const QString Zone2 = QStringLiteral("进入奖盲区：( 54,000, 60187.50 ]");
-const QString Zone5 = QStringLiteral("进入奖盲区：( 660,000, 706,538.46 ]");
-const QString Zone6 = QStringLiteral("进入奖盲区：( 960,000, 1,120,000 ]");
 const char *const Results[] = {"TxtAverage", "TxtRate", "TxtQuick", "EditTax", "EditRealIncome"};
 } // namespace
 
@@ -102,7 +98,7 @@ void TestYearPanel::expectWarning(const QList<BoxSeen> &seen, const QString &zon
     QCOMPARE(seen.size(), 1);
     const BoxSeen &box = seen.first();
     QCOMPARE(box.className, QStringLiteral("QMessageBox"));
-    QCOMPARE(box.title, QStringLiteral("注意"));
+    QCOMPARE(box.title, BlindZoneCaption);
     QCOMPARE(box.text,
              QStringLiteral("年终奖发放不合理，个税盲区致年终奖严重缩水。\n联系客服 QQ：")
                      + QString::fromLatin1(qinghe::SupportContact)
@@ -201,8 +197,8 @@ void TestYearPanel::forwardRefused_data()
     QTest::addColumn<QString>("bonus");
     QTest::addColumn<QString>("message");
     QTest::newRow("empty") << "" << InvalidAmount;
-    QTest::newRow("zero") << "0" << NotPositive;
-    QTest::newRow("negative") << "-18000.01" << NotPositive;
+    QTest::newRow("zero") << "0" << IncomeNotPositive;
+    QTest::newRow("negative") << "-18000.01" << IncomeNotPositive;
     QTest::newRow("letters") << "abc" << InvalidAmount;
     QTest::newRow("thousands separator") << "18,000" << InvalidAmount;
     QTest::newRow("beyond a double's range") << "1e400" << InvalidAmount;
@@ -273,8 +269,8 @@ void TestYearPanel::reverseRefusedKeepsResultsAndMessages_data()
     QTest::addColumn<QString>("net");
     QTest::addColumn<QString>("message");
     QTest::newRow("empty") << "" << InvalidAmount;
-    QTest::newRow("zero") << "0" << NotPositive;
-    QTest::newRow("negative") << "-5" << NotPositive;
+    QTest::newRow("zero") << "0" << IncomeNotPositive;
+    QTest::newRow("negative") << "-5" << IncomeNotPositive;
     QTest::newRow("bonus beyond a double's range") << "1.7e308" << InvalidAmount;
 }
 

@@ -13,7 +13,6 @@
 class QChart;
 class QChartView;
 class QComboBox;
-class QGraphicsItem;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -21,6 +20,10 @@ class QLineSeries;
 class QPushButton;
 class QScatterSeries;
 class QValueAxis;
+
+namespace bonuschart {
+class BonusChartOverlay;
+}
 
 class TFrmBonusChart : public CalcPanel
 {
@@ -42,8 +45,6 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    struct Overlay; // what is drawn over the chart
-
     void EditIncomeChange();
     void EditIncomeKeyDown(QKeyEvent *event);
     void CmbRangeChange(int index);
@@ -69,7 +70,7 @@ private:
     QValueAxis *m_axisX;
     QValueAxis *m_axisY;
     QLineSeries *m_curve;
-    QScatterSeries *m_point;      // the bonus typed in
-    QScatterSeries *m_suggestion; // the amount suggested instead
-    std::unique_ptr<Overlay> m_overlay;
+    QScatterSeries *m_point;                                  // the bonus typed in
+    QScatterSeries *m_suggestion;                             // the amount suggested instead
+    std::unique_ptr<bonuschart::BonusChartOverlay> m_overlay; // what is drawn over the chart
 };

@@ -1,0 +1,32 @@
+#pragma once
+// The texts the tests expect the panels to show, written out here once rather
+// than taken from the code, so that a wrong text in the code fails the tests.
+
+#include <QString>
+
+namespace expected {
+
+// Refusals of an amount.
+inline const QString InvalidAmount = QStringLiteral("无效的金额，请重新输入");
+inline const QString InvalidReverseAmount = QStringLiteral("金额无效，请重新输入");
+inline const QString IncomeNotPositive = QStringLiteral("收入金额需大于零，请重新输入");
+inline const QString InsuranceNegative = QStringLiteral("五险一金需大于零，请重新输入");
+inline const QString WageNegative = QStringLiteral("收入不能小于0，请重新输入");
+inline const QString ReverseNotPositive = QStringLiteral("应纳税额应大于0。");
+
+// Notices that come with results.
+inline const QString UntaxedNotice = QStringLiteral("收入金额小于800元，无需纳税。");
+inline const QString NoTaxDue = QStringLiteral("无需纳税。");
+
+// The title of the box that warns of a bonus in a blind zone.
+inline const QString BlindZoneCaption = QStringLiteral("注意");
+
+// The bonus blind zones, in order.
+inline const QString Zone1 = QStringLiteral("进入盲区：( 18,000, 19,283.33 ]");
+inline const QString Zone2 = QStringLiteral("进入奖盲区：( 54,000, 60187.50 ]");
+inline const QString Zone3 = QStringLiteral("进入奖盲区：( 108,000, 114,600 ]");
+inline const QString Zone4 = QStringLiteral("进入奖盲区：( 420,000, 447,500 ]");
+inline const QString Zone5 = QStringLiteral("进入奖盲区：( 660,000, 706,538.46 ]");
+inline const QString Zone6 = QStringLiteral("进入奖盲区：( 960,000, 1,120,000 ]");
+
+} // namespace expected
