@@ -44,8 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const qinghe::BatchInput table = qinghe::BatchInputRows(rows);
     const auto kind = static_cast<qinghe::IncomeKind>((choice >> 1) % qinghe::IncomeTypes().size());
     const qinghe::IncomeType &type = qinghe::IncomeTypeOf(kind);
-    const qinghe::CalculationChoices settings{(choice & 0x80) ? 4800.0 : 3500.0, 1 + (choice >> 3) % 12,
-                                         decimal};
+    const qinghe::CalculationChoices settings{(choice & 0x80) ? 4800.0 : 3500.0,
+                                              1 + (choice >> 3) % 12, decimal};
     qinghe::BatchTotals totals(kind, decimal);
     for (const auto &amounts : table.rows) {
         if (amounts.size() > qinghe::MaxBatchAmounts)

@@ -408,24 +408,6 @@ bool CalcPanel::ShowReverse(qinghe::ReverseFrom from, const qinghe::ReverseCalcu
     return true;
 }
 
-std::optional<double> CalcPanel::ReadAmount(QLineEdit *edit, QLabel *info,
-                                            const QString &invalidMessage, bool (*inRange)(double),
-                                            const QString &rangeMessage)
-{
-    TrimField(edit);
-    const std::optional<double> amount
-            = qinghe::ParseAmount(CoreText(edit->text()), m_decimalSeparator);
-    if (!amount) {
-        Refuse(edit, info, invalidMessage);
-        return std::nullopt;
-    }
-    if (!inRange(*amount)) {
-        Refuse(edit, info, rangeMessage);
-        return std::nullopt;
-    }
-    return amount;
-}
-
 void CalcPanel::Refuse(QLineEdit *edit, QLabel *info, const QString &message)
 {
     SetText(info, message);

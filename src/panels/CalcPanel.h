@@ -94,14 +94,6 @@ protected:
         });
     }
 
-    /// Runs `handler` for every key pressed in `edit`, before the edit sees
-    /// the key; the key is not consumed.
-    template <typename Panel> void OnKeyDown(QLineEdit *edit, void (Panel::*handler)(QKeyEvent *))
-    {
-        Panel *panel = static_cast<Panel *>(this);
-        WatchKeys(edit, [panel, handler](QKeyEvent *event) { (panel->*handler)(event); });
-    }
-
     /// Blanks every red message label.
     void ClearInfo();
     /// ClearInfo, then every result back to its cleared text ("0.00" in a
@@ -137,11 +129,9 @@ protected:
 
     static void FocusAndSelect(QLineEdit *edit);
 
-    // The bonus chart's own steps: it reads and writes its amounts itself.
-    std::optional<double> ReadAmount(QLineEdit *edit, QLabel *info, const QString &invalidMessage,
-                                     bool (*inRange)(double), const QString &rangeMessage);
-    static bool Positive(double amount) { return amount > 0; }
     static void Refuse(QLineEdit *edit, QLabel *info, const QString &message);
+    // Figures of a window's own texts (the bonus chart's advice), in the
+    // panel's separator.
     QString Amount(double value) const;  // two decimals
     QString General(double value) const; // general number format
     QString Rate(double rate) const;     // "20%"

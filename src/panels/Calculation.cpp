@@ -47,18 +47,18 @@ Calculation Begin(const IncomeType &type, const std::vector<std::string> &amount
 std::optional<double> ReadAmount(Calculation &calc, int field, const CalculationChoices &choices,
                                  std::string_view invalidMessage)
 {
-    const AmountField &spec = calc.type->amounts[static_cast<std::size_t>(field)];
+    const AmountField &amountField = calc.type->amounts[static_cast<std::size_t>(field)];
     std::string &text = calc.amounts[static_cast<std::size_t>(field)];
     text = TrimText(text);
-    if (spec.optional && text.empty())
+    if (amountField.optional && text.empty())
         text = FormatAmount(0, choices.decimalSeparator);
     const std::optional<double> amount = ParseAmount(text, choices.decimalSeparator);
     if (!amount) {
         Refuse(calc, field, invalidMessage);
         return std::nullopt;
     }
-    if (!InRange(spec.range, *amount)) {
-        Refuse(calc, field, spec.rangeMessage);
+    if (!InRange(amountField.range, *amount)) {
+        Refuse(calc, field, amountField.rangeMessage);
         return std::nullopt;
     }
     return amount;
@@ -108,7 +108,7 @@ std::string ClearedResult(std::string_view control, std::string_view separator)
 namespace {
 
 // What each reverse calculation reads, and how it refuses.
-struct ReverseSpec {
+struct ReverseRule {
     IncomeKind kind;
     ReverseFrom from;
     std::string_view control;        ///< the reverse field
@@ -119,7 +119,7 @@ struct ReverseSpec {
 
 using namespace messages;
 
-constexpr ReverseSpec ReverseSpecs[] = {
+constexpr ReverseRule ReverseRules[] = {
         {IncomeKind::Salary, ReverseFrom::Tax, "EditTax", "TxtInfo_3", InvalidReverseAmount,
          ReverseNotPositive},
         {IncomeKind::Salary, ReverseFrom::AfterTax, "EditRealIncome", "TxtInfo_4",
@@ -130,11 +130,11 @@ constexpr ReverseSpec ReverseSpecs[] = {
          InvalidReverseAmount, ReverseNotPositive},
 };
 
-const ReverseSpec *FindReverse(IncomeKind kind, ReverseFrom from)
+const ReverseRule *FindReverse(IncomeKind kind, ReverseFrom from)
 {
-    for (const ReverseSpec &spec : ReverseSpecs) {
-        if (spec.kind == kind && spec.from == from)
-            return &spec;
+    for (const ReverseRule &rule : ReverseRules) {
+        if (rule.kind == kind && rule.from == from)
+            return &rule;
     }
     return nullptr;
 }
@@ -204,8 +204,8 @@ bool OffersReverse(IncomeKind kind, ReverseFrom from)
 
 std::string_view ReverseControl(IncomeKind kind, ReverseFrom from)
 {
-    const ReverseSpec *spec = FindReverse(kind, from);
-    return spec ? spec->control : std::string_view();
+    const ReverseRule *rule = FindReverse(kind, from);
+    return rule ? rule->control : std::string_view();
 }
 
 ReverseCalculation CalculateReverse(IncomeKind kind, ReverseFrom from,
@@ -216,7 +216,7 @@ ReverseCalculation CalculateReverse(IncomeKind kind, ReverseFrom from,
     const IncomeType &type = IncomeTypeOf(kind);
     ReverseCalculation reverse;
     reverse.reverseText = TrimText(reverseText);
-    const ReverseSpec *spec = FindReverse(kind, from);
+    const ReverseRule *rule = FindReverse(kind, from);
     const auto refuse = [&reverse](std::string_view control, std::string_view info,
                                    std::string_view message) {
         reverse.refusedControl = control;
@@ -226,7 +226,7 @@ ReverseCalculation CalculateReverse(IncomeKind kind, ReverseFrom from,
 
     // The reverse field first, then the amounts other than the income.
     Calculation others = calculation::Begin(type, amountTexts, choices);
-    if (!spec) {
+    if (!rule) {
         reverse.amounts = others.amounts;
         refuse(type.amounts.front().control, type.amounts.front().info, InvalidAmount);
         return reverse;
@@ -234,7 +234,7 @@ ReverseCalculation CalculateReverse(IncomeKind kind, ReverseFrom from,
     const std::optional<double> amount = ParseAmount(reverse.reverseText, choices.decimalSeparator);
     if (!amount || !(*amount > 0)) {
         reverse.amounts = others.amounts;
-        refuse(spec->control, spec->info, amount ? spec->rangeMessage : spec->invalidMessage);
+        refuse(rule->control, rule->info, amount ? rule->rangeMessage : rule->invalidMessage);
         return reverse;
     }
     std::vector<double> otherAmounts;
@@ -252,7 +252,7 @@ ReverseCalculation CalculateReverse(IncomeKind kind, ReverseFrom from,
 
     reverse.income = WorkBack(kind, from, *amount, otherAmounts, choices);
     if (!reverse.income) {
-        refuse(spec->control, spec->info, spec->invalidMessage);
+        refuse(rule->control, rule->info, rule->invalidMessage);
         return reverse;
     }
     reverse.amounts.front() = *reverse.income;

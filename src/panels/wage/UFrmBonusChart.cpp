@@ -1,7 +1,6 @@
 #include "panels/wage/UFrmBonusChart.h"
 #include "shell/TextAndFont.h"
 
-#include "panels/PanelMessages.h"
 #include "panels/wage/AxisTicks.h"
 #include "panels/wage/BonusChartOverlay.h"
 #include "panels/wage/BonusChartStyle.h"
@@ -13,7 +12,6 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -27,9 +25,6 @@
 #include <array>
 
 namespace {
-
-const QString InvalidAmount = PanelText(qinghe::messages::InvalidAmount);
-const QString IncomeNotPositive = PanelText(qinghe::messages::IncomeNotPositive);
 
 // The ranges offered, each reaching a little past one more blind zone.
 constexpr std::array<double, 6> RangeEnds{25000, 70000, 130000, 500000, 800000, 1250000};
@@ -65,7 +60,7 @@ QString BonusNetLabel(double upTo)
 } // namespace
 
 TFrmBonusChart::TFrmBonusChart(QWidget *owner, std::optional<double> startBonus)
-    : CalcPanel(owner, 760, 580)
+    : CalcPanel(owner, qinghe::IncomeKind::Bonus, 760, 580)
 {
     setObjectName(QStringLiteral("FrmBonusChart"));
     setWindowFlags(Qt::Window);
@@ -146,7 +141,7 @@ TFrmBonusChart::TFrmBonusChart(QWidget *owner, std::optional<double> startBonus)
     setTabOrder(CmbRange, ChartBonus);
 
     connect(EditIncome, &QLineEdit::textChanged, this, &TFrmBonusChart::EditIncomeChange);
-    OnKeyDown(EditIncome, &TFrmBonusChart::EditIncomeKeyDown);
+    RunOnEnter(EditIncome, &TFrmBonusChart::EditIncomeKeyDown);
     connect(BtnCalc, &QPushButton::clicked, this, &TFrmBonusChart::BtnCalcClick);
     // Activation too, so that choosing the range shown again undoes a zoom.
     connect(CmbRange, &QComboBox::currentIndexChanged, this, &TFrmBonusChart::CmbRangeChange);
@@ -211,10 +206,9 @@ void TFrmBonusChart::EditIncomeChange()
     SetText(TxtInfo_1, QString());
 }
 
-void TFrmBonusChart::EditIncomeKeyDown(QKeyEvent *event)
+void TFrmBonusChart::EditIncomeKeyDown()
 {
-    if (IsEnterKey(event))
-        BtnCalcClick();
+    BtnCalcClick();
 }
 
 void TFrmBonusChart::CmbRangeChange(int index)
@@ -235,24 +229,19 @@ void TFrmBonusChart::ClearResults()
     PlaceOverlay();
 }
 
-std::optional<double> TFrmBonusChart::ReadIncome()
-{
-    return ReadAmount(EditIncome, TxtInfo_1, InvalidAmount, Positive, IncomeNotPositive);
-}
-
 void TFrmBonusChart::BtnCalcClick()
 {
     ClearResults();
-    const std::optional<double> bonus = ReadIncome();
-    if (!bonus)
+    // The bonus panel's calculation reads the bonus and gives its texts; the
+    // chart shows a blind zone its own way, beside the advice.
+    const qinghe::Calculation calc = Calculate();
+    ShowAmounts(calc);
+    if (ShowRefusal(calc))
         return;
-    const std::optional<qinghe::BonusResult> result = qinghe::CalculateBonus(*bonus);
-    if (!result) {
-        Refuse(EditIncome, TxtInfo_1, InvalidAmount);
-        return;
-    }
-    SetText(TxtTax, Amount(result->tax));
-    SetText(TxtRealIncome, Amount(result->netBonus));
+    const std::optional<double> bonus = PeekAmount(0);
+    const std::optional<qinghe::BonusResult> result = qinghe::CalculateBonus(bonus.value());
+    SetText(TxtTax, PanelText(calc.Result("EditTax")));
+    SetText(TxtRealIncome, PanelText(calc.Result("EditRealIncome")));
 
     const std::optional<qinghe::BonusSuggestion> suggestion = qinghe::SuggestBonus(*bonus);
     if (suggestion) {

@@ -13,7 +13,6 @@
 class QChart;
 class QChartView;
 class QComboBox;
-class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QLineSeries;
@@ -46,11 +45,10 @@ protected:
 
 private:
     void EditIncomeChange();
-    void EditIncomeKeyDown(QKeyEvent *event);
+    void EditIncomeKeyDown();
     void CmbRangeChange(int index);
 
     void ClearResults();
-    std::optional<double> ReadIncome();
     void ShowRange(double upTo);
     void ChooseRangeFor(double bonus);
     void AxisRangeChange();
