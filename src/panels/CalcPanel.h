@@ -114,7 +114,7 @@ protected:
 
 private:
     void NameControls();
-    void WatchKeys(QLineEdit *edit, std::function<void(QKeyEvent *)> handler);
+    void WatchKeys(QLineEdit *edit, const std::function<void(QKeyEvent *)> &handler);
 
     std::string m_decimalSeparator;
     QHash<QObject *, std::function<void(QKeyEvent *)>> m_keyHandlers;
