@@ -39,7 +39,7 @@ qinghe::BatchInput ReadTable(const std::string &bytes)
 void BM_BatchRead100k(benchmark::State &state)
 {
     const std::string bytes = WageTable();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         qinghe::BatchInput input = ReadTable(bytes);
         benchmark::DoNotOptimize(input.rows.data());
     }
@@ -53,7 +53,7 @@ void BM_BatchCompute100k(benchmark::State &state)
     const auto kind = static_cast<qinghe::IncomeKind>(state.range(0));
     const qinghe::BatchInput input = ReadTable(WageTable());
     const qinghe::CalculationChoices settings;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         qinghe::BatchTotals totals(kind, settings.decimalSeparator);
         for (const auto &amounts : input.rows)
             totals.Add(qinghe::CalculateBatchRow(kind, amounts, settings));
@@ -72,7 +72,7 @@ void BM_BatchReadAndCompute100k(benchmark::State &state)
 {
     const std::string bytes = WageTable();
     const qinghe::CalculationChoices settings;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const qinghe::BatchInput input = ReadTable(bytes);
         qinghe::BatchTotals totals(qinghe::IncomeKind::Salary, settings.decimalSeparator);
         for (const auto &amounts : input.rows)

@@ -158,9 +158,9 @@ bool CalcPanel::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void CalcPanel::WatchKeys(QLineEdit *edit, std::function<void(QKeyEvent *)> handler)
+void CalcPanel::WatchKeys(QLineEdit *edit, const std::function<void(QKeyEvent *)> &handler)
 {
-    m_keyHandlers.insert(edit, std::move(handler));
+    m_keyHandlers.insert(edit, handler);
     edit->installEventFilter(this);
 }
 

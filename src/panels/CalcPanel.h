@@ -139,7 +139,7 @@ protected:
 
 private:
     void NameControls();
-    void WatchKeys(QLineEdit *edit, std::function<void(QKeyEvent *)> handler);
+    void WatchKeys(QLineEdit *edit, const std::function<void(QKeyEvent *)> &handler);
     std::vector<std::string> AmountTexts() const;
     QLineEdit *AmountField(std::size_t field) const;
     QLineEdit *FieldNamed(std::string_view name) const;

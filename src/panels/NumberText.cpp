@@ -270,7 +270,7 @@ std::string FormatGeneral(double value, std::string_view decimalSeparator)
             text += DigitAt(decimal, i);
         if (digitCount > decimal.exponent + 1) {
             text += decimalSeparator;
-            text.append(decimal.digits, static_cast<std::size_t>(decimal.exponent + 1),
+            text.append(decimal.digits, static_cast<std::size_t>(decimal.exponent) + 1,
                         std::string::npos);
         }
     } else {

@@ -300,7 +300,8 @@ void TestMainWindow::styleDrawsTheSameStandardIcons()
         QCOMPARE(deferred.isNull(), direct.isNull());
         QCOMPARE(deferred.availableSizes(), direct.availableSizes());
         QCOMPARE(deferred.pixmap(32).toImage(), direct.pixmap(32).toImage());
-        const QIcon copy = deferred; // a copy draws the same
+        // a copy draws the same (the copy is what is tested)
+        const QIcon copy = deferred; // NOLINT(performance-unnecessary-copy-initialization)
         QCOMPARE(copy.pixmap(16, QIcon::Disabled).toImage(),
                  direct.pixmap(16, QIcon::Disabled).toImage());
     }

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# The format and static checks of the test command:
+#   1. every tracked C++ file is formatted as .clang-format says
+#      (clang-format --dry-run --Werror: a difference fails);
+#   2. clang-tidy, with the checks of .clang-tidy, finds nothing in the
+#      project's own sources (src/, tests/, bench/, fuzz/ and their headers).
+# clang-tidy reads the compile commands of a build (default build/, which must
+# have been built: the tests include files that moc writes); fuzz/ gets its own
+# compile commands from a configure-only build with clang (build-lint-fuzz/).
+#     bash scripts/lint.sh [BUILD]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build="${1:-build}"
+format=clang-format-14
+tidy=clang-tidy-14
+
+mapfile -t tracked < <(git ls-files -- '*.cpp' '*.h')
+echo "== $format --dry-run --Werror (${#tracked[@]} files)"
+"$format" --dry-run --Werror "${tracked[@]}"
+
+[ -f "$build/compile_commands.json" ] ||
+    { echo "lint: no $build/compile_commands.json; configure and build $build first" >&2; exit 1; }
+CXX=clang++ cmake -S . -B build-lint-fuzz -G Ninja -DQINGHE_FUZZ=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
+
+# The translation units of the project's own sources in a compile database.
+units() {
+    python3 - "$1" "$PWD" "$2" <<'PY'
+import json, os, re, sys
+database, root, folders = sys.argv[1], sys.argv[2], sys.argv[3]
+pattern = re.compile(re.escape(root) + "/(" + folders + ")/.*\\.cpp$")
+seen = set()
+for entry in json.load(open(database)):
+    path = os.path.normpath(os.path.join(entry["directory"], entry["file"]))
+    if pattern.match(path) and path not in seen:
+        seen.add(path)
+        print(path)
+PY
+}
+
+# Headers count only under the project's own folders, not the code moc writes
+# into the build folders.
+filter="^$(sed 's/[.[\*^$()+?{|]/\\&/g' <<<"$PWD")/(src|tests|bench|fuzz)/"
+status=0
+mapfile -t main_units < <(units "$build/compile_commands.json" 'src|tests|bench')
+echo "== $tidy over ${#main_units[@]} files of $build"
+printf '%s\n' "${main_units[@]}" | xargs -P 2 -n 4 "$tidy" -p "$build" --quiet --header-filter="$filter" || status=1
+mapfile -t fuzz_units < <(units build-lint-fuzz/compile_commands.json 'fuzz')
+echo "== $tidy over ${#fuzz_units[@]} files of fuzz/"
+printf '%s\n' "${fuzz_units[@]}" | xargs -P 2 -n 4 "$tidy" -p build-lint-fuzz --quiet --header-filter="$filter" || status=1
+[ "$status" -eq 0 ] || { echo "lint: clang-tidy found faults (above)" >&2; exit 1; }
+echo "lint: formatted, and clang-tidy found nothing"
