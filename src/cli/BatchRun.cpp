@@ -13,7 +13,7 @@ namespace qinghe::cli {
 
 namespace {
 
-constexpr std::size_t ChunkSize = 64 * 1024;
+constexpr std::size_t ChunkSize = std::size_t{64} * 1024;
 
 struct FileCloser {
     void operator()(std::FILE *file) const { std::fclose(file); }
@@ -59,13 +59,17 @@ public:
     explicit Decoder(const char *from) : m_cd(iconv_open("UTF-8", from)) { }
     ~Decoder()
     {
-        if (valid())
+        if (Valid())
             iconv_close(m_cd);
     }
     Decoder(const Decoder &) = delete;
     Decoder &operator=(const Decoder &) = delete;
 
-    bool valid() const { return m_cd != reinterpret_cast<iconv_t>(-1); }
+    // (iconv_t)-1 is how iconv_open reports a failure.
+    bool Valid() const
+    {
+        return m_cd != reinterpret_cast<iconv_t>(-1); // NOLINT(performance-no-int-to-ptr)
+    }
 
     /// Appends the decoded text of `bytes` to `text`; false for bytes that
     /// are not of the encoding.
@@ -141,7 +145,7 @@ std::string RunBatch(const Arguments &args, std::FILE *outFile)
     };
     const auto readFailed
             = [&name] { return "cannot read " + Quoted(name) + ": " + std::strerror(errno); };
-    const std::string notText = Quoted(name) + " is not text in UTF-8, UTF-16 or GB18030";
+    std::string notText = Quoted(name) + " is not text in UTF-8, UTF-16 or GB18030";
 
     // The start, for its byte-order mark.
     std::string head;
@@ -199,7 +203,7 @@ std::string RunBatch(const Arguments &args, std::FILE *outFile)
                 : detected.encoding == TextEncoding::Utf16BE          ? "UTF-16BE"
                                                                       : "GB18030";
         decoder = std::make_unique<Decoder>(from);
-        if (!decoder->valid())
+        if (!decoder->Valid())
             return std::string("this system cannot decode ") + from;
     }
 

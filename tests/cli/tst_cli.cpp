@@ -228,7 +228,8 @@ void TestCli::helpAndManualNameEveryType()
     QVERIFY(page.open(QIODevice::ReadOnly));
     const QString manual = QString::fromUtf8(page.readAll());
     for (const IncomeType &type : IncomeTypes()) {
-        const QString command = QString::fromUtf8(type.command.data(), type.command.size());
+        const QString command
+                = QString::fromUtf8(type.command.data(), qsizetype(type.command.size()));
         QVERIFY2(help.contains("  " + command + " "), qPrintable(command));
         // The type's entry names its amounts and results.
         const qsizetype start = manual.indexOf(".BR " + command + " \"");
