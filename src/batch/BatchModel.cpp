@@ -1,4 +1,5 @@
 #include "batch/BatchModel.h"
+
 #include "shell/TextAndFont.h"
 
 #include <QBrush>

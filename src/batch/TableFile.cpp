@@ -1,4 +1,5 @@
 #include "batch/TableFile.h"
+
 #include "shell/TextAndFont.h"
 
 #include <QFile>

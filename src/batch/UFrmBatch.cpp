@@ -1,11 +1,12 @@
 #include "batch/UFrmBatch.h"
-#include "shell/TextAndFont.h"
 
 #include "batch/BatchModel.h"
 #include "batch/BatchPrinting.h"
 #include "batch/CsvText.h"
 #include "batch/SelectionCopy.h"
 #include "batch/TableFile.h"
+#include "shell/Colours.h"
+#include "shell/TextAndFont.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -118,9 +119,7 @@ TFrmBatch::TFrmBatch(QWidget *parent)
     TxtInfo = new QLabel(this);
     TxtInfo->setObjectName(QStringLiteral("TxtInfo"));
     TxtInfo->setTextFormat(Qt::PlainText);
-    QPalette red = TxtInfo->palette();
-    red.setColor(QPalette::WindowText, Qt::red);
-    TxtInfo->setPalette(red);
+    SetTextColour(TxtInfo, Qt::red);
 
     GridBatch = new QTableView(this);
     GridBatch->setObjectName(QStringLiteral("GridBatch"));

@@ -1,7 +1,8 @@
 #include "panels/CalcPanel.h"
-#include "shell/TextAndFont.h"
 
 #include "panels/NumberText.h"
+#include "shell/Colours.h"
+#include "shell/TextAndFont.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -177,9 +178,7 @@ QLabel *CalcPanel::AddInfoLabel(const char *name, QRect place)
     // The designed placeholder caption is the label's name; the first layout blanks it.
     QLabel *label = AddPlainLabel(name, place, QString::fromLatin1(name));
     label->setFont(PixelFont(font(), 11, false));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::red);
-    label->setPalette(palette);
+    SetTextColour(label, Qt::red);
     m_infoLabels.append(label);
     return label;
 }

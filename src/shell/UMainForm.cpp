@@ -1,5 +1,4 @@
 #include "shell/UMainForm.h"
-#include "shell/TextAndFont.h"
 
 #include "config/Settings.h"
 #include "panels/CalcPanel.h"
@@ -21,6 +20,7 @@
 #include "shell/Colours.h"
 #include "shell/ExtraWindows.h"
 #include "shell/HomePage.h"
+#include "shell/TextAndFont.h"
 #include "shell/UFrmAbout.h"
 #include "shell/UFrmEmpty.h"
 

@@ -1,7 +1,7 @@
 #include "panels/business/BusinessRules.h"
+
 #include "panels/NumberText.h"
 #include "panels/PanelMessages.h"
-
 #include "panels/business/BusinessSchedule.h"
 
 #include <cmath>

@@ -1,4 +1,5 @@
 #include "panels/remuneration/ExpenseDeduction.h"
+
 #include "panels/NumberText.h"
 #include "panels/PanelMessages.h"
 

@@ -1,4 +1,5 @@
 #include "panels/remuneration/FlatRateRules.h"
+
 #include "panels/NumberText.h"
 #include "panels/PanelMessages.h"
 

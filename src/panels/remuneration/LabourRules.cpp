@@ -1,7 +1,7 @@
 #include "panels/remuneration/LabourRules.h"
-#include "panels/PanelMessages.h"
 
 #include "panels/NumberText.h"
+#include "panels/PanelMessages.h"
 #include "panels/remuneration/ExpenseDeduction.h"
 
 namespace qinghe {

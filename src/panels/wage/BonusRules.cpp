@@ -1,9 +1,9 @@
 #include "panels/wage/BonusRules.h"
+
 #include "panels/NumberText.h"
 #include "panels/PanelMessages.h"
-#include "panels/wage/BlindZone.h"
-
 #include "panels/TaxBracket.h"
+#include "panels/wage/BlindZone.h"
 #include "panels/wage/WageSchedule.h"
 
 #include <cmath>

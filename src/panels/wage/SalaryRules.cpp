@@ -1,7 +1,7 @@
 #include "panels/wage/SalaryRules.h"
-#include "panels/PanelMessages.h"
 
 #include "panels/NumberText.h"
+#include "panels/PanelMessages.h"
 #include "panels/wage/WageSchedule.h"
 
 #include <cmath>

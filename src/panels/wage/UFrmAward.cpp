@@ -1,30 +1,12 @@
 #include "panels/wage/UFrmAward.h"
 
 #include "panels/wage/BlindZoneWarning.h"
+#include "shell/Colours.h"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
-
-namespace {
-
-QFont LabelFont(const QFont &base, bool bold)
-{
-    QFont font = base;
-    font.setPixelSize(11);
-    font.setBold(bold);
-    return font;
-}
-
-void SetColour(QLabel *label, const QColor &colour)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-}
-
-} // namespace
 
 TFrmAward::TFrmAward(QWidget *parent) : CalcPanel(parent, qinghe::IncomeKind::Award, 637, 499)
 {
@@ -50,7 +32,7 @@ TFrmAward::TFrmAward(QWidget *parent) : CalcPanel(parent, qinghe::IncomeKind::Aw
     const auto addGroup = [this](const char *name, QRect place, const QString &title) {
         auto *group = new QGroupBox(title, this);
         group->setObjectName(QString::fromLatin1(name));
-        group->setFont(LabelFont(font(), true));
+        group->setFont(PixelFont(font(), 11, true));
         group->setGeometry(place);
         return group;
     };
@@ -66,15 +48,15 @@ TFrmAward::TFrmAward(QWidget *parent) : CalcPanel(parent, qinghe::IncomeKind::Aw
     TxtRealIncome2 = AddGroupLabel(GroupBox2, "TxtRealIncome2", {75, 63, 29, 17}, QString());
 
     AddPlainLabel("StaticText9", {54, 370, 52, 17}, QStringLiteral("纳税总额"))
-            ->setFont(LabelFont(font(), false));
+            ->setFont(PixelFont(font(), 11));
     TxtTaxTotal = AddPlainLabel("TxtTaxTotal", {115, 370, 29, 17}, QString());
-    TxtTaxTotal->setFont(LabelFont(font(), true));
-    SetColour(TxtTaxTotal, Qt::red);
+    TxtTaxTotal->setFont(PixelFont(font(), 11, true));
+    SetTextColour(TxtTaxTotal, Qt::red);
     AddPlainLabel("StaticText15", {54, 397, 52, 17}, QStringLiteral("税后总额"))
-            ->setFont(LabelFont(font(), false));
+            ->setFont(PixelFont(font(), 11));
     TxtRealIncomeAll = AddPlainLabel("TxtRealIncomeAll", {114, 397, 29, 17}, QString());
-    TxtRealIncomeAll->setFont(LabelFont(font(), true));
-    SetColour(TxtRealIncomeAll, Qt::blue);
+    TxtRealIncomeAll->setFont(PixelFont(font(), 11, true));
+    SetTextColour(TxtRealIncomeAll, Qt::blue);
     // Written once their fonts are set, so that each takes the width of its text.
     for (QLabel *figure :
          {TxtTax1, TxtRealIncome1, TxtTax2, TxtRealIncome2, TxtTaxTotal, TxtRealIncomeAll})
@@ -101,7 +83,7 @@ QLabel *TFrmAward::AddGroupLabel(QGroupBox *group, const char *name, QRect place
     label->setParent(group);
     label->setGeometry(place);
     if (!text.isEmpty()) // a caption; the figures keep the group's bold font
-        label->setFont(LabelFont(font(), false));
+        label->setFont(PixelFont(font(), 11));
     return label;
 }
 

@@ -1,5 +1,4 @@
 #include "panels/wage/UFrmBonusChart.h"
-#include "shell/TextAndFont.h"
 
 #include "panels/wage/AxisTicks.h"
 #include "panels/wage/BonusChartOverlay.h"
@@ -7,6 +6,7 @@
 #include "panels/wage/BonusPlan.h"
 #include "panels/wage/BonusRules.h"
 #include "shell/Colours.h"
+#include "shell/TextAndFont.h"
 
 #include <QChart>
 #include <QChartView>
@@ -44,13 +44,6 @@ constexpr int RangeEndSteps = 5;
 
 // Room above the curve for the texts along the top of the plot.
 constexpr double Headroom = 1.2;
-
-void SetColour(QWidget *widget, const QColor &colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
 
 QString BonusNetLabel(double upTo)
 {
@@ -91,7 +84,7 @@ TFrmBonusChart::TFrmBonusChart(QWidget *owner, std::optional<double> startBonus)
     TxtZone->setFont(PixelFont(font(), 13, true));
     TxtAdvice = AddPlainLabel("TxtAdvice", {40, 134, 0, 18}, QString());
     TxtAdvice->setFont(PixelFont(font(), 13, true));
-    SetColour(TxtAdvice, bonuschart::SuggestionColour);
+    SetTextColour(TxtAdvice, bonuschart::SuggestionColour);
 
     m_chart = new QChart;
     bonuschart::StyleChart(m_chart);
@@ -245,7 +238,7 @@ void TFrmBonusChart::BtnCalcClick()
 
     const std::optional<qinghe::BonusSuggestion> suggestion = qinghe::SuggestBonus(*bonus);
     if (suggestion) {
-        SetColour(TxtZone, Qt::red);
+        SetTextColour(TxtZone, Qt::red);
         SetText(TxtZone, PanelText(suggestion->zone->text));
         const QString gain = Amount(suggestion->netGain);
         SetText(TxtAdvice,
@@ -256,7 +249,7 @@ void TFrmBonusChart::BtnCalcClick()
                                   .arg(Amount(suggestion->bonus), Amount(suggestion->payLess),
                                        gain));
     } else {
-        SetColour(TxtZone, bonuschart::SuggestionColour);
+        SetTextColour(TxtZone, bonuschart::SuggestionColour);
         SetText(TxtZone, QStringLiteral("未进入盲区，按此金额发放即可。"));
     }
 
