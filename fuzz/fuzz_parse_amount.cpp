@@ -1,6 +1,8 @@
 // ParseAmount on arbitrary bytes, with a full stop or a comma as separator:
 // whatever it accepts must be a finite number equal to the correctly rounded
-// value of the text, and the general format of it must read back.
+// value of the text, and the general format of it must read back. ParseCents
+// reads the same texts: a count of cents it reads is the double's value to
+// the cent and is written back as the same count.
 
 #include "FuzzInput.h"
 #include "panels/NumberText.h"
@@ -19,6 +21,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                            input.remaining());
 
     const std::optional<double> amount = qinghe::ParseAmount(text, separator);
+    const qinghe::CentsReading cents = qinghe::ParseCents(text, separator);
+    if ((cents.outcome == qinghe::CentsReading::NotAnAmount) != !amount
+        && !(cents.outcome == qinghe::CentsReading::TooLarge && !amount))
+        fuzz::Fail("ParseCents and ParseAmount disagree on whether this is an amount:",
+                   text.c_str());
+    if (cents.outcome == qinghe::CentsReading::Read) {
+        if (std::fabs(static_cast<double>(cents.cents) / 100 - *amount)
+            > 1e-15 * std::fabs(*amount) + 1e-300)
+            fuzz::Fail("ParseCents reads another value than ParseAmount:", text.c_str());
+        const qinghe::CentsReading back
+                = qinghe::ParseCents(qinghe::FormatCents(cents.cents, separator), separator);
+        if (back.outcome != qinghe::CentsReading::Read || back.cents != cents.cents)
+            fuzz::Fail("FormatCents text does not read back:", text.c_str());
+    }
     if (!amount)
         return 0;
     if (!std::isfinite(*amount))

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <type_traits>
 
@@ -135,16 +136,28 @@ std::u16string TrimText(std::u16string_view text)
     return Trim(text);
 }
 
-std::optional<double> ParseAmount(std::string_view text, std::string_view decimalSeparator)
+namespace {
+
+// An amount's text taken apart: its sign, its significant digits (no leading
+// zeros; none for zero) and the power of ten of the last one.
+struct ScannedAmount {
+    bool negative = false;
+    std::string digits;
+    long long lastPlace = 0;
+};
+
+// Optional sign, ASCII digits, one decimal separator with digits, an optional
+// exponent (digits taken only while it stays below 500), blanks around it.
+std::optional<ScannedAmount> ScanAmount(std::string_view text, std::string_view decimalSeparator)
 {
     const std::size_t n = text.size();
     std::size_t i = 0;
     while (i < n && text[i] == ' ')
         ++i;
 
-    bool negative = false;
+    ScannedAmount scanned;
     if (i < n && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
+        scanned.negative = text[i] == '-';
         ++i;
     }
 
@@ -187,19 +200,29 @@ std::optional<double> ParseAmount(std::string_view text, std::string_view decima
     if (i != n)
         return std::nullopt;
 
-    // Significant digits without leading zeros, and the power of ten of the last one.
-    std::string digits;
-    digits.reserve(integerDigits.size() + fractionDigits.size());
+    scanned.digits.reserve(integerDigits.size() + fractionDigits.size());
     for (std::string_view part : {integerDigits, fractionDigits}) {
         for (char c : part) {
-            if (!digits.empty() || c != '0')
-                digits.push_back(c);
+            if (!scanned.digits.empty() || c != '0')
+                scanned.digits.push_back(c);
         }
     }
+    scanned.lastPlace
+            = static_cast<long long>(exponent) - static_cast<long long>(fractionDigits.size());
+    return scanned;
+}
+
+} // namespace
+
+std::optional<double> ParseAmount(std::string_view text, std::string_view decimalSeparator)
+{
+    std::optional<ScannedAmount> scanned = ScanAmount(text, decimalSeparator);
+    if (!scanned)
+        return std::nullopt;
+    std::string &digits = scanned->digits;
     if (digits.empty())
         return 0.0;
-    const long long lastPlace
-            = static_cast<long long>(exponent) - static_cast<long long>(fractionDigits.size());
+    const long long lastPlace = scanned->lastPlace;
     const long long leadingPlace = lastPlace + static_cast<long long>(digits.size()) - 1;
     if (leadingPlace > 310)
         return std::nullopt; // beyond the largest double
@@ -219,7 +242,50 @@ std::optional<double> ParseAmount(std::string_view text, std::string_view decima
     }
     if (!std::isfinite(value))
         return std::nullopt;
-    return negative ? -value : value;
+    return scanned->negative ? -value : value;
+}
+
+CentsReading ParseCents(std::string_view text, std::string_view decimalSeparator)
+{
+    std::optional<ScannedAmount> scanned = ScanAmount(text, decimalSeparator);
+    if (!scanned)
+        return {CentsReading::NotAnAmount, 0};
+    std::string &digits = scanned->digits;
+    long long lastPlace = scanned->lastPlace;
+    while (!digits.empty() && digits.back() == '0') {
+        digits.pop_back();
+        ++lastPlace;
+    }
+    if (digits.empty())
+        return {CentsReading::Read, 0};
+    // The count of cents has digits.size() + lastPlace + 2 digits before its point.
+    const long long centDigits = static_cast<long long>(digits.size()) + lastPlace + 2;
+    if (centDigits > MaxCentsDigits)
+        return {CentsReading::TooLarge, 0};
+    if (lastPlace < -2)
+        return {CentsReading::FinerThanCents, 0};
+    Cents value = 0;
+    for (char c : digits)
+        value = value * 10 + (c - '0');
+    for (long long k = 0; k < lastPlace + 2; ++k)
+        value *= 10;
+    return {CentsReading::Read, scanned->negative ? -value : value};
+}
+
+std::string FormatCents(Cents value, std::string_view decimalSeparator)
+{
+    // The magnitude as an unsigned count, so that the most negative count has one too.
+    const bool negative = value < 0;
+    const std::uint64_t magnitude
+            = negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    std::string text = std::to_string(magnitude / 100);
+    if (negative)
+        text.insert(text.begin(), '-');
+    const auto cents = static_cast<unsigned>(magnitude % 100);
+    text += decimalSeparator;
+    text += static_cast<char>('0' + cents / 10);
+    text += static_cast<char>('0' + cents % 10);
+    return text;
 }
 
 std::string FormatAmount(double value, std::string_view decimalSeparator)

@@ -2,6 +2,7 @@
 // The texts that amounts are typed as and shown as. Standard C++ only: the
 // decimal separator comes in as a parameter, so the rules never read a locale.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,35 @@ std::u16string TrimText(std::u16string_view text);
 /// value lies beyond the range of a double.
 std::optional<double> ParseAmount(std::string_view text,
                                   std::string_view decimalSeparator = DefaultDecimalSeparator);
+
+/// An amount of money counted in whole cents (分), as the tax bureau counts it.
+using Cents = std::int64_t;
+
+/// The most digits a count of cents may have when read from a text: amounts
+/// below 10^15 yuan, so that the sums and products of a year's figures never
+/// pass what 64 bits hold.
+inline constexpr int MaxCentsDigits = 17;
+
+/// An amount read exactly as whole cents.
+struct CentsReading {
+    enum Outcome {
+        Read,           ///< `cents` holds the amount
+        NotAnAmount,    ///< the text is not an amount as ParseAmount reads one
+        FinerThanCents, ///< an amount, but not a whole number of cents ("1.005")
+        TooLarge,       ///< an amount of 10^15 yuan or more
+    };
+    Outcome outcome;
+    Cents cents;
+};
+
+/// Reads the texts ParseAmount reads, but exactly, never through a binary
+/// double: "1000.25" is 100025 cents, "1.5E2" 15000. Trailing zeros do not
+/// count as decimals ("12.300" is 1230 cents); zero comes back without a sign.
+CentsReading ParseCents(std::string_view text,
+                        std::string_view decimalSeparator = DefaultDecimalSeparator);
+
+/// A count of cents with two decimals ("-1234.56"), exact at every size.
+std::string FormatCents(Cents value, std::string_view decimalSeparator = DefaultDecimalSeparator);
 
 /// Two decimals ("%.2f"): the value is first rounded to 18 significant digits
 /// (halves to even), then to two decimals (halves away from zero). Zero never

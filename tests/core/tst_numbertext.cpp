@@ -20,6 +20,10 @@ private slots:
     void parseAmount();
     void parseAmountWithDecimalComma_data();
     void parseAmountWithDecimalComma();
+    void parseCents_data();
+    void parseCents();
+    void formatCents_data();
+    void formatCents();
     void formatAmount_data();
     void formatAmount();
     void formatGeneral_data();
@@ -145,6 +149,98 @@ void TestNumberText::parseAmountWithDecimalComma()
     QCOMPARE(amount.has_value(), valid);
     if (valid)
         QCOMPARE(*amount, value);
+}
+
+void TestNumberText::parseCents_data()
+{
+    // The texts ParseAmount reads, read exactly as whole cents.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<qint64>("cents");
+    const int read = CentsReading::Read, not_ = CentsReading::NotAnAmount,
+              finer = CentsReading::FinerThanCents, large = CentsReading::TooLarge;
+    QTest::newRow("whole") << "12000"
+                           << "." << read << qint64(1200000);
+    QTest::newRow("a half cent's double lies below: exact here") << "1000.25"
+                                                                 << "." << read << qint64(100025);
+    QTest::newRow("2.675") << "2.675"
+                           << "." << finer << qint64(0);
+    QTest::newRow("one decimal") << "250.1"
+                                 << "." << read << qint64(25010);
+    QTest::newRow("trailing zeros are not decimals") << "12.3400"
+                                                     << "." << read << qint64(1234);
+    QTest::newRow("a third decimal") << "12.341"
+                                     << "." << finer << qint64(0);
+    QTest::newRow("exponent") << "1.5E2"
+                              << "." << read << qint64(15000);
+    QTest::newRow("cents by exponent") << "1.2345e2"
+                                       << "." << read << qint64(12345);
+    QTest::newRow("a tenth of a cent by exponent") << "1e-3"
+                                                   << "." << finer << qint64(0);
+    QTest::newRow("zero far below") << "0e-499"
+                                    << "." << read << qint64(0);
+    QTest::newRow("negative zero") << "-0"
+                                   << "." << read << qint64(0);
+    QTest::newRow("negative") << "-800.5"
+                              << "." << read << qint64(-80050);
+    QTest::newRow("leading zeros") << "000000000000000000000012"
+                                   << "." << read << qint64(1200);
+    QTest::newRow("largest") << "999999999999999.99"
+                             << "." << read << qint64(99999999999999999);
+    QTest::newRow("10^15") << "1000000000000000"
+                           << "." << large << qint64(0);
+    QTest::newRow("1e15") << "1e15"
+                          << "." << large << qint64(0);
+    QTest::newRow("beyond a double") << "1e400"
+                                     << "." << large << qint64(0);
+    QTest::newRow("too large and finer") << "1e20.001"
+                                         << "." << not_ << qint64(0);
+    QTest::newRow("too large before finer") << "12345678901234567.001"
+                                            << "." << large << qint64(0);
+    QTest::newRow("decimal comma") << "3000,5"
+                                   << "," << read << qint64(300050);
+    QTest::newRow("full stop with a comma separator") << "1.5"
+                                                      << "," << not_ << qint64(0);
+    QTest::newRow("letters") << "abc"
+                             << "." << not_ << qint64(0);
+    QTest::newRow("thousands separator") << "20,000"
+                                         << "." << not_ << qint64(0);
+    QTest::newRow("empty") << ""
+                           << "." << not_ << qint64(0);
+}
+
+void TestNumberText::parseCents()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, separator);
+    const CentsReading reading = ParseCents(text.toStdString(), separator.toStdString());
+    QTEST(int(reading.outcome), "outcome");
+    QTEST(qint64(reading.cents), "cents");
+}
+
+void TestNumberText::formatCents_data()
+{
+    QTest::addColumn<qint64>("cents");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("zero") << qint64(0) << "0.00";
+    QTest::newRow("a cent") << qint64(1) << "0.01";
+    QTest::newRow("negative cent") << qint64(-1) << "-0.01";
+    QTest::newRow("ten cents") << qint64(10) << "0.10";
+    QTest::newRow("yuan") << qint64(240000) << "2400.00";
+    QTest::newRow("largest amount") << qint64(99999999999999999) << "999999999999999.99";
+    QTest::newRow("beyond a double's 15 digits")
+            << qint64(1199999999999999988) << "11999999999999999.88";
+    QTest::newRow("the most negative count")
+            << std::numeric_limits<qint64>::min() << "-92233720368547758.08";
+}
+
+void TestNumberText::formatCents()
+{
+    QFETCH(qint64, cents);
+    QTEST(QString::fromStdString(FormatCents(cents)), "text");
+    QCOMPARE(QString::fromStdString(FormatCents(cents, ",")).replace(u',', u'.'),
+             QString::fromStdString(FormatCents(cents)));
 }
 
 void TestNumberText::formatAmount_data()
