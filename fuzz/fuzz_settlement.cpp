@@ -1,8 +1,11 @@
 // A settlement from arbitrary texts: no text shows inf or nan, every text
-// refused is refused with a message, the balance is the year's tax less what
-// was withheld, and the two properties hold: the same labour total paid at
-// once changes only the withholding, and a year of equal wages withheld
-// cumulatively settles to nothing.
+// refused is refused with a message, the figures add up as shown (the year's
+// tax is the annual table's and the bonus's, what was withheld the wages'
+// and each payment's tax as shown, the balance the one less the other, each
+// payment's after-tax amount the payment less its tax), and the two
+// properties hold exactly: the same labour total paid at once changes only
+// the withholding, and a year of equal wages withheld cumulatively settles
+// to nothing.
 //
 // Input: a byte for the year (2017 to 2032) and one of flags, then for each
 // field a byte choosing its kind (empty, an amount from eight bytes of a
@@ -14,39 +17,34 @@
 #include "taxyear/Settlement.h"
 #include "taxyear/TaxYear.h"
 
-#include <cmath>
-#include <cstdio>
 #include <string>
 
 namespace {
 
 using namespace qinghe;
 
-bool Near(double a, double b)
+Cents Read(const std::string &text)
 {
-    return std::fabs(a - b) <= 1e-9 * (1 + std::fabs(a) + std::fabs(b));
+    return fuzz::ShownCents(text);
 }
 
-void CheckWay(const SettlementWay &w)
+void CheckWay(const SettlementWay &w, Cents wagesWithheld, Cents advance)
 {
     for (const std::string *text :
          {&w.grossIncome, &w.income, &w.deductions, &w.taxableIncome, &w.rate, &w.quickDeduction,
           &w.tax, &w.bonusTax, &w.totalTax, &w.withheld, &w.balance, &w.verdict, &w.working})
         fuzz::CheckFinite(*text);
     const SettlementFigures &f = w.figures;
-    if (!std::isfinite(f.balance) || !(f.tax >= 0) || !(f.withheld >= 0))
-        fuzz::Fail("a settlement figure is not finite, or a tax negative");
-    if (!Near(f.balance, f.totalTax - f.withheld))
+    if (f.tax < 0 || f.tax != AnnualTableTax(f.taxableIncome) || Read(w.tax) != f.tax)
+        fuzz::Fail("the year's tax is not the annual table's");
+    if (Read(w.totalTax) != Read(w.tax) + Read(w.bonusTax))
+        fuzz::Fail("the year's tax is not its parts as shown");
+    if (Read(w.withheld) != wagesWithheld + advance)
+        fuzz::Fail("what was withheld is not the wages' and the payments' as shown");
+    if (Read(w.balance) != Read(w.totalTax) - Read(w.withheld))
         fuzz::Fail("the balance is not the tax less what was withheld");
-    if (w.exempt && f.balance > 0.005 && f.grossIncome > 120000 && f.balance > 400.005)
+    if (w.exempt && f.balance > 40000 && f.grossIncome > 12000000)
         fuzz::Fail("exempt with more than 400 to pay on more than 120000");
-}
-
-std::string Exact(double value)
-{
-    char text[40];
-    std::snprintf(text, sizeof text, "%.17g", value);
-    return text;
 }
 
 } // namespace
@@ -68,12 +66,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     const SettlementResult r = CalculateSettlement(in);
     fuzz::CheckFinite(r.message);
+    Cents advance = 0;
     for (const PaymentResult &p : r.payments) {
         for (const std::string *text :
              {&p.incomeAmount, &p.rate, &p.quickDeduction, &p.tax, &p.afterTax, &p.working})
             fuzz::CheckFinite(*text);
-        if (p.computed && !(p.figures.tax >= 0 && p.figures.tax < p.figures.payment + 1e-9))
+        if (!p.computed)
+            continue;
+        if (p.figures.tax < 0 || p.figures.tax > p.figures.payment)
             fuzz::Fail("a payment's withholding is negative or more than the payment");
+        if (Read(p.afterTax) != p.figures.payment - Read(p.tax))
+            fuzz::Fail("a payment's after-tax amount is not the payment less its tax");
+        advance += Read(p.tax);
     }
     for (const SettlementRefusal &refusal : r.refusals) {
         if (refusal.message.empty())
@@ -83,14 +87,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         fuzz::Fail("calculated with refusals, or refused without one");
     if (!r.computed)
         return 0;
-    CheckWay(r.used);
+    const std::string wagesWithheld = TrimText(in.withheld);
+    const Cents withheld = wagesWithheld.empty() ? 0 : ParseCents(wagesWithheld).cents;
+    CheckWay(r.used, withheld, advance);
     if (r.separate)
-        CheckWay(*r.separate);
+        CheckWay(*r.separate, withheld, advance);
     if (r.combined)
-        CheckWay(*r.combined);
+        CheckWay(*r.combined, withheld, advance);
 
     // The labour paid at once: the same tax, a balance changed only by the withholding.
-    double labour = 0, labourAdvance = 0;
+    Cents labour = 0, labourAdvance = 0;
     SettlementInput once = in;
     once.payments.clear();
     for (const PaymentResult &p : r.payments) {
@@ -100,37 +106,37 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             labour += p.figures.payment;
             labourAdvance += p.figures.tax;
         } else {
-            once.payments.push_back({p.kind, Exact(p.figures.payment), 12});
+            once.payments.push_back({p.kind, FormatCents(p.figures.payment), 12});
         }
     }
     if (labour > 0) {
-        once.payments.push_back({PaymentKind::Labour, Exact(labour), 12});
+        once.payments.push_back({PaymentKind::Labour, FormatCents(labour), 12});
         const SettlementResult merged = CalculateSettlement(once);
         if (merged.computed) {
-            const double mergedAdvance = merged.payments.back().figures.tax;
-            if (!Near(merged.used.figures.totalTax, r.used.figures.totalTax)
-                || !Near(merged.used.figures.balance + mergedAdvance,
-                         r.used.figures.balance + labourAdvance))
+            const Cents mergedAdvance = merged.payments.back().figures.tax;
+            if (merged.used.figures.totalTax != r.used.figures.totalTax
+                || merged.used.figures.balance + mergedAdvance
+                        != r.used.figures.balance + labourAdvance)
                 fuzz::Fail("splitting the labour changed more than the withholding");
         }
     }
 
     // Equal wages withheld cumulatively settle to nothing.
-    const std::optional<double> wage = ParseAmount(in.wage);
-    if (wage && *wage >= 0 && *wage < 1e9 && in.year >= 2019) {
+    const CentsReading wage = ParseCents(TrimText(in.wage));
+    if (wage.outcome == CentsReading::Read && wage.cents >= 0 && wage.cents < 100000000000
+        && in.year >= 2019) {
         TaxYearInput months;
         months.year = in.year;
-        const std::string monthly = Exact(*wage / 12);
+        const std::string monthly = FormatCents(wage.cents / 12);
         for (auto &row : months.cells)
             row = {monthly, "", "", ""};
         const TaxYearResult year = CalculateTaxYear(months);
         SettlementInput equal;
         equal.year = in.year;
-        equal.wage = Exact(12 * *ParseAmount(monthly));
-        equal.withheld = Exact(year.totalTax);
+        equal.wage = FormatCents(wage.cents / 12 * 12);
+        equal.withheld = year.totalTaxText;
         const SettlementResult settled = CalculateSettlement(equal);
-        if (!year.complete || !settled.computed
-            || !Near(settled.used.figures.balance + year.totalTax, year.totalTax))
+        if (!year.complete || !settled.computed || settled.used.figures.balance != 0)
             fuzz::Fail("a year of equal wages does not settle to nothing");
     }
     return 0;

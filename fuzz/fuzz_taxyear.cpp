@@ -1,65 +1,89 @@
 // A tax year from arbitrary texts: no figure is inf or nan, no month's
 // withholding is negative, every text refused is refused with a message, and
-// from 2019, when no month's cumulative tax fell below what was withheld
-// before it, the year's withholding is the annual-table tax of the year's
-// cumulative taxable income. Editing one cell gives what a whole calculation
-// gives.
+// the figures add up as shown: each total is the sum of its rows, each
+// after-tax figure its amount less the figures shown, and from 2019 each
+// month withholds the cumulative tax less what the months before withheld
+// (or nothing), so that when no month's cumulative tax fell below that, the
+// year's withholding is the annual-table tax of the year's cumulative
+// taxable income. Editing one cell gives what a whole calculation gives.
 //
 // Input: a byte for the year (2004 to 2035) and one of flags, then for each
-// cell and the bonus a byte choosing its kind (empty, an amount from eight
-// bytes of a double, or a few raw bytes as text) and its bytes.
+// cell and the bonus a byte choosing its kind (see fuzz::AmountText) and its bytes.
 
 #include "FuzzTexts.h"
 #include "panels/NumberText.h"
 #include "taxyear/TaxYear.h"
 
-#include <cmath>
+#include <algorithm>
 #include <string>
 
 namespace {
 
 using namespace qinghe;
 
-void Check(const TaxYearResult &r)
+Cents Read(const std::string &text)
 {
-    double withheld = 0;
+    return fuzz::ShownCents(text);
+}
+
+void Check(const TaxYearInput &in, const TaxYearResult &r)
+{
+    const bool cumulative = YearFieldUsed(r.year, YearField::Special);
+    const YearBonusResult &bonus = r.bonus;
+    const bool combined = bonus.present && bonus.treatment == BonusTreatment::Combined;
+    Cents withheld = 0, afterTax = 0;
     bool fell = false;
     const YearMonthFigures *last = nullptr;
     for (const YearMonthResult &m : r.months) {
         for (const std::string *text :
              {&m.taxableIncome, &m.rate, &m.quickDeduction, &m.withheld, &m.afterTax, &m.working})
             fuzz::CheckFinite(*text);
-        if (!m.computed)
+        if (!m.computed || m.withheld.empty())
             continue;
         const YearMonthFigures &f = m.figures;
-        if (!(f.withheld >= 0))
-            fuzz::Fail("a month's withholding is negative or not a number");
-        for (double v : {f.income, f.taxableIncome, f.tax, f.withheld, f.afterTax}) {
-            if (!std::isfinite(v))
-                fuzz::Fail("a month's figure is not finite");
+        if (f.withheld < 0 || Read(m.withheld) != f.withheld)
+            fuzz::Fail("a month's withholding is negative or not the one shown");
+        const auto &cells = in.cells[static_cast<std::size_t>(m.month - 1)];
+        // The texts typed, read as the year read them.
+        const Cents wage = f.employed ? ParseCents(TrimText(cells[0])).cents : 0;
+        const std::string insurance = TrimText(cells[1]);
+        const Cents paid = f.employed && !insurance.empty() ? ParseCents(insurance).cents : 0;
+        const Cents bonusHere
+                = combined && m.month == std::clamp(in.bonusMonth, 1, 12) ? bonus.amount : 0;
+        if (Read(m.afterTax) != wage + bonusHere - paid - f.withheld)
+            fuzz::Fail("a month's after-tax pay is not its amounts less the figures shown");
+        if (cumulative) {
+            if (f.withheldBefore != withheld || f.withheld != std::max<Cents>(0, f.tax - withheld))
+                fuzz::Fail("a month does not withhold its cumulative tax less what was withheld");
+            fell = fell || f.tax < f.withheldBefore;
         }
-        if (m.withheld.empty())
-            continue;
-        fell = fell || f.tax < f.withheldBefore;
         withheld += f.withheld;
+        afterTax += f.afterTax;
         last = &m.figures;
     }
     for (const std::string *text :
-         {&r.totalWageText, &r.totalWithheldText, &r.totalAfterTaxText, &r.totalTaxText,
-          &r.bonus.taxText, &r.bonus.taxSeparateText, &r.bonus.taxCombinedText,
-          &r.bonus.afterTaxText, &r.bonus.working, &r.message})
+         {&r.totalWageText, &r.totalWithheldText, &r.totalAfterTaxText, &r.yearAfterTaxText,
+          &r.totalTaxText, &bonus.taxText, &bonus.taxSeparateText, &bonus.taxCombinedText,
+          &bonus.afterTaxText, &bonus.working, &r.message})
         fuzz::CheckFinite(*text);
     for (const YearRefusal &refusal : r.refusals) {
         if (refusal.message.empty())
             fuzz::Fail("a text refused without a message");
     }
-    if (r.bonus.taxCombined && !(*r.bonus.taxCombined >= -1e-6 * (1 + withheld)))
+    if (bonus.taxCombined && *bonus.taxCombined < 0)
         fuzz::Fail("the bonus taxed with the income lowers the year's tax");
-    if (r.complete && YearFieldUsed(r.year, YearField::Special) && last && !fell) {
-        const double annual = AnnualTableTax(last->taxableIncome);
-        if (std::fabs(withheld - annual) > 1e-9 * (1 + annual))
-            fuzz::Fail("the year's withholding is not the annual table's tax");
-    }
+    if (!r.complete)
+        return;
+    const Cents separateTax = bonus.present && !combined ? Read(bonus.taxText) : 0;
+    if (Read(r.totalWithheldText) != withheld || Read(r.totalAfterTaxText) != afterTax
+        || Read(r.totalTaxText) != withheld + separateTax)
+        fuzz::Fail("a total is not the sum of the figures shown");
+    if (bonus.present
+        && (Read(bonus.afterTaxText) != bonus.amount - Read(bonus.taxText)
+            || Read(r.yearAfterTaxText) != afterTax + (combined ? 0 : Read(bonus.afterTaxText))))
+        fuzz::Fail("the bonus's after-tax amount is not the bonus less its tax");
+    if (cumulative && last && !fell && withheld != AnnualTableTax(last->taxableIncome))
+        fuzz::Fail("the year's withholding is not the annual table's tax");
 }
 
 } // namespace
@@ -81,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     in.bonus = fuzz::AmountText(input);
     const TaxYearResult result = CalculateTaxYear(in);
-    Check(result);
+    Check(in, result);
 
     // One cell edited: the same as calculating the edited texts afresh.
     YearWithholding model(in);
@@ -89,7 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const auto column = static_cast<YearField>(input.byte() % YearColumns);
     model.SetCell(month, column, fuzz::AmountText(input));
     const TaxYearResult whole = CalculateTaxYear(model.Input());
-    Check(model.Result());
+    Check(model.Input(), model.Result());
     if (model.Result().totalTaxText != whole.totalTaxText
         || model.Result().refusals.size() != whole.refusals.size())
         fuzz::Fail("an edited year differs from the same year calculated afresh");

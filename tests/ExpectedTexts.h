@@ -13,6 +13,10 @@ inline const QString IncomeNotPositive = QStringLiteral("收入金额需大于�
 inline const QString InsuranceNegative = QStringLiteral("五险一金需大于零，请重新输入");
 inline const QString DeductionNegative = QStringLiteral("扣除金额不能小于0，请重新输入");
 inline const QString WageNegative = QStringLiteral("收入不能小于0，请重新输入");
+// The tax year, the settlement and each payment count whole cents.
+inline const QString FinerThanCents = QStringLiteral("金额最多两位小数（精确到分），请重新输入");
+inline const QString AmountTooLarge = QStringLiteral("金额过大（整数部分最多15位），请重新输入");
+inline const QString SumTooLarge = QStringLiteral("与前面各笔的合计过大，无法计算，请重新输入");
 inline const QString ReverseNotPositive = QStringLiteral("应纳税额应大于0。");
 
 // Notices that come with results.

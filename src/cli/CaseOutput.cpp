@@ -141,6 +141,31 @@ std::string_view TreatmentName(BonusTreatment treatment)
     return treatment == BonusTreatment::Separate ? "separate" : "combined";
 }
 
+std::string ComparisonName(const std::optional<BonusComparison> &better)
+{
+    if (!better)
+        return "null";
+    switch (*better) {
+    case BonusComparison::Separate:
+        return JsonString("separate");
+    case BonusComparison::Combined:
+        return JsonString("combined");
+    case BonusComparison::Equal:
+        return JsonString("equal");
+    }
+    return "null";
+}
+
+// A treatment's caption, marked when it is the better one.
+std::string Marked(std::string caption, const std::optional<BonusComparison> &better,
+                   BonusComparison treatment)
+{
+    return better == treatment ? caption + "（较优）" : caption;
+}
+
+// Said under both treatments when they cost the same.
+constexpr std::string_view EqualTreatments = "两种方式税额相同";
+
 // Columns of texts, each right-aligned to its widest.
 std::string Aligned(const std::vector<std::vector<std::string>> &rows)
 {
@@ -187,11 +212,11 @@ std::string YearTable(const TaxYearResult &result)
                                  : "年终奖应纳税额（并入综合所得）",
                          bonus.taxText});
         if (bonus.taxSeparate && bonus.taxCombined) {
-            lines.push_back({std::string(BonusTreatmentCaption(BonusTreatment::Separate))
-                                     + (bonus.better == BonusTreatment::Separate ? "（较优）" : ""),
+            lines.push_back({Marked(std::string(BonusTreatmentCaption(BonusTreatment::Separate)),
+                                    bonus.better, BonusComparison::Separate),
                              bonus.taxSeparateText});
-            lines.push_back({std::string(BonusTreatmentCaption(BonusTreatment::Combined))
-                                     + (bonus.better == BonusTreatment::Combined ? "（较优）" : ""),
+            lines.push_back({Marked(std::string(BonusTreatmentCaption(BonusTreatment::Combined)),
+                                    bonus.better, BonusComparison::Combined),
                              bonus.taxCombinedText});
         }
         std::size_t captionWidth = 0, textWidth = 0;
@@ -207,7 +232,10 @@ std::string YearTable(const TaxYearResult &result)
             text += line[1] + "\n";
         }
     }
+    if (bonus.better == BonusComparison::Equal)
+        text += std::string(EqualTreatments) + "\n";
     text += "纳税总额  " + result.totalTaxText + "\n";
+    text += "全年税后收入  " + result.yearAfterTaxText + "\n";
     if (!result.message.empty())
         text += result.message + "\n";
     return text;
@@ -236,13 +264,12 @@ std::string YearJson(const TaxYearResult &result)
                     + (bonus.taxSeparate ? JsonString(bonus.taxSeparateText) : "null")
                     + ",\"tax_combined\":"
                     + (bonus.taxCombined ? JsonString(bonus.taxCombinedText) : "null")
-                    + ",\"better\":"
-                    + (bonus.better ? JsonString(TreatmentName(*bonus.better)) : "null");
+                    + ",\"better\":" + ComparisonName(bonus.better);
         }
         json += ",\"blind_zone\":" + JsonString(bonus.blindZoneText) + "}";
     }
     json += ",\"total_withheld\":" + JsonString(result.totalWithheldText)
-            + ",\"total_after_tax\":" + JsonString(result.totalAfterTaxText)
+            + ",\"total_after_tax\":" + JsonString(result.yearAfterTaxText)
             + ",\"total_tax\":" + JsonString(result.totalTaxText)
             + ",\"message\":" + JsonString(result.message) + "}\n";
     return json;
@@ -307,9 +334,8 @@ std::string SettlementTable(const SettlementResult &result)
         for (const PaymentResult &p : result.payments) {
             if (!p.computed)
                 continue;
-            rows.push_back({std::string(PaymentKindCaption(p.kind)),
-                            FormatAmount(p.figures.payment), p.incomeAmount, p.rate,
-                            p.quickDeduction, p.tax});
+            rows.push_back({std::string(PaymentKindCaption(p.kind)), FormatCents(p.figures.payment),
+                            p.incomeAmount, p.rate, p.quickDeduction, p.tax});
         }
         text += Aligned(rows) + "\n";
     }
@@ -332,12 +358,14 @@ std::string SettlementTable(const SettlementResult &result)
     text += CaptionLines(lines);
     text += w.verdict + "\n";
     if (result.separate && result.combined) {
-        const std::string separate = std::string("年终奖单独计税")
-                + (result.better == BonusTreatment::Separate ? "（较优）" : "");
-        const std::string combined = std::string("年终奖并入综合所得")
-                + (result.better == BonusTreatment::Combined ? "（较优）" : "");
+        const std::string separate
+                = Marked("年终奖单独计税", result.better, BonusComparison::Separate);
+        const std::string combined
+                = Marked("年终奖并入综合所得", result.better, BonusComparison::Combined);
         text += CaptionLines(
                 {{separate, result.separate->balance}, {combined, result.combined->balance}});
+        if (result.better == BonusComparison::Equal)
+            text += std::string(EqualTreatments) + "\n";
     }
     return text;
 }
@@ -352,7 +380,7 @@ std::string SettlementJson(const SettlementResult &result)
         json += first ? "{" : ",{";
         first = false;
         json += "\"kind\":" + JsonString(KindName(p.kind)) + ",\"amount\":"
-                + JsonString(FormatAmount(p.figures.payment)) + "," + PaymentFields(p) + "}";
+                + JsonString(FormatCents(p.figures.payment)) + "," + PaymentFields(p) + "}";
     }
     const SettlementWay &w = result.used;
     json += "],\"gross_income\":" + JsonString(w.grossIncome)
@@ -371,8 +399,8 @@ std::string SettlementJson(const SettlementResult &result)
                 + ",\"balance_separate\":"
                 + (result.separate ? JsonString(result.separate->balance) : "null")
                 + ",\"balance_combined\":"
-                + (result.combined ? JsonString(result.combined->balance) : "null") + ",\"better\":"
-                + (result.better ? JsonString(TreatmentName(*result.better)) : "null") + "}";
+                + (result.combined ? JsonString(result.combined->balance) : "null")
+                + ",\"better\":" + ComparisonName(result.better) + "}";
     }
     json += "}\n";
     return json;

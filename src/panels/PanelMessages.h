@@ -13,6 +13,10 @@ inline constexpr std::string_view InsuranceNegative = "五险一金需大于零�
 inline constexpr std::string_view DeductionNegative = "扣除金额不能小于0，请重新输入";
 inline constexpr std::string_view WageNegative = "收入不能小于0，请重新输入";
 inline constexpr std::string_view WithheldNegative = "已预缴税额不能小于0，请重新输入";
+// The tax year, the settlement and each payment count whole cents.
+inline constexpr std::string_view FinerThanCents = "金额最多两位小数（精确到分），请重新输入";
+inline constexpr std::string_view AmountTooLarge = "金额过大（整数部分最多15位），请重新输入";
+inline constexpr std::string_view SumTooLarge = "与前面各笔的合计过大，无法计算，请重新输入";
 inline constexpr std::string_view ReverseNotPositive = "应纳税额应大于0。";
 inline constexpr std::string_view UntaxedNotice = "收入金额小于800元，无需纳税。";
 inline constexpr std::string_view NoTaxDue = "无需纳税。";

@@ -1,11 +1,11 @@
 #include "taxyear/Settlement.h"
 
 #include "panels/PanelMessages.h"
+#include "taxyear/CentsMath.h"
 #include "taxyear/TaxYear.h"
 #include "taxyear/WorkingText.h"
 
 #include <algorithm>
-#include <cmath>
 #include <initializer_list>
 
 namespace qinghe {
@@ -52,37 +52,33 @@ std::string_view SettlementFieldCaption(SettlementField field)
     return {};
 }
 
-namespace {
-
-bool AllFinite(std::initializer_list<double> values)
-{
-    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
-}
-
-} // namespace
-
-std::optional<PaymentFigures> AdvanceWithholding(PaymentKind kind, double payment, int year)
+PaymentFigures AdvanceWithholding(PaymentKind kind, Cents payment, int year)
 {
     const AdvanceLawPeriod &law = AdvanceLawOf(year);
+    const Share authorShare = ShareOf(law.authorShare);
     PaymentFigures f;
     f.payment = payment;
-    double amount = payment <= law.fixedExpenseUpTo ? payment - law.fixedExpense
-                                                    : payment * (1 - law.expenseRate);
-    amount = std::max(amount, 0.0);
-    if (kind == PaymentKind::Author)
-        amount *= law.authorShare;
-    f.incomeAmount = amount;
+    Cents amount = 0;
+    if (payment <= LawCents(law.fixedExpenseUpTo)) {
+        amount = payment - LawCents(law.fixedExpense);
+        if (kind == PaymentKind::Author)
+            amount = ShareOfCents(amount, authorShare);
+    } else {
+        const Share rest = ShareOf(1 - law.expenseRate);
+        amount = ShareOfCents(payment, kind == PaymentKind::Author ? rest * authorShare : rest);
+    }
+    f.incomeAmount = std::max<Cents>(amount, 0);
     if (kind == PaymentKind::Labour) {
-        const TaxBracket &row = law.labour->Find(amount);
+        const TaxBracket &row = FindRowOfCents(*law.labour, f.incomeAmount);
         f.rate = row.rate;
-        f.quickDeduction = row.quickDeduction;
+        f.quickDeduction = LawCents(row.quickDeduction);
+        if (f.incomeAmount > 0)
+            f.tax = std::max<Cents>(RowTax(row, f.incomeAmount), 0);
     } else {
         f.rate = law.flatRate;
+        f.tax = ShareOfCents(f.incomeAmount, ShareOf(law.flatRate));
     }
-    f.tax = amount > 0 ? std::max(amount * f.rate - f.quickDeduction, 0.0) : 0;
     f.afterTax = payment - f.tax;
-    if (!AllFinite({f.incomeAmount, f.tax, f.afterTax}))
-        return std::nullopt;
     return f;
 }
 
@@ -91,39 +87,35 @@ PaymentResult CalculatePayment(PaymentKind kind, std::string_view amountText, in
 {
     PaymentResult r;
     r.kind = kind;
-    const std::optional<double> amount = ParseAmount(TrimText(amountText), decimalSeparator);
-    if (!amount) {
-        r.message = messages::InvalidAmount;
+    const CentsReading amount = ParseCents(TrimText(amountText), decimalSeparator);
+    if (amount.outcome != CentsReading::Read) {
+        r.message = CentsRefusalMessage(amount.outcome);
         return r;
     }
-    if (!(*amount > 0)) {
+    if (!(amount.cents > 0)) {
         r.message = messages::IncomeNotPositive;
         return r;
     }
-    const std::optional<PaymentFigures> f = AdvanceWithholding(kind, *amount, year);
-    if (!f) {
-        r.message = messages::InvalidAmount;
-        return r;
-    }
+    r.figures = AdvanceWithholding(kind, amount.cents, year);
+    const PaymentFigures *f = &r.figures;
     const AdvanceLawPeriod &law = AdvanceLawOf(year);
     const std::string_view sep = decimalSeparator;
     r.computed = true;
-    r.figures = *f;
-    r.incomeAmount = FormatAmount(f->incomeAmount, sep);
+    r.incomeAmount = FormatCents(f->incomeAmount, sep);
     r.rate = FormatRate(f->rate, sep);
-    r.quickDeduction = FormatAmount(f->quickDeduction, sep);
-    r.tax = FormatAmount(f->tax, sep);
-    r.afterTax = FormatAmount(f->afterTax, sep);
+    r.quickDeduction = FormatCents(f->quickDeduction, sep);
+    r.tax = FormatCents(f->tax, sep);
+    r.afterTax = FormatCents(f->afterTax, sep);
     WorkingText w{sep, {}};
     w.Named(PaymentKindCaption(kind), f->payment);
-    const bool fixed = f->payment <= law.fixedExpenseUpTo;
+    const bool fixed = f->payment <= LawCents(law.fixedExpenseUpTo);
     if (fixed)
-        w.Add(" − ").Amount(law.fixedExpense);
+        w.Add(" − ").Amount(LawCents(law.fixedExpense));
     else
         w.Add(" × ").Add(FormatRate(1 - law.expenseRate, sep));
     if (kind == PaymentKind::Author)
         w.Add(fixed ? "，再 × " : " × ").Add(FormatRate(law.authorShare, sep));
-    if (fixed && f->payment <= law.fixedExpense)
+    if (fixed && f->payment <= LawCents(law.fixedExpense))
         w.Add("，不大于0");
     w.Add(" = ").Named("收入额", f->incomeAmount).Add("\n");
     w.Named("收入额", f->incomeAmount).Add(" × 预扣率 ").Add(r.rate);
@@ -136,60 +128,53 @@ PaymentResult CalculatePayment(PaymentKind kind, std::string_view amountText, in
 
 namespace {
 
+// 10^15 yuan: the payments' sum stays below it, as one amount does.
+constexpr Cents MaxPaymentsSum = 100'000'000'000'000'000;
+
 struct Amounts {
-    double wage = 0, insurance = 0, special = 0, other = 0, pension = 0, illness = 0, donation = 0,
-           withheld = 0, bonus = 0;
-    double labour = 0, author = 0, royalty = 0, advance = 0; ///< the payments' sums
+    Cents wage = 0, insurance = 0, special = 0, other = 0, pension = 0, illness = 0, donation = 0,
+          withheld = 0, bonus = 0;
+    Cents labour = 0, author = 0, royalty = 0, advance = 0; ///< the payments' sums
 };
 
 SettlementFigures Figures(const Amounts &a, int year, BonusTreatment treatment)
 {
     const SettlementLawPeriod &law = SettlementLawOf(year);
     const bool combined = treatment == BonusTreatment::Combined;
+    const Share incomeShare = ShareOf(law.incomeShare);
     SettlementFigures f;
     f.treatment = treatment;
-    const double wages = a.wage + (combined ? a.bonus : 0);
+    const Cents wages = a.wage + (combined ? a.bonus : 0);
     f.grossIncome = wages + a.labour + a.author + a.royalty;
-    f.income = wages + a.labour * law.incomeShare + a.author * law.incomeShare * law.authorShare
-            + a.royalty * law.incomeShare;
-    f.deduction = law.yearDeduction;
+    f.income = wages
+            + SumOfShares({{a.labour, incomeShare},
+                           {a.author, incomeShare * ShareOf(law.authorShare)},
+                           {a.royalty, incomeShare}});
+    f.deduction = LawCents(law.yearDeduction);
     f.insurance = a.insurance;
     f.special = a.special;
-    f.illness = std::clamp(a.illness - law.illnessFloor, 0.0, law.illnessLimit);
-    f.pension = std::min(a.pension, PersonalPensionLimit(year));
+    f.illness = std::clamp<Cents>(a.illness - LawCents(law.illnessFloor), 0,
+                                  LawCents(law.illnessLimit));
+    f.pension = std::min(a.pension, LawCents(PersonalPensionLimit(year)));
     f.other = a.other + f.pension;
-    // Summed first, so that deductions beyond a double's range are refused.
     f.beforeDonation = f.income - (f.deduction + f.insurance + f.special + f.illness + f.other);
-    f.donation = std::min(a.donation, std::max(f.beforeDonation * law.donationShare, 0.0));
+    f.donation = std::min(
+            a.donation,
+            std::max<Cents>(ShareOfCents(f.beforeDonation, ShareOf(law.donationShare)), 0));
     f.taxableIncome = f.beforeDonation - f.donation;
     f.taxed = f.taxableIncome > 0;
     if (f.taxed) {
-        const TaxBracket &row = AnnualSchedule.Find(f.taxableIncome);
+        const TaxBracket &row = FindRowOfCents(AnnualSchedule, f.taxableIncome);
         f.rate = row.rate;
-        f.quickDeduction = row.quickDeduction;
+        f.quickDeduction = LawCents(row.quickDeduction);
     }
     f.tax = AnnualTableTax(f.taxableIncome);
-    if (!combined && a.bonus > 0) {
-        const std::optional<BonusResult> bonus = CalculateSeparateBonus(a.bonus, year);
-        f.bonusTax = bonus ? bonus->tax : NAN;
-    }
+    if (!combined && a.bonus > 0)
+        f.bonusTax = SeparateBonusTax(a.bonus);
     f.totalTax = f.tax + f.bonusTax;
     f.withheld = a.withheld + a.advance;
     f.balance = f.totalTax - f.withheld;
     return f;
-}
-
-bool Finite(const SettlementFigures &f)
-{
-    return AllFinite({f.grossIncome, f.income, f.beforeDonation, f.donation, f.taxableIncome, f.tax,
-                      f.bonusTax, f.totalTax, f.withheld, f.balance});
-}
-
-// To the cent; a value beyond 1E15 has no cents to round (and × 100 could
-// pass a double's range).
-double Cents(double value)
-{
-    return std::fabs(value) < 1e15 ? std::round(value * 100) / 100 : value;
 }
 
 SettlementWay Way(const SettlementFigures &f, const Amounts &a, int year, std::string_view sep)
@@ -198,23 +183,23 @@ SettlementWay Way(const SettlementFigures &f, const Amounts &a, int year, std::s
     const bool combined = f.treatment == BonusTreatment::Combined;
     SettlementWay w;
     w.figures = f;
-    const double deductions = f.deduction + f.insurance + f.special + f.illness + f.other;
-    w.grossIncome = FormatAmount(f.grossIncome, sep);
-    w.income = FormatAmount(f.income, sep);
-    w.deductions = FormatAmount(deductions + f.donation, sep);
-    w.taxableIncome = FormatAmount(f.taxed ? f.taxableIncome : 0, sep);
+    const Cents deductions = f.deduction + f.insurance + f.special + f.illness + f.other;
+    w.grossIncome = FormatCents(f.grossIncome, sep);
+    w.income = FormatCents(f.income, sep);
+    w.deductions = FormatCents(deductions + f.donation, sep);
+    w.taxableIncome = FormatCents(f.taxed ? f.taxableIncome : 0, sep);
     w.rate = FormatRate(f.rate, sep);
-    w.quickDeduction = FormatAmount(f.quickDeduction, sep);
-    w.tax = FormatAmount(f.tax, sep);
-    w.bonusTax = FormatAmount(f.bonusTax, sep);
-    w.totalTax = FormatAmount(f.totalTax, sep);
-    w.withheld = FormatAmount(f.withheld, sep);
-    // The balance as shown, to the cent, decides the verdict.
-    const double balance = Cents(f.balance) + 0.0;
-    w.balance = FormatAmount(balance, sep);
+    w.quickDeduction = FormatCents(f.quickDeduction, sep);
+    w.tax = FormatCents(f.tax, sep);
+    w.bonusTax = FormatCents(f.bonusTax, sep);
+    w.totalTax = FormatCents(f.totalTax, sep);
+    w.withheld = FormatCents(f.withheld, sep);
+    // The balance in cents decides the verdict.
+    const Cents balance = f.balance;
+    w.balance = FormatCents(balance, sep);
     if (balance > 0) {
-        const bool lowIncome = f.grossIncome <= law.exemptIncomeUpTo;
-        const bool small = balance <= law.exemptBalanceUpTo;
+        const bool lowIncome = f.grossIncome <= LawCents(law.exemptIncomeUpTo);
+        const bool small = balance <= LawCents(law.exemptBalanceUpTo);
         w.exempt = lowIncome || small;
         w.verdict = "应补税 " + w.balance;
         if (lowIncome)
@@ -226,7 +211,7 @@ SettlementWay Way(const SettlementFigures &f, const Amounts &a, int year, std::s
         else
             w.verdict += "，需办理年度汇算";
     } else if (balance < 0) {
-        w.verdict = "应退税 " + FormatAmount(-balance, sep) + "：办理年度汇算可申请退税";
+        w.verdict = "应退税 " + FormatCents(-balance, sep) + "：办理年度汇算可申请退税";
     } else {
         w.exempt = true;
         w.verdict = "已预缴税额与应纳税额一致，无需办理年度汇算";
@@ -270,9 +255,9 @@ SettlementWay Way(const SettlementFigures &f, const Amounts &a, int year, std::s
     if (a.illness > 0)
         t.Named("大病医疗支出", a.illness)
                 .Add("，超过 ")
-                .Amount(law.illnessFloor)
+                .Amount(LawCents(law.illnessFloor))
                 .Add(" 的部分在 ")
-                .Amount(law.illnessLimit)
+                .Amount(LawCents(law.illnessLimit))
                 .Add(" 以内扣除：")
                 .Amount(f.illness)
                 .Add("\n");
@@ -331,7 +316,7 @@ SettlementResult CalculateSettlement(const SettlementInput &input)
     struct FieldText {
         SettlementField field;
         const std::string &text;
-        double &value;
+        Cents &value;
         std::string_view negative;
     };
     const FieldText fields[] = {
@@ -349,15 +334,19 @@ SettlementResult CalculateSettlement(const SettlementInput &input)
         const std::string text = TrimText(field.text);
         if (text.empty())
             continue;
-        const std::optional<double> amount = ParseAmount(text, sep);
-        if (!amount)
-            r.refusals.push_back({field.field, -1, std::string(messages::InvalidAmount)});
-        else if (field.field == SettlementField::Bonus ? !(*amount > 0) : *amount < 0)
+        const CentsReading amount = ParseCents(text, sep);
+        if (amount.outcome != CentsReading::Read)
+            r.refusals.push_back(
+                    {field.field, -1, std::string(CentsRefusalMessage(amount.outcome))});
+        else if (field.field == SettlementField::Bonus ? !(amount.cents > 0) : amount.cents < 0)
             r.refusals.push_back({field.field, -1, std::string(field.negative)});
         else
-            field.value = *amount + 0.0;
+            field.value = amount.cents;
     }
 
+    // The payments' sum is bounded as one amount is, so that no figure passes
+    // what a count of cents holds.
+    Cents payments = 0;
     for (std::size_t k = 0; k < input.payments.size(); ++k) {
         const SettlementPayment &payment = input.payments[k];
         if (TrimText(payment.amount).empty()) {
@@ -366,13 +355,19 @@ SettlementResult CalculateSettlement(const SettlementInput &input)
         }
         PaymentResult p = CalculatePayment(payment.kind, payment.amount,
                                            std::max(input.year, FirstSettlementYear), sep);
+        if (p.computed && !(payments + p.figures.payment < MaxPaymentsSum)) {
+            p = PaymentResult{};
+            p.kind = payment.kind;
+            p.message = messages::SumTooLarge;
+        }
         if (!p.computed) {
             r.refusals.push_back({SettlementField::Payment, static_cast<int>(k), p.message});
         } else {
-            double &sum = payment.kind == PaymentKind::Labour ? a.labour
-                    : payment.kind == PaymentKind::Author     ? a.author
-                                                              : a.royalty;
+            Cents &sum = payment.kind == PaymentKind::Labour ? a.labour
+                    : payment.kind == PaymentKind::Author    ? a.author
+                                                             : a.royalty;
             sum += p.figures.payment;
+            payments += p.figures.payment;
             a.advance += p.figures.tax;
         }
         r.payments.push_back(std::move(p));
@@ -386,12 +381,6 @@ SettlementResult CalculateSettlement(const SettlementInput &input)
             ? input.bonusTreatment
             : DefaultBonusTreatment(input.year);
     const SettlementFigures figures = Figures(a, input.year, used);
-    if (!Finite(figures)) {
-        // Amounts that each read but together pass a double's range.
-        r.refusals.push_back({SettlementField::Wage, -1, std::string(messages::InvalidAmount)});
-        r.message = r.refusals.front().message;
-        return r;
-    }
     r.computed = true;
     r.bonusGiven = a.bonus > 0;
     r.used = Way(figures, a, input.year, sep);
@@ -400,16 +389,15 @@ SettlementResult CalculateSettlement(const SettlementInput &input)
     if (a.bonus > 0 && both) {
         const BonusTreatment other = used == BonusTreatment::Separate ? BonusTreatment::Combined
                                                                       : BonusTreatment::Separate;
-        const SettlementFigures otherFigures = Figures(a, input.year, other);
-        if (Finite(otherFigures)) {
-            SettlementWay otherWay = Way(otherFigures, a, input.year, sep);
-            const bool separateUsed = used == BonusTreatment::Separate;
-            r.separate = separateUsed ? r.used : otherWay;
-            r.combined = separateUsed ? std::move(otherWay) : r.used;
-            r.better = r.combined->figures.balance < r.separate->figures.balance
-                    ? BonusTreatment::Combined
-                    : BonusTreatment::Separate;
-        }
+        SettlementWay otherWay = Way(Figures(a, input.year, other), a, input.year, sep);
+        const bool separateUsed = used == BonusTreatment::Separate;
+        r.separate = separateUsed ? r.used : otherWay;
+        r.combined = separateUsed ? std::move(otherWay) : r.used;
+        const Cents separate = r.separate->figures.balance;
+        const Cents combined = r.combined->figures.balance;
+        r.better = combined < separate ? BonusComparison::Combined
+                : separate < combined  ? BonusComparison::Separate
+                                       : BonusComparison::Equal;
     }
     return r;
 }

@@ -18,19 +18,20 @@ namespace qinghe {
 /// The caption of a kind of payment ("劳务报酬").
 std::string_view PaymentKindCaption(PaymentKind kind);
 
-/// One payment's advance withholding, as numbers.
+/// One payment's advance withholding, in whole cents.
 struct PaymentFigures {
-    double payment = 0;
-    double incomeAmount = 0; ///< 收入额 (预扣预缴应纳税所得额); 0 at 800 or less
+    Cents payment = 0;
+    /// 收入额 (预扣预缴应纳税所得额), rounded half up to the cent: the payment
+    /// less 800 (at most 4000) or 20%, the author's then × 70%; 0 at 800 or less.
+    Cents incomeAmount = 0;
     double rate = 0;
-    double quickDeduction = 0;
-    double tax = 0;
-    double afterTax = 0; ///< payment − tax
+    Cents quickDeduction = 0;
+    Cents tax = 0;      ///< income amount × rate, rounded half up to the cent, − quick deduction
+    Cents afterTax = 0; ///< payment − tax
 };
 
-/// One payment's advance withholding from its amount (≥ 0) in `year`;
-/// nothing when a figure would not be finite.
-std::optional<PaymentFigures> AdvanceWithholding(PaymentKind kind, double payment, int year);
+/// One payment's advance withholding from its amount (≥ 0, below 10^15 yuan) in `year`.
+PaymentFigures AdvanceWithholding(PaymentKind kind, Cents payment, int year);
 
 /// One payment as a panel or a row of the payments' list shows it.
 struct PaymentResult {
@@ -42,8 +43,8 @@ struct PaymentResult {
     std::string working; ///< 计算过程, lines joined by "\n"
 };
 
-/// One payment from its text: refused when not an amount, not above 0, or
-/// when a figure would not be finite.
+/// One payment from its text: refused when not an amount in whole cents
+/// below 10^15 yuan, or not above 0.
 PaymentResult CalculatePayment(PaymentKind kind, std::string_view amountText, int year,
                                std::string_view decimalSeparator = DefaultDecimalSeparator);
 
@@ -83,35 +84,40 @@ struct SettlementInput {
     std::string decimalSeparator = std::string(DefaultDecimalSeparator);
 };
 
-/// A text refused: the field (and for a payment its index in the list).
+/// A text refused: the field (and for a payment its index in the list). A
+/// payment that brings the payments' sum to 10^15 yuan or more is refused
+/// with SumTooLarge.
 struct SettlementRefusal {
     SettlementField field;
     int index = -1; ///< the payment's index; −1 for the other fields
     std::string message;
 };
 
-/// The settlement with the bonus taxed one way, as numbers.
+/// The settlement with the bonus taxed one way, in whole cents.
 struct SettlementFigures {
     BonusTreatment treatment = BonusTreatment::Separate;
-    double grossIncome = 0; ///< 综合所得收入: wages (+ a combined bonus) + the payments
-    double income = 0;    ///< 收入额: wages + labour × 80% + author's × 56% + royalties × 80%
-    double deduction = 0; ///< 减除费用 60000
-    double insurance = 0;
-    double special = 0;        ///< as typed, without serious illness
-    double illness = 0;        ///< the serious-illness costs deducted
-    double other = 0;          ///< other deductions with the pension deducted
-    double pension = 0;        ///< the personal pension deducted (capped)
-    double beforeDonation = 0; ///< income less all of the above
-    double donation = 0;       ///< the donations deducted (capped)
-    double taxableIncome = 0;  ///< may be 0 or less
-    bool taxed = false;        ///< taxableIncome > 0
+    Cents grossIncome = 0; ///< 综合所得收入: wages (+ a combined bonus) + the payments
+    /// 收入额: wages + labour × 80% + author's × 56% + royalties × 80%, summed
+    /// exactly and rounded half up to the cent once.
+    Cents income = 0;
+    Cents deduction = 0; ///< 减除费用 60000
+    Cents insurance = 0;
+    Cents special = 0;        ///< as typed, without serious illness
+    Cents illness = 0;        ///< the serious-illness costs deducted
+    Cents other = 0;          ///< other deductions with the pension deducted
+    Cents pension = 0;        ///< the personal pension deducted (capped)
+    Cents beforeDonation = 0; ///< income less all of the above
+    /// The donations deducted: at most 30% of beforeDonation, rounded half up to the cent.
+    Cents donation = 0;
+    Cents taxableIncome = 0; ///< may be 0 or less
+    bool taxed = false;      ///< taxableIncome > 0
     double rate = 0;
-    double quickDeduction = 0;
-    double tax = 0;      ///< on the annual table
-    double bonusTax = 0; ///< a separate bonus's own tax; 0 when combined
-    double totalTax = 0; ///< tax + bonusTax
-    double withheld = 0; ///< the wages' withholding + every payment's
-    double balance = 0;  ///< totalTax − withheld: > 0 to pay, < 0 a refund
+    Cents quickDeduction = 0;
+    Cents tax = 0;      ///< on the annual table, rounded half up to the cent
+    Cents bonusTax = 0; ///< a separate bonus's own tax; 0 when combined
+    Cents totalTax = 0; ///< tax + bonusTax
+    Cents withheld = 0; ///< the wages' withholding + every payment's, as shown
+    Cents balance = 0;  ///< totalTax − withheld: > 0 to pay, < 0 a refund
 };
 
 /// One way of the settlement as the window shows it.
@@ -134,8 +140,8 @@ struct SettlementResult {
     SettlementWay used;                      ///< by the treatment used
     /// Both ways when a bonus is given and the year allows both (2019 to 2027).
     std::optional<SettlementWay> separate, combined;
-    std::optional<BonusTreatment> better; ///< the lower balance; on its own when equal
-    std::string message;                  ///< the first refusal's message, else empty
+    std::optional<BonusComparison> better; ///< the lower balance, or that both are equal
+    std::string message;                   ///< the first refusal's message, else empty
 };
 
 /// Calculates a settlement from its texts.

@@ -31,7 +31,6 @@
 
 namespace {
 
-const QString Better = QStringLiteral("（较优）");
 const QString YearIncomplete
         = QStringLiteral("全年工资表中有未能计算的金额，更正后再办理年度汇算。");
 const QStringList KindTexts{PanelText(qinghe::PaymentKindCaption(qinghe::PaymentKind::Labour)),
@@ -495,15 +494,15 @@ void SettlementTab::Calculate()
         in.insurance = table.totalInsuranceText;
         in.withheld = table.totalTaxText;
         in.bonus = table.bonus.present ? year.bonus : std::string();
-        double special = 0, other = 0;
+        qinghe::Cents special = 0, other = 0;
         for (const qinghe::YearMonthResult &month : table.months) {
             if (month.computed && month.figures.employed) {
                 special = month.figures.special;
                 other = month.figures.other;
             }
         }
-        in.special = qinghe::FormatAmount(special, in.decimalSeparator);
-        in.other = qinghe::FormatAmount(other, in.decimalSeparator);
+        in.special = qinghe::FormatCents(special, in.decimalSeparator);
+        in.other = qinghe::FormatCents(other, in.decimalSeparator);
     }
     in.illness = CoreText(EditIllness->text());
     in.donation = CoreText(EditDonation->text());
@@ -616,16 +615,13 @@ void SettlementTab::Show()
                           : refund ? QColor(0, 128, 0)
                                    : QApplication::palette().color(QPalette::WindowText));
     const auto way = [&r, computed](const std::optional<qinghe::SettlementWay> &one,
-                                    qinghe::BonusTreatment treatment) {
+                                    qinghe::BonusComparison treatment) {
         if (!computed || !one)
             return QString();
-        QString text = PanelText(one->balance);
-        if (r.better == treatment)
-            text += Better;
-        return text;
+        return PanelText(one->balance) + ComparisonMark(r.better, treatment);
     };
-    ShowFigure(TxtSettleSeparate, way(r.separate, qinghe::BonusTreatment::Separate));
-    ShowFigure(TxtSettleCombined, way(r.combined, qinghe::BonusTreatment::Combined));
+    ShowFigure(TxtSettleSeparate, way(r.separate, qinghe::BonusComparison::Separate));
+    ShowFigure(TxtSettleCombined, way(r.combined, qinghe::BonusComparison::Combined));
     const QString working = shown(w.working);
     if (EditSettleWorking->toPlainText() != working)
         EditSettleWorking->setPlainText(working);

@@ -1,7 +1,7 @@
 #include "taxyear/TaxYear.h"
 
 #include "panels/PanelMessages.h"
-#include "panels/wage/SalaryRules.h"
+#include "taxyear/CentsMath.h"
 #include "taxyear/WorkingText.h"
 
 #include <algorithm>
@@ -51,16 +51,6 @@ bool IsCumulativeYear(int year)
 int ClampMonth(int month)
 {
     return std::clamp(month, 1, YearMonths);
-}
-
-bool Finite(const YearMonthFigures &f)
-{
-    for (double value : {f.income, f.deduction, f.insurance, f.special, f.other, f.taxableIncome,
-                         f.tax, f.withheldBefore, f.withheld, f.afterTax}) {
-        if (!std::isfinite(value))
-            return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -148,19 +138,19 @@ void YearWithholding::ReadCell(int month, int column)
         return;
     }
     cell.empty = false;
-    const std::optional<double> amount = ParseAmount(text, m_input.decimalSeparator);
-    if (!amount) {
-        cell.message = messages::InvalidAmount;
+    const CentsReading amount = ParseCents(text, m_input.decimalSeparator);
+    if (amount.outcome != CentsReading::Read) {
+        cell.message = CentsRefusalMessage(amount.outcome);
         return;
     }
-    if (*amount < 0) {
+    if (amount.cents < 0) {
         cell.message = field == YearField::Wage ? messages::WageNegative
                 : field == YearField::Insurance ? messages::InsuranceNegative
                                                 : messages::DeductionNegative;
         return;
     }
     cell.read = true;
-    cell.value = *amount + 0.0; // no negative zero
+    cell.value = amount.cents;
 }
 
 void YearWithholding::ReadBonus()
@@ -172,14 +162,14 @@ void YearWithholding::ReadBonus()
         return;
     }
     m_bonus.empty = false;
-    const std::optional<double> amount = ParseAmount(text, m_input.decimalSeparator);
-    if (!amount)
-        m_bonus.message = messages::InvalidAmount;
-    else if (!(*amount > 0))
+    const CentsReading amount = ParseCents(text, m_input.decimalSeparator);
+    if (amount.outcome != CentsReading::Read)
+        m_bonus.message = CentsRefusalMessage(amount.outcome);
+    else if (!(amount.cents > 0))
         m_bonus.message = messages::IncomeNotPositive;
     else {
         m_bonus.read = true;
-        m_bonus.value = *amount;
+        m_bonus.value = amount.cents;
     }
 }
 
@@ -187,22 +177,24 @@ namespace {
 
 struct MonthAmounts {
     bool employed;
-    double wage, insurance, special, other;
+    Cents wage, insurance, special, other;
 };
 
-struct Pass {
-    std::array<YearMonthFigures, YearMonths> months{};
-    int firstBroken = YearMonths + 1; ///< the first month not finite
-    double withheld = 0;              ///< the year's, over the months before firstBroken
-};
+using Amounts = std::array<MonthAmounts, YearMonths>;
 
 // Cumulative withholding over months 1 to `last` (公告2018年第61号), the bonus
-// (0 for none) added to the income of `bonusMonth`.
-Pass Cumulate(const TaxYearInput &input, const std::array<MonthAmounts, YearMonths> &amounts,
-              int last, double bonus, int bonusMonth)
+// (0 for none) added to the income of `bonusMonth`: each month the
+// cumulative tax, rounded to the cent, less what the months before withheld.
+struct Pass {
+    std::array<YearMonthFigures, YearMonths> months{};
+    Cents withheld = 0; ///< the year's, over months 1 to `last`
+};
+
+Pass Cumulate(const TaxYearInput &input, const Amounts &amounts, int last, Cents bonus,
+              int bonusMonth)
 {
     Pass pass;
-    double income = 0, insurance = 0, special = 0, other = 0, withheld = 0;
+    Cents income = 0, insurance = 0, special = 0, other = 0, withheld = 0;
     int employedMonths = 0;
     const bool lowIncome = input.lowIncomeLastYear && LowIncomeRuleExists(input.year);
     for (int month = 1; month <= last; ++month) {
@@ -222,41 +214,59 @@ Pass Cumulate(const TaxYearInput &input, const std::array<MonthAmounts, YearMont
         if (!a.employed && !bonusHere)
             continue;
         const WageLawPeriod &law = WageLawOn({input.year, month, 1});
-        const double monthly = law.residentDeduction;
-        double deduction = monthly * employedMonths;
+        const Cents monthly = LawCents(law.residentDeduction);
+        Cents deduction = monthly * employedMonths;
         if (input.firstJob && FirstJobRuleFrom <= LawDate{input.year, month, 1})
             deduction = monthly * month;
         if (lowIncome)
-            deduction = std::max(deduction, LowIncomeDeduction);
+            deduction = std::max(deduction, LawCents(LowIncomeDeduction));
         f.income = income;
         f.deduction = deduction;
         f.insurance = insurance;
         f.special = special;
         f.other = other;
-        f.taxableIncome = income - deduction - insurance - special - other;
+        f.taxableIncome = income - (deduction + insurance + special + other);
         f.taxed = f.taxableIncome > 0;
         if (f.taxed) {
-            const TaxBracket &row = AnnualSchedule.Find(f.taxableIncome);
+            const TaxBracket &row = FindRowOfCents(AnnualSchedule, f.taxableIncome);
             f.rate = row.rate;
-            f.quickDeduction = row.quickDeduction;
-            f.tax = f.taxableIncome * row.rate - row.quickDeduction;
+            f.quickDeduction = LawCents(row.quickDeduction);
+            f.tax = RowTax(row, f.taxableIncome);
         }
         f.withheldBefore = withheld;
-        f.withheld = std::max(0.0, f.tax - withheld);
+        f.withheld = std::max<Cents>(0, f.tax - withheld);
         withheld += f.withheld;
         f.afterTax = (a.employed ? a.wage - a.insurance : 0) + (bonusHere ? bonus : 0) - f.withheld;
-        if (!Finite(f)) {
-            pass.firstBroken = month;
-            break;
-        }
     }
     pass.withheld = withheld;
     return pass;
 }
 
-std::string RateText(const YearMonthFigures &f, const std::string &separator)
+// A month before 2019 on its own: wage − insurance − the deduction on the
+// month's schedule.
+YearMonthFigures MonthOnItsOwn(const MonthAmounts &a, Cents deduction, const TaxSchedule &schedule)
 {
-    return FormatRate(f.taxed ? f.rate : 0, separator);
+    YearMonthFigures f;
+    f.employed = true;
+    f.income = a.wage;
+    f.deduction = deduction;
+    f.insurance = a.insurance;
+    f.taxableIncome = a.wage - a.insurance - deduction;
+    f.taxed = f.taxableIncome > 0;
+    if (f.taxed) {
+        const TaxBracket &row = FindRowOfCents(schedule, f.taxableIncome);
+        f.rate = row.rate;
+        f.quickDeduction = LawCents(row.quickDeduction);
+        f.tax = RowTax(row, f.taxableIncome);
+    }
+    f.withheld = f.tax;
+    f.afterTax = a.wage - a.insurance - f.tax;
+    return f;
+}
+
+double Yuan(Cents cents)
+{
+    return static_cast<double>(cents) / 100;
 }
 
 std::string MonthlyWorking(const YearMonthFigures &f, const std::string &separator)
@@ -284,7 +294,7 @@ std::string MonthlyWorking(const YearMonthFigures &f, const std::string &separat
     return std::move(w.text);
 }
 
-std::string CumulativeWorking(const YearMonthFigures &f, double bonusIncluded, bool fromJanuary,
+std::string CumulativeWorking(const YearMonthFigures &f, Cents bonusIncluded, bool fromJanuary,
                               bool lowIncome, const std::string &separator)
 {
     WorkingText w{separator, {}};
@@ -317,13 +327,35 @@ std::string CumulativeWorking(const YearMonthFigures &f, double bonusIncluded, b
     } else {
         w.Add("累计应纳税所得额不大于0，").Named("累计应纳税额", 0).Add("\n");
     }
-    const double due = f.tax - f.withheldBefore;
+    const Cents due = f.tax - f.withheldBefore;
     w.Named("累计应纳税额", f.tax).Add(" − ").Named("已预扣", f.withheldBefore).Add(" = ");
     if (due < 0)
         w.Amount(due).Add("，小于0，不退税：").Named("本月应预扣", 0);
     else
         w.Named("本月应预扣", f.withheld);
     return std::move(w.text);
+}
+
+// The bonus on its own, its twelfth picking the row: "年终奖 ÷ 12 = …，适用
+// 税率 …" then the tax. `caption` names the amount taxed.
+void SeparateBonusWorking(WorkingText &w, std::string_view caption, Cents taxed,
+                          const TaxBracket &row, Cents tax)
+{
+    w.Named(caption, taxed)
+            .Add(" ÷ 12 = ")
+            .Amount(ShareOfCents(taxed, {1, YearMonths}))
+            .Add("，适用税率 ")
+            .Add(FormatRate(row.rate, w.separator))
+            .Add("，")
+            .Named("速算扣除数", LawCents(row.quickDeduction))
+            .Add("\n")
+            .Named(caption, taxed)
+            .Add(" × ")
+            .Add(FormatRate(row.rate, w.separator))
+            .Add(" − ")
+            .Amount(LawCents(row.quickDeduction))
+            .Add(" = ")
+            .Named("应纳税额", tax);
 }
 
 // Why `month` shows no figures: a text of its own refused, or, from 2019, a
@@ -341,7 +373,241 @@ std::string UncomputedWorking(const std::vector<YearRefusal> &refusals, int mont
         return std::to_string(firstUncomputed) + "月未能计算，其后各月的累计数无从得出，本月不计算";
     if (stoppedByBonus)
         return "并入本月收入的年终奖未能读取，本月及其后各月不计算";
-    return "本月的数额超出可计算的范围，不计算";
+    return "本月未能计算";
+}
+
+// What the steps of a year's calculation hand on to each other.
+struct YearSteps {
+    const TaxYearInput &in;
+    TaxYearResult &r;
+    bool cumulative;
+    int bonusMonth;
+    Amounts amounts{};
+    std::array<bool, YearMonths> refused{};
+    bool bonusGiven = false; ///< a bonus text was typed, read or not
+    bool bonusRead = false;
+    Cents bonus = 0;
+    std::array<YearMonthFigures, YearMonths> shown{};
+    std::array<bool, YearMonths> computed{};
+    bool allMonths = true;
+    /// From 2019: the first month not calculated (the months after it cannot
+    /// be cumulated), and whether a combined bonus refused stopped it there.
+    int firstUncomputed = YearMonths + 1;
+    bool stoppedByBonus = false;
+    Cents yearWithoutBonus = 0; ///< from 2019: the year's withholding without the bonus
+
+    bool Combined() const { return r.bonus.treatment == BonusTreatment::Combined; }
+};
+
+// From 2019: the months cumulated up to the first one refused, with the bonus
+// in its month when it is taxed with the income, and the bonus both ways.
+void CumulativeMonths(YearSteps &s)
+{
+    YearBonusResult &b = s.r.bonus;
+    int firstRefused = YearMonths + 1;
+    for (int month = 1; month <= YearMonths; ++month) {
+        if (s.refused[static_cast<std::size_t>(month - 1)]) {
+            firstRefused = month;
+            break;
+        }
+    }
+    // A combined bonus refused: the months from its month on are not calculated.
+    if (s.Combined() && s.bonusGiven && !s.bonusRead)
+        firstRefused = std::min(firstRefused, s.bonusMonth);
+    const int last = firstRefused - 1;
+    const Pass without = Cumulate(s.in, s.amounts, last, 0, s.bonusMonth);
+    Pass with;
+    if (b.present)
+        with = Cumulate(s.in, s.amounts, last, s.bonus, s.bonusMonth);
+    const Pass &used = s.Combined() && b.present ? with : without;
+    for (int month = 1; month < firstRefused; ++month) {
+        s.shown[static_cast<std::size_t>(month - 1)]
+                = used.months[static_cast<std::size_t>(month - 1)];
+        s.computed[static_cast<std::size_t>(month - 1)] = true;
+    }
+    s.allMonths = firstRefused > YearMonths;
+    s.firstUncomputed = firstRefused;
+    s.stoppedByBonus = s.Combined() && s.bonusGiven && !s.bonusRead && firstRefused == s.bonusMonth
+            && !s.refused[static_cast<std::size_t>(firstRefused - 1)];
+    if (!b.present)
+        return;
+    if (BonusTreatmentAllowed(s.in.year, BonusTreatment::Separate))
+        b.taxSeparate = SeparateBonusTax(s.bonus);
+    if (s.allMonths) {
+        s.yearWithoutBonus = without.withheld;
+        b.taxCombined = with.withheld - without.withheld;
+    }
+}
+
+// Before 2019: each month on its own under the law of its period.
+void MonthsOnTheirOwn(YearSteps &s)
+{
+    for (int month = 1; month <= YearMonths; ++month) {
+        const std::size_t k = static_cast<std::size_t>(month - 1);
+        if (s.refused[k]) {
+            s.allMonths = false;
+            continue;
+        }
+        s.computed[k] = true;
+        if (!s.amounts[k].employed)
+            continue;
+        const WageLawPeriod &law = *s.r.periods[k];
+        const double deduction = s.in.thresholdKind == ThresholdKind::Foreign
+                ? law.foreignDeduction
+                : law.residentDeduction;
+        s.shown[k] = MonthOnItsOwn(s.amounts[k], LawCents(deduction), *law.monthly);
+    }
+}
+
+// Before 2019 the bonus on its own (国税发〔2005〕9号), after the shortfall of
+// its month's wage below the deduction; an empty month counts as no wage.
+void BonusBefore2019(YearSteps &s)
+{
+    YearBonusResult &b = s.r.bonus;
+    const std::size_t k = static_cast<std::size_t>(s.bonusMonth - 1);
+    if (!b.present || s.refused[k])
+        return;
+    const WageLawPeriod &law = *s.r.periods[k];
+    const Cents deduction
+            = LawCents(s.in.thresholdKind == ThresholdKind::Foreign ? law.foreignDeduction
+                                                                    : law.residentDeduction);
+    const MonthAmounts &a = s.amounts[k];
+    const Cents wageLessInsurance = a.employed ? a.wage - a.insurance : 0;
+    const Cents shortfall = wageLessInsurance >= deduction ? 0 : deduction - wageLessInsurance;
+    const Cents taxable = s.bonus - shortfall;
+    const TaxBracket &row = FindRowOfCents(*law.monthly, taxable, YearMonths);
+    const Cents tax = taxable > 0 ? RowTax(row, taxable) : 0;
+    b.taxSeparate = tax;
+    if (const BlindZone *zone = FindBlindZone(*law.monthly, Yuan(taxable))) {
+        b.blindZone = true;
+        b.blindZoneText = std::string(zone->text);
+    }
+    WorkingText w{s.in.decimalSeparator, {}};
+    w.Named("年终奖", s.bonus);
+    if (taxable != s.bonus)
+        w.Add(" − ").Named("当月工资低于减除费用的差额", shortfall);
+    w.Add(" = ").Named("计税奖金", taxable).Add("\n");
+    if (taxable > 0)
+        SeparateBonusWorking(w, "计税奖金", taxable, row, tax);
+    else
+        w.Add("计税奖金不大于0，").Named("应纳税额", 0);
+    b.working = std::move(w.text);
+}
+
+// The bonus's tax by the treatment used, the better one, the blind zone and the working.
+void BonusFigures(YearSteps &s)
+{
+    YearBonusResult &b = s.r.bonus;
+    if (!b.present)
+        return;
+    const std::string &sep = s.in.decimalSeparator;
+    const std::optional<Cents> &tax = s.Combined() ? b.taxCombined : b.taxSeparate;
+    if (tax) {
+        b.computed = true;
+        b.tax = *tax;
+        b.afterTax = b.amount - b.tax;
+        b.taxText = FormatCents(b.tax, sep);
+        b.afterTaxText = FormatCents(b.afterTax, sep);
+    }
+    if (b.taxSeparate)
+        b.taxSeparateText = FormatCents(*b.taxSeparate, sep);
+    if (b.taxCombined)
+        b.taxCombinedText = FormatCents(*b.taxCombined, sep);
+    if (b.taxSeparate && b.taxCombined)
+        b.better = *b.taxCombined < *b.taxSeparate ? BonusComparison::Combined
+                : *b.taxSeparate < *b.taxCombined  ? BonusComparison::Separate
+                                                   : BonusComparison::Equal;
+    if (s.cumulative && b.taxSeparate) {
+        if (const BlindZone *zone = FindBlindZone(ScheduleC, Yuan(s.bonus))) {
+            b.blindZone = true;
+            b.blindZoneText = std::string(zone->text);
+        }
+        if (!s.Combined()) {
+            WorkingText w{sep, {}};
+            SeparateBonusWorking(w, "年终奖", s.bonus,
+                                 FindRowOfCents(ScheduleC, s.bonus, YearMonths), *b.taxSeparate);
+            b.working = std::move(w.text);
+        }
+    }
+    if (s.Combined() && b.taxCombined) {
+        WorkingText w{sep, {}};
+        w.Named("全年预扣（含年终奖）", s.yearWithoutBonus + *b.taxCombined)
+                .Add(" − ")
+                .Named("全年预扣（不含年终奖）", s.yearWithoutBonus)
+                .Add(" = ")
+                .Named("年终奖应纳税额", *b.taxCombined);
+        b.working = std::move(w.text);
+    }
+    if (s.Combined())
+        b.blindZone = false, b.blindZoneText.clear();
+}
+
+// Each month's texts: its figures and working, or why it has none.
+void MonthTexts(YearSteps &s)
+{
+    const TaxYearInput &in = s.in;
+    const std::string &sep = in.decimalSeparator;
+    const bool lowIncome = in.lowIncomeLastYear && LowIncomeRuleExists(in.year);
+    const bool combinedBonus = s.Combined() && s.r.bonus.present;
+    for (int month = 1; month <= YearMonths; ++month) {
+        const std::size_t k = static_cast<std::size_t>(month - 1);
+        YearMonthResult &m = s.r.months[k];
+        m.month = month;
+        m.computed = s.computed[k];
+        if (!m.computed) {
+            m.working
+                    = UncomputedWorking(s.r.refusals, month,
+                                        s.cumulative ? s.firstUncomputed : month, s.stoppedByBonus);
+            continue;
+        }
+        const YearMonthFigures &f = s.shown[k];
+        m.figures = f;
+        const bool bonusHere = s.cumulative && combinedBonus && month == s.bonusMonth;
+        if (!f.employed && !bonusHere) {
+            m.working = "未任职，不计算";
+            continue;
+        }
+        m.taxableIncome = FormatCents(f.taxed ? f.taxableIncome : 0, sep);
+        m.rate = FormatRate(f.taxed ? f.rate : 0, sep);
+        m.quickDeduction = FormatCents(f.taxed ? f.quickDeduction : 0, sep);
+        m.withheld = FormatCents(f.withheld, sep);
+        m.afterTax = FormatCents(f.afterTax, sep);
+        if (s.cumulative) {
+            const bool fromJanuary = in.firstJob && FirstJobRuleFrom <= LawDate{in.year, month, 1};
+            const Cents included = combinedBonus && s.bonusMonth <= month ? s.bonus : 0;
+            m.working = CumulativeWorking(f, included, fromJanuary, lowIncome, sep);
+        } else {
+            m.working = MonthlyWorking(f, sep);
+        }
+    }
+}
+
+// The totals, once everything is calculated: each the sum of the figures shown.
+void Totals(YearSteps &s)
+{
+    TaxYearResult &r = s.r;
+    const YearBonusResult &b = r.bonus;
+    r.complete = s.allMonths && r.refusals.empty() && (!s.bonusGiven || b.computed);
+    if (!r.complete)
+        return;
+    for (std::size_t k = 0; k < YearMonths; ++k) {
+        if (s.amounts[k].employed) {
+            r.totalWage += s.amounts[k].wage;
+            r.totalInsurance += s.amounts[k].insurance;
+        }
+        r.totalWithheld += s.shown[k].withheld;
+        r.totalAfterTax += s.shown[k].afterTax;
+    }
+    const bool separateBonus = b.present && !s.Combined();
+    r.totalTax = r.totalWithheld + (separateBonus ? b.tax : 0);
+    r.yearAfterTax = r.totalAfterTax + (separateBonus ? b.afterTax : 0);
+    const std::string &sep = s.in.decimalSeparator;
+    r.totalWageText = FormatCents(r.totalWage, sep);
+    r.totalInsuranceText = FormatCents(r.totalInsurance, sep);
+    r.totalWithheldText = FormatCents(r.totalWithheld, sep);
+    r.totalAfterTaxText = FormatCents(r.totalAfterTax, sep);
+    r.yearAfterTaxText = FormatCents(r.yearAfterTax, sep);
+    r.totalTaxText = FormatCents(r.totalTax, sep);
 }
 
 } // namespace
@@ -349,310 +615,48 @@ std::string UncomputedWorking(const std::vector<YearRefusal> &refusals, int mont
 void YearWithholding::Calculate()
 {
     const TaxYearInput &in = m_input;
-    const std::string &sep = in.decimalSeparator;
     TaxYearResult r;
     r.year = in.year;
-    const bool cumulative = IsCumulativeYear(in.year);
-    const int bonusMonth = ClampMonth(in.bonusMonth);
+    YearSteps s{in, r, IsCumulativeYear(in.year), ClampMonth(in.bonusMonth)};
 
     // The texts refused, and the amounts read.
-    std::array<MonthAmounts, YearMonths> amounts{};
-    std::array<bool, YearMonths> refused{};
     for (int month = 1; month <= YearMonths; ++month) {
-        const auto &cells = m_cells[static_cast<std::size_t>(month - 1)];
-        MonthAmounts &a = amounts[static_cast<std::size_t>(month - 1)];
+        const std::size_t k = static_cast<std::size_t>(month - 1);
+        const auto &cells = m_cells[k];
         for (int column = 0; column < YearColumns; ++column) {
             const Cell &cell = cells[static_cast<std::size_t>(column)];
             if (!cell.read) {
                 r.refusals.push_back(
                         {month, static_cast<YearField>(column), std::string(cell.message)});
-                refused[static_cast<std::size_t>(month - 1)] = true;
+                s.refused[k] = true;
             }
         }
-        a.employed = !cells[0].empty;
-        a.wage = cells[0].value;
-        a.insurance = cells[1].value;
-        a.special = cells[2].value;
-        a.other = cells[3].value;
-        r.periods[static_cast<std::size_t>(month - 1)] = &WageLawOn({in.year, month, 1});
+        s.amounts[k]
+                = {!cells[0].empty, cells[0].value, cells[1].value, cells[2].value, cells[3].value};
+        r.periods[k] = &WageLawOn({in.year, month, 1});
     }
     if (!m_bonus.read)
         r.refusals.push_back({0, YearField::Bonus, std::string(m_bonus.message)});
-    const bool bonusGiven = !m_bonus.empty;
-    const double bonus = m_bonus.read ? m_bonus.value : 0;
+    s.bonusGiven = !m_bonus.empty;
+    s.bonusRead = m_bonus.read;
+    s.bonus = m_bonus.read ? m_bonus.value : 0;
 
     YearBonusResult &b = r.bonus;
-    b.present = bonusGiven && m_bonus.read;
+    b.present = s.bonusGiven && s.bonusRead;
+    b.amount = s.bonus;
     b.treatment = BonusTreatmentAllowed(in.year, in.bonusTreatment)
             ? in.bonusTreatment
             : DefaultBonusTreatment(in.year);
-    const bool combined = b.treatment == BonusTreatment::Combined;
 
-    std::array<YearMonthFigures, YearMonths> shown{};
-    std::array<bool, YearMonths> computed{};
-    bool allMonths = true;
-    // From 2019: the first month not calculated (the months after it cannot
-    // be cumulated), and whether a combined bonus refused stopped it there.
-    int firstUncomputed = YearMonths + 1;
-    bool stoppedByBonus = false;
-    double yearWithoutBonus = 0; // from 2019: the year's withholding without the bonus
-    if (cumulative) {
-        int firstRefused = YearMonths + 1;
-        for (int month = 1; month <= YearMonths; ++month) {
-            if (refused[static_cast<std::size_t>(month - 1)]) {
-                firstRefused = month;
-                break;
-            }
-        }
-        // A combined bonus refused: the months from its month on are not calculated.
-        if (combined && bonusGiven && !m_bonus.read)
-            firstRefused = std::min(firstRefused, bonusMonth);
-        const int last = firstRefused - 1;
-        const Pass without = Cumulate(in, amounts, last, 0, bonusMonth);
-        Pass with;
-        if (b.present)
-            with = Cumulate(in, amounts, last, bonus, bonusMonth);
-        const Pass &used = combined && b.present ? with : without;
-        int broken = std::min(firstRefused, used.firstBroken);
-        if (b.present && !combined)
-            broken = std::min(broken, without.firstBroken);
-        if (used.firstBroken <= last) {
-            const int month = used.firstBroken;
-            const bool wageFault = amounts[static_cast<std::size_t>(month - 1)].employed
-                    && without.firstBroken == month;
-            r.refusals.push_back({wageFault ? month : 0,
-                                  wageFault ? YearField::Wage : YearField::Bonus,
-                                  std::string(messages::InvalidAmount)});
-        }
-        for (int month = 1; month < broken; ++month) {
-            shown[static_cast<std::size_t>(month - 1)]
-                    = used.months[static_cast<std::size_t>(month - 1)];
-            computed[static_cast<std::size_t>(month - 1)] = true;
-        }
-        allMonths = broken > YearMonths;
-        firstUncomputed = broken;
-        stoppedByBonus = combined && bonusGiven && !m_bonus.read && broken == bonusMonth
-                && !refused[static_cast<std::size_t>(broken - 1)];
-        // The bonus both ways.
-        if (b.present) {
-            if (BonusTreatmentAllowed(in.year, BonusTreatment::Separate)) {
-                if (const auto separate = CalculateBonus(bonus, ScheduleC))
-                    b.taxSeparate = separate->tax;
-            }
-            if (allMonths && with.firstBroken > YearMonths && without.firstBroken > YearMonths) {
-                yearWithoutBonus = without.withheld;
-                const double difference = with.withheld - without.withheld;
-                if (std::isfinite(difference))
-                    b.taxCombined = difference;
-            }
-        }
+    if (s.cumulative) {
+        CumulativeMonths(s);
     } else {
-        for (int month = 1; month <= YearMonths; ++month) {
-            const std::size_t k = static_cast<std::size_t>(month - 1);
-            const MonthAmounts &a = amounts[k];
-            if (refused[k]) {
-                allMonths = false;
-                continue;
-            }
-            if (!a.employed) {
-                computed[k] = true;
-                continue;
-            }
-            const WageLawPeriod &law = *r.periods[k];
-            const double deduction = in.thresholdKind == ThresholdKind::Foreign
-                    ? law.foreignDeduction
-                    : law.residentDeduction;
-            const auto salary = CalculateSalary(a.wage, a.insurance, deduction, *law.monthly);
-            if (!salary) {
-                r.refusals.push_back(
-                        {month, YearField::Wage, std::string(messages::InvalidAmount)});
-                allMonths = false;
-                continue;
-            }
-            YearMonthFigures &f = shown[k];
-            f.employed = true;
-            f.income = a.wage;
-            f.deduction = deduction;
-            f.insurance = a.insurance;
-            f.taxableIncome = salary->taxableIncome;
-            f.taxed = salary->taxed;
-            f.rate = salary->rate;
-            f.quickDeduction = salary->quickDeduction;
-            f.tax = salary->tax;
-            f.withheld = salary->tax;
-            f.afterTax = salary->netIncome;
-            computed[k] = true;
-        }
-        // The bonus on its own (国税发〔2005〕9号), after the month's wage's
-        // shortfall below the deduction; an empty month counts as no wage.
-        const std::size_t k = static_cast<std::size_t>(bonusMonth - 1);
-        if (b.present && !refused[k]) {
-            const WageLawPeriod &law = *r.periods[k];
-            const double deduction = in.thresholdKind == ThresholdKind::Foreign
-                    ? law.foreignDeduction
-                    : law.residentDeduction;
-            const double wage = amounts[k].employed ? amounts[k].wage : 0;
-            const double insurance = amounts[k].employed ? amounts[k].insurance : 0;
-            const double tax = CalcBonusTax(bonus, wage, insurance, deduction, *law.monthly);
-            const double taxable = TaxableBonus(bonus, wage, insurance, deduction);
-            if (std::isfinite(tax) && std::isfinite(taxable)) {
-                b.taxSeparate = tax;
-                if (const BlindZone *zone = FindBlindZone(*law.monthly, taxable)) {
-                    b.blindZone = true;
-                    b.blindZoneText = std::string(zone->text);
-                }
-                WorkingText w{sep, {}};
-                w.Named("年终奖", bonus);
-                if (taxable != bonus)
-                    w.Add(" − ").Named("当月工资低于减除费用的差额", bonus - taxable);
-                w.Add(" = ").Named("计税奖金", taxable).Add("\n");
-                if (taxable > 0) {
-                    const TaxBracket &row = law.monthly->Find(taxable / MonthsPerYear);
-                    w.Named("计税奖金", taxable)
-                            .Add(" ÷ 12 = ")
-                            .Amount(taxable / MonthsPerYear)
-                            .Add("，适用税率 ")
-                            .Add(FormatRate(row.rate, sep))
-                            .Add("，")
-                            .Named("速算扣除数", row.quickDeduction)
-                            .Add("\n")
-                            .Named("计税奖金", taxable)
-                            .Add(" × ")
-                            .Add(FormatRate(row.rate, sep))
-                            .Add(" − ")
-                            .Amount(row.quickDeduction)
-                            .Add(" = ")
-                            .Named("应纳税额", tax);
-                } else {
-                    w.Add("计税奖金不大于0，").Named("应纳税额", 0);
-                }
-                b.working = std::move(w.text);
-            } else {
-                r.refusals.push_back({0, YearField::Bonus, std::string(messages::InvalidAmount)});
-            }
-        }
+        MonthsOnTheirOwn(s);
+        BonusBefore2019(s);
     }
-
-    // The bonus's tax by the treatment used, the better one, the blind zone.
-    if (b.present) {
-        const std::optional<double> &tax = combined ? b.taxCombined : b.taxSeparate;
-        if (tax) {
-            b.computed = true;
-            b.tax = *tax + 0.0;
-            b.taxText = FormatAmount(b.tax, sep);
-            b.afterTaxText = FormatAmount(bonus - b.tax, sep);
-        }
-        if (b.taxSeparate)
-            b.taxSeparateText = FormatAmount(*b.taxSeparate, sep);
-        if (b.taxCombined)
-            b.taxCombinedText = FormatAmount(*b.taxCombined + 0.0, sep);
-        if (b.taxSeparate && b.taxCombined)
-            b.better = *b.taxCombined < *b.taxSeparate ? BonusTreatment::Combined
-                                                       : BonusTreatment::Separate;
-        if (cumulative && b.taxSeparate) {
-            if (const BlindZone *zone = FindBlindZone(ScheduleC, bonus)) {
-                b.blindZone = true;
-                b.blindZoneText = std::string(zone->text);
-            }
-            const BonusResult separate = *CalculateBonus(bonus, ScheduleC);
-            if (!combined) {
-                WorkingText w{sep, {}};
-                w.Named("年终奖", bonus)
-                        .Add(" ÷ 12 = ")
-                        .Amount(separate.monthlyAverage)
-                        .Add("，适用税率 ")
-                        .Add(FormatRate(separate.rate, sep))
-                        .Add("，")
-                        .Named("速算扣除数", separate.quickDeduction)
-                        .Add("\n")
-                        .Named("年终奖", bonus)
-                        .Add(" × ")
-                        .Add(FormatRate(separate.rate, sep))
-                        .Add(" − ")
-                        .Amount(separate.quickDeduction)
-                        .Add(" = ")
-                        .Named("应纳税额", separate.tax);
-                b.working = std::move(w.text);
-            }
-        }
-        if (combined && b.taxCombined) {
-            WorkingText w{sep, {}};
-            w.Named("全年预扣（含年终奖）", yearWithoutBonus + *b.taxCombined)
-                    .Add(" − ")
-                    .Named("全年预扣（不含年终奖）", yearWithoutBonus)
-                    .Add(" = ")
-                    .Named("年终奖应纳税额", *b.taxCombined);
-            b.working = std::move(w.text);
-        }
-        if (combined)
-            b.blindZone = false, b.blindZoneText.clear();
-    }
-
-    // The months' texts.
-    const bool lowIncome = in.lowIncomeLastYear && LowIncomeRuleExists(in.year);
-    for (int month = 1; month <= YearMonths; ++month) {
-        const std::size_t k = static_cast<std::size_t>(month - 1);
-        YearMonthResult &m = r.months[k];
-        m.month = month;
-        m.computed = computed[k];
-        if (!computed[k]) {
-            m.working = UncomputedWorking(r.refusals, month, cumulative ? firstUncomputed : month,
-                                          stoppedByBonus);
-            continue;
-        }
-        const YearMonthFigures &f = shown[k];
-        m.figures = f;
-        const bool bonusHere = cumulative && combined && b.present && month == bonusMonth;
-        if (!f.employed && !bonusHere) {
-            m.working = "未任职，不计算";
-            continue;
-        }
-        m.taxableIncome = FormatAmount(f.taxed ? f.taxableIncome : 0, sep);
-        m.rate = RateText(f, sep);
-        m.quickDeduction = FormatAmount(f.taxed ? f.quickDeduction : 0, sep);
-        m.withheld = FormatAmount(f.withheld, sep);
-        m.afterTax = FormatAmount(f.afterTax, sep);
-        if (cumulative) {
-            const bool fromJanuary = in.firstJob && FirstJobRuleFrom <= LawDate{in.year, month, 1};
-            const double included = combined && b.present && bonusMonth <= month ? bonus : 0;
-            m.working = CumulativeWorking(f, included, fromJanuary, lowIncome, sep);
-        } else {
-            m.working = MonthlyWorking(f, sep);
-        }
-    }
-
-    // The totals, once everything is calculated.
-    r.complete = allMonths && r.refusals.empty() && (!bonusGiven || b.computed);
-    if (r.complete) {
-        for (int month = 1; month <= YearMonths; ++month) {
-            const std::size_t k = static_cast<std::size_t>(month - 1);
-            if (!amounts[k].employed && !(combined && b.present && month == bonusMonth))
-                continue;
-            const YearMonthFigures &f = shown[k];
-            if (amounts[k].employed) {
-                r.totalWage += amounts[k].wage;
-                r.totalInsurance += amounts[k].insurance;
-            }
-            r.totalWithheld += f.withheld;
-            r.totalAfterTax += f.afterTax;
-        }
-        r.totalTax = r.totalWithheld + (b.present && !combined ? b.tax : 0);
-        for (double value :
-             {r.totalWage, r.totalInsurance, r.totalWithheld, r.totalAfterTax, r.totalTax}) {
-            if (!std::isfinite(value)) {
-                r.complete = false;
-                r.refusals.push_back({1, YearField::Wage, std::string(messages::InvalidAmount)});
-                break;
-            }
-        }
-    }
-    if (r.complete) {
-        r.totalWageText = FormatAmount(r.totalWage, sep);
-        r.totalInsuranceText = FormatAmount(r.totalInsurance, sep);
-        r.totalWithheldText = FormatAmount(r.totalWithheld, sep);
-        r.totalAfterTaxText = FormatAmount(r.totalAfterTax, sep);
-        r.totalTaxText = FormatAmount(r.totalTax, sep);
-    }
+    BonusFigures(s);
+    MonthTexts(s);
+    Totals(s);
     if (!r.refusals.empty())
         r.message = r.refusals.front().message;
     else if (b.blindZone)
@@ -665,20 +669,16 @@ TaxYearResult CalculateTaxYear(const TaxYearInput &input)
     return YearWithholding(input).Result();
 }
 
-std::optional<BonusResult> CalculateSeparateBonus(double bonus, int year)
+Cents SeparateBonusTax(Cents bonus)
 {
-    if (IsCumulativeYear(year))
-        return CalculateBonus(bonus, ScheduleC);
-    const WageLawPeriod &law = WageLawOn({year, 12, 1});
-    return CalculateBonus(bonus, *law.monthly);
+    return RowTax(FindRowOfCents(ScheduleC, bonus, YearMonths), bonus);
 }
 
-double AnnualTableTax(double taxableIncome)
+Cents AnnualTableTax(Cents taxableIncome)
 {
     if (!(taxableIncome > 0))
         return 0;
-    const TaxBracket &row = AnnualSchedule.Find(taxableIncome);
-    return taxableIncome * row.rate - row.quickDeduction;
+    return RowTax(FindRowOfCents(AnnualSchedule, taxableIncome), taxableIncome);
 }
 
 SpecialDeductionTotal SpecialDeductionTotalOf(int year, const SpecialDeductionChoices &choices)

@@ -7,7 +7,6 @@
 // income, and from 2019 to 2027 both ways are given and the better marked.
 
 #include "panels/NumberText.h"
-#include "panels/wage/BonusRules.h"
 #include "taxyear/TaxYearLaw.h"
 
 #include <array>
@@ -62,24 +61,28 @@ struct YearRefusal {
     std::string message;
 };
 
-/// The figures of one month, as numbers (for tests, the fuzzers and the chart).
+/// The figures of one month in whole cents (for tests, the fuzzers and the
+/// chart). Amounts are read below 10^15 yuan, so no sum of a year can pass
+/// what a count of cents holds.
 struct YearMonthFigures {
     bool employed = false; ///< the wage cell was not empty
     /// The income counted: the month's wage (with the bonus when it is taxed
     /// with the income in this month); from 2019 summed over the year to date.
-    double income = 0;
-    double deduction = 0;     ///< 减除费用 (cumulative from 2019)
-    double insurance = 0;     ///< 专项扣除 (cumulative from 2019)
-    double special = 0;       ///< 专项附加扣除 (cumulative; 0 before 2019)
-    double other = 0;         ///< 其他扣除 (cumulative; 0 before 2019)
-    double taxableIncome = 0; ///< income less all of the above; may be 0 or less
-    bool taxed = false;       ///< taxableIncome > 0
+    Cents income = 0;
+    Cents deduction = 0;     ///< 减除费用 (cumulative from 2019)
+    Cents insurance = 0;     ///< 专项扣除 (cumulative from 2019)
+    Cents special = 0;       ///< 专项附加扣除 (cumulative; 0 before 2019)
+    Cents other = 0;         ///< 其他扣除 (cumulative; 0 before 2019)
+    Cents taxableIncome = 0; ///< income less all of the above; may be 0 or less
+    bool taxed = false;      ///< taxableIncome > 0
     double rate = 0;
-    double quickDeduction = 0;
-    double tax = 0;            ///< before 2019 the month's tax; from 2019 the cumulative tax
-    double withheldBefore = 0; ///< from 2019: withheld this year before this month
-    double withheld = 0;       ///< withheld this month: never negative
-    double afterTax = 0;       ///< wage (and a combined bonus) − insurance − withheld
+    Cents quickDeduction = 0;
+    /// Before 2019 the month's tax; from 2019 the cumulative tax: taxable
+    /// income × rate rounded half up to the cent, less the quick deduction.
+    Cents tax = 0;
+    Cents withheldBefore = 0; ///< from 2019: the months before withheld this year, as shown
+    Cents withheld = 0;       ///< withheld this month: never negative
+    Cents afterTax = 0;       ///< wage (and a combined bonus) − insurance − withheld
 };
 
 /// One month as the table shows it. An empty month (not employed) and a month
@@ -105,16 +108,18 @@ struct YearBonusResult {
     bool present = false;                                ///< a bonus amount was given and read
     bool computed = false;                               ///< its tax by the treatment used holds
     BonusTreatment treatment = BonusTreatment::Separate; ///< the one used
-    double tax = 0;                                      ///< by the treatment used
+    Cents amount = 0;                                    ///< the bonus read
+    Cents tax = 0;                                       ///< by the treatment used
+    Cents afterTax = 0;                                  ///< amount − tax
     /// On its own (2019 to 2027: schedule C by its twelfth; before 2019 the
     /// month's schedule after the wage's shortfall): the tax; nothing when the
     /// law has no such treatment that year or it was not calculated.
-    std::optional<double> taxSeparate;
+    std::optional<Cents> taxSeparate;
     /// With the income (2019 on): the year's withholding with the bonus in its
     /// month less the year's withholding without it.
-    std::optional<double> taxCombined;
-    /// The better of the two when both hold (the lower tax; on its own when equal).
-    std::optional<BonusTreatment> better;
+    std::optional<Cents> taxCombined;
+    /// The better of the two when both hold: the lower tax, or neither when equal.
+    std::optional<BonusComparison> better;
     std::string taxText;         ///< FormatAmount(tax)
     std::string taxSeparateText; ///< empty when nothing
     std::string taxCombinedText; ///< empty when nothing
@@ -137,18 +142,20 @@ struct TaxYearResult {
     std::array<YearMonthResult, YearMonths> months;
     YearBonusResult bonus;
     /// Texts refused, in reading order (month by month, columns left to right,
-    /// then the bonus), and last, when amounts that each read would make a
-    /// figure not finite, the wage (or the bonus) of the month where that
-    /// happens, with the panels' InvalidAmount. Refused texts are never read as zero.
+    /// then the bonus). Refused texts are never read as zero.
     std::vector<YearRefusal> refusals;
     bool complete = false; ///< every month and the bonus calculated: the totals hold
-    double totalWage = 0, totalInsurance = 0, totalWithheld = 0, totalAfterTax = 0, totalTax = 0;
-    /// The year's totals as texts (empty unless complete): the wages, the
-    /// insurance, the withheld and the after-tax columns summed (a bonus taxed
-    /// with the income is in its month's figures), and the whole tax: the
-    /// withheld column plus a bonus taxed on its own.
+    /// The year's totals (0 and empty texts unless complete), each the sum of
+    /// the figures shown: the wages, the insurance, the withheld and the
+    /// after-tax columns (a bonus taxed with the income is in its month's
+    /// figures); the year's after-tax income: the after-tax column plus a
+    /// bonus's after-tax amount when it is taxed on its own, so that the two
+    /// treatments compare; and the whole tax: the withheld column plus a
+    /// bonus taxed on its own.
+    Cents totalWage = 0, totalInsurance = 0, totalWithheld = 0, totalAfterTax = 0, yearAfterTax = 0,
+          totalTax = 0;
     std::string totalWageText, totalInsuranceText, totalWithheldText, totalAfterTaxText,
-            totalTaxText;
+            yearAfterTaxText, totalTaxText;
     /// The red text of the window: the first refusal's message, else the
     /// blind-zone warning of the bonus, else empty.
     std::string message;
@@ -182,7 +189,7 @@ private:
     struct Cell {
         bool read = false; ///< the text is an amount in range
         bool empty = true; ///< the text is empty (after trimming)
-        double value = 0;
+        Cents value = 0;
         std::string_view message; ///< why it was refused
     };
     void ReadCell(int month, int column);
@@ -195,12 +202,14 @@ private:
     TaxYearResult m_result;
 };
 
-/// The bonus taxed on its own by the separate treatment's schedule (the
-/// bonus chart's second table): CalculateBonus on schedule C.
-std::optional<BonusResult> CalculateSeparateBonus(double bonus, int year);
+/// The tax of an annual bonus taxed on its own from 2019 (财税〔2018〕164号):
+/// its twelfth picks the row of schedule C, bonus × rate rounded half up to
+/// the cent less the quick deduction.
+Cents SeparateBonusTax(Cents bonus);
 
-/// The annual-table tax of a year's cumulative taxable income (0 when it is 0 or less).
-double AnnualTableTax(double taxableIncome);
+/// The annual-table tax of a year's cumulative taxable income, rounded half
+/// up to the cent (0 when the income is 0 or less).
+Cents AnnualTableTax(Cents taxableIncome);
 
 // ---- The special-additional-deduction helper ----
 

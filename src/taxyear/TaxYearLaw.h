@@ -83,6 +83,13 @@ enum class BonusTreatment {
     Combined, ///< with the year's wages: added to the income of its month
 };
 
+/// Which of the bonus's two treatments costs less, or that they cost the same.
+enum class BonusComparison {
+    Separate,
+    Combined,
+    Equal,
+};
+
 /// The treatment's caption: "单独计税" or "并入综合所得".
 std::string_view BonusTreatmentCaption(BonusTreatment treatment);
 

@@ -42,7 +42,6 @@
 namespace {
 
 const QString NothingInFile = QStringLiteral("文件“%1”中没有可读取的月份。");
-const QString Better = QStringLiteral("（较优）");
 
 // The captions of the lines of a file around the table.
 const QString YearKey = QStringLiteral("年度");
@@ -211,8 +210,7 @@ TaxYearWindow::TaxYearWindow(QWidget *parent)
     totalsForm->addRow(Caption("StaticTotalTax", QStringLiteral("全年应纳税额"), GroupTotals),
                        TxtTotalTax);
     TxtAfterTax = Figure("TxtAfterTax", GroupTotals);
-    totalsForm->addRow(Caption("StaticAfterTax", QStringLiteral("全年税后工资"), GroupTotals),
-                       TxtAfterTax);
+    totalsForm->addRow(Caption("StaticAfterTax", tr("全年税后收入"), GroupTotals), TxtAfterTax);
 
     // The working of the month selected.
     GroupWorking = new QGroupBox(QStringLiteral("计算过程"), this);
@@ -377,21 +375,20 @@ void TaxYearWindow::ModelComputed()
             CmbBonusMethod->setCurrentIndex(qinghe::DefaultBonusTreatment(result.year)
                                             == qinghe::BonusTreatment::Combined);
     }
-    const auto either = [&bonus](qinghe::BonusTreatment treatment, const std::string &text) {
-        QString shown = PanelText(text);
-        if (!shown.isEmpty() && bonus.better == treatment)
-            shown += Better;
-        return shown;
+    const auto either = [&bonus](qinghe::BonusComparison treatment, const std::string &text) {
+        const QString shown = PanelText(text);
+        return shown.isEmpty() ? shown : shown + ComparisonMark(bonus.better, treatment);
     };
     ShowFigure(TxtBonusSeparate, TreatmentCaptions()[0],
-               either(qinghe::BonusTreatment::Separate, bonus.taxSeparateText));
+               either(qinghe::BonusComparison::Separate, bonus.taxSeparateText));
     ShowFigure(TxtBonusCombined, TreatmentCaptions()[1],
-               either(qinghe::BonusTreatment::Combined, bonus.taxCombinedText));
+               either(qinghe::BonusComparison::Combined, bonus.taxCombinedText));
     ShowFigure(TxtBonusTax, QStringLiteral("年终奖应纳税额"), PanelText(bonus.taxText));
     ShowFigure(TxtBonusNet, QStringLiteral("税后年终奖"), PanelText(bonus.afterTaxText));
     ShowFigure(TxtWithheld, QStringLiteral("工资预扣税额"), PanelText(result.totalWithheldText));
     ShowFigure(TxtTotalTax, QStringLiteral("全年应纳税额"), PanelText(result.totalTaxText));
-    ShowFigure(TxtAfterTax, QStringLiteral("全年税后工资"), PanelText(result.totalAfterTaxText));
+    // Wages and the bonus after tax, whichever way the bonus is taxed.
+    ShowFigure(TxtAfterTax, tr("全年税后收入"), PanelText(result.yearAfterTaxText));
     // A bonus text that is not an amount is marked as the panels mark a field.
     bool bonusRefused = false;
     for (const qinghe::YearRefusal &refusal : result.refusals)

@@ -7,10 +7,12 @@
 #include "taxyear/TaxYearLaw.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QStringList>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +51,18 @@ inline QStringList TreatmentCaptions()
 {
     return {PanelText(qinghe::BonusTreatmentCaption(qinghe::BonusTreatment::Separate)),
             PanelText(qinghe::BonusTreatmentCaption(qinghe::BonusTreatment::Combined))};
+}
+
+/// What follows a bonus treatment's figure: "（较优）" on the cheaper one, or,
+/// when both cost the same, a note that they do after the second one.
+inline QString ComparisonMark(const std::optional<qinghe::BonusComparison> &better,
+                              qinghe::BonusComparison treatment)
+{
+    if (better == treatment)
+        return QCoreApplication::translate("TaxYearWindow", "（较优）");
+    if (better == qinghe::BonusComparison::Equal && treatment == qinghe::BonusComparison::Combined)
+        return QCoreApplication::translate("TaxYearWindow", "（两种方式税额相同）");
+    return {};
 }
 
 /// What a paste without an amount in the clipboard says.

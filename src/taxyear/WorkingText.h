@@ -1,6 +1,6 @@
 #pragma once
 // The working (计算过程) of the tax year and the settlement: words and
-// amounts in the panels' number texts, built a step at a time.
+// amounts in whole cents, built a step at a time.
 
 #include "panels/NumberText.h"
 
@@ -15,8 +15,8 @@ struct WorkingText {
     std::string text;
 
     WorkingText &Add(std::string_view words) { return text += words, *this; }
-    WorkingText &Amount(double value) { return text += FormatAmount(value, separator), *this; }
-    WorkingText &Named(std::string_view words, double value)
+    WorkingText &Amount(Cents value) { return text += FormatCents(value, separator), *this; }
+    WorkingText &Named(std::string_view words, Cents value)
     {
         return Add(words).Add(" ").Amount(value);
     }

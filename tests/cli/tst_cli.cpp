@@ -38,6 +38,8 @@ private slots:
     void settleJsonIsTheSettlement();
     void settleTable();
     void paymentJsonIsThePayment();
+    void countedInCents_data();
+    void countedInCents();
 };
 
 void TestCli::exitStatus_data()
@@ -474,12 +476,15 @@ void TestCli::yearJsonIsTheYearCalculation()
         QCOMPARE(bonus["tax_separate"].toString(), text(result.bonus.taxSeparateText));
         QCOMPARE(bonus["tax_combined"].toString(), text(result.bonus.taxCombinedText));
         QCOMPARE(bonus["better"].toString(),
-                 *result.bonus.better == BonusTreatment::Separate ? "separate" : "combined");
+                 *result.bonus.better == BonusComparison::Separate           ? "separate"
+                         : *result.bonus.better == BonusComparison::Combined ? "combined"
+                                                                             : "equal");
     } else {
         QVERIFY(!bonus.contains("tax_combined") && !bonus.contains("better"));
     }
     QCOMPARE(bonus["blind_zone"].toString(), text(result.bonus.blindZoneText));
     QCOMPARE(json["total_tax"].toString(), text(result.totalTaxText));
+    QCOMPARE(json["total_after_tax"].toString(), text(result.yearAfterTaxText));
     QVERIFY(!json["total_tax"].toString().isEmpty());
     QCOMPARE(json["message"].toString(), text(result.message));
 }
@@ -545,7 +550,8 @@ void TestCli::settleExitStatus_data()
                            "-1",     "--labour", "100,0",        "--author", "1e999"}
             << 1
             << "工资薪金：无效的金额，请重新输入\n工资已预扣税额：已预缴税额不能小于0，请重新输入\n"
-               "劳务报酬 第2笔：收入金额需大于零，请重新输入\n稿酬 第1笔：无效的金额，请重新输入";
+               "劳务报酬 第2笔：收入金额需大于零，请重新输入\n"
+               "稿酬 第1笔：金额过大（整数部分最多15位），请重新输入";
     QTest::newRow("a payment refused")
             << QStringList{"labour-2019", "0"} << 1 << "收入金额需大于零，请重新输入";
     QTest::newRow("a payment not an amount")
@@ -712,6 +718,99 @@ void TestCli::paymentJsonIsThePayment()
                             "速算扣除数   2000.00\n"
                             "预扣税额    13000.00\n"
                             "税后收入    49500.00\n"));
+}
+
+void TestCli::countedInCents_data()
+{
+    // The figures of the law to the cent, as a script reads them: a key of
+    // the JSON ("months/2/withheld": March's), and its value.
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+
+    QTest::newRow("2011 foreign: the rows' sum")
+            << QStringList{"year", "2011", "--wage", "84799.99", "--foreign"} << "total_tax"
+            << "262980.00";
+    QTest::newRow("2008: after tax less the tax shown")
+            << QStringList{"year", "2008", "--wage", "2501", "--insurance", "250.1"}
+            << "months/2/after_tax"
+            << "2238.35";
+    QTest::newRow("2024: March less what was withheld")
+            << QStringList{"year", "2024", "--wage", "12000.07"} << "months/2/withheld"
+            << "210.01";
+    QTest::newRow("2024: the months' sum")
+            << QStringList{"year", "2024", "--wage", "12000.07"} << "total_tax"
+            << "5880.08";
+    QTest::newRow("a half cent up: income amount")
+            << QStringList{"author-2019", "1000.25"} << "income_amount"
+            << "140.18";
+    QTest::newRow("a half cent up: tax") << QStringList{"author-2019", "1000.25"} << "tax"
+                                         << "28.04";
+    QTest::newRow("payments' withholding as shown")
+            << QStringList{"settle", "2024", "--royalty", "4000.03,4000.03"} << "withheld"
+            << "1280.00";
+    const QStringList due{"settle",
+                          "2024",
+                          "--wage-total",
+                          "89269.18",
+                          "--insurance-total",
+                          "17853.84",
+                          "--special-total",
+                          "24000",
+                          "--other-total",
+                          "2400",
+                          "--pension",
+                          "1751",
+                          "--illness",
+                          "95000",
+                          "--donation",
+                          "3817",
+                          "--withheld",
+                          "47701.83",
+                          "--royalty",
+                          "4000",
+                          "--bonus",
+                          "420000",
+                          "--bonus-method",
+                          "combined"};
+    QTest::newRow("400.01: due") << due << "balance"
+                                 << "400.01";
+    QTest::newRow("400.01: not exempt") << due << "exempt"
+                                        << "false";
+    const QStringList notDue{"settle",     "2024",     "--wage-total", "200000",
+                             "--withheld", "11107.97", "--author",     "1000.25"};
+    QTest::newRow("400.00: not due") << notDue << "balance"
+                                     << "400.00";
+    QTest::newRow("400.00: exempt") << notDue << "exempt"
+                                    << "true";
+    const QStringList equal{"year",    "2025",  "--wage",        "5000",
+                            "--bonus", "36000", "--bonus-month", "12"};
+    QTest::newRow("both ways equal") << equal << "bonus/better"
+                                     << "equal";
+    QTest::newRow("after tax with the bonus on its own") << equal << "total_after_tax"
+                                                         << "94920.00";
+    QTest::newRow("after tax with the bonus combined")
+            << equal + QStringList{"--bonus-method", "combined"} << "total_after_tax"
+            << "94920.00";
+    QTest::newRow("settled both ways equal")
+            << QStringList{"settle", "2025", "--wage-total", "60000", "--bonus", "36000"}
+            << "bonus/better"
+            << "equal";
+}
+
+void TestCli::countedInCents()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, key);
+    const cli::Run run = cli::Start(args + QStringList{"--json"});
+    QCOMPARE(run.status, 0);
+    QJsonValue value = QJsonDocument::fromJson(run.out).object();
+    for (const QString &step : key.split(u'/')) {
+        bool index = false;
+        const int k = step.toInt(&index);
+        value = index ? value.toArray().at(k) : value.toObject().value(step);
+    }
+    QTEST(value.isBool() ? QString(value.toBool() ? "true" : "false") : value.toString(), "value");
 }
 
 QTEST_GUILESS_MAIN(TestCli)

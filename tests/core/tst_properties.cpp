@@ -27,7 +27,7 @@ namespace {
 
 // Amounts in cents from `from` (exclusive) to `to` (inclusive): both ends,
 // their neighbours, and a spread of random ones.
-std::vector<qint64> Cents(qint64 from, qint64 to, unsigned seed)
+std::vector<qint64> CentsBetween(qint64 from, qint64 to, unsigned seed)
 {
     std::mt19937_64 random(seed);
     std::uniform_int_distribution<qint64> anyCent(from + 1, to);
@@ -108,7 +108,7 @@ void TestProperties::wageWorkedBackGivesTheTypedAmount()
     QFETCH(qint64, toCents);
     std::mt19937_64 random(static_cast<unsigned>(fromCents + toCents) + (fromTax ? 1 : 2));
     std::uniform_int_distribution<qint64> anyInsurance(0, 1000000); // up to 10000 yuan
-    for (qint64 cent : Cents(fromCents, toCents, static_cast<unsigned>(toCents))) {
+    for (qint64 cent : CentsBetween(fromCents, toCents, static_cast<unsigned>(toCents))) {
         const std::string typed = Shown(static_cast<double>(cent) / 100);
         const double insurance = Read(Shown(static_cast<double>(anyInsurance(random)) / 100));
         const std::optional<double> wage = fromTax

@@ -3,6 +3,7 @@
 // their bounds, serious illness, donations, pension, the bonus both ways),
 // the properties a settlement keeps, and odd texts in every field.
 
+#include "ExpectedTexts.h"
 #include "panels/PanelMessages.h"
 #include "taxyear/Settlement.h"
 #include "taxyear/TaxYear.h"
@@ -14,6 +15,7 @@
 
 using namespace qinghe;
 
+Q_DECLARE_METATYPE(BonusComparison)
 Q_DECLARE_METATYPE(PaymentKind)
 Q_DECLARE_METATYPE(SettlementField)
 Q_DECLARE_METATYPE(SettlementInput)
@@ -63,14 +65,17 @@ private slots:
     void paymentAtItsBounds();
     void settlement_data();
     void settlement();
+    void countedInCents_data();
+    void countedInCents();
     void bonusBothWays_data();
     void bonusBothWays();
     void workingNamesEachStep();
     void equalWagesSettleToNothing();
     void labourSplitChangesOnlyTheWithholding();
+    void figuresAddUp();
     void oddTexts_data();
     void oddTexts();
-    void hugeAmountsShowFinite();
+    void largestAmountsCountExactly();
 };
 
 void TestSettlement::paymentAtItsBounds_data()
@@ -151,6 +156,24 @@ void TestSettlement::paymentAtItsBounds_data()
                                             << "20%"
                                             << "0.00"
                                             << "112000.00";
+    // Each figure rounded half up to the cent once, the tax from the income
+    // amount shown: 140.175 is 140.18, and 140.18 × 20% = 28.036 is 28.04.
+    QTest::newRow("author 1000.25: a half cent up") << A << "1000.25"
+                                                    << "140.18"
+                                                    << "20%"
+                                                    << "0.00"
+                                                    << "28.04";
+    // 25000.06 × 80% = 20000.048, shown 20000.05; × 30% = 6000.015, 6000.02.
+    QTest::newRow("labour 25000.06: the tax of the income amount shown") << L << "25000.06"
+                                                                         << "20000.05"
+                                                                         << "30%"
+                                                                         << "2000.00"
+                                                                         << "4000.02";
+    QTest::newRow("royalty 4000.03") << R << "4000.03"
+                                     << "3200.02"
+                                     << "20%"
+                                     << "0.00"
+                                     << "640.00";
     QTest::newRow("royalty 4000") << R << "4000"
                                   << "3200.00"
                                   << "20%"
@@ -325,7 +348,7 @@ void TestSettlement::settlement()
     QVERIFY2(r.computed, r.message.c_str());
     QCOMPARE(r.refusals.size(), std::size_t(0));
     const SettlementWay &w = r.used;
-    QTEST(Q(FormatAmount(w.figures.taxableIncome)), "taxable");
+    QTEST(Q(FormatCents(w.figures.taxableIncome)), "taxable");
     QTEST(Q(w.rate), "rate");
     QTEST(Q(w.tax), "tax");
     QTEST(Q(w.withheld), "withheld");
@@ -333,11 +356,73 @@ void TestSettlement::settlement()
     QTEST(w.exempt, "exempt");
     // The verdict says which way and, when none is needed, why.
     const QString verdict = Q(w.verdict);
-    if (w.figures.balance < -0.005)
+    if (w.figures.balance < 0)
         QVERIFY2(verdict.startsWith("应退税"), qPrintable(verdict));
-    else if (w.figures.balance >= 0.005)
+    else if (w.figures.balance > 0)
         QVERIFY2(verdict.startsWith("应补税"), qPrintable(verdict));
     QCOMPARE(verdict.contains("无需办理年度汇算"), w.exempt);
+}
+
+void TestSettlement::countedInCents_data()
+{
+    QTest::addColumn<SettlementInput>("input");
+    QTest::addColumn<QString>("tax");
+    QTest::addColumn<QString>("withheld");
+    QTest::addColumn<QString>("balance");
+    QTest::addColumn<QString>("verdict");
+
+    using S = SettlementInput;
+    // 322647.34 taxable × 25% = 80661.835, 80661.84 − 31920 = 48741.84; withheld
+    // 47701.83 + 640 for the royalty: 400.01 to pay, so the settlement is due.
+    SettlementInput due
+            = Paid(With(With(With(With(With(With(With(With(Settle(2024, "89269.18", "47701.83"),
+                                                           &S::insurance, "17853.84"),
+                                                      &S::special, "24000"),
+                                                 &S::other, "2400"),
+                                            &S::pension, "1751"),
+                                       &S::illness, "95000"),
+                                  &S::donation, "3817"),
+                             &S::bonus, "420000"),
+                        &S::wage, "89269.18"),
+                   PaymentKind::Royalty, {"4000"});
+    due.bonusTreatment = BonusTreatment::Combined;
+    QTest::newRow("400.01 to pay by the cent: due") << due << "48741.84"
+                                                    << "48341.83"
+                                                    << "400.01"
+                                                    << "应补税 400.01，需办理年度汇算";
+    // 200560.14 income, 140560.14 taxable: 11536.01 tax; the author's 1000.25
+    // withheld 28.04, so 400.00 to pay: not due.
+    const SettlementInput author
+            = Paid(Settle(2024, "200000", "11107.97"), PaymentKind::Author, {"1000.25"});
+    QTest::newRow("400.00 to pay by the cent: not due")
+            << author << "11536.01"
+            << "11136.01"
+            << "400.00"
+            << "应补税 400.00：应补税额不超过400元，无需办理年度汇算";
+    QTest::newRow("0.01 to pay is not nothing")
+            << With(author, &S::withheld, "11507.96") << "11536.01"
+            << "11536.00"
+            << "0.01"
+            << "应补税 0.01：应补税额不超过400元，无需办理年度汇算";
+    // Each payment withheld 640.00 (3200.024 × 20%): 1280.00 in all; the
+    // income counts 6400.048 of them, 206400.05 in all: 12360.01 of tax.
+    QTest::newRow("two royalties of 4000.03: the withholding shown, added")
+            << Paid(Settle(2024, "200000", "11080"), PaymentKind::Royalty, {"4000.03", "4000.03"})
+            << "12360.01"
+            << "12360.00"
+            << "0.01"
+            << "应补税 0.01：应补税额不超过400元，无需办理年度汇算";
+}
+
+void TestSettlement::countedInCents()
+{
+    QFETCH(SettlementInput, input);
+    const SettlementResult r = CalculateSettlement(input);
+    QVERIFY2(r.computed, r.message.c_str());
+    QTEST(Q(r.used.totalTax), "tax");
+    QTEST(Q(r.used.withheld), "withheld");
+    QTEST(Q(r.used.balance), "balance");
+    QTEST(Q(r.used.verdict), "verdict");
 }
 
 void TestSettlement::bonusBothWays_data()
@@ -347,19 +432,20 @@ void TestSettlement::bonusBothWays_data()
     QTest::addColumn<BonusTreatment>("chosen");
     QTest::addColumn<QString>("separate"); // the balance with the bonus on its own
     QTest::addColumn<QString>("combined"); // and with the wages
-    QTest::addColumn<BonusTreatment>("better");
+    QTest::addColumn<BonusComparison>("better");
 
     const auto S = BonusTreatment::Separate, C = BonusTreatment::Combined;
+    const auto betterS = BonusComparison::Separate, betterC = BonusComparison::Combined;
     // 140000 taxable: 11480 + 1080 on its own; 176000 taxable: 35200 − 16920.
     QTest::newRow("high wages, on its own") << 2024 << "200000" << S << "12560.00"
-                                            << "18280.00" << S;
+                                            << "18280.00" << betterS;
     QTest::newRow("high wages, combined") << 2024 << "200000" << C << "12560.00"
-                                          << "18280.00" << S;
+                                          << "18280.00" << betterS;
     // 26000 taxable with the bonus: 780 rather than 1080.
     QTest::newRow("low wages, combined better") << 2019 << "50000" << S << "1080.00"
-                                                << "780.00" << C;
-    QTest::newRow("equal: on its own") << 2027 << "60000" << C << "1080.00"
-                                       << "1080.00" << S;
+                                                << "780.00" << betterC;
+    QTest::newRow("equal: neither better") << 2027 << "60000" << C << "1080.00"
+                                           << "1080.00" << BonusComparison::Equal;
 }
 
 void TestSettlement::bonusBothWays()
@@ -429,12 +515,10 @@ void TestSettlement::equalWagesSettleToNothing()
             SettlementInput input = Settle(year, FormatGeneral(12 * std::stod(wage)));
             input.insurance = "12000";
             input.special = "18000";
-            char text[64];
-            std::snprintf(text, sizeof text, "%.17g", withheld.totalTax);
-            input.withheld = text;
+            input.withheld = withheld.totalTaxText;
             const SettlementResult r = CalculateSettlement(input);
             QVERIFY(r.computed);
-            QVERIFY2(std::abs(r.used.figures.balance) < 1e-6, wage);
+            QCOMPARE(r.used.figures.balance, Cents(0));
             QCOMPARE(Q(r.used.balance), "0.00");
             QVERIFY(r.used.exempt);
         }
@@ -447,7 +531,7 @@ void TestSettlement::labourSplitChangesOnlyTheWithholding()
     // and the balance differs only by what the payments withheld.
     std::mt19937 random(18);
     for (double total : {600.0, 3999.0, 12000.0, 80000.0, 450000.0}) {
-        std::optional<double> taxPlusNothing;
+        std::optional<Cents> taxPlusNothing;
         for (int split = 1; split <= 6; ++split) {
             SettlementInput input = Settle(2024, "150000", "4000");
             double left = total;
@@ -460,15 +544,14 @@ void TestSettlement::labourSplitChangesOnlyTheWithholding()
             input.payments.push_back({PaymentKind::Labour, FormatGeneral(left), 12});
             const SettlementResult r = CalculateSettlement(input);
             QVERIFY(r.computed);
-            double advance = 0;
+            Cents advance = 0;
             for (const PaymentResult &p : r.payments)
                 advance += p.figures.tax;
-            const double withoutPayments = r.used.figures.balance + advance;
+            const Cents withoutPayments = r.used.figures.balance + advance;
             if (!taxPlusNothing)
                 taxPlusNothing = withoutPayments;
-            QVERIFY2(std::abs(withoutPayments - *taxPlusNothing) < 1e-6,
-                     qPrintable(QString::number(total)));
-            QCOMPARE(r.used.figures.withheld, 4000 + advance);
+            QCOMPARE(withoutPayments, *taxPlusNothing);
+            QCOMPARE(r.used.figures.withheld, 400000 + advance);
         }
     }
 }
@@ -502,9 +585,16 @@ void TestSettlement::oddTexts_data()
             {"bonus", &S::bonus, SettlementField::Bonus, messages::IncomeNotPositive},
     };
     for (const Field &f : fields) {
-        for (const char *odd : {"abc", "1,000", "1e999", "12元", "--5", "１２", "nan", "0x10"})
+        for (const char *odd : {"abc", "1,000", "12元", "--5", "１２", "nan", "0x10"})
             QTest::addRow("%s %s", f.name, odd)
                     << With(base, f.text, odd) << f.field << -1 << invalid;
+        // Amounts that cannot be counted in whole cents below 10^15 yuan.
+        for (const char *odd : {"1e999", "1e15", "1000000000000000"})
+            QTest::addRow("%s %s", f.name, odd)
+                    << With(base, f.text, odd) << f.field << -1 << expected::AmountTooLarge;
+        for (const char *odd : {"0.001", "12.345", "1.5e-3"})
+            QTest::addRow("%s %s", f.name, odd)
+                    << With(base, f.text, odd) << f.field << -1 << expected::FinerThanCents;
         QTest::addRow("%s -1", f.name)
                 << With(base, f.text, "-1") << f.field << -1 << Q(f.negative);
     }
@@ -517,13 +607,14 @@ void TestSettlement::oddTexts_data()
     QTest::newRow("a payment negative")
             << Paid(base, PaymentKind::Labour, {"-800"}) << SettlementField::Payment << 0
             << Q(messages::IncomeNotPositive);
-    // Amounts that each read but together pass a double's range.
-    QTest::newRow("sums beyond a double")
-            << Paid(Settle(2024, "1.7e308"), PaymentKind::Labour, {"1.7e308"})
-            << SettlementField::Wage << -1 << invalid;
-    QTest::newRow("deductions beyond a double")
-            << With(With(Settle(2024, "1e308"), &S::insurance, "1e308"), &S::special, "1e308")
-            << SettlementField::Wage << -1 << invalid;
+    QTest::newRow("a payment finer than cents")
+            << Paid(base, PaymentKind::Labour, {"100", "800.005"}) << SettlementField::Payment << 1
+            << expected::FinerThanCents;
+    // Payments that each read but whose sum reaches 10^15: the one that does.
+    QTest::newRow("payments summed beyond any amount") << Paid(
+            Paid(Settle(2024, "999999999999999.99"), PaymentKind::Labour, {"999999999999999.99"}),
+            PaymentKind::Author, {"0.01"}) << SettlementField::Payment
+                                                       << 1 << expected::SumTooLarge;
     QTest::newRow("before 2019") << Settle(2018, "100000") << SettlementField::Year << -1
                                  << "年度汇算自2019年度起办理";
 }
@@ -555,13 +646,67 @@ void TestSettlement::oddTexts()
     QVERIFY(!fine.payments.front().computed && fine.payments.front().message.empty());
 }
 
-void TestSettlement::hugeAmountsShowFinite()
+void TestSettlement::largestAmountsCountExactly()
 {
-    // A balance near a double's largest is shown, not rounded past it.
-    const SettlementResult r = CalculateSettlement(Settle(2028, "1e308"));
-    QVERIFY(r.computed);
-    QCOMPARE(Q(r.used.balance), Q(r.used.totalTax));
-    QVERIFY2(!Q(r.used.working).contains("INF", Qt::CaseInsensitive), r.used.working.c_str());
+    // The largest amount in every field, a payment as large: every figure
+    // exact to the cent, none past what a count holds.
+    const std::string largest = "999999999999999.99";
+    SettlementInput input = Paid(Settle(2028, largest, largest), PaymentKind::Labour,
+                                 {QString::fromStdString(largest)});
+    for (std::string *field : {&input.insurance, &input.special, &input.other, &input.pension,
+                               &input.illness, &input.donation, &input.bonus})
+        *field = largest;
+    const SettlementResult r = CalculateSettlement(input);
+    QVERIFY2(r.computed, r.message.c_str());
+    // 999999999999999.99 × 2 + 799999999999999.99 less the deductions: 60000,
+    // four largest amounts, 80000 of illness and the pension's 12000.
+    QCOMPARE(Q(r.used.grossIncome), "2999999999999999.97");
+    QCOMPARE(Q(r.used.income), "2799999999999999.97");
+    QCOMPARE(r.used.figures.balance, r.used.figures.totalTax - r.used.figures.withheld);
+    // 799999999999999.992 shown as …99.99; × 40% = …99.996, 320000000000000.00 − 7000.
+    QCOMPARE(Q(r.payments.front().tax), "319999999993000.00");
+    QVERIFY2(!Q(r.used.working).contains("E", Qt::CaseSensitive), r.used.working.c_str());
+}
+
+void TestSettlement::figuresAddUp()
+{
+    // Random settlements: the year's tax is the annual table's and the
+    // bonus's, what was withheld is the wages' and each payment's as shown,
+    // the balance is the one less the other, and each payment's after-tax
+    // amount is the payment less its tax.
+    std::mt19937 random(20241231);
+    std::uniform_int_distribution<qint64> cents(0, 50'000'000);
+    std::uniform_int_distribution<int> count(0, 5);
+    const auto amount = [&] { return FormatCents(cents(random)); };
+    for (int trial = 0; trial < 300; ++trial) {
+        SettlementInput input = Settle(2019 + trial % 12, amount(), amount());
+        input.insurance = amount();
+        input.special = amount();
+        input.illness = trial % 3 ? "" : amount();
+        input.donation = trial % 4 ? "" : amount();
+        input.bonus = trial % 2 ? "" : FormatCents(1 + cents(random));
+        input.bonusTreatment = trial % 5 ? BonusTreatment::Separate : BonusTreatment::Combined;
+        for (int k = count(random); k > 0; --k)
+            input.payments.push_back(
+                    {static_cast<PaymentKind>(k % 3), FormatCents(1 + cents(random)), k});
+        const SettlementResult r = CalculateSettlement(input);
+        QVERIFY(r.computed);
+        Cents advance = 0;
+        for (const PaymentResult &p : r.payments) {
+            QCOMPARE(p.figures.afterTax, p.figures.payment - p.figures.tax);
+            advance += p.figures.tax;
+        }
+        for (const SettlementWay *w : {&r.used, r.separate ? &*r.separate : nullptr}) {
+            if (!w)
+                continue;
+            const SettlementFigures &f = w->figures;
+            QCOMPARE(f.tax, AnnualTableTax(f.taxableIncome));
+            QCOMPARE(f.totalTax, f.tax + f.bonusTax);
+            QCOMPARE(f.withheld, ParseCents(input.withheld).cents + advance);
+            QCOMPARE(f.balance, f.totalTax - f.withheld);
+            QCOMPARE(Q(w->balance), Q(FormatCents(f.balance)));
+        }
+    }
 }
 
 QTEST_APPLESS_MAIN(TestSettlement)

@@ -15,6 +15,7 @@
 using namespace qinghe;
 
 Q_DECLARE_METATYPE(TaxYearInput)
+Q_DECLARE_METATYPE(BonusComparison)
 
 namespace {
 
@@ -73,16 +74,19 @@ private slots:
     void periodChanges();
     void cumulativeWithholding_data();
     void cumulativeWithholding();
+    void countedInCents_data();
+    void countedInCents();
     void bonus_data();
     void bonus();
     void bonusBeforeTheCumulativeYears();
     void working();
-    void propertiesOfCumulativeYears();
-    void monthsEqualTheWagesPanel();
+    void figuresAddUp();
+    void monthsEqualTheWagesPanelButAtHalfCents();
+    void aHalfCentTheWagesPanelRoundsDown();
     void editingEqualsCalculatingAgain();
     void oddTexts_data();
     void oddTexts();
-    void hugeAmountsAreRefusedNotInfinite();
+    void largestAmountsCountExactly();
 };
 
 void TestTaxYear::periodChanges_data()
@@ -236,6 +240,50 @@ void TestTaxYear::cumulativeWithholding()
     QTEST(Q(result.totalTaxText), "total");
 }
 
+void TestTaxYear::countedInCents_data()
+{
+    // Each figure rounded half up to the cent once; what a month withheld is
+    // what later months subtract; the totals add the figures shown.
+    QTest::addColumn<TaxYearInput>("input");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<QString>("withheld");
+    QTest::addColumn<QString>("afterTax");
+    QTest::addColumn<QString>("totalTax");
+
+    TaxYearInput foreign = Year(2011, {"84799.99"});
+    foreign.thresholdKind = ThresholdKind::Foreign;
+    // From September 79999.99 taxable at 35%: 27999.9965, 27999.997 − 5505.
+    QTest::newRow("2011, foreign: twelve rows add to the total") << foreign << 9 << "22495.00"
+                                                                 << "62304.99"
+                                                                 << "262980.00";
+    // 250.90 × 5% = 12.545: 12.55 withheld, 2501 − 250.10 − 12.55 after tax.
+    QTest::newRow("2008-03: the after-tax pay of the tax shown")
+            << Year(2008, {"2501"}, {"250.1"}) << 3 << "12.55"
+            << "2238.35"
+            << "205.68";
+    // 21000.21 × 3% = 630.0063, 630.01, less the 420.00 withheld before.
+    QTest::newRow("2024: March subtracts what was withheld")
+            << Year(2024, {"12000.07"}) << 3 << "210.01"
+            << "11790.06"
+            << "5880.08";
+}
+
+void TestTaxYear::countedInCents()
+{
+    QFETCH(TaxYearInput, input);
+    QFETCH(int, month);
+    const TaxYearResult result = CalculateTaxYear(input);
+    QVERIFY(result.complete);
+    const YearMonthResult &shown = result.months[static_cast<std::size_t>(month - 1)];
+    QTEST(Q(shown.withheld), "withheld");
+    QTEST(Q(shown.afterTax), "afterTax");
+    QTEST(Q(result.totalTaxText), "totalTax");
+    Cents sum = 0;
+    for (const YearMonthResult &m : result.months)
+        sum += ParseCents(m.withheld).cents;
+    QCOMPARE(Q(FormatCents(sum)), Q(result.totalWithheldText));
+}
+
 void TestTaxYear::bonus_data()
 {
     QTest::addColumn<int>("year");
@@ -244,7 +292,7 @@ void TestTaxYear::bonus_data()
     QTest::addColumn<QString>("tax");
     QTest::addColumn<QString>("separate");
     QTest::addColumn<QString>("combined");
-    QTest::addColumn<int>("better"); // -1 none
+    QTest::addColumn<int>("better"); // -1 none, else a BonusComparison
     QTest::addColumn<QString>("zone");
 
     // 10000 a month less 1000 insurance and 2000 special: 24000 taxable in
@@ -282,6 +330,19 @@ void TestTaxYear::bonus_data()
                                                 << "2760.00" << -1 << "";
 }
 
+namespace {
+
+// A year of 5000 a month: nothing taxable before the bonus, so in December
+// the bonus taxed with the income costs what it costs on its own.
+TaxYearInput EqualBothWays()
+{
+    TaxYearInput input = Year(2025, {"5000"});
+    input.bonus = "36000";
+    return input;
+}
+
+} // namespace
+
 void TestTaxYear::bonus()
 {
     QFETCH(int, year);
@@ -301,16 +362,29 @@ void TestTaxYear::bonus()
     QCOMPARE(result.bonus.better.has_value(), better >= 0);
     if (better >= 0)
         QCOMPARE(*result.bonus.better,
-                 better ? BonusTreatment::Combined : BonusTreatment::Separate);
+                 better ? BonusComparison::Combined : BonusComparison::Separate);
     // The warning only where the bonus is taxed on its own.
     QFETCH(QString, zone);
     const bool warned = result.bonus.treatment == BonusTreatment::Separate && !zone.isEmpty();
     QCOMPARE(Q(result.bonus.blindZoneText), warned ? zone : QString());
     QCOMPARE(Q(result.message), warned ? zone : QString());
-    // The year's tax: the months' withholding and a bonus taxed on its own.
-    const double expectedTotal = result.totalWithheld
-            + (result.bonus.treatment == BonusTreatment::Separate ? result.bonus.tax : 0);
-    QCOMPARE(result.totalTax, expectedTotal);
+    // The year's tax: the months' withholding and a bonus taxed on its own;
+    // its after-tax income counts the bonus after tax either way.
+    const bool separate = result.bonus.treatment == BonusTreatment::Separate;
+    QCOMPARE(result.totalTax, result.totalWithheld + (separate ? result.bonus.tax : 0));
+    QCOMPARE(result.yearAfterTax, result.totalAfterTax + (separate ? result.bonus.afterTax : 0));
+
+    // Both ways alike: neither is better, and the year's after-tax income is the same.
+    TaxYearInput equal = EqualBothWays();
+    const TaxYearResult onItsOwn = CalculateTaxYear(equal);
+    equal.bonusTreatment = BonusTreatment::Combined;
+    const TaxYearResult withIncome = CalculateTaxYear(equal);
+    for (const TaxYearResult *r : {&onItsOwn, &withIncome}) {
+        QCOMPARE(r->bonus.better, BonusComparison::Equal);
+        QCOMPARE(Q(r->bonus.taxSeparateText), QStringLiteral("1080.00"));
+        QCOMPARE(Q(r->bonus.taxCombinedText), QStringLiteral("1080.00"));
+        QCOMPARE(Q(r->yearAfterTaxText), QStringLiteral("94920.00"));
+    }
 }
 
 void TestTaxYear::bonusBeforeTheCumulativeYears()
@@ -367,23 +441,27 @@ void TestTaxYear::working()
                             "应纳税额 245,00"));
 }
 
-void TestTaxYear::propertiesOfCumulativeYears()
+void TestTaxYear::figuresAddUp()
 {
-    // Random years from 2019: no month's withholding is negative, and when no
-    // month's cumulative tax fell below what was withheld before it, the
-    // year's withholding is the annual-table tax of the year's cumulative
-    // taxable income. Amounts from cents to millions, some months empty or 0.
+    // Random years from 2006: every total is the sum of its rows as shown;
+    // every after-tax figure is its amount less the figures shown; from 2019
+    // each month withholds the cumulative tax less what the months before
+    // withheld (or nothing), so when no month's tax fell below it, the year
+    // withholds the annual table's tax of its taxable income. Amounts from
+    // cents to millions, some months empty or 0.
     std::mt19937 random(20190101);
     std::uniform_int_distribution<int> kind(0, 9);
     std::uniform_real_distribution<double> exponent(0, 6.5);
     int checkedSums = 0;
-    for (int trial = 0; trial < 400; ++trial) {
+    const auto cents = [](const std::string &text) { return ParseCents(text).cents; };
+    for (int trial = 0; trial < 800; ++trial) {
         TaxYearInput input;
-        input.year = 2019 + trial % 10;
+        input.year = trial % 2 ? 2019 + trial / 2 % 9 : 2006 + trial / 2 % 13;
+        input.thresholdKind = trial % 4 ? ThresholdKind::Resident : ThresholdKind::Foreign;
         input.firstJob = trial % 7 == 0;
         input.lowIncomeLastYear = trial % 11 == 0;
         const auto amount = [&] {
-            return FormatAmount(std::floor(std::pow(10, exponent(random)) * 100) / 100);
+            return FormatCents(static_cast<Cents>(std::pow(10, exponent(random) + 2)));
         };
         for (auto &cells : input.cells) {
             const int k = kind(random);
@@ -400,40 +478,71 @@ void TestTaxYear::propertiesOfCumulativeYears()
         }
         const TaxYearResult result = CalculateTaxYear(input);
         QVERIFY(result.refusals.empty());
+        QVERIFY(result.complete);
+        const bool cumulative = YearFieldUsed(input.year, YearField::Special);
+        const YearBonusResult &bonus = result.bonus;
+        const bool combined = bonus.present && bonus.treatment == BonusTreatment::Combined;
         bool fell = false;
         const YearMonthFigures *last = nullptr;
-        double withheld = 0;
+        Cents withheld = 0, afterTax = 0, wages = 0;
         for (const YearMonthResult &month : result.months) {
-            QVERIFY(month.figures.withheld >= 0);
-            if (!month.figures.employed && month.withheld.empty())
+            const YearMonthFigures &f = month.figures;
+            const auto &cells = input.cells[static_cast<std::size_t>(month.month - 1)];
+            if (month.withheld.empty())
                 continue;
-            fell = fell || month.figures.tax < month.figures.withheldBefore;
-            withheld += month.figures.withheld;
+            const bool bonusHere = combined && month.month == input.bonusMonth;
+            const Cents wage = cells[0].empty() ? 0 : cents(cells[0]);
+            const Cents insurance = cells[0].empty() || cells[1].empty() ? 0 : cents(cells[1]);
+            QCOMPARE(cents(month.afterTax),
+                     wage + (bonusHere ? bonus.amount : 0) - insurance - cents(month.withheld));
+            if (cumulative) {
+                QCOMPARE(f.withheld, std::max<Cents>(0, f.tax - withheld));
+                QCOMPARE(f.withheldBefore, withheld);
+                fell = fell || f.tax < f.withheldBefore;
+            }
+            withheld += cents(month.withheld);
+            afterTax += cents(month.afterTax);
+            wages += wage;
             last = &month.figures;
         }
-        QCOMPARE(result.totalWithheld, withheld);
-        if (last && !fell) {
-            QVERIFY2(std::abs(withheld - AnnualTableTax(last->taxableIncome))
-                             < 1e-6 * (1 + withheld),
-                     qPrintable(QString::number(trial)));
+        QCOMPARE(Q(result.totalWithheldText), Q(FormatCents(withheld)));
+        QCOMPARE(Q(result.totalAfterTaxText), Q(FormatCents(afterTax)));
+        QCOMPARE(Q(result.totalWageText), Q(FormatCents(wages)));
+        const Cents separateTax = bonus.present && !combined ? cents(bonus.taxText) : 0;
+        QCOMPARE(Q(result.totalTaxText), Q(FormatCents(withheld + separateTax)));
+        if (bonus.present) {
+            QCOMPARE(cents(bonus.afterTaxText), bonus.amount - cents(bonus.taxText));
+            QCOMPARE(Q(result.yearAfterTaxText),
+                     Q(FormatCents(afterTax + (combined ? 0 : cents(bonus.afterTaxText)))));
+        }
+        if (cumulative && last && !fell) {
+            QCOMPARE(withheld, AnnualTableTax(last->taxableIncome));
             ++checkedSums;
         }
-        if (result.bonus.taxCombined)
-            QVERIFY(*result.bonus.taxCombined >= 0);
+        if (bonus.taxCombined)
+            QVERIFY(*bonus.taxCombined >= 0);
     }
     QVERIFY(checkedSums > 100); // the property was tried, not skipped
 }
 
-void TestTaxYear::monthsEqualTheWagesPanel()
+void TestTaxYear::monthsEqualTheWagesPanelButAtHalfCents()
 {
-    // 2011-09 to 2018-09: each month is the wages panel's calculation and the
-    // bonus the wage-and-bonus panel's, resident and foreign.
+    // 2011-09 to 2018-09: each month gives the wages panel's texts and the
+    // bonus the wage-and-bonus panel's, resident and foreign; except where
+    // the tax is exactly half a cent, which the year rounds up and the
+    // panel's double may hold just below (aHalfCentTheWagesPanelRoundsDown).
     std::mt19937 random(20110901);
     std::uniform_real_distribution<double> exponent(0, 6);
     const auto amount = [&] {
-        return FormatAmount(std::floor(std::pow(10, exponent(random)) * 100) / 100 + 0.01);
+        return FormatCents(static_cast<Cents>(std::pow(10, exponent(random) + 2)) + 1);
     };
-    for (int trial = 0; trial < 200; ++trial) {
+    // True when `taxable` cents × the rate of its row end in half a cent.
+    const auto halfCent = [](Cents taxable, int divisor) {
+        const TaxBracket &row = ScheduleB.Find(static_cast<double>(taxable) / 100 / divisor);
+        return taxable > 0 && taxable * std::llround(row.rate * 100) % 100 == 50;
+    };
+    int ties = 0, compared = 0;
+    for (int trial = 0; trial < 300; ++trial) {
         TaxYearInput input;
         input.year = 2012 + trial % 6;
         const bool foreign = trial % 2;
@@ -448,13 +557,24 @@ void TestTaxYear::monthsEqualTheWagesPanel()
         QVERIFY(result.complete);
         CalculationChoices choices;
         choices.threshold = foreign ? WageThresholds[1] : WageThresholds[0];
+        const Cents threshold = static_cast<Cents>(choices.threshold) * 100;
+        const auto same = [&ties, &compared](const std::string &year, const std::string_view panel,
+                                             bool tie) {
+            ++compared;
+            if (tie && year != panel) {
+                ++ties;
+                return std::abs(ParseCents(year).cents - ParseCents(panel).cents) <= 1;
+            }
+            return year == panel;
+        };
         for (int m = 0; m < YearMonths; ++m) {
             const auto &cells = input.cells[static_cast<std::size_t>(m)];
             const Calculation panel = CalculateSalaryTexts({cells[0], cells[1]}, choices);
             const YearMonthResult &month = result.months[static_cast<std::size_t>(m)];
+            const bool tie = halfCent(month.figures.taxableIncome, 1);
             QCOMPARE(Q(month.taxableIncome), Q(std::string(panel.Result("TxtTaxIncome"))));
-            QCOMPARE(Q(month.withheld), Q(std::string(panel.Result("EditTax"))));
-            QCOMPARE(Q(month.afterTax), Q(std::string(panel.Result("EditRealIncome"))));
+            QVERIFY(same(month.withheld, panel.Result("EditTax"), tie));
+            QVERIFY(same(month.afterTax, panel.Result("EditRealIncome"), tie));
             if (panel.taxed) {
                 QCOMPARE(Q(month.rate), Q(std::string(panel.Result("TxtRate"))));
                 QCOMPARE(Q(month.quickDeduction), Q(std::string(panel.Result("TxtQuick"))));
@@ -462,12 +582,32 @@ void TestTaxYear::monthsEqualTheWagesPanel()
         }
         const auto &cells = input.cells[static_cast<std::size_t>(input.bonusMonth - 1)];
         const Calculation award = CalculateAwardTexts({input.bonus, cells[0], cells[1]}, choices);
-        QCOMPARE(Q(result.bonus.taxText), Q(std::string(award.Result("TxtTax2"))));
-        QCOMPARE(Q(result.bonus.afterTaxText), Q(std::string(award.Result("TxtRealIncome2"))));
+        const Cents wageLessInsurance
+                = ParseCents(cells[0]).cents - (cells[1].empty() ? 0 : ParseCents(cells[1]).cents);
+        const Cents taxableBonus = result.bonus.amount
+                - (wageLessInsurance >= threshold ? 0 : threshold - wageLessInsurance);
+        const bool tie = halfCent(taxableBonus, 12);
+        QVERIFY(same(result.bonus.taxText, award.Result("TxtTax2"), tie));
+        QVERIFY(same(result.bonus.afterTaxText, award.Result("TxtRealIncome2"), tie));
         QCOMPARE(result.bonus.blindZone, award.blindZone);
         if (award.blindZone)
             QCOMPARE(Q(result.bonus.blindZoneText), Q(award.message));
     }
+    QVERIFY(compared > 1000 && ties * 20 < compared); // everything else compared exactly
+}
+
+void TestTaxYear::aHalfCentTheWagesPanelRoundsDown()
+{
+    // 3501.50 in 2015: 1.50 taxable × 3% = 0.045. The year rounds it half up
+    // to 0.05; the wages panel, whose double holds 0.04499…, shows 0.04.
+    TaxYearInput input = Year(2015, {"3501.50"});
+    const TaxYearResult result = CalculateTaxYear(input);
+    QCOMPARE(Q(result.months[0].withheld), QStringLiteral("0.05"));
+    QCOMPARE(Q(result.months[0].afterTax), QStringLiteral("3501.45"));
+    CalculationChoices choices;
+    choices.threshold = WageThresholds[0];
+    const Calculation panel = CalculateSalaryTexts({"3501.50", ""}, choices);
+    QCOMPARE(Q(std::string(panel.Result("EditTax"))), QStringLiteral("0.04"));
 }
 
 void TestTaxYear::editingEqualsCalculatingAgain()
@@ -495,7 +635,7 @@ void TestTaxYear::editingEqualsCalculatingAgain()
     same();
     model.SetYear(2015, ThresholdKind::Foreign, false, false);
     same();
-    QCOMPARE(model.Result().months[7].figures.other, 0.0); // not read before 2019
+    QCOMPARE(model.Result().months[7].figures.other, Cents(0)); // not read before 2019
     model.SetDecimalSeparator(",");
     same();
 }
@@ -511,7 +651,15 @@ void TestTaxYear::oddTexts_data()
     QTest::newRow("full-width digits") << "１２" << allInvalid;
     QTest::newRow("nan") << "nan" << allInvalid;
     QTest::newRow("inf") << "inf" << allInvalid;
-    QTest::newRow("beyond a double") << "1e400" << allInvalid;
+    const QStringList tooLarge(4, expected::AmountTooLarge);
+    QTest::newRow("beyond a double") << "1e400" << tooLarge;
+    QTest::newRow("10^15 yuan") << "1000000000000000" << tooLarge;
+    QTest::newRow("1e15") << "1e15" << tooLarge;
+    const QStringList finer(4, expected::FinerThanCents);
+    QTest::newRow("three decimals") << "12.345" << finer;
+    QTest::newRow("a tenth of a cent by exponent") << "1e-3" << finer;
+    QTest::newRow("trailing zeros are not decimals") << "12.3400" << QStringList(4, QString());
+    QTest::newRow("cents by exponent") << "1.2345e2" << QStringList(4, QString());
     QTest::newRow("hex") << "0x10" << allInvalid;
     QTest::newRow("two points") << "1.2.3" << allInvalid;
     QTest::newRow("negative") << "-5"
@@ -590,21 +738,29 @@ void TestTaxYear::oddTexts()
     }
 }
 
-void TestTaxYear::hugeAmountsAreRefusedNotInfinite()
+void TestTaxYear::largestAmountsCountExactly()
 {
-    // Each amount reads, but their sums would not be finite: refused as the
-    // panels refuse a sum beyond any amount, and nothing shows inf or nan.
+    // The largest amount in every cell and the bonus: the sums of a year
+    // stay exact to the cent, in both methods and with the bonus either way.
+    const std::string largest = "999999999999999.99";
     for (int year : {2010, 2024}) {
-        TaxYearInput input = Year(year, {"1.7e308"}, {"0"});
-        input.bonus = "1.7e308";
-        input.bonusTreatment = BonusTreatment::Combined;
-        const TaxYearResult result = CalculateTaxYear(input);
-        QVERIFY(!result.complete);
-        QVERIFY(!result.refusals.empty());
-        QCOMPARE(Q(result.message), expected::InvalidAmount);
-        for (const QString &shown : AllTexts(result)) {
-            QVERIFY2(!shown.contains(u"inf", Qt::CaseInsensitive), qPrintable(shown));
-            QVERIFY2(!shown.contains(u"nan", Qt::CaseInsensitive), qPrintable(shown));
+        for (BonusTreatment treatment : {BonusTreatment::Separate, BonusTreatment::Combined}) {
+            TaxYearInput input = Year(year, {Q(largest)});
+            input.bonus = largest;
+            input.bonusTreatment = treatment;
+            input.bonusMonth = 1;
+            const TaxYearResult result = CalculateTaxYear(input);
+            QVERIFY(result.refusals.empty());
+            QVERIFY(result.complete);
+            QCOMPARE(Q(result.totalWageText), QStringLiteral("11999999999999999.88"));
+            Cents withheld = 0;
+            for (const YearMonthResult &m : result.months) {
+                QCOMPARE(Q(m.withheld), Q(FormatCents(m.figures.withheld)));
+                withheld += m.figures.withheld;
+            }
+            QCOMPARE(Q(result.totalWithheldText), Q(FormatCents(withheld)));
+            for (const QString &shown : AllTexts(result))
+                QVERIFY2(!shown.contains(u'E'), qPrintable(shown));
         }
     }
 }

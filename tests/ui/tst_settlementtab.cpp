@@ -3,6 +3,7 @@
 // own fields, refusals marked where they were typed, and the same texts as
 // `qinghe-cli settle`.
 
+#include "ExpectedTexts.h"
 #include "PanelFixture.h"
 #include "cli/CliRun.h"
 #include "panels/PanelMessages.h"
@@ -231,7 +232,10 @@ void TestSettlementTab::oddTexts_data()
         const bool payment = QByteArray(field) == "payment";
         QTest::addRow("%s letters", field) << field << QStringLiteral("abc") << invalid;
         QTest::addRow("%s two points", field) << field << QStringLiteral("1.2.3") << invalid;
-        QTest::addRow("%s beyond a double", field) << field << QStringLiteral("1e400") << invalid;
+        QTest::addRow("%s beyond a double", field)
+                << field << QStringLiteral("1e400") << expected::AmountTooLarge;
+        QTest::addRow("%s finer than cents", field)
+                << field << QStringLiteral("0.001") << expected::FinerThanCents;
         QTest::addRow("%s full-width", field) << field << QStringLiteral("１２３ｘ") << invalid;
         QTest::addRow("%s negative", field)
                 << field << QStringLiteral("-1") << (payment ? notPositive : negative);

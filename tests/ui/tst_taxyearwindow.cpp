@@ -92,6 +92,7 @@ private slots:
     void oddTextsInEveryCell_data();
     void oddTextsInEveryCell();
     void hugeAmountsStayFinite();
+    void bothWaysEqualMarksNeither();
     void copyAndExportPdf();
     void namesForScreenReaders();
     void textsAreDrawnInTheBuiltInFace();
@@ -557,9 +558,14 @@ void TestTaxYearWindow::oddTextsInEveryCell_data()
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
-    const QList<std::pair<QString, QString>> odd{{"abc", InvalidAmount},  {"1e400", InvalidAmount},
-                                                 {"nan", InvalidAmount},  {"inf", InvalidAmount},
-                                                 {"1..2", InvalidAmount}, {"--5", InvalidAmount}};
+    const QList<std::pair<QString, QString>> odd{{"abc", InvalidAmount},
+                                                 {"nan", InvalidAmount},
+                                                 {"inf", InvalidAmount},
+                                                 {"1..2", InvalidAmount},
+                                                 {"--5", InvalidAmount},
+                                                 {"1e400", expected::AmountTooLarge},
+                                                 {"1e15", expected::AmountTooLarge},
+                                                 {"12.345", expected::FinerThanCents}};
     const char *names[] = {"wage", "insurance", "special", "other"};
     for (int column = 0; column < 4; ++column) {
         for (const auto &[text, message] : odd)
@@ -607,20 +613,46 @@ void TestTaxYearWindow::oddTextsInEveryCell()
 
 void TestTaxYearWindow::hugeAmountsStayFinite()
 {
-    // Amounts far beyond any wage are read and computed, never shown as inf or nan.
+    // Amounts of 10^15 yuan and more are refused in their cells; the largest
+    // amount that reads is computed to the cent; nothing shows inf or nan.
     chooseYear(2024);
     for (int column = 0; column < 4; ++column)
         window->Model()->Fill(column, 0, 11, QStringLiteral("99999999999999999999"));
     Type(window.get(), "EditBonus", QStringLiteral("99999999999999999999"));
+    QVERIFY(IsRed(model(), 0, Column::Wage));
+    QCOMPARE(Label(window.get(), "TxtInfo")->text(), expected::AmountTooLarge);
+    for (int column = 0; column < 4; ++column)
+        window->Model()->Fill(column, 0, 11, QStringLiteral("999999999999999.99"));
+    Type(window.get(), "EditBonus", QStringLiteral("999999999999999.99"));
+    QVERIFY(!IsRed(model(), 0, Column::Wage));
+    QCOMPARE(model()->index(12, Column::Wage).data().toString(),
+             QStringLiteral("11999999999999999.88"));
     for (const std::vector<std::string> &row : window->Model()->TableTexts()) {
         for (const std::string &cell : row)
             QVERIFY2(Finite(QString::fromStdString(cell)), cell.c_str());
     }
     for (const char *figure :
-         {"TxtBonusSeparate", "TxtBonusCombined", "TxtBonusTax", "TxtTotalTax"}) {
+         {"TxtBonusSeparate", "TxtBonusCombined", "TxtBonusTax", "TxtTotalTax", "TxtAfterTax"}) {
         const QString text = Label(window.get(), figure)->text();
-        QVERIFY2(Finite(text), qPrintable(text));
+        QVERIFY2(Finite(text) && !text.isEmpty(), qPrintable(text));
     }
+    showsTheCoresYear();
+}
+
+void TestTaxYearWindow::bothWaysEqualMarksNeither()
+{
+    // 5000 a month leaves nothing taxable: the bonus costs 1080.00 either way.
+    chooseYear(2025);
+    window->Model()->Fill(Column::Wage, 0, 11, QStringLiteral("5000"));
+    Type(window.get(), "EditBonus", QStringLiteral("36000"));
+    QCOMPARE(Label(window.get(), "TxtBonusSeparate")->text(), QStringLiteral("1080.00"));
+    QCOMPARE(Label(window.get(), "TxtBonusCombined")->text(),
+             QStringLiteral("1080.00（两种方式税额相同）"));
+    // The year's after-tax income holds the bonus after tax, whichever way it is taxed.
+    QCOMPARE(Label(window.get(), "TxtAfterTax")->text(), QStringLiteral("94920.00"));
+    Choice(window.get(), "CmbBonusMethod")->setCurrentIndex(1);
+    QCOMPARE(Label(window.get(), "TxtAfterTax")->text(), QStringLiteral("94920.00"));
+    showsTheCoresYear();
 }
 
 void TestTaxYearWindow::copyAndExportPdf()
