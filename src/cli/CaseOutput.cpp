@@ -157,10 +157,10 @@ std::string ComparisonName(const std::optional<BonusComparison> &better)
 }
 
 // A treatment's caption, marked when it is the better one.
-std::string Marked(std::string caption, const std::optional<BonusComparison> &better,
+std::string Marked(std::string_view caption, const std::optional<BonusComparison> &better,
                    BonusComparison treatment)
 {
-    return better == treatment ? caption + "（较优）" : caption;
+    return std::string(caption) + (better == treatment ? "（较优）" : "");
 }
 
 // Said under both treatments when they cost the same.
@@ -212,11 +212,11 @@ std::string YearTable(const TaxYearResult &result)
                                  : "年终奖应纳税额（并入综合所得）",
                          bonus.taxText});
         if (bonus.taxSeparate && bonus.taxCombined) {
-            lines.push_back({Marked(std::string(BonusTreatmentCaption(BonusTreatment::Separate)),
-                                    bonus.better, BonusComparison::Separate),
+            lines.push_back({Marked(BonusTreatmentCaption(BonusTreatment::Separate), bonus.better,
+                                    BonusComparison::Separate),
                              bonus.taxSeparateText});
-            lines.push_back({Marked(std::string(BonusTreatmentCaption(BonusTreatment::Combined)),
-                                    bonus.better, BonusComparison::Combined),
+            lines.push_back({Marked(BonusTreatmentCaption(BonusTreatment::Combined), bonus.better,
+                                    BonusComparison::Combined),
                              bonus.taxCombinedText});
         }
         std::size_t captionWidth = 0, textWidth = 0;
