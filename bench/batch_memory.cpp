@@ -8,8 +8,8 @@
 //   build/bench/qinghe_batch_memory
 
 #include "batch/BatchModel.h"
-#include "batch/BatchRules.h"
 #include "batch/UFrmBatch.h"
+#include "core/batch/BatchRules.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -4,8 +4,8 @@
 // only; decoding GB18030 (Qt's converter) is not part of the figure, and
 // neither is the view, which formats only the rows on screen.
 
-#include "batch/BatchRules.h"
-#include "batch/CsvText.h"
+#include "core/batch/BatchRules.h"
+#include "core/batch/CsvText.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,10 +4,10 @@
 
 #include "Amounts.h"
 #include "Paired.h"
-#include "panels/business/BusinessRules.h"
-#include "panels/remuneration/LabourRules.h"
-#include "panels/wage/BonusRules.h"
-#include "panels/wage/SalaryRules.h"
+#include "core/rules/BonusRules.h"
+#include "core/rules/BusinessRules.h"
+#include "core/rules/LabourRules.h"
+#include "core/rules/SalaryRules.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,9 +6,9 @@
 // texts, so the ratios say how many wage calculations each costs.
 
 #include "Paired.h"
-#include "panels/wage/SalaryRules.h"
-#include "taxyear/Settlement.h"
-#include "taxyear/TaxYear.h"
+#include "core/rules/SalaryRules.h"
+#include "core/taxyear/Settlement.h"
+#include "core/taxyear/TaxYear.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,8 +6,8 @@
 // made of finite figures of the right shape.
 
 #include "FuzzInput.h"
-#include "batch/BatchRules.h"
-#include "batch/CsvText.h"
+#include "core/batch/BatchRules.h"
+#include "core/batch/CsvText.h"
 #include "panels/NumberText.h"
 
 #include <string>

@@ -7,14 +7,14 @@
 // bytes of a double and one byte that keeps it to a realistic span or not.
 
 #include "FuzzInput.h"
+#include "core/rules/BonusRules.h"
+#include "core/rules/BusinessRules.h"
+#include "core/rules/FlatRateRules.h"
+#include "core/rules/LabourRules.h"
+#include "core/rules/SalaryRules.h"
 #include "panels/NumberText.h"
-#include "panels/business/BusinessRules.h"
 #include "panels/remuneration/ExpenseDeduction.h"
-#include "panels/remuneration/FlatRateRules.h"
-#include "panels/remuneration/LabourRules.h"
 #include "panels/wage/BlindZone.h"
-#include "panels/wage/BonusRules.h"
-#include "panels/wage/SalaryRules.h"
 
 #include <algorithm>
 #include <cmath>

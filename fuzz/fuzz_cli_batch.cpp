@@ -4,9 +4,9 @@
 // columns, no figure shows inf or nan, and the totals read back as amounts.
 
 #include "FuzzInput.h"
-#include "batch/BatchRules.h"
-#include "batch/BatchStream.h"
-#include "batch/CsvText.h"
+#include "core/batch/BatchRules.h"
+#include "core/batch/BatchStream.h"
+#include "core/batch/CsvText.h"
 #include "panels/NumberText.h"
 
 #include <string>

@@ -13,9 +13,9 @@
 // payments (a byte for the kind, then the amount the same way).
 
 #include "FuzzTexts.h"
+#include "core/taxyear/Settlement.h"
+#include "core/taxyear/TaxYear.h"
 #include "panels/NumberText.h"
-#include "taxyear/Settlement.h"
-#include "taxyear/TaxYear.h"
 
 #include <string>
 

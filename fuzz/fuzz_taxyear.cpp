@@ -11,8 +11,8 @@
 // cell and the bonus a byte choosing its kind (see fuzz::AmountText) and its bytes.
 
 #include "FuzzTexts.h"
+#include "core/taxyear/TaxYear.h"
 #include "panels/NumberText.h"
-#include "taxyear/TaxYear.h"
 
 #include <algorithm>
 #include <string>

@@ -1,7 +1,7 @@
 #include "batch/BatchModel.h"
 
-#include "batch/CsvText.h"
-#include "shell/TextAndFont.h"
+#include "core/batch/CsvText.h"
+#include "widgets/TextAndFont.h"
 
 #include <QBrush>
 #include <QFont>

@@ -6,7 +6,7 @@
 // the previous batch is let go first: only one batch is ever held. Long cells
 // are shown shortened, whole in their tooltip, copies and files.
 
-#include "batch/BatchRules.h"
+#include "core/batch/BatchRules.h"
 
 #include <QAbstractTableModel>
 #include <QElapsedTimer>

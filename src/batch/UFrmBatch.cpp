@@ -1,13 +1,14 @@
 #include "batch/UFrmBatch.h"
 
 #include "batch/BatchModel.h"
-#include "batch/BatchPrinting.h"
-#include "batch/CsvText.h"
-#include "batch/SelectionCopy.h"
-#include "batch/TableFile.h"
-#include "shell/Colours.h"
-#include "shell/FileChoice.h"
-#include "shell/TextAndFont.h"
+#include "core/batch/CsvText.h"
+#include "widgets/Colours.h"
+#include "widgets/Controls.h"
+#include "widgets/FileChoice.h"
+#include "widgets/SelectionCopy.h"
+#include "widgets/TableFile.h"
+#include "widgets/TablePrinting.h"
+#include "widgets/TextAndFont.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -30,36 +31,20 @@
 
 namespace {
 
+// The title over the printed table: the type and the choices it takes.
+QString BatchPrintTitle(const qinghe::IncomeType &type, const QString &threshold,
+                        const QString &months)
+{
+    QString title = QStringLiteral("批量计算：%1").arg(PanelText(type.name));
+    if (type.usesThreshold)
+        title += QStringLiteral("　起征点 %1").arg(threshold);
+    if (type.usesMonths)
+        title += QStringLiteral("　经营时间 %1 月").arg(months);
+    return title;
+}
+
 const QString NothingToPaste = QStringLiteral("剪贴板中没有可计算的金额。");
 const QString NothingInFile = QStringLiteral("文件“%1”中没有可计算的金额。");
-
-QLabel *Caption(const char *name, const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setTextFormat(Qt::PlainText);
-    QFont bold = label->font();
-    bold.setBold(true);
-    label->setFont(bold);
-    return label;
-}
-
-QComboBox *Choice(const char *name, const QStringList &items, QWidget *parent)
-{
-    auto *choice = new QComboBox(parent);
-    choice->setObjectName(QString::fromLatin1(name));
-    choice->setEditable(false);
-    choice->addItems(items);
-    return choice;
-}
-
-QPushButton *Button(const char *name, const QString &text, QWidget *parent)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
 
 } // namespace
 
@@ -82,17 +67,17 @@ TFrmBatch::TFrmBatch(QWidget *parent)
         months << QString::number(month);
 
     auto *choices = new QHBoxLayout;
-    choices->addWidget(Caption("StaticText1", QStringLiteral("收入类型"), this));
+    choices->addWidget(Caption("StaticText1", QStringLiteral("收入类型"), this, true));
     CmbType = Choice("CmbType", types, this);
     CmbType->setMaxVisibleItems(20);
     choices->addWidget(CmbType);
     choices->addSpacing(16);
-    StaticText2 = Caption("StaticText2", QStringLiteral("起征点"), this);
+    StaticText2 = Caption("StaticText2", QStringLiteral("起征点"), this, true);
     choices->addWidget(StaticText2);
     CmbPoint = Choice("CmbPoint", thresholds, this);
     choices->addWidget(CmbPoint);
     choices->addSpacing(16);
-    StaticText3 = Caption("StaticText3", QStringLiteral("经营时间"), this);
+    StaticText3 = Caption("StaticText3", QStringLiteral("经营时间"), this, true);
     choices->addWidget(StaticText3);
     CmbMonth = Choice("CmbMonth", months, this);
     CmbMonth->setCurrentIndex(qinghe::MonthsPerYear - 1); // a whole year
@@ -225,7 +210,7 @@ void TFrmBatch::BtnPasteClick()
     // Spreadsheets copy cells as tab-separated lines.
     qinghe::BatchInput input;
     {
-        const std::string text = CoreText(QApplication::clipboard()->text());
+        const std::string text = ClipboardCoreText();
         input = qinghe::ReadBatchInput(text, '\t', CoreText(m_decimalSeparator));
     }
     const QString message = PanelText(qinghe::BatchInputMessage(input));
@@ -307,7 +292,7 @@ bool TFrmBatch::PrintTable(QPrinter *printer)
     const std::vector<qinghe::CsvRow> table = m_model->TableTexts();
     const QString title = BatchPrintTitle(qinghe::IncomeTypeOf(m_model->Kind()),
                                           CmbPoint->currentText(), CmbMonth->currentText());
-    const bool printed = PrintBatchTable(printer, title, table, [this](int page, int pages) {
+    const bool printed = ::PrintTable(printer, title, table, [this](int page, int pages) {
         if (page == 0) {
             ProgressBar->setRange(0, pages);
             ProgressBar->setVisible(pages > 1);

@@ -5,7 +5,7 @@
 // file; the table goes out to the clipboard, a CSV file, a printer or a PDF.
 // Files are read and written only where the person chose in a file dialog.
 
-#include "batch/BatchRules.h"
+#include "core/batch/BatchRules.h"
 
 #include <QString>
 #include <QWidget>

@@ -3,9 +3,9 @@
 // or worked back from a tax), or a batch file. Every usage error becomes a
 // one-line hint; nothing here calculates.
 
-#include "panels/Calculation.h"
-#include "taxyear/Settlement.h"
-#include "taxyear/TaxYear.h"
+#include "core/rules/Calculation.h"
+#include "core/taxyear/Settlement.h"
+#include "core/taxyear/TaxYear.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 #include "cli/BatchRun.h"
 
-#include "batch/BatchStream.h"
-#include "batch/CsvText.h"
+#include "core/batch/BatchStream.h"
+#include "core/batch/CsvText.h"
 
 #include <cerrno>
 #include <cstring>

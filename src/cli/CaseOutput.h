@@ -2,9 +2,9 @@
 // One calculated case as the command line prints it: an aligned table of the
 // captions and texts, or one JSON object keyed by the panel's control names.
 
-#include "panels/Calculation.h"
-#include "taxyear/Settlement.h"
-#include "taxyear/TaxYear.h"
+#include "core/rules/Calculation.h"
+#include "core/taxyear/Settlement.h"
+#include "core/taxyear/TaxYear.h"
 
 #include <string>
 #include <string_view>

@@ -1,8 +1,8 @@
 #include "panels/CalcPanel.h"
 
 #include "panels/NumberText.h"
-#include "shell/Colours.h"
-#include "shell/TextAndFont.h"
+#include "widgets/Colours.h"
+#include "widgets/TextAndFont.h"
 
 #include <QComboBox>
 #include <QEvent>

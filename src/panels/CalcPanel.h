@@ -5,8 +5,8 @@
 // refusal), clearing, the Enter key and the resize hook. A panel keeps no
 // state beyond what its controls show; each calculation reads its inputs afresh.
 
-#include "panels/Calculation.h"
-#include "shell/TextAndFont.h"
+#include "core/rules/Calculation.h"
+#include "widgets/TextAndFont.h"
 
 #include <QHash>
 #include <QLabel>

@@ -1,9 +1,9 @@
 #include "shell/UFrmAbout.h"
 
 #include "config/Settings.h"
-#include "shell/Colours.h"
 #include "shell/HomePage.h"
-#include "shell/TextAndFont.h"
+#include "widgets/Colours.h"
+#include "widgets/TextAndFont.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "shell/UMainForm.h"
 
 #include "config/Settings.h"
+#include "core/rules/IncomeTypes.h"
 #include "panels/CalcPanel.h"
-#include "panels/IncomeTypes.h"
 #include "panels/business/UFrmCompany.h"
 #include "panels/business/UFrmContract.h"
 #include "panels/remuneration/UFrmChance.h"
@@ -17,12 +17,12 @@
 #include "panels/wage/UFrmSalary.h"
 #include "panels/wage/UFrmYear.h"
 #include "shell/AppIcon.h"
-#include "shell/Colours.h"
 #include "shell/ExtraWindows.h"
 #include "shell/HomePage.h"
-#include "shell/TextAndFont.h"
 #include "shell/UFrmAbout.h"
 #include "shell/UFrmEmpty.h"
+#include "widgets/Colours.h"
+#include "widgets/TextAndFont.h"
 
 #include <QAction>
 #include <QComboBox>

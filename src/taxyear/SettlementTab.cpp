@@ -1,14 +1,14 @@
 #include "taxyear/SettlementTab.h"
 
-#include "batch/BatchPrinting.h"
-#include "batch/CsvText.h"
-#include "batch/TableFile.h"
+#include "core/batch/CsvText.h"
 #include "panels/NumberText.h"
-#include "shell/Colours.h"
-#include "shell/FileChoice.h"
-#include "shell/TextAndFont.h"
 #include "taxyear/TaxYearModel.h"
 #include "taxyear/WindowControls.h"
+#include "widgets/Colours.h"
+#include "widgets/FileChoice.h"
+#include "widgets/TableFile.h"
+#include "widgets/TablePrinting.h"
+#include "widgets/TextAndFont.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -336,15 +336,9 @@ int SettlementTab::InsertPaymentRow(qinghe::PaymentKind kind, const QString &amo
 // month where the line gives none, and a new one takes the add button's.
 void SettlementTab::PastePayments()
 {
-    std::vector<qinghe::CsvRow> rows
-            = qinghe::ParseCsv(CoreText(QApplication::clipboard()->text()), '\t');
-    // A first line of the list's captions is a header; any other text is an
-    // amount, refused in its row rather than dropped.
-    if (!rows.empty() && qinghe::IsHeaderRow(rows.front())
-        && std::any_of(rows.front().begin(), rows.front().end(), [](const std::string &cell) {
-               return ColumnCaptions.contains(PanelText(cell).trimmed());
-           }))
-        rows.erase(rows.begin());
+    // A first line of the list's captions is a header.
+    const std::vector<qinghe::CsvRow> rows
+            = PastedRows([](const QString &text) { return ColumnCaptions.contains(text); });
     struct Line {
         int kind; // −1: none given
         QString amount;
@@ -689,7 +683,7 @@ bool SettlementTab::Print(QPrinter *printer)
     const QString title = QStringLiteral("年度汇算  %1年  %2")
                                   .arg(m_input.year)
                                   .arg(PanelText(m_result.used.verdict));
-    return PrintBatchTable(printer, title, PrintRows(), [](int, int) {
+    return ::PrintTable(printer, title, PrintRows(), [](int, int) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     });
 }

@@ -6,7 +6,7 @@
 // treatments, the balance with why no settlement may be needed, and the
 // working in words. It computes nothing itself.
 
-#include "taxyear/Settlement.h"
+#include "core/taxyear/Settlement.h"
 
 #include <QString>
 #include <QWidget>

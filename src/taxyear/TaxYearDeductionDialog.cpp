@@ -1,8 +1,9 @@
 #include "taxyear/TaxYearDeductionDialog.h"
 
 #include "panels/NumberText.h"
-#include "shell/Colours.h"
-#include "shell/TextAndFont.h"
+#include "widgets/Colours.h"
+#include "widgets/Controls.h"
+#include "widgets/TextAndFont.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,14 +32,6 @@ QComboBox *ShareChoice(const char *name, QWidget *parent)
     return choice;
 }
 
-QLabel *RowCaption(const char *name, const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
 } // namespace
 
 TaxYearDeductionDialog::TaxYearDeductionDialog(int year, const QString &decimalSeparator,
@@ -51,7 +44,7 @@ TaxYearDeductionDialog::TaxYearDeductionDialog(int year, const QString &decimalS
 
     // Each row: its caption with the year's amount, and the person's choice.
     const auto add = [form, this](const char *name, const QString &text, QWidget *field) {
-        QLabel *caption = RowCaption(name, text, this);
+        QLabel *caption = Caption(name, text, this);
         caption->setBuddy(field);
         field->setAccessibleName(text);
         form->addRow(caption, field);
@@ -73,7 +66,7 @@ TaxYearDeductionDialog::TaxYearDeductionDialog(int year, const QString &decimalS
     CmbChildShare->setAccessibleName(QStringLiteral("子女教育扣除比例"));
     childrenLayout->addWidget(SpinChildren);
     childrenLayout->addWidget(CmbChildShare);
-    QLabel *childrenCaption = RowCaption("StaticChildren", perMonth(Kind::ChildEducation), this);
+    QLabel *childrenCaption = Caption("StaticChildren", perMonth(Kind::ChildEducation), this);
     childrenCaption->setBuddy(SpinChildren);
     form->addRow(childrenCaption, children);
 
@@ -91,7 +84,7 @@ TaxYearDeductionDialog::TaxYearDeductionDialog(int year, const QString &decimalS
         CmbInfantShare->setAccessibleName(QStringLiteral("婴幼儿照护扣除比例"));
         infantsLayout->addWidget(SpinInfants);
         infantsLayout->addWidget(CmbInfantShare);
-        QLabel *caption = RowCaption("StaticInfants", perMonth(Kind::InfantCare), this);
+        QLabel *caption = Caption("StaticInfants", perMonth(Kind::InfantCare), this);
         caption->setBuddy(SpinInfants);
         form->addRow(caption, infants);
     }
@@ -155,7 +148,7 @@ TaxYearDeductionDialog::TaxYearDeductionDialog(int year, const QString &decimalS
     SpinElderlyShare->setValue(SpinElderlyShare->maximum());
     elderlyLayout->addWidget(CmbElderly);
     elderlyLayout->addWidget(SpinElderlyShare);
-    QLabel *elderlyCaption = RowCaption("StaticElderly", QStringLiteral("赡养老人"), this);
+    QLabel *elderlyCaption = Caption("StaticElderly", QStringLiteral("赡养老人"), this);
     elderlyCaption->setBuddy(CmbElderly);
     form->addRow(elderlyCaption, elderly);
 

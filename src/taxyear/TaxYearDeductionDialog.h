@@ -5,7 +5,7 @@
 // monthly column (专项附加扣除) and, from 2022, the personal pension into the
 // other deductions (其他扣除).
 
-#include "taxyear/TaxYear.h"
+#include "core/taxyear/TaxYear.h"
 
 #include <QDialog>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "taxyear/TaxYearModel.h"
 
-#include "shell/TextAndFont.h"
+#include "widgets/TextAndFont.h"
 
 #include <QBrush>
 

@@ -6,7 +6,7 @@
 // run afresh after each change; the texts typed are kept as typed, a refused
 // one marked red with its message.
 
-#include "taxyear/TaxYear.h"
+#include "core/taxyear/TaxYear.h"
 
 #include <QAbstractTableModel>
 #include <QString>

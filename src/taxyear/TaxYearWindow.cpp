@@ -1,17 +1,17 @@
 #include "taxyear/TaxYearWindow.h"
 
-#include "batch/BatchPrinting.h"
-#include "batch/CsvText.h"
-#include "batch/SelectionCopy.h"
-#include "batch/TableFile.h"
+#include "core/batch/CsvText.h"
 #include "panels/NumberText.h"
-#include "shell/Colours.h"
-#include "shell/FileChoice.h"
-#include "shell/TextAndFont.h"
 #include "taxyear/SettlementTab.h"
 #include "taxyear/TaxYearDeductionDialog.h"
 #include "taxyear/TaxYearModel.h"
 #include "taxyear/WindowControls.h"
+#include "widgets/Colours.h"
+#include "widgets/FileChoice.h"
+#include "widgets/SelectionCopy.h"
+#include "widgets/TableFile.h"
+#include "widgets/TablePrinting.h"
+#include "widgets/TextAndFont.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -57,22 +57,6 @@ const QString No = QStringLiteral("否");
 
 const QStringList KindTexts{QStringLiteral("居民个人"),
                             QStringLiteral("外籍人员及在境外工作的中国公民（附加减除费用）")};
-
-QLabel *Caption(const char *name, const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
-/// Pairs `control` with its caption: the caption's mnemonic focuses it and
-/// screen readers name it by the caption.
-void Name(QWidget *control, QLabel *caption)
-{
-    caption->setBuddy(control);
-    control->setAccessibleName(caption->text());
-}
 
 /// A figure's text, and its name for screen readers: the caption with the figure.
 void ShowFigure(QLabel *figure, const QString &caption, const QString &text)
@@ -494,13 +478,8 @@ void TaxYearWindow::BtnHelperClick()
 
 void TaxYearWindow::BtnPasteClick()
 {
-    // Spreadsheets copy cells as tab-separated lines.
-    std::vector<qinghe::CsvRow> rows
-            = qinghe::ParseCsv(CoreText(QApplication::clipboard()->text()), '\t');
-    // A first line of the table's captions is a header; any other text is an
-    // amount, refused in its cell rather than dropped.
-    const auto caption = [this](const std::string &cell) {
-        const QString text = PanelText(cell).trimmed();
+    // A first line of the table's captions is a header.
+    const std::vector<qinghe::CsvRow> rows = PastedRows([this](const QString &text) {
         if (text == QStringLiteral("月份"))
             return true;
         for (int column = 0; column < m_model->columnCount(); ++column) {
@@ -508,10 +487,7 @@ void TaxYearWindow::BtnPasteClick()
                 return true;
         }
         return false;
-    };
-    if (!rows.empty() && qinghe::IsHeaderRow(rows.front())
-        && std::any_of(rows.front().begin(), rows.front().end(), caption))
-        rows.erase(rows.begin());
+    });
     const bool any = std::any_of(rows.begin(), rows.end(), [](const qinghe::CsvRow &row) {
         return std::any_of(row.begin(), row.end(),
                            [](const std::string &cell) { return !cell.empty(); });
@@ -735,7 +711,7 @@ QString TaxYearWindow::PrintTitle() const
 
 bool TaxYearWindow::PrintTable(QPrinter *printer)
 {
-    return PrintBatchTable(printer, PrintTitle(), m_model->TableTexts(), [](int, int) {
+    return ::PrintTable(printer, PrintTitle(), m_model->TableTexts(), [](int, int) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     });
 }

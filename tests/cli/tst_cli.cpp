@@ -2,9 +2,9 @@
 // prints on each stream, reverse calculations, and its help and manual page.
 
 #include "CliRun.h"
-#include "panels/Calculation.h"
-#include "taxyear/Settlement.h"
-#include "taxyear/TaxYear.h"
+#include "core/rules/Calculation.h"
+#include "core/taxyear/Settlement.h"
+#include "core/taxyear/TaxYear.h"
 
 #include <QFile>
 #include <QJsonArray>

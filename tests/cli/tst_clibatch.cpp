@@ -6,7 +6,7 @@
 
 #include "CliRun.h"
 #include "batch/BatchModel.h"
-#include "batch/TableFile.h"
+#include "widgets/TableFile.h"
 
 #include <QStringEncoder>
 #include <QTemporaryDir>

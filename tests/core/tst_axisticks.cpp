@@ -1,7 +1,7 @@
 // The bonus chart's axis ticks: round steps over ranges from tiny to huge, and
 // never a zero or endless interval, whatever range a zoom leaves.
 
-#include "panels/wage/AxisTicks.h"
+#include "core/chart/AxisTicks.h"
 
 #include <QTest>
 

@@ -3,7 +3,7 @@
 // row's own bookkeeping and the totals.
 
 #include "ExpectedTexts.h"
-#include "batch/BatchRules.h"
+#include "core/batch/BatchRules.h"
 
 #include <QTest>
 

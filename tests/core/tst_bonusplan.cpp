@@ -1,11 +1,11 @@
 // Planning a bonus: the suggestion for a bonus in a blind zone and the
 // after-tax curve the chart draws.
 
+#include "core/chart/BonusPlan.h"
+#include "core/law/TaxYearLaw.h"
+#include "core/rules/BonusRules.h"
 #include "panels/NumberText.h"
 #include "panels/wage/BlindZone.h"
-#include "panels/wage/BonusPlan.h"
-#include "panels/wage/BonusRules.h"
-#include "taxyear/TaxYearLaw.h"
 
 #include <QTest>
 

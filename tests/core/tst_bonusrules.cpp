@@ -2,9 +2,9 @@
 // and bonus together, and the blind zones.
 
 #include "ExpectedTexts.h"
+#include "core/rules/BonusRules.h"
 #include "panels/NumberText.h"
 #include "panels/wage/BlindZone.h"
-#include "panels/wage/BonusRules.h"
 #include "panels/wage/WageSchedule.h"
 
 #include <QTest>

@@ -1,6 +1,6 @@
 // The business schedule, its lookup, and the business and contract calculations.
 
-#include "panels/business/BusinessRules.h"
+#include "core/rules/BusinessRules.h"
 #include "panels/business/BusinessSchedule.h"
 
 #include <QTest>

@@ -3,7 +3,7 @@
 // the income written back. The forward texts of every type are checked
 // against the panels themselves (tst_batchpanels).
 
-#include "panels/Calculation.h"
+#include "core/rules/Calculation.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 // Tables as text: which encoding and separator a file uses, splitting it into
 // rows, writing it back, and which rows of a pasted or opened table are amounts.
 
-#include "batch/BatchRules.h"
-#include "batch/CsvText.h"
+#include "core/batch/BatchRules.h"
+#include "core/batch/CsvText.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 // The flat 20% on the whole amount, as the four flat-rate panels show it.
 
+#include "core/rules/FlatRateRules.h"
 #include "panels/NumberText.h"
-#include "panels/remuneration/FlatRateRules.h"
 
 #include <QTest>
 

@@ -3,12 +3,12 @@
 // amount back to the cent, no tax falls as the income grows, and the wage and
 // labour schedules join without a step at their bounds.
 
+#include "core/rules/BonusRules.h"
+#include "core/rules/BusinessRules.h"
+#include "core/rules/LabourRules.h"
+#include "core/rules/SalaryRules.h"
 #include "panels/NumberText.h"
-#include "panels/business/BusinessRules.h"
 #include "panels/remuneration/ExpenseDeduction.h"
-#include "panels/remuneration/LabourRules.h"
-#include "panels/wage/BonusRules.h"
-#include "panels/wage/SalaryRules.h"
 #include "panels/wage/WageSchedule.h"
 
 #include <QTest>

@@ -1,9 +1,9 @@
 // The expense deduction, the labour schedule, and the labour tax forwards
 // and backwards.
 
+#include "core/rules/LabourRules.h"
 #include "panels/NumberText.h"
 #include "panels/remuneration/ExpenseDeduction.h"
-#include "panels/remuneration/LabourRules.h"
 
 #include <QTest>
 

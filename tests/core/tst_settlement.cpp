@@ -4,9 +4,9 @@
 // the properties a settlement keeps, and odd texts in every field.
 
 #include "ExpectedTexts.h"
-#include "panels/PanelMessages.h"
-#include "taxyear/Settlement.h"
-#include "taxyear/TaxYear.h"
+#include "core/rules/PanelMessages.h"
+#include "core/taxyear/Settlement.h"
+#include "core/taxyear/TaxYear.h"
 
 #include <QTest>
 

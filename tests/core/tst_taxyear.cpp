@@ -3,9 +3,9 @@
 // properties the year keeps, and odd texts in every cell.
 
 #include "ExpectedTexts.h"
-#include "panels/wage/BonusRules.h"
-#include "panels/wage/SalaryRules.h"
-#include "taxyear/TaxYear.h"
+#include "core/rules/BonusRules.h"
+#include "core/rules/SalaryRules.h"
+#include "core/taxyear/TaxYear.h"
 
 #include <QTest>
 

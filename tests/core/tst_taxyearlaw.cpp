@@ -2,9 +2,9 @@
 // and their changes, the bonus rules by date, the blind zones and the special
 // additional deductions.
 
-#include "panels/wage/BonusRules.h"
-#include "taxyear/TaxYear.h"
-#include "taxyear/TaxYearLaw.h"
+#include "core/law/TaxYearLaw.h"
+#include "core/rules/BonusRules.h"
+#include "core/taxyear/TaxYear.h"
 
 #include <QTest>
 

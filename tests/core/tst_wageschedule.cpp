@@ -1,7 +1,7 @@
 // The monthly wage schedule, its three lookups and the wage calculations.
 
+#include "core/rules/SalaryRules.h"
 #include "panels/NumberText.h"
-#include "panels/wage/SalaryRules.h"
 #include "panels/wage/WageSchedule.h"
 
 #include <QTest>

@@ -9,6 +9,7 @@
 #include <QBrush>
 #include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QGlyphRun>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include <QStringEncoder>
 #include <QTest>
 #include <QTextLayout>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -139,6 +141,28 @@ inline bool IsRed(const QAbstractItemModel *model, int row, int column)
 }
 
 /// The bytes of a file a window saved; empty when it cannot be read.
+/// Answers the next file dialog the program opens, once the click that
+/// opens it is made: chooses `path` in it and accepts it; any other modal box
+/// is closed. `answered` (when given) says whether a file dialog was answered.
+inline void AnswerFileDialog(QObject *context, const QString &path, bool *answered = nullptr)
+{
+    if (answered)
+        *answered = false;
+    QTimer::singleShot(0, context, [path, answered] {
+        QWidget *modal = QApplication::activeModalWidget();
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        if (!dialog) {
+            if (modal)
+                modal->close();
+            return;
+        }
+        dialog->selectFile(path);
+        static_cast<QDialog *>(dialog)->accept(); // QFileDialog checks the name first
+        if (answered)
+            *answered = true;
+    });
+}
+
 inline QByteArray ReadBytes(const QString &path)
 {
     QFile file(path);

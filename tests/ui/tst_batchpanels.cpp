@@ -7,7 +7,7 @@
 #include "../cli/CliRun.h"
 #include "PanelFixture.h"
 #include "WarningBoxCatcher.h"
-#include "batch/BatchRules.h"
+#include "core/batch/BatchRules.h"
 #include "panels/CalcPanel.h"
 #include "panels/NumberText.h"
 #include "shell/UMainForm.h"

@@ -5,13 +5,12 @@
 #include "ExpectedTexts.h"
 #include "PanelFixture.h"
 #include "batch/BatchModel.h"
-#include "batch/TableFile.h"
 #include "batch/UFrmBatch.h"
 #include "shell/UMainForm.h"
+#include "widgets/TableFile.h"
 
 #include <QAction>
 #include <QClipboard>
-#include <QFileDialog>
 #include <QMenu>
 #include <QProgressBar>
 #include <QStringEncoder>
@@ -78,7 +77,6 @@ private:
     void paste(const QString &text);
     /// Answers the next file dialog with `path`; anything else that comes up
     /// is closed and fails the test.
-    void answerFileDialog(const QString &path);
 
     std::unique_ptr<TFrmBatch> window;
     QTemporaryDir folder;
@@ -104,22 +102,6 @@ void TestBatchWindow::paste(const QString &text)
     QApplication::clipboard()->setText(text);
     Click(window.get(), "BtnPaste");
     QTRY_VERIFY(!window->Model()->IsBusy());
-}
-
-void TestBatchWindow::answerFileDialog(const QString &path)
-{
-    QTimer::singleShot(0, this, [this, path] {
-        QWidget *modal = QApplication::activeModalWidget();
-        auto *dialog = qobject_cast<QFileDialog *>(modal);
-        if (!dialog) {
-            if (modal)
-                modal->close();
-            return;
-        }
-        dialog->selectFile(path);
-        static_cast<QDialog *>(dialog)->accept(); // QFileDialog checks the name first
-        dialogAnswered = true;
-    });
 }
 
 void TestBatchWindow::menuOpensOneWindow()
@@ -276,7 +258,7 @@ void TestBatchWindow::saveAndOpenAgain()
     const Table before = Shown(model());
 
     const QString path = folder.filePath(QStringLiteral("工资表"));
-    answerFileDialog(path);
+    AnswerFileDialog(this, path, &dialogAnswered);
     Click(window.get(), "BtnSave");
     QVERIFY(dialogAnswered);
     QCOMPARE(Label(window.get(), "TxtInfo")->text(), QString());
@@ -288,7 +270,7 @@ void TestBatchWindow::saveAndOpenAgain()
 
     // Opening it again gives the same table: header and totals are recognised.
     paste(QStringLiteral("1\n"));
-    answerFileDialog(path + QStringLiteral(".csv"));
+    AnswerFileDialog(this, path + QStringLiteral(".csv"), &dialogAnswered);
     Click(window.get(), "BtnOpen");
     QVERIFY(dialogAnswered);
     QTRY_VERIFY(!window->Model()->IsBusy());
@@ -319,7 +301,7 @@ void TestBatchWindow::openEachEncodingAndSeparator()
     QFETCH(QByteArray, bytes);
     const QString path = folder.filePath(QStringLiteral("in.csv"));
     QVERIFY(WriteBytes(path, bytes));
-    answerFileDialog(path);
+    AnswerFileDialog(this, path, &dialogAnswered);
     Click(window.get(), "BtnOpen");
     QVERIFY(dialogAnswered);
     QTRY_VERIFY(!window->Model()->IsBusy());
@@ -353,7 +335,7 @@ void TestBatchWindow::unreadableFileChangesNothing()
     const Table before = Shown(model());
     const QString path = folder.filePath(QStringLiteral("bad.csv"));
     QVERIFY(WriteBytes(path, bytes));
-    answerFileDialog(path);
+    AnswerFileDialog(this, path, &dialogAnswered);
     Click(window.get(), "BtnOpen");
     QVERIFY(dialogAnswered);
     QCOMPARE(Label(window.get(), "TxtInfo")->text(), message);
@@ -369,7 +351,7 @@ void TestBatchWindow::exportPdf()
 {
     paste(QStringLiteral("5000\nabc\n10000\t1000\n"));
     const QString path = folder.filePath(QStringLiteral("批量.pdf"));
-    answerFileDialog(path);
+    AnswerFileDialog(this, path, &dialogAnswered);
     Click(window.get(), "BtnPdf");
     QVERIFY(dialogAnswered);
     QCOMPARE(Label(window.get(), "TxtInfo")->text(), QString());

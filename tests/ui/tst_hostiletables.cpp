@@ -7,12 +7,11 @@
 #include "../cli/CliRun.h"
 #include "PanelFixture.h"
 #include "batch/BatchModel.h"
-#include "batch/CsvText.h"
-#include "batch/TableFile.h"
 #include "batch/UFrmBatch.h"
+#include "core/batch/CsvText.h"
+#include "widgets/TableFile.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -86,8 +85,6 @@ private slots:
     void failedPdfLeavesTheOldFile();
 
 private:
-    void answerFileDialog(const QString &path);
-
     QTemporaryDir folder;
     bool dialogAnswered = false;
     int savedFiles = 0;
@@ -96,19 +93,6 @@ private:
 void TestHostileTables::initTestCase()
 {
     QVERIFY(folder.isValid());
-}
-
-void TestHostileTables::answerFileDialog(const QString &path)
-{
-    dialogAnswered = false;
-    QTimer::singleShot(0, this, [this, path] {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        dialog->selectFile(path);
-        static_cast<QDialog *>(dialog)->accept();
-        dialogAnswered = true;
-    });
 }
 
 void TestHostileTables::strangeTables_data()
@@ -212,7 +196,7 @@ void TestHostileTables::strangeTables()
     Choice(&window, "CmbType")
             ->setCurrentText(
                     QString::fromUtf8(incomeType->name.data(), qsizetype(incomeType->name.size())));
-    answerFileDialog(path);
+    AnswerFileDialog(this, path, &dialogAnswered);
     Click(&window, "BtnOpen");
     QVERIFY(dialogAnswered);
     QTRY_VERIFY_WITH_TIMEOUT(!window.Model()->IsBusy(), 60000);
@@ -237,7 +221,7 @@ void TestHostileTables::strangeTables()
     if (!rows.isEmpty()) {
         const QString savedPath
                 = folder.filePath(QStringLiteral("结果%1.csv").arg(++savedFiles)); // each new
-        answerFileDialog(savedPath);
+        AnswerFileDialog(this, savedPath, &dialogAnswered);
         Click(&window, "BtnSave");
         QVERIFY(dialogAnswered);
         saved = ReadBytes(savedPath);
@@ -250,7 +234,7 @@ void TestHostileTables::strangeTables()
 
         // Read back, it is the same table.
         const QList<QStringList> before = Shown(grid->model());
-        answerFileDialog(savedPath);
+        AnswerFileDialog(this, savedPath, &dialogAnswered);
         Click(&window, "BtnOpen");
         QTRY_VERIFY_WITH_TIMEOUT(!window.Model()->IsBusy(), 60000);
         QCOMPARE(Label(&window, "TxtInfo")->text(), QString());

@@ -6,7 +6,7 @@
 #include "ExpectedTexts.h"
 #include "PanelFixture.h"
 #include "cli/CliRun.h"
-#include "panels/PanelMessages.h"
+#include "core/rules/PanelMessages.h"
 #include "taxyear/SettlementTab.h"
 #include "taxyear/TaxYearModel.h"
 #include "taxyear/TaxYearWindow.h"
@@ -14,7 +14,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -315,15 +314,7 @@ void TestSettlementTab::addRemoveCopyAndExport()
     QVERIFY(folder.isValid());
     const QString path = folder.filePath(QStringLiteral("年度汇算.pdf"));
     bool answered = false;
-    QTimer::singleShot(0, this, [path, &answered] {
-        if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
-            dialog->selectFile(path);
-            static_cast<QDialog *>(dialog)->accept();
-            answered = true;
-        } else if (QWidget *modal = QApplication::activeModalWidget()) {
-            modal->close();
-        }
-    });
+    AnswerFileDialog(this, path, &answered);
     Click(window.get(), "BtnPdfSettle");
     QVERIFY(answered);
     QCOMPARE(shown("TxtSettleInfo"), QString());
@@ -355,18 +346,8 @@ void TestSettlementTab::savedAndOpenedWithTheYear()
 
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    const auto fileDialog = [this](const QString &path) {
-        QTimer::singleShot(0, this, [path] {
-            if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
-                dialog->selectFile(path);
-                static_cast<QDialog *>(dialog)->accept();
-            } else if (QWidget *modal = QApplication::activeModalWidget()) {
-                modal->close();
-            }
-        });
-    };
     const QString path = folder.filePath(QStringLiteral("2024.csv"));
-    fileDialog(path);
+    AnswerFileDialog(this, path);
     Click(window.get(), "BtnSave");
     const QByteArray bytes = ReadBytes(path);
     QVERIFY2(bytes.contains("\r\n大病医疗,20000,公益慈善捐赠,abc,个人养老金,,"
@@ -380,7 +361,7 @@ void TestSettlementTab::savedAndOpenedWithTheYear()
     payments()->selectAll();
     Click(window.get(), "BtnRemovePayment");
     QCOMPARE(payments()->rowCount(), 0);
-    fileDialog(path);
+    AnswerFileDialog(this, path);
     Click(window.get(), "BtnOpen");
     const qinghe::SettlementInput after = window->Settlement()->Input();
     QCOMPARE(after.illness, before.illness);
@@ -399,7 +380,7 @@ void TestSettlementTab::savedAndOpenedWithTheYear()
     // A file of the year table alone: no payment or field left from before.
     const QString bare = folder.filePath(QStringLiteral("bare.csv"));
     QVERIFY(WriteBytes(bare, bytes.left(bytes.indexOf("\r\n大病医疗") + 2)));
-    fileDialog(bare);
+    AnswerFileDialog(this, bare);
     Click(window.get(), "BtnOpen");
     QCOMPARE(payments()->rowCount(), 0);
     QCOMPARE(Text(window.get(), "EditIllness"), QString());

@@ -7,8 +7,8 @@
 #include "ExpectedTexts.h"
 #include "PanelFixture.h"
 #include "cli/CliRun.h"
+#include "core/taxyear/TaxYear.h"
 #include "shell/UMainForm.h"
-#include "taxyear/TaxYear.h"
 #include "taxyear/TaxYearDeductionDialog.h"
 #include "taxyear/TaxYearModel.h"
 #include "taxyear/TaxYearWindow.h"
@@ -17,7 +17,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDate>
-#include <QFileDialog>
 #include <QGlyphRun>
 #include <QGroupBox>
 #include <QJsonArray>
@@ -510,15 +509,7 @@ void TestTaxYearWindow::saveAndOpenAgain()
     const std::vector<std::vector<std::string>> before = window->Model()->TableTexts();
 
     const QString path = folder.filePath(QStringLiteral("工资"));
-    answerDialog([path](QWidget *modal) {
-        auto *dialog = qobject_cast<QFileDialog *>(modal);
-        if (!dialog) {
-            modal->close();
-            return;
-        }
-        dialog->selectFile(path);
-        static_cast<QDialog *>(dialog)->accept();
-    });
+    AnswerFileDialog(this, path, &dialogAnswered);
     Click(window.get(), "BtnSave");
     QVERIFY(dialogAnswered);
     const QByteArray bytes = ReadBytes(path + QStringLiteral(".csv"));
@@ -532,15 +523,7 @@ void TestTaxYearWindow::saveAndOpenAgain()
     window->Model()->Fill(Column::Wage, 0, 11, QStringLiteral("1"));
     Type(window.get(), "EditBonus", QString());
     dialogAnswered = false;
-    answerDialog([path](QWidget *modal) {
-        auto *dialog = qobject_cast<QFileDialog *>(modal);
-        if (!dialog) {
-            modal->close();
-            return;
-        }
-        dialog->selectFile(path + QStringLiteral(".csv"));
-        static_cast<QDialog *>(dialog)->accept();
-    });
+    AnswerFileDialog(this, path + QStringLiteral(".csv"), &dialogAnswered);
     Click(window.get(), "BtnOpen");
     QVERIFY(dialogAnswered);
     QCOMPARE(window->Model()->Input().year, 2017);
@@ -670,15 +653,7 @@ void TestTaxYearWindow::copyAndExportPdf()
     QCOMPARE(lines.at(13), QStringLiteral("合计\t72000.00\t9600.00\t\t\t\t4260.00\t58140.00\t"));
 
     const QString path = folder.filePath(QStringLiteral("全年.pdf"));
-    answerDialog([path](QWidget *modal) {
-        auto *dialog = qobject_cast<QFileDialog *>(modal);
-        if (!dialog) {
-            modal->close();
-            return;
-        }
-        dialog->selectFile(path);
-        static_cast<QDialog *>(dialog)->accept();
-    });
+    AnswerFileDialog(this, path, &dialogAnswered);
     Click(window.get(), "BtnPdf");
     QVERIFY(dialogAnswered);
     QCOMPARE(Label(window.get(), "TxtInfo")->text(), QString());

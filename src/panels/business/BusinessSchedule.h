@@ -2,7 +2,7 @@
 // The five-row schedule for the production and operation income of an
 // individual business, shared by the business and contract calculators.
 
-#include "panels/TaxBracket.h"
+#include "core/law/TaxBracket.h"
 
 #include <array>
 

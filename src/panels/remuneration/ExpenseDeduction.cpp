@@ -1,7 +1,7 @@
 #include "panels/remuneration/ExpenseDeduction.h"
 
+#include "core/rules/PanelMessages.h"
 #include "panels/NumberText.h"
-#include "panels/PanelMessages.h"
 
 namespace qinghe {
 

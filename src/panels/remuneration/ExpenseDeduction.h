@@ -3,7 +3,7 @@
 // remuneration, lease income or royalties before it is taxed, and the tax on
 // such a payment at a single flat rate.
 
-#include "panels/Calculation.h"
+#include "core/rules/Calculation.h"
 
 namespace qinghe {
 

@@ -1,10 +1,10 @@
 #include "panels/wage/BonusChartOverlay.h"
 
+#include "core/chart/BonusPlan.h"
+#include "core/law/TaxYearLaw.h"
+#include "core/rules/BonusRules.h"
 #include "panels/wage/BonusChartStyle.h"
-#include "panels/wage/BonusPlan.h"
-#include "panels/wage/BonusRules.h"
-#include "shell/TextAndFont.h"
-#include "taxyear/TaxYearLaw.h"
+#include "widgets/TextAndFont.h"
 
 #include <QChart>
 #include <QFontMetricsF>

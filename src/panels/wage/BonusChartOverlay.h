@@ -4,7 +4,7 @@
 // row, and the notes beside the bonus marked and the amount suggested, each
 // put where it hides neither the curve nor another text.
 
-#include "panels/TaxBracket.h"
+#include "core/law/TaxBracket.h"
 #include "panels/wage/BlindZone.h"
 
 #include <QFont>

@@ -1,8 +1,8 @@
 #include "panels/wage/BonusChartStyle.h"
 
-#include "panels/wage/AxisTicks.h"
-#include "shell/Colours.h"
-#include "shell/TextAndFont.h"
+#include "core/chart/AxisTicks.h"
+#include "widgets/Colours.h"
+#include "widgets/TextAndFont.h"
 
 #include <QChart>
 #include <QChartView>

@@ -1,7 +1,7 @@
 #include "panels/wage/UFrmAward.h"
 
 #include "panels/wage/BlindZoneWarning.h"
-#include "shell/Colours.h"
+#include "widgets/Colours.h"
 
 #include <QComboBox>
 #include <QGroupBox>

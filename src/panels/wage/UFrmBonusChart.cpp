@@ -1,13 +1,13 @@
 #include "panels/wage/UFrmBonusChart.h"
 
-#include "panels/wage/AxisTicks.h"
+#include "core/chart/AxisTicks.h"
+#include "core/chart/BonusPlan.h"
+#include "core/law/TaxYearLaw.h"
+#include "core/rules/BonusRules.h"
 #include "panels/wage/BonusChartOverlay.h"
 #include "panels/wage/BonusChartStyle.h"
-#include "panels/wage/BonusPlan.h"
-#include "panels/wage/BonusRules.h"
-#include "shell/Colours.h"
-#include "shell/TextAndFont.h"
-#include "taxyear/TaxYearLaw.h"
+#include "widgets/Colours.h"
+#include "widgets/TextAndFont.h"
 
 #include <QChart>
 #include <QChartView>

@@ -2,7 +2,7 @@
 // The seven-row monthly wage schedule and its three lookups, shared by the
 // wage, annual-bonus and wage-with-bonus calculators.
 
-#include "panels/TaxBracket.h"
+#include "core/law/TaxBracket.h"
 
 #include <array>
 

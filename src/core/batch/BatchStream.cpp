@@ -1,0 +1,119 @@
+#include "core/batch/BatchStream.h"
+
+#include <utility>
+
+namespace qinghe {
+
+CsvRow BatchCaptions(const IncomeType &type)
+{
+    CsvRow captions;
+    for (const AmountField &amount : type.amounts)
+        captions.emplace_back(amount.caption);
+    for (const ResultField &result : type.results)
+        captions.emplace_back(result.caption);
+    captions.emplace_back(BatchMessageCaption);
+    return captions;
+}
+
+void BatchTableRow(const BatchRow &row, CsvRow &cells)
+{
+    cells.clear();
+    cells.insert(cells.end(), row.amounts.begin(), row.amounts.end());
+    cells.insert(cells.end(), row.results.begin(), row.results.end());
+    cells.push_back(row.message);
+    if (!row.unread.empty())
+        cells.push_back(row.unread);
+}
+
+CsvRow BatchTotalsRow(const IncomeType &type, const BatchTotals &totals)
+{
+    CsvRow cells(type.amounts.size());
+    cells.front() = std::string(BatchTotalsCaption);
+    const std::vector<std::string> sums = totals.Texts();
+    cells.insert(cells.end(), sums.begin(), sums.end());
+    cells.push_back(totals.Message());
+    return cells;
+}
+
+BatchStream::BatchStream(IncomeKind kind, CalculationChoices choices)
+    : m_type(IncomeTypeOf(kind)), m_choices(std::move(choices)),
+      m_totals(kind, m_choices.decimalSeparator),
+      m_filter([this](BatchInputRow &amounts) { Write(amounts); })
+{ }
+
+BatchStream::~BatchStream() = default;
+
+void BatchStream::Start(std::string &out)
+{
+    m_out = &out;
+    if (m_started)
+        return;
+    m_started = true;
+    out += Utf8Bom;
+    AppendCsvRow(out, BatchCaptions(m_type), ',');
+}
+
+void BatchStream::Feed(std::string_view text, std::string &out)
+{
+    Start(out);
+    if (m_reader) {
+        m_reader->Feed(text, m_rows);
+        ReadRows();
+        return;
+    }
+    // Until the first line has ended, as DetectSeparator reads it.
+    std::size_t end = 0;
+    bool ended = false;
+    for (; end < text.size(); ++end) {
+        const char c = text[end];
+        if (c == '"')
+            m_firstLineQuoted = !m_firstLineQuoted;
+        else if (!m_firstLineQuoted && (c == '\n' || c == '\r')) {
+            ended = true;
+            break;
+        }
+    }
+    m_firstLine.append(text.data(), end);
+    if (!ended)
+        return;
+    m_reader
+            = std::make_unique<CsvReader>(DetectSeparator(m_firstLine, m_choices.decimalSeparator));
+    m_reader->Feed(m_firstLine, m_rows);
+    m_firstLine = std::string();
+    m_reader->Feed(text.substr(end), m_rows);
+    ReadRows();
+}
+
+void BatchStream::Finish(std::string &out)
+{
+    Start(out);
+    if (!m_reader) {
+        m_reader = std::make_unique<CsvReader>(
+                DetectSeparator(m_firstLine, m_choices.decimalSeparator));
+        m_reader->Feed(m_firstLine, m_rows);
+        m_firstLine = std::string();
+    }
+    m_reader->Finish(m_rows);
+    m_unclosedQuoteLine = m_reader->UnclosedQuoteLine();
+    ReadRows();
+    m_filter.Finish();
+    if (Rows() > 0)
+        AppendCsvRow(out, BatchTotalsRow(m_type, m_totals), ',');
+}
+
+void BatchStream::ReadRows()
+{
+    for (CsvRow &row : m_rows)
+        m_filter.Take(std::move(row));
+    m_rows.clear();
+}
+
+void BatchStream::Write(const BatchInputRow &amounts)
+{
+    const BatchRow row = CalculateBatchRow(m_type.kind, amounts, m_choices);
+    m_totals.Add(row);
+    BatchTableRow(row, m_cells);
+    AppendCsvRow(*m_out, m_cells, ',');
+}
+
+} // namespace qinghe

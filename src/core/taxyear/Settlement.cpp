@@ -1,0 +1,405 @@
+#include "core/taxyear/Settlement.h"
+
+#include "core/money/CentsMath.h"
+#include "core/rules/PanelMessages.h"
+#include "core/taxyear/TaxYear.h"
+#include "core/taxyear/WorkingText.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace qinghe {
+
+std::string_view PaymentKindCaption(PaymentKind kind)
+{
+    switch (kind) {
+    case PaymentKind::Labour:
+        return "劳务报酬";
+    case PaymentKind::Author:
+        return "稿酬";
+    case PaymentKind::Royalty:
+        return "特许权使用费";
+    }
+    return {};
+}
+
+std::string_view SettlementFieldCaption(SettlementField field)
+{
+    switch (field) {
+    case SettlementField::Year:
+        return "年度";
+    case SettlementField::Wage:
+        return "工资薪金";
+    case SettlementField::Insurance:
+        return "专项扣除";
+    case SettlementField::Special:
+        return "专项附加扣除";
+    case SettlementField::Other:
+        return "其他扣除";
+    case SettlementField::Pension:
+        return "个人养老金";
+    case SettlementField::Illness:
+        return "大病医疗";
+    case SettlementField::Donation:
+        return "公益慈善捐赠";
+    case SettlementField::Withheld:
+        return "工资已预扣税额";
+    case SettlementField::Bonus:
+        return "年终奖";
+    case SettlementField::Payment:
+        return "劳务报酬、稿酬、特许权使用费";
+    }
+    return {};
+}
+
+PaymentFigures AdvanceWithholding(PaymentKind kind, Cents payment, int year)
+{
+    const AdvanceLawPeriod &law = AdvanceLawOf(year);
+    const Share authorShare = ShareOf(law.authorShare);
+    PaymentFigures f;
+    f.payment = payment;
+    Cents amount = 0;
+    if (payment <= LawCents(law.fixedExpenseUpTo)) {
+        amount = payment - LawCents(law.fixedExpense);
+        if (kind == PaymentKind::Author)
+            amount = ShareOfCents(amount, authorShare);
+    } else {
+        const Share rest = ShareOf(1 - law.expenseRate);
+        amount = ShareOfCents(payment, kind == PaymentKind::Author ? rest * authorShare : rest);
+    }
+    f.incomeAmount = std::max<Cents>(amount, 0);
+    if (kind == PaymentKind::Labour) {
+        const TaxBracket &row = FindRowOfCents(*law.labour, f.incomeAmount);
+        f.rate = row.rate;
+        f.quickDeduction = LawCents(row.quickDeduction);
+        if (f.incomeAmount > 0)
+            f.tax = std::max<Cents>(RowTax(row, f.incomeAmount), 0);
+    } else {
+        f.rate = law.flatRate;
+        f.tax = ShareOfCents(f.incomeAmount, ShareOf(law.flatRate));
+    }
+    f.afterTax = payment - f.tax;
+    return f;
+}
+
+PaymentResult CalculatePayment(PaymentKind kind, std::string_view amountText, int year,
+                               std::string_view decimalSeparator)
+{
+    PaymentResult r;
+    r.kind = kind;
+    const CentsReading amount = ParseCents(TrimText(amountText), decimalSeparator);
+    if (amount.outcome != CentsReading::Read) {
+        r.message = CentsRefusalMessage(amount.outcome);
+        return r;
+    }
+    if (!(amount.cents > 0)) {
+        r.message = messages::IncomeNotPositive;
+        return r;
+    }
+    r.figures = AdvanceWithholding(kind, amount.cents, year);
+    const PaymentFigures *f = &r.figures;
+    const AdvanceLawPeriod &law = AdvanceLawOf(year);
+    const std::string_view sep = decimalSeparator;
+    r.computed = true;
+    r.incomeAmount = FormatCents(f->incomeAmount, sep);
+    r.rate = FormatRate(f->rate, sep);
+    r.quickDeduction = FormatCents(f->quickDeduction, sep);
+    r.tax = FormatCents(f->tax, sep);
+    r.afterTax = FormatCents(f->afterTax, sep);
+    WorkingText w{sep, {}};
+    w.Named(PaymentKindCaption(kind), f->payment);
+    const bool fixed = f->payment <= LawCents(law.fixedExpenseUpTo);
+    if (fixed)
+        w.Add(" − ").Amount(LawCents(law.fixedExpense));
+    else
+        w.Add(" × ").Add(FormatRate(1 - law.expenseRate, sep));
+    if (kind == PaymentKind::Author)
+        w.Add(fixed ? "，再 × " : " × ").Add(FormatRate(law.authorShare, sep));
+    if (fixed && f->payment <= LawCents(law.fixedExpense))
+        w.Add("，不大于0");
+    w.Add(" = ").Named("收入额", f->incomeAmount).Add("\n");
+    w.Named("收入额", f->incomeAmount).Add(" × 预扣率 ").Add(r.rate);
+    if (kind == PaymentKind::Labour)
+        w.Add(" − ").Named("速算扣除数", f->quickDeduction);
+    w.Add(" = ").Named("预扣税额", f->tax);
+    r.working = std::move(w.text);
+    return r;
+}
+
+namespace {
+
+// 10^15 yuan: the payments' sum stays below it, as one amount does.
+constexpr Cents MaxPaymentsSum = 100'000'000'000'000'000;
+
+struct Amounts {
+    Cents wage = 0, insurance = 0, special = 0, other = 0, pension = 0, illness = 0, donation = 0,
+          withheld = 0, bonus = 0;
+    Cents labour = 0, author = 0, royalty = 0, advance = 0; ///< the payments' sums
+};
+
+SettlementFigures Figures(const Amounts &a, int year, BonusTreatment treatment)
+{
+    const SettlementLawPeriod &law = SettlementLawOf(year);
+    const bool combined = treatment == BonusTreatment::Combined;
+    const Share incomeShare = ShareOf(law.incomeShare);
+    SettlementFigures f;
+    f.treatment = treatment;
+    const Cents wages = a.wage + (combined ? a.bonus : 0);
+    f.grossIncome = wages + a.labour + a.author + a.royalty;
+    f.income = wages
+            + SumOfShares({{a.labour, incomeShare},
+                           {a.author, incomeShare * ShareOf(law.authorShare)},
+                           {a.royalty, incomeShare}});
+    f.deduction = LawCents(law.yearDeduction);
+    f.insurance = a.insurance;
+    f.special = a.special;
+    f.illness = std::clamp<Cents>(a.illness - LawCents(law.illnessFloor), 0,
+                                  LawCents(law.illnessLimit));
+    f.pension = std::min(a.pension, LawCents(PersonalPensionLimit(year)));
+    f.other = a.other + f.pension;
+    f.beforeDonation = f.income - (f.deduction + f.insurance + f.special + f.illness + f.other);
+    f.donation = std::min(
+            a.donation,
+            std::max<Cents>(ShareOfCents(f.beforeDonation, ShareOf(law.donationShare)), 0));
+    f.taxableIncome = f.beforeDonation - f.donation;
+    f.taxed = f.taxableIncome > 0;
+    if (f.taxed) {
+        const TaxBracket &row = FindRowOfCents(AnnualSchedule, f.taxableIncome);
+        f.rate = row.rate;
+        f.quickDeduction = LawCents(row.quickDeduction);
+    }
+    f.tax = AnnualTableTax(f.taxableIncome);
+    if (!combined && a.bonus > 0)
+        f.bonusTax = SeparateBonusTax(a.bonus);
+    f.totalTax = f.tax + f.bonusTax;
+    f.withheld = a.withheld + a.advance;
+    f.balance = f.totalTax - f.withheld;
+    return f;
+}
+
+SettlementWay Way(const SettlementFigures &f, const Amounts &a, int year, std::string_view sep)
+{
+    const SettlementLawPeriod &law = SettlementLawOf(year);
+    const bool combined = f.treatment == BonusTreatment::Combined;
+    SettlementWay w;
+    w.figures = f;
+    const Cents deductions = f.deduction + f.insurance + f.special + f.illness + f.other;
+    w.grossIncome = FormatCents(f.grossIncome, sep);
+    w.income = FormatCents(f.income, sep);
+    w.deductions = FormatCents(deductions + f.donation, sep);
+    w.taxableIncome = FormatCents(f.taxed ? f.taxableIncome : 0, sep);
+    w.rate = FormatRate(f.rate, sep);
+    w.quickDeduction = FormatCents(f.quickDeduction, sep);
+    w.tax = FormatCents(f.tax, sep);
+    w.bonusTax = FormatCents(f.bonusTax, sep);
+    w.totalTax = FormatCents(f.totalTax, sep);
+    w.withheld = FormatCents(f.withheld, sep);
+    // The balance in cents decides the verdict.
+    const Cents balance = f.balance;
+    w.balance = FormatCents(balance, sep);
+    if (balance > 0) {
+        const bool lowIncome = f.grossIncome <= LawCents(law.exemptIncomeUpTo);
+        const bool small = balance <= LawCents(law.exemptBalanceUpTo);
+        w.exempt = lowIncome || small;
+        w.verdict = "应补税 " + w.balance;
+        if (lowIncome)
+            w.verdict += "：综合所得收入不超过" + FormatGeneral(law.exemptIncomeUpTo, sep)
+                    + "元，无需办理年度汇算";
+        else if (small)
+            w.verdict += "：应补税额不超过" + FormatGeneral(law.exemptBalanceUpTo, sep)
+                    + "元，无需办理年度汇算";
+        else
+            w.verdict += "，需办理年度汇算";
+    } else if (balance < 0) {
+        w.verdict = "应退税 " + FormatCents(-balance, sep) + "：办理年度汇算可申请退税";
+    } else {
+        w.exempt = true;
+        w.verdict = "已预缴税额与应纳税额一致，无需办理年度汇算";
+    }
+
+    WorkingText t{sep, {}};
+    t.Named("工资薪金", a.wage);
+    if (combined && a.bonus > 0)
+        t.Add(" + ").Named("年终奖", a.bonus);
+    t.Add(" + ")
+            .Named("劳务报酬", a.labour)
+            .Add(" × ")
+            .Add(FormatRate(law.incomeShare, sep))
+            .Add(" + ")
+            .Named("稿酬", a.author)
+            .Add(" × ")
+            .Add(FormatRate(law.incomeShare, sep))
+            .Add(" × ")
+            .Add(FormatRate(law.authorShare, sep))
+            .Add(" + ")
+            .Named("特许权使用费", a.royalty)
+            .Add(" × ")
+            .Add(FormatRate(law.incomeShare, sep))
+            .Add(" = ")
+            .Named("收入额", f.income)
+            .Add("\n");
+    t.Named("收入额", f.income)
+            .Add(" − ")
+            .Named("减除费用", f.deduction)
+            .Add(" − ")
+            .Named("专项扣除", f.insurance)
+            .Add(" − ")
+            .Named("专项附加扣除", f.special)
+            .Add(" − ")
+            .Named("大病医疗", f.illness)
+            .Add(" − ")
+            .Named("其他扣除", f.other);
+    if (f.pension > 0 || a.pension > 0)
+        t.Add("（含个人养老金 ").Amount(f.pension).Add("）");
+    t.Add(" = ").Named("捐赠前应纳税所得额", f.beforeDonation).Add("\n");
+    if (a.illness > 0)
+        t.Named("大病医疗支出", a.illness)
+                .Add("，超过 ")
+                .Amount(LawCents(law.illnessFloor))
+                .Add(" 的部分在 ")
+                .Amount(LawCents(law.illnessLimit))
+                .Add(" 以内扣除：")
+                .Amount(f.illness)
+                .Add("\n");
+    if (a.donation > 0)
+        t.Named("捐赠", a.donation)
+                .Add("，不超过捐赠前应纳税所得额的 ")
+                .Add(FormatRate(law.donationShare, sep))
+                .Add("，扣除 ")
+                .Amount(f.donation)
+                .Add("\n");
+    t.Named("应纳税所得额", f.taxableIncome).Add("\n");
+    if (f.taxed)
+        t.Named("应纳税所得额", f.taxableIncome)
+                .Add(" × 税率 ")
+                .Add(w.rate)
+                .Add(" − ")
+                .Named("速算扣除数", f.quickDeduction)
+                .Add(" = ")
+                .Named("应纳税额", f.tax)
+                .Add("\n");
+    else
+        t.Add("应纳税所得额不大于0，").Named("应纳税额", 0).Add("\n");
+    if (!combined && a.bonus > 0)
+        t.Named("应纳税额", f.tax)
+                .Add(" + ")
+                .Named("年终奖单独计税", f.bonusTax)
+                .Add(" = ")
+                .Named("全年应纳税额", f.totalTax)
+                .Add("\n");
+    t.Named("全年应纳税额", f.totalTax)
+            .Add(" − ")
+            .Named("已预缴税额", f.withheld)
+            .Add("（工资 ")
+            .Amount(a.withheld)
+            .Add("，劳务报酬、稿酬、特许权使用费 ")
+            .Amount(a.advance)
+            .Add("） = ")
+            .Named("应补（退）税额", balance)
+            .Add("\n")
+            .Add(w.verdict);
+    w.working = std::move(t.text);
+    return w;
+}
+
+} // namespace
+
+SettlementResult CalculateSettlement(const SettlementInput &input)
+{
+    SettlementResult r;
+    r.year = input.year;
+    const std::string_view sep = input.decimalSeparator;
+    if (input.year < FirstSettlementYear)
+        r.refusals.push_back({SettlementField::Year, -1, "年度汇算自2019年度起办理"});
+
+    Amounts a;
+    struct FieldText {
+        SettlementField field;
+        const std::string &text;
+        Cents &value;
+        std::string_view negative;
+    };
+    const FieldText fields[] = {
+            {SettlementField::Wage, input.wage, a.wage, messages::WageNegative},
+            {SettlementField::Insurance, input.insurance, a.insurance, messages::InsuranceNegative},
+            {SettlementField::Special, input.special, a.special, messages::DeductionNegative},
+            {SettlementField::Other, input.other, a.other, messages::DeductionNegative},
+            {SettlementField::Pension, input.pension, a.pension, messages::DeductionNegative},
+            {SettlementField::Illness, input.illness, a.illness, messages::DeductionNegative},
+            {SettlementField::Donation, input.donation, a.donation, messages::DeductionNegative},
+            {SettlementField::Withheld, input.withheld, a.withheld, messages::WithheldNegative},
+            {SettlementField::Bonus, input.bonus, a.bonus, messages::IncomeNotPositive},
+    };
+    for (const FieldText &field : fields) {
+        const std::string text = TrimText(field.text);
+        if (text.empty())
+            continue;
+        const CentsReading amount = ParseCents(text, sep);
+        if (amount.outcome != CentsReading::Read)
+            r.refusals.push_back(
+                    {field.field, -1, std::string(CentsRefusalMessage(amount.outcome))});
+        else if (field.field == SettlementField::Bonus ? !(amount.cents > 0) : amount.cents < 0)
+            r.refusals.push_back({field.field, -1, std::string(field.negative)});
+        else
+            field.value = amount.cents;
+    }
+
+    // The payments' sum is bounded as one amount is, so that no figure passes
+    // what a count of cents holds.
+    Cents payments = 0;
+    for (std::size_t k = 0; k < input.payments.size(); ++k) {
+        const SettlementPayment &payment = input.payments[k];
+        if (TrimText(payment.amount).empty()) {
+            r.payments.emplace_back().kind = payment.kind;
+            continue;
+        }
+        PaymentResult p = CalculatePayment(payment.kind, payment.amount,
+                                           std::max(input.year, FirstSettlementYear), sep);
+        if (p.computed && !(payments + p.figures.payment < MaxPaymentsSum)) {
+            p = PaymentResult{};
+            p.kind = payment.kind;
+            p.message = messages::SumTooLarge;
+        }
+        if (!p.computed) {
+            r.refusals.push_back({SettlementField::Payment, static_cast<int>(k), p.message});
+        } else {
+            Cents &sum = payment.kind == PaymentKind::Labour ? a.labour
+                    : payment.kind == PaymentKind::Author    ? a.author
+                                                             : a.royalty;
+            sum += p.figures.payment;
+            payments += p.figures.payment;
+            a.advance += p.figures.tax;
+        }
+        r.payments.push_back(std::move(p));
+    }
+    if (!r.refusals.empty()) {
+        r.message = r.refusals.front().message;
+        return r;
+    }
+
+    const BonusTreatment used = BonusTreatmentAllowed(input.year, input.bonusTreatment)
+            ? input.bonusTreatment
+            : DefaultBonusTreatment(input.year);
+    const SettlementFigures figures = Figures(a, input.year, used);
+    r.computed = true;
+    r.bonusGiven = a.bonus > 0;
+    r.used = Way(figures, a, input.year, sep);
+    const bool both = BonusTreatmentAllowed(input.year, BonusTreatment::Separate)
+            && BonusTreatmentAllowed(input.year, BonusTreatment::Combined);
+    if (a.bonus > 0 && both) {
+        const BonusTreatment other = used == BonusTreatment::Separate ? BonusTreatment::Combined
+                                                                      : BonusTreatment::Separate;
+        SettlementWay otherWay = Way(Figures(a, input.year, other), a, input.year, sep);
+        const bool separateUsed = used == BonusTreatment::Separate;
+        r.separate = separateUsed ? r.used : otherWay;
+        r.combined = separateUsed ? std::move(otherWay) : r.used;
+        const Cents separate = r.separate->figures.balance;
+        const Cents combined = r.combined->figures.balance;
+        r.better = combined < separate ? BonusComparison::Combined
+                : separate < combined  ? BonusComparison::Separate
+                                       : BonusComparison::Equal;
+    }
+    return r;
+}
+
+} // namespace qinghe

@@ -1,0 +1,150 @@
+#pragma once
+// The year's settlement of comprehensive income (综合所得年度汇算, 2019 on):
+// labour, author's and royalty payments withheld one by one in advance
+// (公告2018年第61号), then the year's wages and payments taxed as one on the
+// annual table and compared with what was withheld. Texts in, texts out, as
+// the panels format them; the law is read from TaxYearLaw.h.
+
+#include "core/law/TaxYearLaw.h"
+#include "panels/NumberText.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qinghe {
+
+/// The caption of a kind of payment ("劳务报酬").
+std::string_view PaymentKindCaption(PaymentKind kind);
+
+/// One payment's advance withholding, in whole cents.
+struct PaymentFigures {
+    Cents payment = 0;
+    /// 收入额 (预扣预缴应纳税所得额), rounded half up to the cent: the payment
+    /// less 800 (at most 4000) or 20%, the author's then × 70%; 0 at 800 or less.
+    Cents incomeAmount = 0;
+    double rate = 0;
+    Cents quickDeduction = 0;
+    Cents tax = 0;      ///< income amount × rate, rounded half up to the cent, − quick deduction
+    Cents afterTax = 0; ///< payment − tax
+};
+
+/// One payment's advance withholding from its amount (≥ 0, below 10^15 yuan) in `year`.
+PaymentFigures AdvanceWithholding(PaymentKind kind, Cents payment, int year);
+
+/// One payment as a panel or a row of the payments' list shows it.
+struct PaymentResult {
+    PaymentKind kind = PaymentKind::Labour;
+    bool computed = false;
+    std::string message; ///< why the amount was refused (empty when computed)
+    PaymentFigures figures;
+    std::string incomeAmount, rate, quickDeduction, tax, afterTax;
+    std::string working; ///< 计算过程, lines joined by "\n"
+};
+
+/// One payment from its text: refused when not an amount in whole cents
+/// below 10^15 yuan, or not above 0.
+PaymentResult CalculatePayment(PaymentKind kind, std::string_view amountText, int year,
+                               std::string_view decimalSeparator = DefaultDecimalSeparator);
+
+/// The fields of a settlement.
+enum class SettlementField {
+    Year,      ///< before 2019: no settlement
+    Wage,      ///< 工资薪金 of the year (the year table's total)
+    Insurance, ///< 专项扣除
+    Special,   ///< 专项附加扣除 claimed during the year (without serious illness)
+    Other,     ///< 其他扣除 (commercial health insurance and the like), as typed
+    Pension,   ///< 个人养老金 (2022 on), up to its limit
+    Illness,   ///< 大病医疗: the costs the person paid in the year
+    Donation,  ///< 公益慈善捐赠
+    Withheld,  ///< tax withheld on the wages and the bonus (the year table's 纳税总额)
+    Bonus,     ///< the annual one-off bonus; empty: none
+    Payment,   ///< one labour, author's or royalty payment (see SettlementRefusal::index)
+};
+
+/// The caption of a field ("大病医疗").
+std::string_view SettlementFieldCaption(SettlementField field);
+
+/// One labour, author's or royalty payment of the list.
+struct SettlementPayment {
+    PaymentKind kind = PaymentKind::Labour;
+    std::string amount; ///< empty: the row is skipped
+    int month = 12;     ///< 1 to 12; shown only
+};
+
+/// Everything a settlement is calculated from, as typed. Empty fields are 0.
+struct SettlementInput {
+    int year = FirstSettlementYear;
+    std::string wage, insurance, special, other, pension, illness, donation, withheld, bonus;
+    /// The bonus's treatment used for the balance; one the year does not
+    /// allow is replaced by the one it does. Both are always shown.
+    BonusTreatment bonusTreatment = BonusTreatment::Separate;
+    std::vector<SettlementPayment> payments;
+    std::string decimalSeparator = std::string(DefaultDecimalSeparator);
+};
+
+/// A text refused: the field (and for a payment its index in the list). A
+/// payment that brings the payments' sum to 10^15 yuan or more is refused
+/// with SumTooLarge.
+struct SettlementRefusal {
+    SettlementField field;
+    int index = -1; ///< the payment's index; −1 for the other fields
+    std::string message;
+};
+
+/// The settlement with the bonus taxed one way, in whole cents.
+struct SettlementFigures {
+    BonusTreatment treatment = BonusTreatment::Separate;
+    Cents grossIncome = 0; ///< 综合所得收入: wages (+ a combined bonus) + the payments
+    /// 收入额: wages + labour × 80% + author's × 56% + royalties × 80%, summed
+    /// exactly and rounded half up to the cent once.
+    Cents income = 0;
+    Cents deduction = 0; ///< 减除费用 60000
+    Cents insurance = 0;
+    Cents special = 0;        ///< as typed, without serious illness
+    Cents illness = 0;        ///< the serious-illness costs deducted
+    Cents other = 0;          ///< other deductions with the pension deducted
+    Cents pension = 0;        ///< the personal pension deducted (capped)
+    Cents beforeDonation = 0; ///< income less all of the above
+    /// The donations deducted: at most 30% of beforeDonation, rounded half up to the cent.
+    Cents donation = 0;
+    Cents taxableIncome = 0; ///< may be 0 or less
+    bool taxed = false;      ///< taxableIncome > 0
+    double rate = 0;
+    Cents quickDeduction = 0;
+    Cents tax = 0;      ///< on the annual table, rounded half up to the cent
+    Cents bonusTax = 0; ///< a separate bonus's own tax; 0 when combined
+    Cents totalTax = 0; ///< tax + bonusTax
+    Cents withheld = 0; ///< the wages' withholding + every payment's, as shown
+    Cents balance = 0;  ///< totalTax − withheld: > 0 to pay, < 0 a refund
+};
+
+/// One way of the settlement as the window shows it.
+struct SettlementWay {
+    SettlementFigures figures;
+    std::string grossIncome, income, deductions, taxableIncome, rate, quickDeduction, tax, bonusTax,
+            totalTax, withheld, balance;
+    bool exempt = false; ///< no settlement required
+    std::string verdict; ///< 应补 / 应退 / 无需补退, and why no settlement is needed
+    std::string working; ///< 计算过程, lines joined by "\n"
+};
+
+/// What a settlement gives back.
+struct SettlementResult {
+    int year = FirstSettlementYear;
+    std::vector<PaymentResult> payments;     ///< one for each row of the list, in order
+    std::vector<SettlementRefusal> refusals; ///< in the order of SettlementField, payments last
+    bool computed = false;                   ///< no refusal: the ways below hold
+    bool bonusGiven = false;                 ///< a bonus was read
+    SettlementWay used;                      ///< by the treatment used
+    /// Both ways when a bonus is given and the year allows both (2019 to 2027).
+    std::optional<SettlementWay> separate, combined;
+    std::optional<BonusComparison> better; ///< the lower balance, or that both are equal
+    std::string message;                   ///< the first refusal's message, else empty
+};
+
+/// Calculates a settlement from its texts.
+SettlementResult CalculateSettlement(const SettlementInput &input);
+
+} // namespace qinghe

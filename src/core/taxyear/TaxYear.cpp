@@ -1,0 +1,713 @@
+#include "core/taxyear/TaxYear.h"
+
+#include "core/money/CentsMath.h"
+#include "core/rules/PanelMessages.h"
+#include "core/taxyear/WorkingText.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace qinghe {
+
+std::string_view YearFieldCaption(YearField field)
+{
+    switch (field) {
+    case YearField::Wage:
+        return "税前工资";
+    case YearField::Insurance:
+        return "五险一金";
+    case YearField::Special:
+        return "专项附加扣除";
+    case YearField::Other:
+        return "其他扣除";
+    case YearField::Bonus:
+        return "年终奖";
+    }
+    return {};
+}
+
+namespace {
+
+// The first day of the cumulative method: the special additional and other
+// deductions exist from then on.
+const LawDate &CumulativeFrom()
+{
+    static const LawDate from = [] {
+        for (const WageLawPeriod &period : WageLawPeriods()) {
+            if (period.method == WithholdingMethod::Cumulative)
+                return period.from;
+        }
+        return LawDate{9999, 1, 1};
+    }();
+    return from;
+}
+
+bool IsCumulativeYear(int year)
+{
+    return WageLawOn({year, 1, 1}).method == WithholdingMethod::Cumulative;
+}
+
+int ClampMonth(int month)
+{
+    return std::clamp(month, 1, YearMonths);
+}
+
+} // namespace
+
+bool YearFieldUsed(int year, YearField field)
+{
+    if (field == YearField::Special || field == YearField::Other)
+        return CumulativeFrom() <= LawDate{year, 12, 31};
+    return true;
+}
+
+YearWithholding::YearWithholding(TaxYearInput input)
+{
+    SetInput(std::move(input));
+}
+
+void YearWithholding::SetInput(TaxYearInput input)
+{
+    m_input = std::move(input);
+    for (int month = 1; month <= YearMonths; ++month) {
+        for (int column = 0; column < YearColumns; ++column)
+            ReadCell(month, column);
+    }
+    ReadBonus();
+    Calculate();
+}
+
+void YearWithholding::SetCell(int month, YearField column, std::string text)
+{
+    const int col = static_cast<int>(column);
+    if (month < 1 || month > YearMonths || col < 0 || col >= YearColumns)
+        return;
+    m_input.cells[static_cast<std::size_t>(month - 1)][static_cast<std::size_t>(col)]
+            = std::move(text);
+    ReadCell(month, col);
+    Calculate();
+}
+
+void YearWithholding::SetBonus(std::string text, int month, BonusTreatment treatment)
+{
+    m_input.bonus = std::move(text);
+    m_input.bonusMonth = month;
+    m_input.bonusTreatment = treatment;
+    ReadBonus();
+    Calculate();
+}
+
+void YearWithholding::SetYear(int year, ThresholdKind kind, bool firstJob, bool lowIncomeLastYear)
+{
+    const bool columnsChange = YearFieldUsed(year, YearField::Special)
+            != YearFieldUsed(m_input.year, YearField::Special);
+    m_input.year = year;
+    m_input.thresholdKind = kind;
+    m_input.firstJob = firstJob;
+    m_input.lowIncomeLastYear = lowIncomeLastYear;
+    if (columnsChange) {
+        for (int month = 1; month <= YearMonths; ++month) {
+            ReadCell(month, static_cast<int>(YearField::Special));
+            ReadCell(month, static_cast<int>(YearField::Other));
+        }
+    }
+    Calculate();
+}
+
+void YearWithholding::SetDecimalSeparator(std::string separator)
+{
+    TaxYearInput input = std::move(m_input);
+    input.decimalSeparator = std::move(separator);
+    SetInput(std::move(input));
+}
+
+void YearWithholding::ReadCell(int month, int column)
+{
+    Cell &cell = m_cells[static_cast<std::size_t>(month - 1)][static_cast<std::size_t>(column)];
+    cell = Cell{};
+    const auto field = static_cast<YearField>(column);
+    if (!YearFieldUsed(m_input.year, field)) {
+        cell.read = true;
+        return;
+    }
+    const std::string text = TrimText(
+            m_input.cells[static_cast<std::size_t>(month - 1)][static_cast<std::size_t>(column)]);
+    if (text.empty()) {
+        cell.read = true;
+        return;
+    }
+    cell.empty = false;
+    const CentsReading amount = ParseCents(text, m_input.decimalSeparator);
+    if (amount.outcome != CentsReading::Read) {
+        cell.message = CentsRefusalMessage(amount.outcome);
+        return;
+    }
+    if (amount.cents < 0) {
+        cell.message = field == YearField::Wage ? messages::WageNegative
+                : field == YearField::Insurance ? messages::InsuranceNegative
+                                                : messages::DeductionNegative;
+        return;
+    }
+    cell.read = true;
+    cell.value = amount.cents;
+}
+
+void YearWithholding::ReadBonus()
+{
+    m_bonus = Cell{};
+    const std::string text = TrimText(m_input.bonus);
+    if (text.empty()) {
+        m_bonus.read = true;
+        return;
+    }
+    m_bonus.empty = false;
+    const CentsReading amount = ParseCents(text, m_input.decimalSeparator);
+    if (amount.outcome != CentsReading::Read)
+        m_bonus.message = CentsRefusalMessage(amount.outcome);
+    else if (!(amount.cents > 0))
+        m_bonus.message = messages::IncomeNotPositive;
+    else {
+        m_bonus.read = true;
+        m_bonus.value = amount.cents;
+    }
+}
+
+namespace {
+
+struct MonthAmounts {
+    bool employed;
+    Cents wage, insurance, special, other;
+};
+
+using Amounts = std::array<MonthAmounts, YearMonths>;
+
+// Cumulative withholding over months 1 to `last` (公告2018年第61号), the bonus
+// (0 for none) added to the income of `bonusMonth`: each month the
+// cumulative tax, rounded to the cent, less what the months before withheld.
+struct Pass {
+    std::array<YearMonthFigures, YearMonths> months{};
+    Cents withheld = 0; ///< the year's, over months 1 to `last`
+};
+
+Pass Cumulate(const TaxYearInput &input, const Amounts &amounts, int last, Cents bonus,
+              int bonusMonth)
+{
+    Pass pass;
+    Cents income = 0, insurance = 0, special = 0, other = 0, withheld = 0;
+    int employedMonths = 0;
+    const bool lowIncome = input.lowIncomeLastYear && LowIncomeRuleExists(input.year);
+    for (int month = 1; month <= last; ++month) {
+        const MonthAmounts &a = amounts[static_cast<std::size_t>(month - 1)];
+        YearMonthFigures &f = pass.months[static_cast<std::size_t>(month - 1)];
+        const bool bonusHere = bonus > 0 && month == bonusMonth;
+        f.employed = a.employed;
+        if (a.employed) {
+            ++employedMonths;
+            income += a.wage;
+            insurance += a.insurance;
+            special += a.special;
+            other += a.other;
+        }
+        if (bonusHere)
+            income += bonus;
+        if (!a.employed && !bonusHere)
+            continue;
+        const WageLawPeriod &law = WageLawOn({input.year, month, 1});
+        const Cents monthly = LawCents(law.residentDeduction);
+        Cents deduction = monthly * employedMonths;
+        if (input.firstJob && FirstJobRuleFrom <= LawDate{input.year, month, 1})
+            deduction = monthly * month;
+        if (lowIncome)
+            deduction = std::max(deduction, LawCents(LowIncomeDeduction));
+        f.income = income;
+        f.deduction = deduction;
+        f.insurance = insurance;
+        f.special = special;
+        f.other = other;
+        f.taxableIncome = income - (deduction + insurance + special + other);
+        f.taxed = f.taxableIncome > 0;
+        if (f.taxed) {
+            const TaxBracket &row = FindRowOfCents(AnnualSchedule, f.taxableIncome);
+            f.rate = row.rate;
+            f.quickDeduction = LawCents(row.quickDeduction);
+            f.tax = RowTax(row, f.taxableIncome);
+        }
+        f.withheldBefore = withheld;
+        f.withheld = std::max<Cents>(0, f.tax - withheld);
+        withheld += f.withheld;
+        f.afterTax = (a.employed ? a.wage - a.insurance : 0) + (bonusHere ? bonus : 0) - f.withheld;
+    }
+    pass.withheld = withheld;
+    return pass;
+}
+
+// A month before 2019 on its own: wage − insurance − the deduction on the
+// month's schedule.
+YearMonthFigures MonthOnItsOwn(const MonthAmounts &a, Cents deduction, const TaxSchedule &schedule)
+{
+    YearMonthFigures f;
+    f.employed = true;
+    f.income = a.wage;
+    f.deduction = deduction;
+    f.insurance = a.insurance;
+    f.taxableIncome = a.wage - a.insurance - deduction;
+    f.taxed = f.taxableIncome > 0;
+    if (f.taxed) {
+        const TaxBracket &row = FindRowOfCents(schedule, f.taxableIncome);
+        f.rate = row.rate;
+        f.quickDeduction = LawCents(row.quickDeduction);
+        f.tax = RowTax(row, f.taxableIncome);
+    }
+    f.withheld = f.tax;
+    f.afterTax = a.wage - a.insurance - f.tax;
+    return f;
+}
+
+double Yuan(Cents cents)
+{
+    return static_cast<double>(cents) / 100;
+}
+
+std::string MonthlyWorking(const YearMonthFigures &f, const std::string &separator)
+{
+    WorkingText w{separator, {}};
+    w.Named("收入", f.income)
+            .Add(" − ")
+            .Named("五险一金", f.insurance)
+            .Add(" − ")
+            .Named("减除费用", f.deduction)
+            .Add(" = ")
+            .Named("应纳税所得额", f.taxableIncome)
+            .Add("\n");
+    if (f.taxed) {
+        w.Named("应纳税所得额", f.taxableIncome)
+                .Add(" × 税率 ")
+                .Add(FormatRate(f.rate, separator))
+                .Add(" − ")
+                .Named("速算扣除数", f.quickDeduction)
+                .Add(" = ")
+                .Named("应纳税额", f.tax);
+    } else {
+        w.Add("应纳税所得额不大于0，").Named("应纳税额", 0);
+    }
+    return std::move(w.text);
+}
+
+std::string CumulativeWorking(const YearMonthFigures &f, Cents bonusIncluded, bool fromJanuary,
+                              bool lowIncome, const std::string &separator)
+{
+    WorkingText w{separator, {}};
+    w.Named("累计收入", f.income);
+    if (bonusIncluded > 0)
+        w.Add("（含年终奖 ").Amount(bonusIncluded).Add("）");
+    w.Add(" − ").Named("累计减除费用", f.deduction);
+    if (lowIncome)
+        w.Add("（上年收入不超过6万元，自1月起按6万元）");
+    else if (fromJanuary)
+        w.Add("（本年首次取得工资，自1月起计算）");
+    w.Add(" − ")
+            .Named("累计专项扣除", f.insurance)
+            .Add(" − ")
+            .Named("累计专项附加扣除", f.special)
+            .Add(" − ")
+            .Named("累计其他扣除", f.other)
+            .Add(" = ")
+            .Named("累计应纳税所得额", f.taxableIncome)
+            .Add("\n");
+    if (f.taxed) {
+        w.Named("累计应纳税所得额", f.taxableIncome)
+                .Add(" × 税率 ")
+                .Add(FormatRate(f.rate, separator))
+                .Add(" − ")
+                .Named("速算扣除数", f.quickDeduction)
+                .Add(" = ")
+                .Named("累计应纳税额", f.tax)
+                .Add("\n");
+    } else {
+        w.Add("累计应纳税所得额不大于0，").Named("累计应纳税额", 0).Add("\n");
+    }
+    const Cents due = f.tax - f.withheldBefore;
+    w.Named("累计应纳税额", f.tax).Add(" − ").Named("已预扣", f.withheldBefore).Add(" = ");
+    if (due < 0)
+        w.Amount(due).Add("，小于0，不退税：").Named("本月应预扣", 0);
+    else
+        w.Named("本月应预扣", f.withheld);
+    return std::move(w.text);
+}
+
+// The bonus on its own, its twelfth picking the row: "年终奖 ÷ 12 = …，适用
+// 税率 …" then the tax. `caption` names the amount taxed.
+void SeparateBonusWorking(WorkingText &w, std::string_view caption, Cents taxed,
+                          const TaxBracket &row, Cents tax)
+{
+    w.Named(caption, taxed)
+            .Add(" ÷ 12 = ")
+            .Amount(ShareOfCents(taxed, {1, YearMonths}))
+            .Add("，适用税率 ")
+            .Add(FormatRate(row.rate, w.separator))
+            .Add("，")
+            .Named("速算扣除数", LawCents(row.quickDeduction))
+            .Add("\n")
+            .Named(caption, taxed)
+            .Add(" × ")
+            .Add(FormatRate(row.rate, w.separator))
+            .Add(" − ")
+            .Amount(LawCents(row.quickDeduction))
+            .Add(" = ")
+            .Named("应纳税额", tax);
+}
+
+// Why `month` shows no figures: a text of its own refused, or, from 2019, a
+// month before it (`firstUncomputed`) not calculated, since each month's
+// withholding is cumulated from the ones before it.
+std::string UncomputedWorking(const std::vector<YearRefusal> &refusals, int month,
+                              int firstUncomputed, bool stoppedByBonus)
+{
+    for (const YearRefusal &refusal : refusals) {
+        if (refusal.month == month)
+            return "本月的“" + std::string(YearFieldCaption(refusal.field)) + "”未能读取（"
+                    + refusal.message + "），不计算";
+    }
+    if (month > firstUncomputed)
+        return std::to_string(firstUncomputed) + "月未能计算，其后各月的累计数无从得出，本月不计算";
+    if (stoppedByBonus)
+        return "并入本月收入的年终奖未能读取，本月及其后各月不计算";
+    return "本月未能计算";
+}
+
+// What the steps of a year's calculation hand on to each other.
+struct YearSteps {
+    const TaxYearInput &in;
+    TaxYearResult &r;
+    bool cumulative;
+    int bonusMonth;
+    Amounts amounts{};
+    std::array<bool, YearMonths> refused{};
+    bool bonusGiven = false; ///< a bonus text was typed, read or not
+    bool bonusRead = false;
+    Cents bonus = 0;
+    std::array<YearMonthFigures, YearMonths> shown{};
+    std::array<bool, YearMonths> computed{};
+    bool allMonths = true;
+    /// From 2019: the first month not calculated (the months after it cannot
+    /// be cumulated), and whether a combined bonus refused stopped it there.
+    int firstUncomputed = YearMonths + 1;
+    bool stoppedByBonus = false;
+    Cents yearWithoutBonus = 0; ///< from 2019: the year's withholding without the bonus
+
+    bool Combined() const { return r.bonus.treatment == BonusTreatment::Combined; }
+};
+
+// From 2019: the months cumulated up to the first one refused, with the bonus
+// in its month when it is taxed with the income, and the bonus both ways.
+void CumulativeMonths(YearSteps &s)
+{
+    YearBonusResult &b = s.r.bonus;
+    int firstRefused = YearMonths + 1;
+    for (int month = 1; month <= YearMonths; ++month) {
+        if (s.refused[static_cast<std::size_t>(month - 1)]) {
+            firstRefused = month;
+            break;
+        }
+    }
+    // A combined bonus refused: the months from its month on are not calculated.
+    if (s.Combined() && s.bonusGiven && !s.bonusRead)
+        firstRefused = std::min(firstRefused, s.bonusMonth);
+    const int last = firstRefused - 1;
+    const Pass without = Cumulate(s.in, s.amounts, last, 0, s.bonusMonth);
+    Pass with;
+    if (b.present)
+        with = Cumulate(s.in, s.amounts, last, s.bonus, s.bonusMonth);
+    const Pass &used = s.Combined() && b.present ? with : without;
+    for (int month = 1; month < firstRefused; ++month) {
+        s.shown[static_cast<std::size_t>(month - 1)]
+                = used.months[static_cast<std::size_t>(month - 1)];
+        s.computed[static_cast<std::size_t>(month - 1)] = true;
+    }
+    s.allMonths = firstRefused > YearMonths;
+    s.firstUncomputed = firstRefused;
+    s.stoppedByBonus = s.Combined() && s.bonusGiven && !s.bonusRead && firstRefused == s.bonusMonth
+            && !s.refused[static_cast<std::size_t>(firstRefused - 1)];
+    if (!b.present)
+        return;
+    if (BonusTreatmentAllowed(s.in.year, BonusTreatment::Separate))
+        b.taxSeparate = SeparateBonusTax(s.bonus);
+    if (s.allMonths) {
+        s.yearWithoutBonus = without.withheld;
+        b.taxCombined = with.withheld - without.withheld;
+    }
+}
+
+// Before 2019: each month on its own under the law of its period.
+void MonthsOnTheirOwn(YearSteps &s)
+{
+    for (int month = 1; month <= YearMonths; ++month) {
+        const std::size_t k = static_cast<std::size_t>(month - 1);
+        if (s.refused[k]) {
+            s.allMonths = false;
+            continue;
+        }
+        s.computed[k] = true;
+        if (!s.amounts[k].employed)
+            continue;
+        const WageLawPeriod &law = *s.r.periods[k];
+        const double deduction = s.in.thresholdKind == ThresholdKind::Foreign
+                ? law.foreignDeduction
+                : law.residentDeduction;
+        s.shown[k] = MonthOnItsOwn(s.amounts[k], LawCents(deduction), *law.monthly);
+    }
+}
+
+// Before 2019 the bonus on its own (国税发〔2005〕9号), after the shortfall of
+// its month's wage below the deduction; an empty month counts as no wage.
+void BonusBefore2019(YearSteps &s)
+{
+    YearBonusResult &b = s.r.bonus;
+    const std::size_t k = static_cast<std::size_t>(s.bonusMonth - 1);
+    if (!b.present || s.refused[k])
+        return;
+    const WageLawPeriod &law = *s.r.periods[k];
+    const Cents deduction
+            = LawCents(s.in.thresholdKind == ThresholdKind::Foreign ? law.foreignDeduction
+                                                                    : law.residentDeduction);
+    const MonthAmounts &a = s.amounts[k];
+    const Cents wageLessInsurance = a.employed ? a.wage - a.insurance : 0;
+    const Cents shortfall = wageLessInsurance >= deduction ? 0 : deduction - wageLessInsurance;
+    const Cents taxable = s.bonus - shortfall;
+    const TaxBracket &row = FindRowOfCents(*law.monthly, taxable, YearMonths);
+    const Cents tax = taxable > 0 ? RowTax(row, taxable) : 0;
+    b.taxSeparate = tax;
+    if (const BlindZone *zone = FindBlindZone(*law.monthly, Yuan(taxable))) {
+        b.blindZone = true;
+        b.blindZoneText = std::string(zone->text);
+    }
+    WorkingText w{s.in.decimalSeparator, {}};
+    w.Named("年终奖", s.bonus);
+    if (taxable != s.bonus)
+        w.Add(" − ").Named("当月工资低于减除费用的差额", shortfall);
+    w.Add(" = ").Named("计税奖金", taxable).Add("\n");
+    if (taxable > 0)
+        SeparateBonusWorking(w, "计税奖金", taxable, row, tax);
+    else
+        w.Add("计税奖金不大于0，").Named("应纳税额", 0);
+    b.working = std::move(w.text);
+}
+
+// The bonus's tax by the treatment used, the better one, the blind zone and the working.
+void BonusFigures(YearSteps &s)
+{
+    YearBonusResult &b = s.r.bonus;
+    if (!b.present)
+        return;
+    const std::string &sep = s.in.decimalSeparator;
+    const std::optional<Cents> &tax = s.Combined() ? b.taxCombined : b.taxSeparate;
+    if (tax) {
+        b.computed = true;
+        b.tax = *tax;
+        b.afterTax = b.amount - b.tax;
+        b.taxText = FormatCents(b.tax, sep);
+        b.afterTaxText = FormatCents(b.afterTax, sep);
+    }
+    if (b.taxSeparate)
+        b.taxSeparateText = FormatCents(*b.taxSeparate, sep);
+    if (b.taxCombined)
+        b.taxCombinedText = FormatCents(*b.taxCombined, sep);
+    if (b.taxSeparate && b.taxCombined)
+        b.better = *b.taxCombined < *b.taxSeparate ? BonusComparison::Combined
+                : *b.taxSeparate < *b.taxCombined  ? BonusComparison::Separate
+                                                   : BonusComparison::Equal;
+    if (s.cumulative && b.taxSeparate) {
+        if (const BlindZone *zone = FindBlindZone(ScheduleC, Yuan(s.bonus))) {
+            b.blindZone = true;
+            b.blindZoneText = std::string(zone->text);
+        }
+        if (!s.Combined()) {
+            WorkingText w{sep, {}};
+            SeparateBonusWorking(w, "年终奖", s.bonus,
+                                 FindRowOfCents(ScheduleC, s.bonus, YearMonths), *b.taxSeparate);
+            b.working = std::move(w.text);
+        }
+    }
+    if (s.Combined() && b.taxCombined) {
+        WorkingText w{sep, {}};
+        w.Named("全年预扣（含年终奖）", s.yearWithoutBonus + *b.taxCombined)
+                .Add(" − ")
+                .Named("全年预扣（不含年终奖）", s.yearWithoutBonus)
+                .Add(" = ")
+                .Named("年终奖应纳税额", *b.taxCombined);
+        b.working = std::move(w.text);
+    }
+    if (s.Combined())
+        b.blindZone = false, b.blindZoneText.clear();
+}
+
+// Each month's texts: its figures and working, or why it has none.
+void MonthTexts(YearSteps &s)
+{
+    const TaxYearInput &in = s.in;
+    const std::string &sep = in.decimalSeparator;
+    const bool lowIncome = in.lowIncomeLastYear && LowIncomeRuleExists(in.year);
+    const bool combinedBonus = s.Combined() && s.r.bonus.present;
+    for (int month = 1; month <= YearMonths; ++month) {
+        const std::size_t k = static_cast<std::size_t>(month - 1);
+        YearMonthResult &m = s.r.months[k];
+        m.month = month;
+        m.computed = s.computed[k];
+        if (!m.computed) {
+            m.working
+                    = UncomputedWorking(s.r.refusals, month,
+                                        s.cumulative ? s.firstUncomputed : month, s.stoppedByBonus);
+            continue;
+        }
+        const YearMonthFigures &f = s.shown[k];
+        m.figures = f;
+        const bool bonusHere = s.cumulative && combinedBonus && month == s.bonusMonth;
+        if (!f.employed && !bonusHere) {
+            m.working = "未任职，不计算";
+            continue;
+        }
+        m.taxableIncome = FormatCents(f.taxed ? f.taxableIncome : 0, sep);
+        m.rate = FormatRate(f.taxed ? f.rate : 0, sep);
+        m.quickDeduction = FormatCents(f.taxed ? f.quickDeduction : 0, sep);
+        m.withheld = FormatCents(f.withheld, sep);
+        m.afterTax = FormatCents(f.afterTax, sep);
+        if (s.cumulative) {
+            const bool fromJanuary = in.firstJob && FirstJobRuleFrom <= LawDate{in.year, month, 1};
+            const Cents included = combinedBonus && s.bonusMonth <= month ? s.bonus : 0;
+            m.working = CumulativeWorking(f, included, fromJanuary, lowIncome, sep);
+        } else {
+            m.working = MonthlyWorking(f, sep);
+        }
+    }
+}
+
+// The totals, once everything is calculated: each the sum of the figures shown.
+void Totals(YearSteps &s)
+{
+    TaxYearResult &r = s.r;
+    const YearBonusResult &b = r.bonus;
+    r.complete = s.allMonths && r.refusals.empty() && (!s.bonusGiven || b.computed);
+    if (!r.complete)
+        return;
+    for (std::size_t k = 0; k < YearMonths; ++k) {
+        if (s.amounts[k].employed) {
+            r.totalWage += s.amounts[k].wage;
+            r.totalInsurance += s.amounts[k].insurance;
+        }
+        r.totalWithheld += s.shown[k].withheld;
+        r.totalAfterTax += s.shown[k].afterTax;
+    }
+    const bool separateBonus = b.present && !s.Combined();
+    r.totalTax = r.totalWithheld + (separateBonus ? b.tax : 0);
+    r.yearAfterTax = r.totalAfterTax + (separateBonus ? b.afterTax : 0);
+    const std::string &sep = s.in.decimalSeparator;
+    r.totalWageText = FormatCents(r.totalWage, sep);
+    r.totalInsuranceText = FormatCents(r.totalInsurance, sep);
+    r.totalWithheldText = FormatCents(r.totalWithheld, sep);
+    r.totalAfterTaxText = FormatCents(r.totalAfterTax, sep);
+    r.yearAfterTaxText = FormatCents(r.yearAfterTax, sep);
+    r.totalTaxText = FormatCents(r.totalTax, sep);
+}
+
+} // namespace
+
+void YearWithholding::Calculate()
+{
+    const TaxYearInput &in = m_input;
+    TaxYearResult r;
+    r.year = in.year;
+    YearSteps s{in, r, IsCumulativeYear(in.year), ClampMonth(in.bonusMonth)};
+
+    // The texts refused, and the amounts read.
+    for (int month = 1; month <= YearMonths; ++month) {
+        const std::size_t k = static_cast<std::size_t>(month - 1);
+        const auto &cells = m_cells[k];
+        for (int column = 0; column < YearColumns; ++column) {
+            const Cell &cell = cells[static_cast<std::size_t>(column)];
+            if (!cell.read) {
+                r.refusals.push_back(
+                        {month, static_cast<YearField>(column), std::string(cell.message)});
+                s.refused[k] = true;
+            }
+        }
+        s.amounts[k]
+                = {!cells[0].empty, cells[0].value, cells[1].value, cells[2].value, cells[3].value};
+        r.periods[k] = &WageLawOn({in.year, month, 1});
+    }
+    if (!m_bonus.read)
+        r.refusals.push_back({0, YearField::Bonus, std::string(m_bonus.message)});
+    s.bonusGiven = !m_bonus.empty;
+    s.bonusRead = m_bonus.read;
+    s.bonus = m_bonus.read ? m_bonus.value : 0;
+
+    YearBonusResult &b = r.bonus;
+    b.present = s.bonusGiven && s.bonusRead;
+    b.amount = s.bonus;
+    b.treatment = BonusTreatmentAllowed(in.year, in.bonusTreatment)
+            ? in.bonusTreatment
+            : DefaultBonusTreatment(in.year);
+
+    if (s.cumulative) {
+        CumulativeMonths(s);
+    } else {
+        MonthsOnTheirOwn(s);
+        BonusBefore2019(s);
+    }
+    BonusFigures(s);
+    MonthTexts(s);
+    Totals(s);
+    if (!r.refusals.empty())
+        r.message = r.refusals.front().message;
+    else if (b.blindZone)
+        r.message = b.blindZoneText;
+    m_result = std::move(r);
+}
+
+TaxYearResult CalculateTaxYear(const TaxYearInput &input)
+{
+    return YearWithholding(input).Result();
+}
+
+Cents SeparateBonusTax(Cents bonus)
+{
+    return RowTax(FindRowOfCents(ScheduleC, bonus, YearMonths), bonus);
+}
+
+Cents AnnualTableTax(Cents taxableIncome)
+{
+    if (!(taxableIncome > 0))
+        return 0;
+    return RowTax(FindRowOfCents(AnnualSchedule, taxableIncome), taxableIncome);
+}
+
+SpecialDeductionTotal SpecialDeductionTotalOf(int year, const SpecialDeductionChoices &choices)
+{
+    using Kind = SpecialDeductionKind;
+    SpecialDeductionTotal total;
+    const auto amount = [year](Kind kind) { return SpecialDeductionAmount(kind, year); };
+    total.monthly += std::max(choices.children, 0) * amount(Kind::ChildEducation)
+            * (choices.childrenHalf ? 0.5 : 1.0);
+    total.monthly += std::max(choices.infants, 0) * amount(Kind::InfantCare)
+            * (choices.infantsHalf ? 0.5 : 1.0);
+    if (choices.degreeStudy)
+        total.monthly += amount(Kind::DegreeEducation);
+    if (choices.certificateYear)
+        total.once += amount(Kind::CertificateEducation);
+    if (choices.housingLoan) {
+        total.monthly += amount(Kind::HousingLoan);
+        if (choices.rentCityClass != 0)
+            total.problem = LoanWithRentProblem;
+    } else if (choices.rentCityClass >= 1 && choices.rentCityClass <= 3) {
+        total.monthly += amount(static_cast<Kind>(static_cast<int>(Kind::RentFirstClass)
+                                                  + choices.rentCityClass - 1));
+    }
+    if (choices.elderlyOnlyChild) {
+        total.monthly += amount(Kind::ElderlyOnlyChild);
+    } else if (choices.elderlySharedAmount > 0) {
+        total.monthly += std::min(choices.elderlySharedAmount, amount(Kind::ElderlyShared));
+    }
+    return total;
+}
+
+} // namespace qinghe

@@ -1,0 +1,247 @@
+#pragma once
+// A year of wages at one employer, month by month, under the law of each
+// month (TaxYearLaw.h): from the texts typed into the twelve rows to every
+// text the year window and `qinghe-cli year` show. Before 2019 each month is
+// taxed on its own; from 2019 by cumulative withholding (公告2018年第61号).
+// The annual one-off bonus is taxed on its own or, from 2019, with the year's
+// income, and from 2019 to 2027 both ways are given and the better marked.
+
+#include "core/law/TaxYearLaw.h"
+#include "panels/NumberText.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qinghe {
+
+/// The columns of a month's row, in the table's order, and the bonus field.
+enum class YearField {
+    Wage,      ///< 税前工资: empty = not employed that month; 0 = employed without pay
+    Insurance, ///< 五险一金 (专项扣除)
+    Special,   ///< 专项附加扣除 (2019 on)
+    Other,     ///< 其他扣除 (2019 on)
+    Bonus,     ///< the annual bonus's amount (not a column)
+};
+
+inline constexpr int YearColumns = 4; ///< Wage to Other
+inline constexpr int YearMonths = 12;
+
+/// The column captions, as the table heads them ("税前工资").
+std::string_view YearFieldCaption(YearField field);
+
+/// True when `field` is read in `year`: wage and insurance always, the special
+/// additional and other deductions from 2019, the bonus always.
+bool YearFieldUsed(int year, YearField field);
+
+/// Everything a tax year is calculated from, as typed.
+struct TaxYearInput {
+    int year = FirstTaxYear;
+    /// Before 2019 (to 2018-09 in effect): the resident deduction or the
+    /// larger one of foreigners and residents working abroad. Not read from 2019.
+    ThresholdKind thresholdKind = ThresholdKind::Resident;
+    /// cells[month − 1][column]: the texts of the twelve rows, columns in YearField order.
+    std::array<std::array<std::string, YearColumns>, YearMonths> cells;
+    bool firstJob = false; ///< 本年首次取得工资 (公告2020年第13号; from 2020-07)
+    bool lowIncomeLastYear = false; ///< 上年在本单位全年任职且收入不超过6万元 (2021 on)
+    std::string bonus;              ///< empty: no bonus
+    int bonusMonth = 12;            ///< 1 to 12, the month it is paid in
+    /// How the bonus is taxed; a treatment the year does not allow is replaced
+    /// by the one it does (before 2019 on its own, from 2028 with the income).
+    BonusTreatment bonusTreatment = BonusTreatment::Separate;
+    std::string decimalSeparator = std::string(DefaultDecimalSeparator);
+};
+
+/// A text refused: where, and the red text the panels give for that kind of field.
+struct YearRefusal {
+    int month;       ///< 1 to 12; 0 for the bonus
+    YearField field; ///< the column, or YearField::Bonus
+    std::string message;
+};
+
+/// The figures of one month in whole cents (for tests, the fuzzers and the
+/// chart). Amounts are read below 10^15 yuan, so no sum of a year can pass
+/// what a count of cents holds.
+struct YearMonthFigures {
+    bool employed = false; ///< the wage cell was not empty
+    /// The income counted: the month's wage (with the bonus when it is taxed
+    /// with the income in this month); from 2019 summed over the year to date.
+    Cents income = 0;
+    Cents deduction = 0;     ///< 减除费用 (cumulative from 2019)
+    Cents insurance = 0;     ///< 专项扣除 (cumulative from 2019)
+    Cents special = 0;       ///< 专项附加扣除 (cumulative; 0 before 2019)
+    Cents other = 0;         ///< 其他扣除 (cumulative; 0 before 2019)
+    Cents taxableIncome = 0; ///< income less all of the above; may be 0 or less
+    bool taxed = false;      ///< taxableIncome > 0
+    double rate = 0;
+    Cents quickDeduction = 0;
+    /// Before 2019 the month's tax; from 2019 the cumulative tax: taxable
+    /// income × rate rounded half up to the cent, less the quick deduction.
+    Cents tax = 0;
+    Cents withheldBefore = 0; ///< from 2019: the months before withheld this year, as shown
+    Cents withheld = 0;       ///< withheld this month: never negative
+    Cents afterTax = 0;       ///< wage (and a combined bonus) − insurance − withheld
+};
+
+/// One month as the table shows it. An empty month (not employed) and a month
+/// not calculated (a text refused in it or, from 2019, before it) show empty
+/// figures.
+struct YearMonthResult {
+    int month = 0;         ///< 1 to 12
+    bool computed = false; ///< the figures below hold
+    YearMonthFigures figures;
+    std::string taxableIncome; ///< 应纳税所得额 (累计 from 2019); "0.00" when not taxed
+    std::string rate;          ///< "20%" (FormatRate); "0%" when not taxed
+    std::string quickDeduction;
+    std::string withheld; ///< 本月应预扣 (2019 on) or the month's tax
+    std::string afterTax; ///< 税后工资
+    /// 计算过程: the month's working in words and numbers, lines joined by "\n";
+    /// for a month not calculated, why (its text refused, or an earlier month
+    /// not calculated from 2019).
+    std::string working;
+};
+
+/// The bonus's figures.
+struct YearBonusResult {
+    bool present = false;                                ///< a bonus amount was given and read
+    bool computed = false;                               ///< its tax by the treatment used holds
+    BonusTreatment treatment = BonusTreatment::Separate; ///< the one used
+    Cents amount = 0;                                    ///< the bonus read
+    Cents tax = 0;                                       ///< by the treatment used
+    Cents afterTax = 0;                                  ///< amount − tax
+    /// On its own (2019 to 2027: schedule C by its twelfth; before 2019 the
+    /// month's schedule after the wage's shortfall): the tax; nothing when the
+    /// law has no such treatment that year or it was not calculated.
+    std::optional<Cents> taxSeparate;
+    /// With the income (2019 on): the year's withholding with the bonus in its
+    /// month less the year's withholding without it.
+    std::optional<Cents> taxCombined;
+    /// The better of the two when both hold: the lower tax, or neither when equal.
+    std::optional<BonusComparison> better;
+    std::string taxText;         ///< FormatAmount(tax)
+    std::string taxSeparateText; ///< empty when nothing
+    std::string taxCombinedText; ///< empty when nothing
+    std::string afterTaxText;    ///< bonus − tax
+    /// Only when the bonus is taxed on its own: it lies in a blind zone of
+    /// the schedule its twelfth is looked up in (checked, before 2019, on the
+    /// bonus less the wage's shortfall, as the wage-and-bonus panel checks
+    /// it), and the zone's text, worded as the bonus panels word theirs.
+    bool blindZone = false;
+    std::string blindZoneText;
+    std::string working; ///< 计算过程 of the bonus's tax by the treatment used
+};
+
+/// What a tax year gives back.
+struct TaxYearResult {
+    int year = FirstTaxYear;
+    /// The periods of the law the months fall in (a year can hold two: 2008,
+    /// 2011, 2018); month m's is periods[m − 1].
+    std::array<const WageLawPeriod *, YearMonths> periods{};
+    std::array<YearMonthResult, YearMonths> months;
+    YearBonusResult bonus;
+    /// Texts refused, in reading order (month by month, columns left to right,
+    /// then the bonus). Refused texts are never read as zero.
+    std::vector<YearRefusal> refusals;
+    bool complete = false; ///< every month and the bonus calculated: the totals hold
+    /// The year's totals (0 and empty texts unless complete), each the sum of
+    /// the figures shown: the wages, the insurance, the withheld and the
+    /// after-tax columns (a bonus taxed with the income is in its month's
+    /// figures); the year's after-tax income: the after-tax column plus a
+    /// bonus's after-tax amount when it is taxed on its own, so that the two
+    /// treatments compare; and the whole tax: the withheld column plus a
+    /// bonus taxed on its own.
+    Cents totalWage = 0, totalInsurance = 0, totalWithheld = 0, totalAfterTax = 0, yearAfterTax = 0,
+          totalTax = 0;
+    std::string totalWageText, totalInsuranceText, totalWithheldText, totalAfterTaxText,
+            yearAfterTaxText, totalTaxText;
+    /// The red text of the window: the first refusal's message, else the
+    /// blind-zone warning of the bonus, else empty.
+    std::string message;
+};
+
+/// Calculates a year from its texts.
+TaxYearResult CalculateTaxYear(const TaxYearInput &input);
+
+/// A year kept for editing: the window's model. Each change reads only the
+/// text changed and calculates again; the result is always the one
+/// CalculateTaxYear gives for Input().
+class YearWithholding
+{
+public:
+    explicit YearWithholding(TaxYearInput input = {});
+
+    const TaxYearInput &Input() const { return m_input; }
+    const TaxYearResult &Result() const { return m_result; }
+
+    /// Replaces the text of `month` (1 to 12) in `column` (Wage to Other).
+    void SetCell(int month, YearField column, std::string text);
+    /// Replaces the bonus's amount text, its month and its treatment.
+    void SetBonus(std::string text, int month, BonusTreatment treatment);
+    /// Replaces everything but the cells and the bonus.
+    void SetYear(int year, ThresholdKind kind, bool firstJob, bool lowIncomeLastYear);
+    void SetDecimalSeparator(std::string separator);
+    /// Replaces everything.
+    void SetInput(TaxYearInput input);
+
+private:
+    struct Cell {
+        bool read = false; ///< the text is an amount in range
+        bool empty = true; ///< the text is empty (after trimming)
+        Cents value = 0;
+        std::string_view message; ///< why it was refused
+    };
+    void ReadCell(int month, int column);
+    void ReadBonus();
+    void Calculate();
+
+    TaxYearInput m_input;
+    std::array<std::array<Cell, YearColumns>, YearMonths> m_cells{};
+    Cell m_bonus;
+    TaxYearResult m_result;
+};
+
+/// The tax of an annual bonus taxed on its own from 2019 (财税〔2018〕164号):
+/// its twelfth picks the row of schedule C, bonus × rate rounded half up to
+/// the cent less the quick deduction.
+Cents SeparateBonusTax(Cents bonus);
+
+/// The annual-table tax of a year's cumulative taxable income, rounded half
+/// up to the cent (0 when the income is 0 or less).
+Cents AnnualTableTax(Cents taxableIncome);
+
+// ---- The special-additional-deduction helper ----
+
+/// What a person claims at the employer, as the helper asks it.
+struct SpecialDeductionChoices {
+    int children = 0;          ///< 子女教育: children claimed for
+    bool childrenHalf = false; ///< each parent 50% (otherwise 100%)
+    int infants = 0;           ///< 婴幼儿照护: children under three (2022 on)
+    bool infantsHalf = false;
+    bool degreeStudy = false;     ///< 继续教育（学历）
+    bool certificateYear = false; ///< a vocational certificate this year: 3600 once
+    bool housingLoan = false;     ///< 住房贷款利息
+    /// 住房租金: 0 none, 1/2/3 the city class (not with a housing loan).
+    int rentCityClass = 0;
+    bool elderlyOnlyChild = false; ///< 赡养老人 as the only child
+    /// 赡养老人 shared among siblings: this person's monthly share, capped at
+    /// the year's most; 0 when not shared.
+    double elderlySharedAmount = 0;
+};
+
+/// The helper's totals for `year`.
+struct SpecialDeductionTotal {
+    double monthly = 0; ///< the monthly column's amount
+    double once = 0;    ///< the certificate's 3600, for the month it is obtained
+    /// Why the choices cannot be claimed together (housing loan with rent),
+    /// empty when they can; the amounts are then of the loan alone.
+    std::string_view problem;
+};
+
+SpecialDeductionTotal SpecialDeductionTotalOf(int year, const SpecialDeductionChoices &choices);
+
+/// The problem text of a housing loan claimed with rent.
+inline constexpr std::string_view LoanWithRentProblem = "住房贷款利息和住房租金不能同时扣除";
+
+} // namespace qinghe

@@ -1,0 +1,92 @@
+#pragma once
+// The controls the windows over the panels build alike (the batch window,
+// the tax year window, its settlement tab and helper): a caption, a figure
+// shown read only, a choice, a button; and the cells a spreadsheet puts on
+// the clipboard.
+
+#include "core/batch/CsvText.h"
+#include "widgets/TextAndFont.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QStringList>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+/// A caption: plain text, bold when `bold`.
+inline QLabel *Caption(const char *name, const QString &text, QWidget *parent, bool bold = false)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    if (bold) {
+        QFont font = label->font();
+        font.setBold(true);
+        label->setFont(font);
+    }
+    return label;
+}
+
+/// Pairs `control` with its caption: the caption's mnemonic focuses it and
+/// screen readers name it by the caption.
+inline void Name(QWidget *control, QLabel *caption)
+{
+    caption->setBuddy(control);
+    control->setAccessibleName(caption->text());
+}
+
+/// A figure: plain text a person can select and copy.
+inline QLabel *Figure(const char *name, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+/// A choice among `items`, not editable.
+inline QComboBox *Choice(const char *name, const QStringList &items, QWidget *parent)
+{
+    auto *choice = new QComboBox(parent);
+    choice->setObjectName(QString::fromLatin1(name));
+    choice->setEditable(false);
+    choice->addItems(items);
+    return choice;
+}
+
+/// A button named for screen readers by its text; Enter in a field does not press it.
+inline QPushButton *Button(const char *name, const QString &text, QWidget *parent)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    button->setAccessibleName(text);
+    return button;
+}
+
+/// The clipboard's text as the rules read it.
+inline std::string ClipboardCoreText()
+{
+    return CoreText(QApplication::clipboard()->text());
+}
+
+/// The cells a spreadsheet copied: tab-separated lines. A first line that
+/// holds a text `isCaption` knows is a header and is left out; any other
+/// text stays, to be refused where it lands rather than dropped.
+inline std::vector<qinghe::CsvRow> PastedRows(const std::function<bool(const QString &)> &isCaption)
+{
+    std::vector<qinghe::CsvRow> rows = qinghe::ParseCsv(ClipboardCoreText(), '\t');
+    if (!rows.empty() && qinghe::IsHeaderRow(rows.front())
+        && std::any_of(rows.front().begin(), rows.front().end(),
+                       [&isCaption](const std::string &cell) {
+                           return isCaption(PanelText(cell).trimmed());
+                       }))
+        rows.erase(rows.begin());
+    return rows;
+}

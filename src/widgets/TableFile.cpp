@@ -1,0 +1,171 @@
+#include "widgets/TableFile.h"
+
+#include "widgets/TextAndFont.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QTemporaryFile>
+
+#include <optional>
+
+namespace {
+
+// Files larger than this are refused rather than read.
+constexpr qint64 MaxTableFileSize = qint64{64} * 1024 * 1024;
+
+QString FileName(const QString &path)
+{
+    return QFileInfo(path).fileName();
+}
+
+std::optional<std::string> Convert(QStringDecoder decoder, QByteArrayView bytes)
+{
+    if (!decoder.isValid())
+        return std::nullopt;
+    const QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    return CoreText(text);
+}
+
+// The bytes of a table as UTF-8 text, the byte-order mark dropped; nothing
+// when they are in none of the encodings CsvText knows.
+std::optional<std::string> DecodeTableText(const QByteArray &bytes)
+{
+    const std::string_view view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    const qinghe::DetectedEncoding detected = qinghe::DetectEncoding(view);
+    const QByteArrayView body
+            = QByteArrayView(bytes).sliced(static_cast<qsizetype>(detected.bomSize));
+    switch (detected.encoding) {
+    case qinghe::TextEncoding::Utf8:
+        // Without a mark the text was found valid; behind one it is checked.
+        if (!qinghe::IsValidUtf8(view.substr(detected.bomSize)))
+            return std::nullopt;
+        return std::string(view.substr(detected.bomSize));
+    case qinghe::TextEncoding::Utf16LE:
+        return Convert(QStringDecoder(QStringConverter::Utf16LE), body);
+    case qinghe::TextEncoding::Utf16BE:
+        return Convert(QStringDecoder(QStringConverter::Utf16BE), body);
+    case qinghe::TextEncoding::Gb18030:
+        // Qt reaches this codec through ICU, by name only.
+        return Convert(QStringDecoder("GB18030"), body);
+    }
+    return std::nullopt;
+}
+
+struct TableText {
+    std::string text;
+    QString error;
+};
+
+TableText ReadTableText(const QString &path)
+{
+    TableText result;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.error = QStringLiteral("无法打开文件“%1”。").arg(FileName(path));
+        return result;
+    }
+    if (file.size() > MaxTableFileSize) {
+        result.error = QStringLiteral("文件“%1”太大，无法读取。").arg(FileName(path));
+        return result;
+    }
+    const QByteArray bytes = file.read(MaxTableFileSize + 1);
+    if (file.error() != QFileDevice::NoError || bytes.size() > MaxTableFileSize) {
+        result.error = QStringLiteral("无法读取文件“%1”。").arg(FileName(path));
+        return result;
+    }
+    std::optional<std::string> text = DecodeTableText(bytes);
+    if (!text) {
+        result.error = QStringLiteral(
+                               "文件“%1”不是有效的 UTF-8、UTF-16 或 GB18030 编码的文本，无法读取。")
+                               .arg(FileName(path));
+        return result;
+    }
+    result.text = std::move(*text);
+    return result;
+}
+
+} // namespace
+
+TableFileResult ReadTableFile(const QString &path, const QString &decimalSeparator)
+{
+    TableFileResult result;
+    const TableText file = ReadTableText(path);
+    if (!file.error.isEmpty()) {
+        result.error = file.error;
+        return result;
+    }
+    const char separator = qinghe::DetectSeparator(file.text, CoreText(decimalSeparator));
+    result.rows = qinghe::ParseCsv(file.text, separator);
+    return result;
+}
+
+BatchFileResult ReadBatchFile(const QString &path, const QString &decimalSeparator)
+{
+    BatchFileResult result;
+    TableText file = ReadTableText(path);
+    if (!file.error.isEmpty()) {
+        result.error = file.error;
+        return result;
+    }
+    const std::string decimal = CoreText(decimalSeparator);
+    const char separator = qinghe::DetectSeparator(file.text, decimal);
+    result.input = qinghe::ReadBatchInput(file.text, separator, decimal);
+    file.text = std::string(); // let the text go before the rows are computed
+    if (result.input.ambiguousCommaLine > 0 || result.input.tooManyRows)
+        result.error = QStringLiteral("文件“%1”：").arg(FileName(path))
+                + PanelText(qinghe::BatchInputMessage(result.input));
+    return result;
+}
+
+char SavedSeparator(const QString &decimalSeparator)
+{
+    return decimalSeparator == QStringLiteral(",") ? ';' : ',';
+}
+
+QString WriteTableFile(const QString &path, const std::vector<qinghe::CsvRow> &rows, char separator)
+{
+    return WriteCsvFile(path, qinghe::WriteCsv(rows, separator, "\r\n"));
+}
+
+QString WriteCsvFile(const QString &path, const std::string &csv)
+{
+    QSaveFile file(path);
+    const auto bom = static_cast<qint64>(qinghe::Utf8Bom.size());
+    if (!file.open(QIODevice::WriteOnly) || file.write(qinghe::Utf8Bom.data(), bom) != bom
+        || file.write(csv.data(), static_cast<qint64>(csv.size()))
+                != static_cast<qint64>(csv.size())
+        || !file.commit())
+        return CannotSaveMessage(path);
+    return QString();
+}
+
+QString WriteFileThrough(const QString &path,
+                         const std::function<bool(const QString &temporaryPath)> &write)
+{
+    // Made aside first, so that a failure leaves the old file whole.
+    QTemporaryFile made(QDir::tempPath() + QStringLiteral("/qinghe-XXXXXX"));
+    if (!made.open())
+        return CannotSaveMessage(path);
+    made.close();
+    if (!write(made.fileName()) || !made.open())
+        return CannotSaveMessage(path);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return CannotSaveMessage(path);
+    while (!made.atEnd()) {
+        const QByteArray piece = made.read(qint64{1} << 20);
+        if (made.error() != QFileDevice::NoError || file.write(piece) != piece.size())
+            return CannotSaveMessage(path);
+    }
+    return file.commit() ? QString() : CannotSaveMessage(path);
+}
+
+QString CannotSaveMessage(const QString &path)
+{
+    return QStringLiteral("无法保存文件“%1”。").arg(FileName(path));
+}

@@ -1,0 +1,58 @@
+#pragma once
+// Reading and writing table files for the batch window. The encoding and the
+// separator are decided by CsvText; this adds the file itself and the codecs
+// that standard C++ lacks (GB18030 and UTF-16 through Qt's converters).
+
+#include "core/batch/BatchRules.h"
+#include "core/batch/CsvText.h"
+
+#include <QString>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+struct TableFileResult {
+    std::vector<qinghe::CsvRow> rows;
+    QString error; ///< empty when the file was read
+};
+
+/// Reads the CSV file at `path`: any of the encodings and separators that
+/// CsvText detects, up to 64 MiB. A file that cannot be read, or whose bytes
+/// are not valid in its encoding, gives a message saying why.
+TableFileResult ReadTableFile(const QString &path, const QString &decimalSeparator);
+
+struct BatchFileResult {
+    qinghe::BatchInput input;
+    QString error; ///< empty when the file was read
+};
+
+/// Reads the amount rows of the batch table at `path` as ReadBatchInput does,
+/// with ReadTableFile's encodings, separators and size limit. A file refused
+/// by ReadBatchInput gives its message.
+BatchFileResult ReadBatchFile(const QString &path, const QString &decimalSeparator);
+
+/// The separator of the CSV files saved where amounts are written with
+/// `decimalSeparator`: the comma, or the semicolon where the comma is the
+/// decimal separator, as spreadsheets there write them.
+char SavedSeparator(const QString &decimalSeparator);
+
+/// Writes `rows` to `path` as CSV in UTF-8 with a byte-order mark, separated
+/// by `separator`, lines ended by CR LF. Either the whole file is written or
+/// the file is left as it was; gives an empty text or a message.
+QString WriteTableFile(const QString &path, const std::vector<qinghe::CsvRow> &rows,
+                       char separator = ',');
+
+/// Writes `csv` (CSV text) to `path` in UTF-8 with a byte-order mark, as
+/// WriteTableFile does.
+QString WriteCsvFile(const QString &path, const std::string &csv);
+
+/// Makes the file at `path` with `write`, which writes a whole file at the
+/// path it is given (a temporary one) and says whether it succeeded; only
+/// then is the file put at `path`, in one step. Otherwise, any file at `path`
+/// is left as it was. Gives an empty text or a message.
+QString WriteFileThrough(const QString &path,
+                         const std::function<bool(const QString &temporaryPath)> &write);
+
+/// What the window says of a file at `path` that could not be saved.
+QString CannotSaveMessage(const QString &path);
