@@ -175,12 +175,19 @@ SettlementTab::SettlementTab(TaxYearModel *model, QWidget *parent)
         connect(line, &QLineEdit::textChanged, this, &SettlementTab::Calculate);
         return line;
     };
+    const auto yuan = [](double amount) { return PanelText(qinghe::FormatGeneral(amount)); };
     EditIllness = edit("EditIllness", "StaticIllness", QStringLiteral("大病医疗（全年自付）"),
-                       QStringLiteral("超过15000元的部分，80000元以内扣除"));
-    EditDonation = edit("EditDonation", "StaticDonation", QStringLiteral("公益慈善捐赠"),
-                        QStringLiteral("不超过应纳税所得额的30%"));
+                       QStringLiteral("超过%1元的部分，%2元以内扣除")
+                               .arg(yuan(qinghe::SettlementLaw.illnessFloor),
+                                    yuan(qinghe::SettlementLaw.illnessLimit)));
+    EditDonation = edit(
+            "EditDonation", "StaticDonation", QStringLiteral("公益慈善捐赠"),
+            QStringLiteral("不超过应纳税所得额的%1")
+                    .arg(PanelText(qinghe::FormatRate(qinghe::SettlementLaw.donationShare))));
     EditPension = edit("EditPension", "StaticPension", QStringLiteral("个人养老金"),
-                       QStringLiteral("2022年起，每年12000元以内"));
+                       QStringLiteral("%1年起，每年%2元以内")
+                               .arg(qinghe::PersonalPension.from.year)
+                               .arg(yuan(qinghe::PersonalPension.yearLimit)));
     CmbSettleBonusMethod = Choice("CmbSettleBonusMethod", TreatmentCaptions(), GroupSettleFields);
     AddRow(m_fieldsForm, "StaticSettleBonusMethod", QStringLiteral("年终奖计税方式"),
            CmbSettleBonusMethod);

@@ -253,7 +253,7 @@ QVariant TaxYearModel::headerData(int section, Qt::Orientation orientation, int 
             return QStringLiteral("合计");
         return QStringLiteral("%1月").arg(section + 1);
     }
-    const bool cumulative = Input().year >= 2019;
+    const bool cumulative = qinghe::LawOfYear(Input().year).cumulative;
     switch (section) {
     case Wage:
     case Insurance:

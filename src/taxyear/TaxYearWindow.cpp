@@ -104,13 +104,16 @@ TaxYearWindow::TaxYearWindow(QWidget *parent)
     ChkFirstJob = new QCheckBox(FirstJobKey, this);
     ChkFirstJob->setObjectName(QStringLiteral("ChkFirstJob"));
     ChkFirstJob->setAccessibleName(FirstJobKey);
-    ChkFirstJob->setToolTip(QStringLiteral("减除费用从1月起累计（国家税务总局公告2020年第13号）"));
+    ChkFirstJob->setToolTip(QStringLiteral("减除费用从1月起累计（%1）")
+                                    .arg(PanelText(qinghe::FirstJobRule.source)));
     choices->addWidget(ChkFirstJob);
     ChkLowIncome = new QCheckBox(LowIncomeKey, this);
     ChkLowIncome->setObjectName(QStringLiteral("ChkLowIncome"));
     ChkLowIncome->setAccessibleName(LowIncomeKey);
     ChkLowIncome->setToolTip(
-            QStringLiteral("从1月起直接减除全年60000元（国家税务总局公告2020年第19号）"));
+            QStringLiteral("从1月起直接减除全年%1元（%2）")
+                    .arg(PanelText(qinghe::FormatGeneral(qinghe::LowIncomeDeduction)),
+                         PanelText(qinghe::LowIncomeRule.source)));
     choices->addWidget(ChkLowIncome);
     choices->addStretch();
 

@@ -7,7 +7,7 @@
 // file, a printer or a PDF. The window shows what the year's calculation in
 // the core gives, and computes nothing itself.
 
-#include "core/law/TaxYearLaw.h"
+#include "core/law/TaxLaw.h"
 
 #include <QString>
 #include <QWidget>

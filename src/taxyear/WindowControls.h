@@ -3,7 +3,7 @@
 // treatments and which is better; and how both read their rows of the
 // year's file.
 
-#include "core/law/TaxYearLaw.h"
+#include "core/law/TaxLaw.h"
 #include "widgets/Controls.h"
 
 #include <QComboBox>

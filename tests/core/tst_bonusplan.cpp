@@ -2,7 +2,7 @@
 // after-tax curve the chart draws.
 
 #include "core/chart/BonusPlan.h"
-#include "core/law/TaxYearLaw.h"
+#include "core/law/TaxLaw.h"
 #include "core/rules/BonusRules.h"
 #include "panels/NumberText.h"
 #include "panels/wage/BlindZone.h"
@@ -222,7 +222,7 @@ void TestBonusPlan::tableOf2019_data()
 void TestBonusPlan::tableOf2019()
 {
     QFETCH(int, zone);
-    const BlindZone &blind = ScheduleCBlindZones[std::size_t(zone - 1)];
+    const BlindZone &blind = BlindZonesOf(ScheduleC).zones[zone - 1];
     const std::optional<BonusSuggestion> top = SuggestBonus(blind.upper, ScheduleC);
     QVERIFY(top);
     QCOMPARE(top->zone, &blind);

@@ -1,10 +1,17 @@
 // The law of each period as data: the schedules at their bounds, the periods
-// and their changes, the bonus rules by date, the blind zones and the special
-// additional deductions.
+// and their changes, the bonus rules by date, the blind zones derived from
+// the schedules, what each year offers, the special additional deductions,
+// and the calculator's own numbers held against the law they come from.
 
-#include "core/law/TaxYearLaw.h"
+#include "core/law/CentsMath.h"
+#include "core/law/TaxLaw.h"
 #include "core/rules/BonusRules.h"
+#include "core/rules/BusinessRules.h"
+#include "core/rules/FlatRateRules.h"
+#include "core/rules/IncomeTypes.h"
+#include "core/rules/LabourRules.h"
 #include "core/taxyear/TaxYear.h"
+#include "panels/remuneration/ExpenseDeduction.h"
 
 #include <QTest>
 
@@ -26,8 +33,17 @@ private slots:
     void periods();
     void bonusTreatments_data();
     void bonusTreatments();
+    void scheduleCIsTheAnnualTableByMonth();
     void blindZonesAreTheBreakEven_data();
     void blindZonesAreTheBreakEven();
+    void derivedBlindZones_data();
+    void derivedBlindZones();
+    void panelsBlindZonesAreScheduleBs();
+    void whatEachYearOffers_data();
+    void whatEachYearOffers();
+    void offeredYears_data();
+    void offeredYears();
+    void panelsNumbersComeFromTheLaw();
     void specialDeductions_data();
     void specialDeductions();
     void personalPension();
@@ -179,15 +195,203 @@ void TestTaxYearLaw::blindZonesAreTheBreakEven()
         QCOMPARE(FindBlindZone(*schedule, zone.upper + 0.01), nullptr);
         ++k;
     }
-    // The new zones' texts are worded as the bonus panels word theirs.
-    if (schedule == &ScheduleC) {
-        QCOMPARE(QString::fromUtf8(ScheduleCBlindZones[0].text.data(),
-                                   ScheduleCBlindZones[0].text.size()),
-                 QStringLiteral("进入奖盲区：( 36,000, 38,566.67 ]"));
-        QCOMPARE(QString::fromUtf8(ScheduleCBlindZones[5].text.data(),
-                                   ScheduleCBlindZones[5].text.size()),
-                 QStringLiteral("进入奖盲区：( 960,000, 1,120,000 ]"));
+}
+
+void TestTaxYearLaw::scheduleCIsTheAnnualTableByMonth()
+{
+    // 财税〔2018〕98号 附件 as it is printed: monthly bounds and quick deductions.
+    const double bounds[] = {3000, 12000, 25000, 35000, 55000, 80000};
+    const double quick[] = {0, 210, 1410, 2660, 4410, 7160, 15160};
+    QCOMPARE(ScheduleC.size, std::size_t(7));
+    for (std::size_t k = 0; k < 7; ++k) {
+        if (k < 6)
+            QCOMPARE(ScheduleC.rows[k].upper, bounds[k]);
+        QCOMPARE(ScheduleC.rows[k].quickDeduction, quick[k]);
+        QCOMPARE(ScheduleC.rows[k].rate, AnnualSchedule.rows[k].rate);
     }
+}
+
+void TestTaxYearLaw::derivedBlindZones_data()
+{
+    // Worked by hand: the lower bound's after-tax amount, and the bonus of the
+    // higher row that leaves it, rounded to the cent.
+    QTest::addColumn<const TaxSchedule *>("schedule");
+    QTest::addColumn<QList<double>>("lower");
+    QTest::addColumn<QList<double>>("upper");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("A (2006 to 2011-08)")
+            << &ScheduleA
+            << QList<double>{6000, 24000, 60000, 240000, 480000, 720000, 960000, 1200000}
+            << QList<double>{6305.56,   25294.12,  63437.5,    254666.67,
+                             511428.57, 770769.23, 1033333.33, 1300000}
+            << QStringList{"进入奖盲区：( 6,000, 6,305.56 ]",
+                           "进入奖盲区：( 24,000, 25,294.12 ]",
+                           "进入奖盲区：( 60,000, 63,437.50 ]",
+                           "进入奖盲区：( 240,000, 254,666.67 ]",
+                           "进入奖盲区：( 480,000, 511,428.57 ]",
+                           "进入奖盲区：( 720,000, 770,769.23 ]",
+                           "进入奖盲区：( 960,000, 1,033,333.33 ]",
+                           "进入奖盲区：( 1,200,000, 1,300,000 ]"};
+    // 36000 leaves 34920; 34920 − 210 = 34710 is 90% of 38566.666…
+    QTest::newRow("C (2018-10 on)")
+            << &ScheduleC << QList<double>{36000, 144000, 300000, 420000, 660000, 960000}
+            << QList<double>{38566.67, 160500, 318333.33, 447500, 706538.46, 1120000}
+            << QStringList{
+                       "进入奖盲区：( 36,000, 38,566.67 ]",   "进入奖盲区：( 144,000, 160,500 ]",
+                       "进入奖盲区：( 300,000, 318,333.33 ]", "进入奖盲区：( 420,000, 447,500 ]",
+                       "进入奖盲区：( 660,000, 706,538.46 ]", "进入奖盲区：( 960,000, 1,120,000 ]"};
+}
+
+void TestTaxYearLaw::derivedBlindZones()
+{
+    QFETCH(const TaxSchedule *, schedule);
+    QFETCH(QList<double>, lower);
+    QFETCH(QList<double>, upper);
+    QFETCH(QStringList, texts);
+    const BlindZoneList zones = BlindZonesOf(*schedule);
+    QCOMPARE(zones.size, std::size_t(lower.size()));
+    for (std::size_t k = 0; k < zones.size; ++k) {
+        const BlindZone &zone = zones.zones[k];
+        QCOMPARE(zone.lower, lower[qsizetype(k)]);
+        QCOMPARE(zone.upper, upper[qsizetype(k)]);
+        QCOMPARE(QString::fromUtf8(zone.text.data(), qsizetype(zone.text.size())),
+                 texts[qsizetype(k)]);
+    }
+}
+
+void TestTaxYearLaw::panelsBlindZonesAreScheduleBs()
+{
+    // The bonus panels write their zones as the calculator always has (one
+    // says 盲区, one has no thousands separator): the same bounds as the
+    // zones derived from schedule B.
+    const std::vector<BlindZone> &derived = DerivedBlindZones(ScheduleB);
+    QCOMPARE(derived.size(), BonusBlindZones.size());
+    for (std::size_t k = 0; k < derived.size(); ++k) {
+        QCOMPARE(BonusBlindZones[k].lower, derived[k].lower);
+        QCOMPARE(BonusBlindZones[k].upper, derived[k].upper);
+    }
+    QCOMPARE(BlindZonesOf(ScheduleB).zones, BonusBlindZones.data());
+}
+
+void TestTaxYearLaw::whatEachYearOffers_data()
+{
+    QTest::addColumn<int>("year");
+    QTest::addColumn<bool>("cumulative");
+    QTest::addColumn<bool>("thresholdChoice");
+    QTest::addColumn<bool>("firstJob");
+    QTest::addColumn<bool>("lowIncome");
+    QTest::addColumn<bool>("separate");
+    QTest::addColumn<bool>("combined");
+    QTest::addColumn<bool>("pension");
+    // At every change of period and either side of it.
+    QTest::newRow("2006") << 2006 << false << true << false << false << true << false << false;
+    QTest::newRow("2018: foreigners' 4800 to September")
+            << 2018 << false << true << false << false << true << false << false;
+    QTest::newRow("2019: cumulative, both bonus ways")
+            << 2019 << true << false << false << false << true << true << false;
+    QTest::newRow("2020: first job from July")
+            << 2020 << true << false << true << false << true << true << false;
+    QTest::newRow("2021: the 60000 rule")
+            << 2021 << true << false << true << true << true << true << false;
+    QTest::newRow("2022: personal pension")
+            << 2022 << true << false << true << true << true << true << true;
+    QTest::newRow("2027: the bonus's last year on its own")
+            << 2027 << true << false << true << true << true << true << true;
+    QTest::newRow("2028: with the income only")
+            << 2028 << true << false << true << true << false << true << true;
+}
+
+void TestTaxYearLaw::whatEachYearOffers()
+{
+    QFETCH(int, year);
+    const YearLaw law = LawOfYear(year);
+    QTEST(law.cumulative, "cumulative");
+    QCOMPARE(law.specialColumns, law.cumulative);
+    QCOMPARE(law.settlement, law.cumulative);
+    QTEST(law.thresholdChoice, "thresholdChoice");
+    QTEST(law.firstJobRule, "firstJob");
+    QTEST(law.lowIncomeRule, "lowIncome");
+    QTEST(law.separateBonus, "separate");
+    QTEST(law.combinedBonus, "combined");
+    QTEST(law.personalPension, "pension");
+    QCOMPARE(law.defaultBonus,
+             law.separateBonus ? BonusTreatment::Separate : BonusTreatment::Combined);
+    QCOMPARE(YearFieldUsed(year, YearField::Special), law.specialColumns);
+}
+
+void TestTaxYearLaw::offeredYears_data()
+{
+    QTest::addColumn<int>("rule");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    QTest::addColumn<QString>("from"); // the day the rule holds from
+    QTest::newRow("cumulative") << int(YearRule::Cumulative) << 2019 << OpenEnded << "2019-1-1";
+    QTest::newRow("the foreigners' deduction")
+            << int(YearRule::ThresholdChoice) << 2006 << 2018 << "2006-1-1";
+    QTest::newRow("first job") << int(YearRule::FirstJob) << 2020 << OpenEnded << "2020-7-1";
+    QTest::newRow("60000") << int(YearRule::LowIncome) << 2021 << OpenEnded << "2021-1-1";
+    QTest::newRow("bonus on its own") << int(YearRule::SeparateBonus) << 2006 << 2027 << "2006-1-1";
+    QTest::newRow("bonus with the income")
+            << int(YearRule::CombinedBonus) << 2019 << OpenEnded << "2019-1-1";
+    QTest::newRow("personal pension")
+            << int(YearRule::PersonalPension) << 2022 << OpenEnded << "2022-1-1";
+}
+
+void TestTaxYearLaw::offeredYears()
+{
+    QFETCH(int, rule);
+    const YearSpan span = OfferedYears(static_cast<YearRule>(rule));
+    QTEST(span.first, "first");
+    QTEST(span.last, "last");
+    const LawDate from = RuleFrom(static_cast<YearRule>(rule));
+    QTEST(QStringLiteral("%1-%2-%3").arg(from.year).arg(from.month).arg(from.day), "from");
+    QCOMPARE(FirstSettlementYear, OfferedYears(YearRule::Cumulative).first);
+}
+
+void TestTaxYearLaw::panelsNumbersComeFromTheLaw()
+{
+    // What the panels take from the law of 2011-09 to 2018-09.
+    QCOMPARE(WageThresholds[0], 3500.0);
+    QCOMPARE(WageThresholds[1], 4800.0);
+    QCOMPARE(ContractDeductionPerMonth, 3500);
+    QCOMPARE(FixedDeduction, 800.0);
+    QCOMPARE(UntaxedPaymentLimit, 800.0);
+    QCOMPARE(FixedDeductionLimit, 4000.0);
+    QCOMPARE(DeductedShare, 0.2);
+    QCOMPARE(FlatRate, 0.2);
+    QCOMPARE(LabourSchedule.data(), LabourTable.rows);
+    QCOMPARE(PanelsPaymentLaw().labour,
+             PaymentLawOf(2019).labour); // the same rows withhold from 2019
+    // The numbers the calculator writes as it always has, held against the
+    // law they come from, exactly: 14% is 20% of 70%; the reverse of labour
+    // divides by 1 − 80% × rate.
+    const Share author
+            = ShareOf(PanelsPaymentLaw().flatRate) * ShareOf(PanelsPaymentLaw().authorShare);
+    QCOMPARE(ShareOf(AuthorRemunerationRate).numerator * author.denominator,
+             author.numerator * ShareOf(AuthorRemunerationRate).denominator);
+    const double netShares[] = {0.84, 0.76, 0.68};
+    for (std::size_t row = 0; row < LabourRows.size(); ++row) {
+        const Share kept = ShareOf(1 - DeductedShare) * ShareOf(LabourRows[row].rate);
+        QCOMPARE(std::llround(netShares[row] * 10000),
+                 10000 - 10000 * kept.numerator / kept.denominator);
+    }
+    // The reverse bounds of the wages panel and of labour: the tax and the
+    // after-tax amount at each bound of the rows.
+    for (std::size_t row = 0; row + 1 < WageSchedule.size(); ++row) {
+        const Cents bound = LawCents(WageSchedule[row].upper);
+        const Cents tax = RowTax(WageSchedule[row], bound);
+        QCOMPARE(LawCents(WageTaxBounds[row]), tax);
+        QCOMPARE(LawCents(WageNetBounds[row]), bound - tax);
+        QCOMPARE(LawCents(BonusNetBounds[row]), 12 * bound - RowTax(WageSchedule[row], 12 * bound));
+    }
+    for (std::size_t row = 0; row + 1 < LabourRows.size(); ++row) {
+        const Cents taxable = LawCents(LabourRows[row].upper);
+        const Cents payment = ShareOfCents(taxable, {5, 4}); // taxable ÷ 80%
+        QCOMPARE(LawCents(LabourNetBounds[row]), payment - RowTax(LabourRows[row], taxable));
+    }
+    const Cents limit = LawCents(FixedDeductionLimit);
+    QCOMPARE(LawCents(LabourFixedDeductionNetLimit),
+             limit - RowTax(LabourRows[0], limit - LawCents(FixedDeduction)));
 }
 
 void TestTaxYearLaw::specialDeductions_data()
@@ -291,12 +495,14 @@ void TestTaxYearLaw::settlementExemptionByYear_data()
 void TestTaxYearLaw::settlementExemptionByYear()
 {
     QFETCH(int, year);
-    const SettlementLawPeriod &law = SettlementLawOf(year);
+    const ExemptionPeriod &law = ExemptionOf(year);
     QTEST(QString::fromUtf8(law.source.data(), qsizetype(law.source.size())), "source");
-    QCOMPARE(law.exemptIncomeUpTo, 120000.0);
-    QCOMPARE(law.exemptBalanceUpTo, 400.0);
-    // The advance withholding has one period, from 2019.
-    QCOMPARE(AdvanceLawOf(year).labour->rows, LabourAdvanceSchedule.rows);
+    QCOMPARE(Exemption.incomeUpTo, 120000.0);
+    QCOMPARE(Exemption.balanceUpTo, 400.0);
+    // Payments are withheld in advance by the period from 2019, the year's
+    // deduction is twelve months'.
+    QCOMPARE(PaymentLawOf(year).from.year, 2019);
+    QCOMPARE(YearDeduction(WageLawOn({year, 12, 31})), 60000.0);
 }
 
 QTEST_APPLESS_MAIN(TestTaxYearLaw)

@@ -1,6 +1,6 @@
 #include "core/chart/BonusPlan.h"
 
-#include "core/law/TaxYearLaw.h"
+#include "core/law/TaxLaw.h"
 #include "core/rules/BonusRules.h"
 #include "panels/wage/WageSchedule.h"
 

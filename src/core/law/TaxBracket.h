@@ -41,6 +41,19 @@ std::size_t FindRow(const std::array<double, Bounds> &upperBounds, double value)
     return row;
 }
 
+/// `rows` with every bound and quick deduction divided by `divisor`, the
+/// rates kept: an annual table converted to months (divisor 12).
+template <std::size_t Rows>
+constexpr std::array<TaxBracket, Rows> Divided(const std::array<TaxBracket, Rows> &rows,
+                                               double divisor)
+{
+    std::array<TaxBracket, Rows> divided{};
+    for (std::size_t k = 0; k < Rows; ++k)
+        divided[k] = {rows[k].lower / divisor, rows[k].upper / divisor, rows[k].rate,
+                      rows[k].quickDeduction / divisor};
+    return divided;
+}
+
 /// The rows of a progressive schedule, whatever their number: what the
 /// calculations that serve several schedules are given.
 struct TaxSchedule {

@@ -8,7 +8,8 @@
 namespace qinghe {
 
 /// Deducted from contract or lease income for each month of operation (yuan).
-inline constexpr int ContractDeductionPerMonth = 3500;
+inline constexpr int ContractDeductionPerMonth
+        = static_cast<int>(WageLawOn(PanelsLawDay).residentDeduction);
 
 struct BusinessResult {
     bool taxed;            ///< false when the deduction covers the income

@@ -9,7 +9,7 @@
 namespace qinghe {
 
 /// The one rate of these incomes.
-inline constexpr double FlatRate = 0.2;
+inline constexpr double FlatRate = PanelsPaymentLaw().flatRate;
 
 struct FlatRateResult {
     double taxableIncome; ///< the whole income

@@ -4,6 +4,8 @@
 // type names its amount fields (in reading order, with their red labels and
 // ranges) and its result figures (by the names of the controls that show them).
 
+#include "core/law/TaxLaw.h"
+
 #include <string_view>
 #include <vector>
 
@@ -82,7 +84,8 @@ const std::vector<IncomeListRow> &IncomeList();
 inline constexpr std::string_view IncomeListSeparator = "----------------------------------";
 
 /// The monthly thresholds a wage calculation offers, the first being the default.
-inline constexpr double WageThresholds[] = {3500, 4800};
+inline constexpr double WageThresholds[] = {WageLawOn(PanelsLawDay).residentDeduction,
+                                            WageLawOn(PanelsLawDay).foreignDeduction};
 
 /// Months in a tax year: what a contract's months of operation go up to.
 inline constexpr int MonthsPerYear = 12;

@@ -9,10 +9,11 @@ namespace qinghe {
 namespace {
 
 // What is left of a payment above 4000 once its 20% deduction is taken.
-constexpr double KeptShare = 0.8;
+constexpr double KeptShare = 1 - DeductedShare;
 
 // After-tax share of the taxable income in each row, seen from the payment:
-// 1 − 0.8 × rate, written out so that each row divides by the same figure.
+// 1 − 0.8 × rate, written out as the reverse calculation writes it, so that
+// each row divides by the same figure (the tests hold them against the law).
 constexpr std::array<double, 3> NetShareOfPayment{0.84, 0.76, 0.68};
 
 // The payment worked back is written into the income field with 15 digits

@@ -2,7 +2,7 @@
 // Tax on one payment of labour remuneration, forwards from the payment and
 // backwards from the amount left after tax.
 
-#include "core/law/TaxBracket.h"
+#include "core/law/TaxLaw.h"
 #include "core/rules/Calculation.h"
 
 #include <array>
@@ -10,12 +10,8 @@
 
 namespace qinghe {
 
-/// Rows by the taxable income of one payment (yuan).
-inline constexpr std::array<TaxBracket, 3> LabourSchedule{{
-        {-NoBound, 20000, 0.2, 0},
-        {20000, 50000, 0.3, 2000},
-        {50000, NoBound, 0.4, 7000},
-}};
+/// Rows by the taxable income of one payment (yuan): the law's labour rows.
+inline constexpr const std::array<TaxBracket, 3> &LabourSchedule = LabourRows;
 
 /// The after-tax amounts of the payments 4000 (the last with the fixed
 /// deduction), 25000 and 62500 (taxable income at a row's upper bound). Each

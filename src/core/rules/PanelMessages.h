@@ -2,6 +2,8 @@
 // The red texts the calculator panels write beside a field, shared with the
 // batch table so that both always say the same thing.
 
+#include "panels/NumberText.h"
+
 #include <string_view>
 
 namespace qinghe::messages {
@@ -20,5 +22,21 @@ inline constexpr std::string_view SumTooLarge = "与前面各笔的合计过大�
 inline constexpr std::string_view ReverseNotPositive = "应纳税额应大于0。";
 inline constexpr std::string_view UntaxedNotice = "收入金额小于800元，无需纳税。";
 inline constexpr std::string_view NoTaxDue = "无需纳税。";
+
+/// Why a text is not read as cents: the message of its field (empty when read).
+constexpr std::string_view CentsRefusal(CentsReading::Outcome outcome)
+{
+    switch (outcome) {
+    case CentsReading::Read:
+        return {};
+    case CentsReading::NotAnAmount:
+        return InvalidAmount;
+    case CentsReading::FinerThanCents:
+        return FinerThanCents;
+    case CentsReading::TooLarge:
+        return AmountTooLarge;
+    }
+    return InvalidAmount;
+}
 
 } // namespace qinghe::messages

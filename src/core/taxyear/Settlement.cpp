@@ -1,6 +1,6 @@
 #include "core/taxyear/Settlement.h"
 
-#include "core/money/CentsMath.h"
+#include "core/law/CentsMath.h"
 #include "core/rules/PanelMessages.h"
 #include "core/taxyear/TaxYear.h"
 #include "core/taxyear/WorkingText.h"
@@ -54,19 +54,17 @@ std::string_view SettlementFieldCaption(SettlementField field)
 
 PaymentFigures AdvanceWithholding(PaymentKind kind, Cents payment, int year)
 {
-    const AdvanceLawPeriod &law = AdvanceLawOf(year);
-    const Share authorShare = ShareOf(law.authorShare);
+    const PaymentLawPeriod &law = PaymentLawOf(year);
     PaymentFigures f;
     f.payment = payment;
-    Cents amount = 0;
-    if (payment <= LawCents(law.fixedExpenseUpTo)) {
-        amount = payment - LawCents(law.fixedExpense);
-        if (kind == PaymentKind::Author)
-            amount = ShareOfCents(amount, authorShare);
-    } else {
-        const Share rest = ShareOf(1 - law.expenseRate);
-        amount = ShareOfCents(payment, kind == PaymentKind::Author ? rest * authorShare : rest);
-    }
+    // The payment less its expenses, the author's at their share of it,
+    // exact until the income amount is rounded half up to the cent.
+    const FineAmount expense = PaymentExpense(
+            Fine(payment), law, [](double yuan) { return Fine(LawCents(yuan)); }, FineShare);
+    FineAmount income = Fine(payment) - expense;
+    if (kind == PaymentKind::Author)
+        income = FineShare(income, law.authorShare);
+    const Cents amount = RoundFine(income);
     f.incomeAmount = std::max<Cents>(amount, 0);
     if (kind == PaymentKind::Labour) {
         const TaxBracket &row = FindRowOfCents(*law.labour, f.incomeAmount);
@@ -89,7 +87,7 @@ PaymentResult CalculatePayment(PaymentKind kind, std::string_view amountText, in
     r.kind = kind;
     const CentsReading amount = ParseCents(TrimText(amountText), decimalSeparator);
     if (amount.outcome != CentsReading::Read) {
-        r.message = CentsRefusalMessage(amount.outcome);
+        r.message = messages::CentsRefusal(amount.outcome);
         return r;
     }
     if (!(amount.cents > 0)) {
@@ -98,7 +96,7 @@ PaymentResult CalculatePayment(PaymentKind kind, std::string_view amountText, in
     }
     r.figures = AdvanceWithholding(kind, amount.cents, year);
     const PaymentFigures *f = &r.figures;
-    const AdvanceLawPeriod &law = AdvanceLawOf(year);
+    const PaymentLawPeriod &law = PaymentLawOf(year);
     const std::string_view sep = decimalSeparator;
     r.computed = true;
     r.incomeAmount = FormatCents(f->incomeAmount, sep);
@@ -139,28 +137,28 @@ struct Amounts {
 
 SettlementFigures Figures(const Amounts &a, int year, BonusTreatment treatment)
 {
-    const SettlementLawPeriod &law = SettlementLawOf(year);
+    const PaymentLawPeriod &payments = PaymentLawOf(year);
     const bool combined = treatment == BonusTreatment::Combined;
-    const Share incomeShare = ShareOf(law.incomeShare);
+    const Share incomeShare = ShareOf(1 - payments.expenseRate);
     SettlementFigures f;
     f.treatment = treatment;
     const Cents wages = a.wage + (combined ? a.bonus : 0);
     f.grossIncome = wages + a.labour + a.author + a.royalty;
     f.income = wages
             + SumOfShares({{a.labour, incomeShare},
-                           {a.author, incomeShare * ShareOf(law.authorShare)},
+                           {a.author, incomeShare * ShareOf(payments.authorShare)},
                            {a.royalty, incomeShare}});
-    f.deduction = LawCents(law.yearDeduction);
+    f.deduction = LawCents(YearDeduction(WageLawOn({year, 12, 31})));
     f.insurance = a.insurance;
     f.special = a.special;
-    f.illness = std::clamp<Cents>(a.illness - LawCents(law.illnessFloor), 0,
-                                  LawCents(law.illnessLimit));
+    f.illness = std::clamp<Cents>(a.illness - LawCents(SettlementLaw.illnessFloor), 0,
+                                  LawCents(SettlementLaw.illnessLimit));
     f.pension = std::min(a.pension, LawCents(PersonalPensionLimit(year)));
     f.other = a.other + f.pension;
     f.beforeDonation = f.income - (f.deduction + f.insurance + f.special + f.illness + f.other);
     f.donation = std::min(
             a.donation,
-            std::max<Cents>(ShareOfCents(f.beforeDonation, ShareOf(law.donationShare)), 0));
+            std::max<Cents>(ShareOfCents(f.beforeDonation, ShareOf(SettlementLaw.donationShare)), 0));
     f.taxableIncome = f.beforeDonation - f.donation;
     f.taxed = f.taxableIncome > 0;
     if (f.taxed) {
@@ -170,7 +168,7 @@ SettlementFigures Figures(const Amounts &a, int year, BonusTreatment treatment)
     }
     f.tax = AnnualTableTax(f.taxableIncome);
     if (!combined && a.bonus > 0)
-        f.bonusTax = SeparateBonusTax(a.bonus);
+        f.bonusTax = SeparateBonusTax(a.bonus, year);
     f.totalTax = f.tax + f.bonusTax;
     f.withheld = a.withheld + a.advance;
     f.balance = f.totalTax - f.withheld;
@@ -179,7 +177,8 @@ SettlementFigures Figures(const Amounts &a, int year, BonusTreatment treatment)
 
 SettlementWay Way(const SettlementFigures &f, const Amounts &a, int year, std::string_view sep)
 {
-    const SettlementLawPeriod &law = SettlementLawOf(year);
+    const PaymentLawPeriod &payments = PaymentLawOf(year);
+    const double incomeShare = 1 - payments.expenseRate;
     const bool combined = f.treatment == BonusTreatment::Combined;
     SettlementWay w;
     w.figures = f;
@@ -198,15 +197,15 @@ SettlementWay Way(const SettlementFigures &f, const Amounts &a, int year, std::s
     const Cents balance = f.balance;
     w.balance = FormatCents(balance, sep);
     if (balance > 0) {
-        const bool lowIncome = f.grossIncome <= LawCents(law.exemptIncomeUpTo);
-        const bool small = balance <= LawCents(law.exemptBalanceUpTo);
+        const bool lowIncome = f.grossIncome <= LawCents(Exemption.incomeUpTo);
+        const bool small = balance <= LawCents(Exemption.balanceUpTo);
         w.exempt = lowIncome || small;
         w.verdict = "应补税 " + w.balance;
         if (lowIncome)
-            w.verdict += "：综合所得收入不超过" + FormatGeneral(law.exemptIncomeUpTo, sep)
+            w.verdict += "：综合所得收入不超过" + FormatGeneral(Exemption.incomeUpTo, sep)
                     + "元，无需办理年度汇算";
         else if (small)
-            w.verdict += "：应补税额不超过" + FormatGeneral(law.exemptBalanceUpTo, sep)
+            w.verdict += "：应补税额不超过" + FormatGeneral(Exemption.balanceUpTo, sep)
                     + "元，无需办理年度汇算";
         else
             w.verdict += "，需办理年度汇算";
@@ -224,17 +223,17 @@ SettlementWay Way(const SettlementFigures &f, const Amounts &a, int year, std::s
     t.Add(" + ")
             .Named("劳务报酬", a.labour)
             .Add(" × ")
-            .Add(FormatRate(law.incomeShare, sep))
+            .Add(FormatRate(incomeShare, sep))
             .Add(" + ")
             .Named("稿酬", a.author)
             .Add(" × ")
-            .Add(FormatRate(law.incomeShare, sep))
+            .Add(FormatRate(incomeShare, sep))
             .Add(" × ")
-            .Add(FormatRate(law.authorShare, sep))
+            .Add(FormatRate(payments.authorShare, sep))
             .Add(" + ")
             .Named("特许权使用费", a.royalty)
             .Add(" × ")
-            .Add(FormatRate(law.incomeShare, sep))
+            .Add(FormatRate(incomeShare, sep))
             .Add(" = ")
             .Named("收入额", f.income)
             .Add("\n");
@@ -255,16 +254,16 @@ SettlementWay Way(const SettlementFigures &f, const Amounts &a, int year, std::s
     if (a.illness > 0)
         t.Named("大病医疗支出", a.illness)
                 .Add("，超过 ")
-                .Amount(LawCents(law.illnessFloor))
+                .Amount(LawCents(SettlementLaw.illnessFloor))
                 .Add(" 的部分在 ")
-                .Amount(LawCents(law.illnessLimit))
+                .Amount(LawCents(SettlementLaw.illnessLimit))
                 .Add(" 以内扣除：")
                 .Amount(f.illness)
                 .Add("\n");
     if (a.donation > 0)
         t.Named("捐赠", a.donation)
                 .Add("，不超过捐赠前应纳税所得额的 ")
-                .Add(FormatRate(law.donationShare, sep))
+                .Add(FormatRate(SettlementLaw.donationShare, sep))
                 .Add("，扣除 ")
                 .Amount(f.donation)
                 .Add("\n");
@@ -310,7 +309,8 @@ SettlementResult CalculateSettlement(const SettlementInput &input)
     r.year = input.year;
     const std::string_view sep = input.decimalSeparator;
     if (input.year < FirstSettlementYear)
-        r.refusals.push_back({SettlementField::Year, -1, "年度汇算自2019年度起办理"});
+        r.refusals.push_back({SettlementField::Year, -1,
+                              "年度汇算自" + std::to_string(FirstSettlementYear) + "年度起办理"});
 
     Amounts a;
     struct FieldText {
@@ -337,7 +337,7 @@ SettlementResult CalculateSettlement(const SettlementInput &input)
         const CentsReading amount = ParseCents(text, sep);
         if (amount.outcome != CentsReading::Read)
             r.refusals.push_back(
-                    {field.field, -1, std::string(CentsRefusalMessage(amount.outcome))});
+                    {field.field, -1, std::string(messages::CentsRefusal(amount.outcome))});
         else if (field.field == SettlementField::Bonus ? !(amount.cents > 0) : amount.cents < 0)
             r.refusals.push_back({field.field, -1, std::string(field.negative)});
         else

@@ -5,7 +5,7 @@
 // annual table and compared with what was withheld. Texts in, texts out, as
 // the panels format them; the law is read from TaxYearLaw.h.
 
-#include "core/law/TaxYearLaw.h"
+#include "core/law/TaxLaw.h"
 #include "panels/NumberText.h"
 
 #include <optional>

@@ -1,6 +1,6 @@
 #include "core/taxyear/TaxYear.h"
 
-#include "core/money/CentsMath.h"
+#include "core/law/CentsMath.h"
 #include "core/rules/PanelMessages.h"
 #include "core/taxyear/WorkingText.h"
 
@@ -29,25 +29,6 @@ std::string_view YearFieldCaption(YearField field)
 
 namespace {
 
-// The first day of the cumulative method: the special additional and other
-// deductions exist from then on.
-const LawDate &CumulativeFrom()
-{
-    static const LawDate from = [] {
-        for (const WageLawPeriod &period : WageLawPeriods()) {
-            if (period.method == WithholdingMethod::Cumulative)
-                return period.from;
-        }
-        return LawDate{9999, 1, 1};
-    }();
-    return from;
-}
-
-bool IsCumulativeYear(int year)
-{
-    return WageLawOn({year, 1, 1}).method == WithholdingMethod::Cumulative;
-}
-
 int ClampMonth(int month)
 {
     return std::clamp(month, 1, YearMonths);
@@ -58,7 +39,7 @@ int ClampMonth(int month)
 bool YearFieldUsed(int year, YearField field)
 {
     if (field == YearField::Special || field == YearField::Other)
-        return CumulativeFrom() <= LawDate{year, 12, 31};
+        return LawOfYear(year).specialColumns;
     return true;
 }
 
@@ -140,7 +121,7 @@ void YearWithholding::ReadCell(int month, int column)
     cell.empty = false;
     const CentsReading amount = ParseCents(text, m_input.decimalSeparator);
     if (amount.outcome != CentsReading::Read) {
-        cell.message = CentsRefusalMessage(amount.outcome);
+        cell.message = messages::CentsRefusal(amount.outcome);
         return;
     }
     if (amount.cents < 0) {
@@ -164,7 +145,7 @@ void YearWithholding::ReadBonus()
     m_bonus.empty = false;
     const CentsReading amount = ParseCents(text, m_input.decimalSeparator);
     if (amount.outcome != CentsReading::Read)
-        m_bonus.message = CentsRefusalMessage(amount.outcome);
+        m_bonus.message = messages::CentsRefusal(amount.outcome);
     else if (!(amount.cents > 0))
         m_bonus.message = messages::IncomeNotPositive;
     else {
@@ -429,11 +410,7 @@ void CumulativeMonths(YearSteps &s)
     s.firstUncomputed = firstRefused;
     s.stoppedByBonus = s.Combined() && s.bonusGiven && !s.bonusRead && firstRefused == s.bonusMonth
             && !s.refused[static_cast<std::size_t>(firstRefused - 1)];
-    if (!b.present)
-        return;
-    if (BonusTreatmentAllowed(s.in.year, BonusTreatment::Separate))
-        b.taxSeparate = SeparateBonusTax(s.bonus);
-    if (s.allMonths) {
+    if (b.present && s.allMonths) {
         s.yearWithoutBonus = without.withheld;
         b.taxCombined = with.withheld - without.withheld;
     }
@@ -459,21 +436,29 @@ void MonthsOnTheirOwn(YearSteps &s)
     }
 }
 
-// Before 2019 the bonus on its own (国税发〔2005〕9号), after the shortfall of
-// its month's wage below the deduction; an empty month counts as no wage.
-void BonusBefore2019(YearSteps &s)
+// The bonus on its own, by the schedule of its month, its twelfth picking
+// the row (财税〔2018〕164号; before 2019 国税发〔2005〕9号, which first takes
+// off the shortfall of its month's wage below the deduction, an empty month
+// counting as no wage).
+void BonusOnItsOwn(YearSteps &s)
 {
     YearBonusResult &b = s.r.bonus;
-    const std::size_t k = static_cast<std::size_t>(s.bonusMonth - 1);
-    if (!b.present || s.refused[k])
+    if (!b.present || !BonusTreatmentAllowed(s.in.year, BonusTreatment::Separate))
         return;
+    const std::size_t k = static_cast<std::size_t>(s.bonusMonth - 1);
     const WageLawPeriod &law = *s.r.periods[k];
-    const Cents deduction
-            = LawCents(s.in.thresholdKind == ThresholdKind::Foreign ? law.foreignDeduction
-                                                                    : law.residentDeduction);
-    const MonthAmounts &a = s.amounts[k];
-    const Cents wageLessInsurance = a.employed ? a.wage - a.insurance : 0;
-    const Cents shortfall = wageLessInsurance >= deduction ? 0 : deduction - wageLessInsurance;
+    const bool shortfallReduces = BonusLawOn({s.in.year, s.bonusMonth, 1}).shortfallReduces;
+    Cents shortfall = 0;
+    if (shortfallReduces) {
+        if (s.refused[k])
+            return;
+        const Cents deduction
+                = LawCents(s.in.thresholdKind == ThresholdKind::Foreign ? law.foreignDeduction
+                                                                        : law.residentDeduction);
+        const MonthAmounts &a = s.amounts[k];
+        const Cents wageLessInsurance = a.employed ? a.wage - a.insurance : 0;
+        shortfall = wageLessInsurance >= deduction ? 0 : deduction - wageLessInsurance;
+    }
     const Cents taxable = s.bonus - shortfall;
     const TaxBracket &row = FindRowOfCents(*law.monthly, taxable, YearMonths);
     const Cents tax = taxable > 0 ? RowTax(row, taxable) : 0;
@@ -482,13 +467,18 @@ void BonusBefore2019(YearSteps &s)
         b.blindZone = true;
         b.blindZoneText = std::string(zone->text);
     }
+    if (s.Combined())
+        return;
     WorkingText w{s.in.decimalSeparator, {}};
-    w.Named("年终奖", s.bonus);
-    if (taxable != s.bonus)
-        w.Add(" − ").Named("当月工资低于减除费用的差额", shortfall);
-    w.Add(" = ").Named("计税奖金", taxable).Add("\n");
+    if (shortfallReduces) {
+        w.Named("年终奖", s.bonus);
+        if (taxable != s.bonus)
+            w.Add(" − ").Named("当月工资低于减除费用的差额", shortfall);
+        w.Add(" = ").Named("计税奖金", taxable).Add("\n");
+    }
+    const std::string_view caption = shortfallReduces ? "计税奖金" : "年终奖";
     if (taxable > 0)
-        SeparateBonusWorking(w, "计税奖金", taxable, row, tax);
+        SeparateBonusWorking(w, caption, taxable, row, tax);
     else
         w.Add("计税奖金不大于0，").Named("应纳税额", 0);
     b.working = std::move(w.text);
@@ -517,18 +507,6 @@ void BonusFigures(YearSteps &s)
         b.better = *b.taxCombined < *b.taxSeparate ? BonusComparison::Combined
                 : *b.taxSeparate < *b.taxCombined  ? BonusComparison::Separate
                                                    : BonusComparison::Equal;
-    if (s.cumulative && b.taxSeparate) {
-        if (const BlindZone *zone = FindBlindZone(ScheduleC, Yuan(s.bonus))) {
-            b.blindZone = true;
-            b.blindZoneText = std::string(zone->text);
-        }
-        if (!s.Combined()) {
-            WorkingText w{sep, {}};
-            SeparateBonusWorking(w, "年终奖", s.bonus,
-                                 FindRowOfCents(ScheduleC, s.bonus, YearMonths), *b.taxSeparate);
-            b.working = std::move(w.text);
-        }
-    }
     if (s.Combined() && b.taxCombined) {
         WorkingText w{sep, {}};
         w.Named("全年预扣（含年终奖）", s.yearWithoutBonus + *b.taxCombined)
@@ -617,7 +595,7 @@ void YearWithholding::Calculate()
     const TaxYearInput &in = m_input;
     TaxYearResult r;
     r.year = in.year;
-    YearSteps s{in, r, IsCumulativeYear(in.year), ClampMonth(in.bonusMonth)};
+    YearSteps s{in, r, LawOfYear(in.year).cumulative, ClampMonth(in.bonusMonth)};
 
     // The texts refused, and the amounts read.
     for (int month = 1; month <= YearMonths; ++month) {
@@ -648,12 +626,11 @@ void YearWithholding::Calculate()
             ? in.bonusTreatment
             : DefaultBonusTreatment(in.year);
 
-    if (s.cumulative) {
+    if (s.cumulative)
         CumulativeMonths(s);
-    } else {
+    else
         MonthsOnTheirOwn(s);
-        BonusBefore2019(s);
-    }
+    BonusOnItsOwn(s);
     BonusFigures(s);
     MonthTexts(s);
     Totals(s);
@@ -669,9 +646,10 @@ TaxYearResult CalculateTaxYear(const TaxYearInput &input)
     return YearWithholding(input).Result();
 }
 
-Cents SeparateBonusTax(Cents bonus)
+Cents SeparateBonusTax(Cents bonus, int year)
 {
-    return RowTax(FindRowOfCents(ScheduleC, bonus, YearMonths), bonus);
+    const TaxSchedule &schedule = *WageLawOn({year, 12, 1}).monthly;
+    return RowTax(FindRowOfCents(schedule, bonus, YearMonths), bonus);
 }
 
 Cents AnnualTableTax(Cents taxableIncome)

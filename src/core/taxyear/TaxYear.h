@@ -6,7 +6,7 @@
 // The annual one-off bonus is taxed on its own or, from 2019, with the year's
 // income, and from 2019 to 2027 both ways are given and the better marked.
 
-#include "core/law/TaxYearLaw.h"
+#include "core/law/TaxLaw.h"
 #include "panels/NumberText.h"
 
 #include <array>
@@ -202,10 +202,11 @@ private:
     TaxYearResult m_result;
 };
 
-/// The tax of an annual bonus taxed on its own from 2019 (财税〔2018〕164号):
-/// its twelfth picks the row of schedule C, bonus × rate rounded half up to
-/// the cent less the quick deduction.
-Cents SeparateBonusTax(Cents bonus);
+/// The tax of an annual bonus (> 0) taxed on its own in `year` with nothing
+/// taken off it (财税〔2018〕164号 from 2019): its twelfth picks the row of the
+/// month's schedule, bonus × rate rounded half up to the cent less the quick
+/// deduction.
+Cents SeparateBonusTax(Cents bonus, int year);
 
 /// The annual-table tax of a year's cumulative taxable income, rounded half
 /// up to the cent (0 when the income is 0 or less).

@@ -12,7 +12,9 @@ bool IsTaxedPayment(double income)
 
 double ExpenseDeduction(double income)
 {
-    return income <= FixedDeductionLimit ? FixedDeduction : DeductedShare * income;
+    return PaymentExpense(
+            income, PanelsPaymentLaw(), [](double yuan) { return yuan; },
+            [](double amount, double rate) { return rate * amount; });
 }
 
 DeductedIncomeResult CalculateDeductedIncome(double income, double rate)

@@ -3,22 +3,26 @@
 // remuneration, lease income or royalties before it is taxed, and the tax on
 // such a payment at a single flat rate.
 
+#include "core/law/TaxLaw.h"
 #include "core/rules/Calculation.h"
 
 namespace qinghe {
 
-/// A payment of this much or less is not taxed at all.
-inline constexpr double UntaxedPaymentLimit = 800;
+/// A payment of this much or less is not taxed at all: the fixed deduction
+/// takes it whole (the law's payments of 2011 to 2018, PanelsPaymentLaw).
+inline constexpr double UntaxedPaymentLimit = PanelsPaymentLaw().fixedExpense;
 
 /// Up to this payment the deduction is the fixed amount; above it, a share.
-inline constexpr double FixedDeductionLimit = 4000;
-inline constexpr double FixedDeduction = 800;
-inline constexpr double DeductedShare = 0.2;
+inline constexpr double FixedDeductionLimit = PanelsPaymentLaw().fixedExpenseUpTo;
+inline constexpr double FixedDeduction = PanelsPaymentLaw().fixedExpense;
+inline constexpr double DeductedShare = PanelsPaymentLaw().expenseRate;
 
-/// Author's remuneration: 20%, of which 30% is remitted.
+/// Author's remuneration: 20%, of which 30% is remitted; the calculator
+/// writes the product as the one number 0.14 (the tests hold it against the
+/// law's 20% × 70%).
 inline constexpr double AuthorRemunerationRate = 0.14;
-inline constexpr double PropertyLeaseRate = 0.2;
-inline constexpr double RoyaltyRate = 0.2;
+inline constexpr double PropertyLeaseRate = PanelsPaymentLaw().flatRate;
+inline constexpr double RoyaltyRate = PanelsPaymentLaw().flatRate;
 
 /// True when a payment is taxed at all: above 800.
 bool IsTaxedPayment(double income);

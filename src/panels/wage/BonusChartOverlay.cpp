@@ -1,7 +1,7 @@
 #include "panels/wage/BonusChartOverlay.h"
 
 #include "core/chart/BonusPlan.h"
-#include "core/law/TaxYearLaw.h"
+#include "core/law/TaxLaw.h"
 #include "core/rules/BonusRules.h"
 #include "panels/wage/BonusChartStyle.h"
 #include "widgets/TextAndFont.h"

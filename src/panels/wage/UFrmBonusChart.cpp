@@ -2,7 +2,7 @@
 
 #include "core/chart/AxisTicks.h"
 #include "core/chart/BonusPlan.h"
-#include "core/law/TaxYearLaw.h"
+#include "core/law/TaxLaw.h"
 #include "core/rules/BonusRules.h"
 #include "panels/wage/BonusChartOverlay.h"
 #include "panels/wage/BonusChartStyle.h"
@@ -70,12 +70,17 @@ namespace {
 
 const std::array<bonuschart::ChartTable, 2> &Tables()
 {
+    const qinghe::LawSpan b = qinghe::MonthlyScheduleSpan(qinghe::ScheduleB);
     static const std::array<bonuschart::ChartTable, 2> tables{{
-            {QStringLiteral("2011年9月至2018年9月的税率表"),
+            {QStringLiteral("%1年%2月至%3年%4月的税率表")
+                     .arg(b.from.year)
+                     .arg(b.from.month)
+                     .arg(b.until.year)
+                     .arg(b.until.month),
              &qinghe::ScheduleB,
              {25000, 70000, 130000, 500000, 800000, 1250000},
              2},
-            {QStringLiteral("2019年起按月换算后的综合所得税率表"),
+            {QStringLiteral("%1年起按月换算后的综合所得税率表").arg(qinghe::FirstCumulativeYear()),
              &qinghe::ScheduleC,
              {50000, 200000, 400000, 500000, 800000, 1250000},
              2},

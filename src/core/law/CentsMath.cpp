@@ -1,6 +1,4 @@
-#include "core/money/CentsMath.h"
-
-#include "core/rules/PanelMessages.h"
+#include "core/law/CentsMath.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -10,7 +8,7 @@ namespace qinghe {
 
 namespace {
 
-__extension__ using Wide = __int128;
+using Wide = FineAmount;
 
 // numerator ÷ denominator (> 0), halves away from zero.
 Cents RoundHalfUp(Wide numerator, std::int64_t denominator)
@@ -79,24 +77,15 @@ Cents RowTax(const TaxBracket &row, Cents taxable)
     return ShareOfCents(taxable, ShareOf(row.rate)) - LawCents(row.quickDeduction);
 }
 
-std::string_view CentsRefusalMessage(CentsReading::Outcome outcome)
+FineAmount FineShare(FineAmount amount, double fraction)
 {
-    switch (outcome) {
-    case CentsReading::Read:
-        return {};
-    case CentsReading::NotAnAmount:
-        return messages::InvalidAmount;
-    case CentsReading::FinerThanCents:
-        return messages::FinerThanCents;
-    case CentsReading::TooLarge:
-        return messages::AmountTooLarge;
-    }
-    return messages::InvalidAmount;
+    const Share share = ShareOf(fraction);
+    return amount * share.numerator / share.denominator;
 }
 
-bool AddCents(Cents a, Cents b, Cents &sum)
+Cents RoundFine(FineAmount amount)
 {
-    return !__builtin_add_overflow(a, b, &sum);
+    return RoundHalfUp(amount, FinePerCent);
 }
 
 } // namespace qinghe

@@ -44,10 +44,21 @@ const TaxBracket &FindRowOfCents(const TaxSchedule &schedule, Cents value, int d
 /// the cent, less the row's quick deduction.
 Cents RowTax(const TaxBracket &row, Cents taxable);
 
-/// Why a text is not read as cents: the message of its field (empty when read).
-std::string_view CentsRefusalMessage(CentsReading::Outcome outcome);
+/// An amount in ten-thousandths of a cent: fine enough that the law's
+/// fractions of one payment (20% off, then 70% of the rest) stay exact until
+/// the figure is rounded to the cent. Wide enough for any amount read.
+__extension__ typedef __int128 FineAmount;
+inline constexpr std::int64_t FinePerCent = 10000;
 
-/// `a` + `b`, or false when the sum would pass what a count of cents holds.
-bool AddCents(Cents a, Cents b, Cents &sum);
+constexpr FineAmount Fine(Cents cents)
+{
+    return static_cast<FineAmount>(cents) * FinePerCent;
+}
+
+/// `amount` × the law's `fraction` (exact for a fine amount made of cents).
+FineAmount FineShare(FineAmount amount, double fraction);
+
+/// A fine amount rounded half up to the cent.
+Cents RoundFine(FineAmount amount);
 
 } // namespace qinghe

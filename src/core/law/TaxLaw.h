@@ -1,0 +1,555 @@
+#pragma once
+// The law of individual income tax, period by period, as data: each row says
+// from which day it holds and cites its document, and one template
+// (InForce) finds the row in force on a day. The calculator panels, the tax
+// year, the settlement, the windows and the command line read these rows;
+// none holds a copy of them. What follows from a table is derived here, not
+// typed: schedule C from the annual table, the year's deduction from the
+// month's, the blind zones of a bonus taxed on its own, and which rules a
+// year offers (LawOfYear, OfferedYears).
+
+#include "core/law/TaxBracket.h"
+#include "panels/wage/BlindZone.h"
+#include "panels/wage/WageSchedule.h"
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+namespace qinghe {
+
+/// A day of the calendar, compared as year, month, day.
+struct LawDate {
+    int year;
+    int month;
+    int day;
+};
+
+constexpr bool operator<(const LawDate &a, const LawDate &b)
+{
+    if (a.year != b.year)
+        return a.year < b.year;
+    if (a.month != b.month)
+        return a.month < b.month;
+    return a.day < b.day;
+}
+constexpr bool operator<=(const LawDate &a, const LawDate &b)
+{
+    return !(b < a);
+}
+
+/// The row of `periods` (oldest first, each with a `from` day) in force on
+/// `day`; the first one for a day before it.
+template <typename Period, std::size_t N>
+constexpr const Period &InForce(const std::array<Period, N> &periods, LawDate day)
+{
+    const Period *found = &periods.front();
+    for (const Period &period : periods) {
+        if (period.from <= day)
+            found = &period;
+    }
+    return *found;
+}
+
+// ---- The schedules ----
+
+/// 个人所得税法 (1993 amendment, 主席令第12号) 税率表一, the wage table, kept by
+/// the amendments of 2005 (主席令第44号) and 2007 (主席令第85号), which changed
+/// only the deduction. Monthly taxable income up to: rate, quick deduction.
+inline constexpr std::array<TaxBracket, 9> ScheduleARows{{
+        {-NoBound, 500, 0.05, 0},
+        {500, 2000, 0.10, 25},
+        {2000, 5000, 0.15, 125},
+        {5000, 20000, 0.20, 375},
+        {20000, 40000, 0.25, 1375},
+        {40000, 60000, 0.30, 3375},
+        {60000, 80000, 0.35, 6375},
+        {80000, 100000, 0.40, 10375},
+        {100000, NoBound, 0.45, 15375},
+}};
+
+/// 个人所得税法 (主席令第9号, from 2019-01-01) 税率表一 (综合所得), with the quick
+/// deductions of 公告2018年第61号 附件 (个人所得税预扣率表一).
+inline constexpr std::array<TaxBracket, 7> AnnualRows{{
+        {-NoBound, 36000, 0.03, 0},
+        {36000, 144000, 0.10, 2520},
+        {144000, 300000, 0.20, 16920},
+        {300000, 420000, 0.25, 31920},
+        {420000, 660000, 0.30, 52920},
+        {660000, 960000, 0.35, 85920},
+        {960000, NoBound, 0.45, 181920},
+}};
+
+/// The annual table converted to months (财税〔2018〕98号 附件, from
+/// 2018-10-01; 财税〔2018〕164号 附件, 按月换算后的综合所得税率表).
+inline constexpr std::array<TaxBracket, 7> ScheduleCRows = Divided(AnnualRows, 12);
+
+/// Labour remuneration by the taxable income of one payment: 20%, and a
+/// surcharge above 20000 and 50000 that the quick deductions take back
+/// (个人所得税法实施条例 第十一条, 国务院令第452/519/600号); from 2019 the same rows
+/// withhold each payment in advance (公告2018年第61号 附件 预扣率表二).
+inline constexpr std::array<TaxBracket, 3> LabourRows{{
+        {-NoBound, 20000, 0.20, 0},
+        {20000, 50000, 0.30, 2000},
+        {50000, NoBound, 0.40, 7000},
+}};
+
+/// The monthly schedule of 2006-01-01 to 2011-08-31.
+inline constexpr TaxSchedule ScheduleA{ScheduleARows, "A"};
+/// The monthly schedule of 2011-09-01 to 2018-09-30: the wages panel's `WageSchedule`.
+inline constexpr TaxSchedule ScheduleB = WageRows;
+/// The monthly schedule of 2018-10-01 on: for the annual bonus taxed on its
+/// own and, to 2018-12, for each month.
+inline constexpr TaxSchedule ScheduleC{ScheduleCRows, "C"};
+/// The annual table of comprehensive income (2019 on), for cumulative withholding.
+inline constexpr TaxSchedule AnnualSchedule{AnnualRows, "年度"};
+/// Labour remuneration's rows, by one payment's taxable income.
+inline constexpr TaxSchedule LabourTable{LabourRows, "劳务报酬"};
+
+// ---- Wages, month by month ----
+
+/// How the wages of a month are withheld.
+enum class WithholdingMethod {
+    Monthly,    ///< each month on its own: wage − insurance − deduction
+    Cumulative, ///< over the year to date, at one employer (from 2019)
+};
+
+/// The deduction taken: before 2019 the resident one, or the larger one of
+/// foreigners and residents working abroad (减除费用 + 附加减除费用).
+enum class ThresholdKind {
+    Resident,
+    Foreign,
+};
+
+/// One period of the wage law, in force from `from` until the next row.
+struct WageLawPeriod {
+    LawDate from;
+    double residentDeduction;   ///< a month's 减除费用 (yuan)
+    double foreignDeduction;    ///< the same with the 附加减除费用
+    const TaxSchedule *monthly; ///< the month's schedule (and the bonus's, by its twelfth)
+    WithholdingMethod method;
+    std::string_view source; ///< the documents of the row
+};
+
+inline constexpr std::array<WageLawPeriod, 5> WageLaw{{
+        // 主席令第44号 (2005-10-27): 1600 from 2006-01-01; 国务院令第452号
+        // (实施条例): 附加减除费用 3200, so 4800 for foreigners and abroad.
+        {{2006, 1, 1},
+         1600,
+         4800,
+         &ScheduleA,
+         WithholdingMethod::Monthly,
+         "主席令第44号；国务院令第452号"},
+        // 主席令第85号 (2007-12-29): 2000 from 2008-03-01; 国务院令第519号:
+        // 附加减除费用 2800, still 4800 in all.
+        {{2008, 3, 1},
+         2000,
+         4800,
+         &ScheduleA,
+         WithholdingMethod::Monthly,
+         "主席令第85号；国务院令第519号"},
+        // 主席令第48号 (2011-06-30): 3500 and the seven-row table from
+        // 2011-09-01; 国务院令第600号: 附加减除费用 1300, 4800 in all.
+        {{2011, 9, 1},
+         3500,
+         4800,
+         &ScheduleB,
+         WithholdingMethod::Monthly,
+         "主席令第48号；国务院令第600号"},
+        // 财税〔2018〕98号: from 2018-10-01 to 2018-12-31, 5000 for everyone
+        // (no 附加减除费用) and the new table converted to months.
+        {{2018, 10, 1},
+         5000,
+         5000,
+         &ScheduleC,
+         WithholdingMethod::Monthly,
+         "主席令第9号；财税〔2018〕98号"},
+        // 主席令第9号 and 国务院令第707号 (实施条例), from 2019-01-01: 60000 a
+        // year, 5000 a month; residents' wages withheld cumulatively
+        // (公告2018年第61号).
+        {{2019, 1, 1},
+         5000,
+         5000,
+         &ScheduleC,
+         WithholdingMethod::Cumulative,
+         "主席令第9号；国务院令第707号；公告2018年第61号"},
+}};
+
+/// Every period, oldest first.
+constexpr const std::array<WageLawPeriod, 5> &WageLawPeriods()
+{
+    return WageLaw;
+}
+
+/// The period in force on `day`; the first one for a day before it.
+constexpr const WageLawPeriod &WageLawOn(LawDate day)
+{
+    return InForce(WageLaw, day);
+}
+
+/// The last year of a span that has no end.
+inline constexpr int OpenEnded = 9999;
+
+/// The first and the last day a schedule is the month's schedule of wages
+/// (`until` {OpenEnded, 12, 31} while it still is).
+struct LawSpan {
+    LawDate from;
+    LawDate until;
+};
+LawSpan MonthlyScheduleSpan(const TaxSchedule &schedule);
+
+/// The first year the tax year's calculation offers (the last is the current one).
+inline constexpr int FirstTaxYear = WageLaw.front().from.year;
+
+/// The day whose law the calculator panels compute: the wage schedule, the
+/// 3500 and 4800 deductions and the payments' rules of 2011-09 to 2018-09.
+inline constexpr LawDate PanelsLawDay{2011, 9, 1};
+
+/// The year's deduction of comprehensive income: twelve months' (60000 from
+/// 2019, 主席令第9号 第六条).
+constexpr double YearDeduction(const WageLawPeriod &law)
+{
+    return 12 * law.residentDeduction;
+}
+
+// ---- The annual one-off bonus ----
+
+/// How the annual one-off bonus is taxed.
+enum class BonusTreatment {
+    Separate, ///< on its own: its twelfth picks the row of the month's schedule
+    Combined, ///< with the year's wages: added to the income of its month
+};
+
+/// Which of the bonus's two treatments costs less, or that they cost the same.
+enum class BonusComparison {
+    Separate,
+    Combined,
+    Equal,
+};
+
+/// The treatment's caption: "单独计税" or "并入综合所得".
+std::string_view BonusTreatmentCaption(BonusTreatment treatment);
+
+/// One period of the bonus rules, in force from `from` until the next row.
+struct BonusLawPeriod {
+    LawDate from;
+    bool separateAllowed; ///< the bonus may be taxed on its own
+    bool combinedAllowed; ///< the bonus may be taxed with the year's wages
+    /// Taxed on its own, the bonus is first reduced by the shortfall of its
+    /// month's wage below the deduction (国税发〔2005〕9号); from 2019 not.
+    bool shortfallReduces;
+    std::string_view source;
+};
+
+inline constexpr std::array<BonusLawPeriod, 3> BonusLaw{{
+        // 国税发〔2005〕9号, from 2005-01-01: the bonus on its own, its twelfth
+        // picking the month's row, after the wage's shortfall.
+        {{2006, 1, 1}, true, false, true, "国税发〔2005〕9号"},
+        // 财税〔2018〕164号: on its own (schedule C, no shortfall) or with the
+        // year's income, to 2021-12-31; extended to 2023-12-31 by 公告2021年
+        // 第42号 and to 2027-12-31 by 公告2023年第30号.
+        {{2019, 1, 1}, true, true, false, "财税〔2018〕164号；公告2021年第42号；公告2023年第30号"},
+        // From 2028-01-01 (公告2023年第30号 ends): with the year's income only.
+        {{2028, 1, 1}, false, true, false, "主席令第9号；公告2023年第30号"},
+}};
+
+/// Every bonus period, oldest first.
+constexpr const std::array<BonusLawPeriod, 3> &BonusLawPeriods()
+{
+    return BonusLaw;
+}
+
+/// The bonus period in force on `day`.
+constexpr const BonusLawPeriod &BonusLawOn(LawDate day)
+{
+    return InForce(BonusLaw, day);
+}
+
+/// Whether the bonus paid in `year` may be taxed as `treatment`.
+bool BonusTreatmentAllowed(int year, BonusTreatment treatment);
+
+/// The treatment used when none is chosen: on its own while the law allows it.
+BonusTreatment DefaultBonusTreatment(int year);
+
+/// Some blind zones, in increasing order.
+struct BlindZoneList {
+    const BlindZone *zones;
+    std::size_t size;
+    const BlindZone *begin() const { return zones; }
+    const BlindZone *end() const { return zones + size; }
+};
+
+/// The blind zones of a bonus taxed on its own by the monthly `schedule`:
+/// each lower bound twelve times a bound of the schedule, each upper bound,
+/// rounded half up to the cent, the bonus taxed in the higher row that
+/// leaves what the lower bound leaves; the texts worded as the bonus panels
+/// word theirs ("进入奖盲区：( 36,000, 38,566.67 ]"). Schedule B's are the
+/// panels' own `BonusBlindZones`, written as they show them; the annual
+/// table has none.
+BlindZoneList BlindZonesOf(const TaxSchedule &schedule);
+
+/// The zones derived from `schedule` as BlindZonesOf derives them, for
+/// schedule B too (to hold the panels' written ones against).
+const std::vector<BlindZone> &DerivedBlindZones(const TaxSchedule &schedule);
+
+/// The blind zone of `schedule` holding `bonus`, or nullptr.
+const BlindZone *FindBlindZone(const TaxSchedule &schedule, double bonus);
+
+// ---- Rules of cumulative withholding ----
+
+/// A rule that holds from a day, with its document.
+struct DatedRule {
+    LawDate from;
+    std::string_view source;
+};
+
+/// 本年首次取得工资: the deduction counts from January (国家税务总局公告2020年第13号).
+inline constexpr DatedRule FirstJobRule{{2020, 7, 1}, "国家税务总局公告2020年第13号"};
+/// A full year at the same employer last year with no more than 60000 yuan:
+/// 60000 deducted from January (国家税务总局公告2020年第19号).
+inline constexpr DatedRule LowIncomeRule{{2021, 1, 1}, "国家税务总局公告2020年第19号"};
+inline constexpr LawDate FirstJobRuleFrom = FirstJobRule.from;
+inline constexpr LawDate LowIncomeRuleFrom = LowIncomeRule.from;
+/// The amount deducted at once under the 60000 rule: a year's deduction.
+inline constexpr double LowIncomeDeduction = YearDeduction(WageLaw.back());
+
+/// True when the first-job rule can apply to a month of `year` (2020 on).
+bool FirstJobRuleExists(int year);
+/// True when the 60000 rule applies in `year` (2021 on).
+bool LowIncomeRuleExists(int year);
+
+// ---- Special additional deductions (专项附加扣除), from 2019 ----
+
+/// The categories of the special additional deductions claimed month by
+/// month at the employer (serious-illness costs are claimed only at the
+/// annual settlement and are not here).
+enum class SpecialDeductionKind {
+    ChildEducation,       ///< 子女教育: per child, a share of 100% or 50%
+    InfantCare,           ///< 3岁以下婴幼儿照护: per child, 100% or 50% (2022 on)
+    DegreeEducation,      ///< 继续教育（学历）: monthly
+    CertificateEducation, ///< 继续教育（职业资格）: once in the certificate's year
+    HousingLoan,          ///< 住房贷款利息: monthly (not with rent)
+    RentFirstClass,       ///< 住房租金: 直辖市、省会（首府）、计划单列市等
+    RentSecondClass,      ///< 住房租金: 市辖区户籍人口超过100万的城市
+    RentThirdClass,       ///< 住房租金: 市辖区户籍人口不超过100万的城市
+    ElderlyOnlyChild,     ///< 赡养老人: an only child, the whole amount
+    ElderlyShared,        ///< 赡养老人: a sibling's share, up to its limit
+};
+
+/// One amount of a category, in force from `from` until the next row of the
+/// same category.
+struct SpecialDeductionRate {
+    SpecialDeductionKind kind;
+    LawDate from;
+    double amount; ///< monthly; for the certificate, once in the year
+    std::string_view source;
+};
+
+/// Every rate, by category then date.
+const std::array<SpecialDeductionRate, 14> &SpecialDeductionRates();
+
+/// The amount of `kind` in force in `year` (its monthly amount, or the
+/// certificate's once-a-year amount; a sibling's most for a shared elderly
+/// support); 0 when the category does not exist that year.
+double SpecialDeductionAmount(SpecialDeductionKind kind, int year);
+
+/// The categories the helper offers in `year`, in the order of the list above;
+/// empty before 2019.
+std::size_t SpecialDeductionKinds(int year, std::array<SpecialDeductionKind, 10> &kinds);
+
+/// The caption of a category ("子女教育").
+std::string_view SpecialDeductionCaption(SpecialDeductionKind kind);
+
+/// Personal pension contributions (个人养老金), deducted as an "other"
+/// deduction up to a limit a year.
+struct PensionRule {
+    LawDate from;
+    double yearLimit;
+    std::string_view source;
+};
+inline constexpr PensionRule PersonalPension{
+        {2022, 1, 1}, 12000, "财政部 税务总局公告2022年第34号"};
+inline constexpr LawDate PersonalPensionFrom = PersonalPension.from;
+inline constexpr double PersonalPensionYearLimit = PersonalPension.yearLimit;
+/// The year's limit in `year`: 12000 from 2022, 0 before.
+double PersonalPensionLimit(int year);
+
+// ---- Labour, author's and royalty payments ----
+
+/// The three kinds of payment that are comprehensive income with wages.
+enum class PaymentKind {
+    Labour,  ///< 劳务报酬
+    Author,  ///< 稿酬
+    Royalty, ///< 特许权使用费
+};
+
+/// How one payment of labour, author's remuneration, lease or royalties is
+/// taxed, in force from `from`: before 2019 the payment's own tax, from 2019
+/// its advance withholding (and, for the settlement, its income amount).
+struct PaymentLawPeriod {
+    LawDate from;
+    double fixedExpense;       ///< 800, taken from a payment of at most…
+    double fixedExpenseUpTo;   ///< …4000; no tax on a payment of 800 or less
+    double expenseRate;        ///< otherwise 20% of the payment
+    double authorShare;        ///< author's remuneration counts at 70%
+    const TaxSchedule *labour; ///< labour's rows by one payment's taxable income
+    /// The proportional rate (比例税率, 20%): author's remuneration (before
+    /// 2019 then reduced by 30%), leases, royalties and the incomes taxed
+    /// whole (transfers, interest, incidental and other income).
+    double flatRate;
+    std::string_view source;
+};
+
+inline constexpr std::array<PaymentLawPeriod, 2> PaymentLaw{{
+        // 个人所得税法 (主席令第44/85/48号) 第三条 (20%, author's remuneration
+        // reduced by 30%) and 第六条 (800 up to 4000, otherwise 20%); 实施条例
+        // 第十一条 (labour's surcharge).
+        {{2006, 1, 1},
+         800,
+         4000,
+         0.20,
+         0.70,
+         &LabourTable,
+         0.20,
+         "个人所得税法第三条、第六条；实施条例第十一条"},
+        // 公告2018年第61号 第六条, from 2019-01-01: the same expenses withheld in
+        // advance; the income amount (主席令第9号 第六条): the payment less
+        // 20%, author's at 70% of it; labour by 预扣率表二, the others at 20%.
+        {{2019, 1, 1},
+         800,
+         4000,
+         0.20,
+         0.70,
+         &LabourTable,
+         0.20,
+         "主席令第9号第六条；公告2018年第61号"},
+}};
+
+/// The period in force in `year`; the first one for a year before it.
+constexpr const PaymentLawPeriod &PaymentLawOf(int year)
+{
+    return InForce(PaymentLaw, LawDate{year, 12, 31});
+}
+
+/// The payments' law the calculator panels compute.
+constexpr const PaymentLawPeriod &PanelsPaymentLaw()
+{
+    return InForce(PaymentLaw, PanelsLawDay);
+}
+
+/// The expenses taken from one payment before it is taxed (减除费用): the
+/// fixed amount up to the limit, otherwise the share of the payment.
+/// `Amount` is how the caller counts money, `ToAmount` makes one of yuan, and
+/// `Share` takes a fraction of an amount (an exact double product for the
+/// panels, a rounded count of cents for the year).
+template <typename Amount, typename ToAmount, typename Share>
+constexpr Amount PaymentExpense(Amount payment, const PaymentLawPeriod &law, ToAmount toAmount,
+                                Share share)
+{
+    return payment <= toAmount(law.fixedExpenseUpTo) ? toAmount(law.fixedExpense)
+                                                     : share(payment, law.expenseRate);
+}
+
+// ---- The annual settlement (2019 on) ----
+
+/// The settlement's own figures (国发〔2018〕41号 第十一条: serious illness;
+/// 实施条例 (国务院令第707号) 第十九条: donations). The year's deduction,
+/// the income amounts of payments and the annual table come from the rows
+/// above.
+struct SettlementRules {
+    double illnessFloor;  ///< serious illness: the costs beyond 15000…
+    double illnessLimit;  ///< …up to 80000
+    double donationShare; ///< donations up to 30% of the taxable income
+};
+inline constexpr SettlementRules SettlementLaw{15000, 80000, 0.30};
+
+/// No settlement is required when the balance is to pay and the year's
+/// comprehensive income is at most `incomeUpTo`, or the balance at most
+/// `balanceUpTo` (财政部 税务总局公告2019年第94号), a temporary rule renewed
+/// period by period.
+struct SettlementExemption {
+    double incomeUpTo;
+    double balanceUpTo;
+};
+inline constexpr SettlementExemption Exemption{120000, 400};
+
+/// One period of the exemption, in force from `from`.
+struct ExemptionPeriod {
+    LawDate from;
+    std::string_view source;
+};
+inline constexpr std::array<ExemptionPeriod, 3> ExemptionLaw{{
+        // 2019-01-01 to 2020-12-31.
+        {{2019, 1, 1}, "财政部 税务总局公告2019年第94号"},
+        // Renewed to 2023-12-31.
+        {{2021, 1, 1}, "财政部 税务总局公告2021年第42号"},
+        // 2024-01-01 to 2027-12-31. No later renewal is known: the row holds
+        // on after 2027.
+        {{2024, 1, 1}, "财政部 税务总局公告2023年第32号"},
+}};
+
+/// The exemption's period in force in `year`; the first one for a year before it.
+constexpr const ExemptionPeriod &ExemptionOf(int year)
+{
+    return InForce(ExemptionLaw, LawDate{year, 12, 31});
+}
+
+/// The first year withheld cumulatively, and so the first year of the annual
+/// settlement of comprehensive income.
+constexpr int FirstCumulativeYear()
+{
+    for (const WageLawPeriod &period : WageLaw) {
+        if (period.method == WithholdingMethod::Cumulative)
+            return period.from.month == 1 && period.from.day == 1 ? period.from.year
+                                                                  : period.from.year + 1;
+    }
+    return OpenEnded;
+}
+inline constexpr int FirstSettlementYear = FirstCumulativeYear();
+
+// ---- What a year offers ----
+
+/// What the law of a tax year offers, as the calculation, the windows and
+/// the command line ask it: one answer for each.
+struct YearLaw {
+    int year = FirstTaxYear;
+    bool cumulative = false;      ///< wages withheld cumulatively over the year
+    bool specialColumns = false;  ///< 专项附加扣除 and 其他扣除 are read
+    bool thresholdChoice = false; ///< residents' and foreigners' deductions differ in a month
+    bool firstJobRule = false;
+    bool lowIncomeRule = false;
+    bool separateBonus = false; ///< the bonus may be taxed on its own
+    bool combinedBonus = false; ///< the bonus may be taxed with the year's income
+    BonusTreatment defaultBonus = BonusTreatment::Separate;
+    bool settlement = false;      ///< the year is settled (2019 on)
+    bool personalPension = false; ///< personal pension contributions deducted
+};
+
+/// What `year` offers.
+YearLaw LawOfYear(int year);
+
+/// A rule the law offers in some years.
+enum class YearRule {
+    Cumulative,      ///< cumulative withholding, the special columns and the settlement
+    ThresholdChoice, ///< the foreigners' larger deduction
+    FirstJob,
+    LowIncome,
+    SeparateBonus,
+    CombinedBonus,
+    PersonalPension,
+};
+
+/// The years from `first` to `last` (OpenEnded: every year since).
+struct YearSpan {
+    int first;
+    int last;
+};
+
+/// The years `rule` is offered in, from FirstTaxYear on.
+YearSpan OfferedYears(YearRule rule);
+
+/// The day `rule` holds from.
+LawDate RuleFrom(YearRule rule);
+
+} // namespace qinghe
