@@ -1,9 +1,12 @@
 #include "taxyear/SettlementTab.h"
 
 #include "core/batch/CsvText.h"
+#include "core/taxyear/YearFile.h"
 #include "panels/NumberText.h"
+#include "taxyear/PaymentsModel.h"
 #include "taxyear/TaxYearModel.h"
 #include "taxyear/WindowControls.h"
+#include "widgets/ChoiceDelegate.h"
 #include "widgets/Colours.h"
 #include "widgets/FileChoice.h"
 #include "widgets/TableFile.h"
@@ -24,28 +27,12 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QSignalBlocker>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace {
-
-const QString YearIncomplete
-        = QStringLiteral("全年工资表中有未能计算的金额，更正后再办理年度汇算。");
-const QStringList KindTexts{PanelText(qinghe::PaymentKindCaption(qinghe::PaymentKind::Labour)),
-                            PanelText(qinghe::PaymentKindCaption(qinghe::PaymentKind::Author)),
-                            PanelText(qinghe::PaymentKindCaption(qinghe::PaymentKind::Royalty))};
-// The keys of the tab's rows in the year's file.
-const QString IllnessKey = QStringLiteral("大病医疗");
-const QString DonationKey = QStringLiteral("公益慈善捐赠");
-const QString PensionKey = QStringLiteral("个人养老金");
-const QString SettleMethodKey = QStringLiteral("汇算时年终奖计税方式");
-const QString PaymentMonthKey = QStringLiteral("月份");
-const QStringList ColumnCaptions{QStringLiteral("类别"),     QStringLiteral("金额"),
-                                 QStringLiteral("月份"),     QStringLiteral("收入额"),
-                                 QStringLiteral("预扣率"),   QStringLiteral("速算扣除数"),
-                                 QStringLiteral("预扣税额"), QStringLiteral("税后收入")};
 
 /// A row of `form`: its caption, named for the control and for screen readers.
 QLabel *AddRow(QFormLayout *form, const char *captionName, const QString &caption, QWidget *control)
@@ -130,24 +117,34 @@ SettlementTab::SettlementTab(TaxYearModel *model, QWidget *parent)
     GroupPayments = new QGroupBox(QStringLiteral("劳务报酬、稿酬、特许权使用费"), PaneSettle);
     GroupPayments->setObjectName(QStringLiteral("GroupPayments"));
     auto *paymentsLayout = new QVBoxLayout(GroupPayments);
-    GridPayments = new QTableWidget(0, ColumnCount, GroupPayments);
+    m_payments = new PaymentsModel(this);
+    GridPayments = new QTableView(GroupPayments);
     GridPayments->setObjectName(QStringLiteral("GridPayments"));
+    GridPayments->setModel(m_payments);
     GridPayments->setAccessibleName(QStringLiteral("劳务报酬、稿酬、特许权使用费"));
-    GridPayments->setHorizontalHeaderLabels(ColumnCaptions);
     GridPayments->horizontalHeader()->setStretchLastSection(true);
     GridPayments->verticalHeader()->setDefaultSectionSize(GridPayments->fontMetrics().height()
                                                           + 12);
     GridPayments->setEditTriggers(QAbstractItemView::DoubleClicked
                                   | QAbstractItemView::EditKeyPressed
                                   | QAbstractItemView::AnyKeyPressed);
+    GridPayments->setItemDelegateForColumn(
+            PaymentsModel::Kind,
+            new ChoiceDelegate(PaymentsModel::KindTexts(), QStringLiteral("CmbPaymentKind"),
+                               QStringLiteral("第%1笔类别"), GridPayments));
+    GridPayments->setItemDelegateForColumn(
+            PaymentsModel::Month,
+            new ChoiceDelegate(PaymentsModel::MonthTexts(), QStringLiteral("CmbPaymentMonth"),
+                               QStringLiteral("第%1笔月份"), GridPayments));
     const QFontMetrics metrics = GridPayments->fontMetrics();
-    for (int column = 0; column < ColumnCount; ++column)
+    for (int column = 0; column < PaymentsModel::ColumnCount; ++column)
         GridPayments->setColumnWidth(
                 column,
-                std::max(metrics.horizontalAdvance(ColumnCaptions[column]),
+                std::max(metrics.horizontalAdvance(PaymentsModel::ColumnCaptions()[column]),
                          metrics.horizontalAdvance(QStringLiteral("123456.00")))
                         + 20);
-    GridPayments->setColumnWidth(Kind, metrics.horizontalAdvance(KindTexts[2]) + 40);
+    GridPayments->setColumnWidth(PaymentsModel::Kind,
+                                 metrics.horizontalAdvance(PaymentsModel::KindTexts()[2]) + 40);
     paymentsLayout->addWidget(GridPayments);
     auto *paymentButtons = new QHBoxLayout;
     BtnAddPayment = Button("BtnAddPayment", QStringLiteral("添加一笔"), GroupPayments);
@@ -271,13 +268,10 @@ SettlementTab::SettlementTab(TaxYearModel *model, QWidget *parent)
 
     connect(m_model, &TaxYearModel::Computed, this, &SettlementTab::Calculate);
     connect(CmbSettleBonusMethod, &QComboBox::currentIndexChanged, this, &SettlementTab::Calculate);
-    connect(GridPayments, &QTableWidget::itemChanged, this, [this] {
-        if (!m_writing)
-            Calculate();
-    });
+    connect(m_payments, &PaymentsModel::Edited, this, &SettlementTab::Calculate);
     connect(BtnAddPayment, &QPushButton::clicked, this, [this] {
         const int row = AddPayment();
-        GridPayments->setCurrentCell(row, Amount);
+        GridPayments->setCurrentIndex(m_payments->index(row, PaymentsModel::Amount));
         GridPayments->setFocus();
     });
     connect(BtnRemovePayment, &QPushButton::clicked, this, &SettlementTab::BtnRemovePaymentClick);
@@ -299,42 +293,7 @@ void SettlementTab::SetDecimalSeparator(const QString &separator)
 
 int SettlementTab::AddPayment(qinghe::PaymentKind kind, const QString &amount, int month)
 {
-    const int row = InsertPaymentRow(kind, amount, month);
-    Calculate();
-    return row;
-}
-
-int SettlementTab::InsertPaymentRow(qinghe::PaymentKind kind, const QString &amount, int month)
-{
-    const int row = GridPayments->rowCount();
-    {
-        const QSignalBlocker quiet(GridPayments);
-        GridPayments->insertRow(row);
-        auto *kindChoice = Choice("CmbPaymentKind", KindTexts, GridPayments);
-        kindChoice->setCurrentIndex(int(kind));
-        kindChoice->setAccessibleName(QStringLiteral("第%1笔类别").arg(row + 1));
-        GridPayments->setCellWidget(row, Kind, kindChoice);
-        QStringList months;
-        for (int m = 1; m <= 12; ++m)
-            months << QStringLiteral("%1月").arg(m);
-        auto *monthChoice = Choice("CmbPaymentMonth", months, GridPayments);
-        monthChoice->setCurrentIndex(std::clamp(month, 1, 12) - 1);
-        monthChoice->setAccessibleName(QStringLiteral("第%1笔月份").arg(row + 1));
-        GridPayments->setCellWidget(row, Month, monthChoice);
-        for (int column = Amount; column < ColumnCount; ++column) {
-            if (column == Month)
-                continue;
-            auto *item = new QTableWidgetItem(column == Amount ? amount : QString());
-            if (column != Amount) {
-                item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            }
-            GridPayments->setItem(row, column, item);
-        }
-        connect(kindChoice, &QComboBox::currentIndexChanged, this, &SettlementTab::Calculate);
-        connect(monthChoice, &QComboBox::currentIndexChanged, this, &SettlementTab::Calculate);
-    }
-    return row;
+    return m_payments->Append({kind, CoreText(amount), month});
 }
 
 // Tab-separated lines, as spreadsheets copy them: on each, an optional kind
@@ -344,8 +303,8 @@ int SettlementTab::InsertPaymentRow(qinghe::PaymentKind kind, const QString &amo
 void SettlementTab::PastePayments()
 {
     // A first line of the list's captions is a header.
-    const std::vector<qinghe::CsvRow> rows
-            = PastedRows([](const QString &text) { return ColumnCaptions.contains(text); });
+    const std::vector<qinghe::CsvRow> rows = PastedRows(
+            [](const QString &text) { return PaymentsModel::ColumnCaptions().contains(text); });
     struct Line {
         int kind; // −1: none given
         QString amount;
@@ -356,10 +315,10 @@ void SettlementTab::PastePayments()
         const auto cell = [&row](std::size_t at) {
             return at < row.size() ? PanelText(row[at]).trimmed() : QString();
         };
-        const int kind = int(KindTexts.indexOf(cell(0)));
+        const int kind = int(PaymentsModel::KindTexts().indexOf(cell(0)));
         const std::size_t at = kind >= 0 ? 1 : 0;
         const QString amount = cell(at);
-        const int month = at + 1 < row.size() ? MonthOf(row[at + 1]) : 0;
+        const int month = at + 1 < row.size() ? qinghe::MonthOfText(row[at + 1]) : 0;
         if (kind >= 0 || !amount.isEmpty())
             lines.push_back({kind, amount, month});
     }
@@ -367,100 +326,48 @@ void SettlementTab::PastePayments()
         Inform(NothingToPaste());
         return;
     }
-    const int first = GridPayments->currentRow() >= 0 ? GridPayments->currentRow()
-                                                      : GridPayments->rowCount();
+    const int current = GridPayments->currentIndex().row();
+    const int first = current >= 0 ? current : m_payments->rowCount();
     int row = first;
-    for (const Line &line : lines) {
-        if (row >= GridPayments->rowCount()) {
-            InsertPaymentRow(line.kind >= 0 ? qinghe::PaymentKind(line.kind)
-                                            : qinghe::PaymentKind::Labour,
-                             line.amount, line.month > 0 ? line.month : 12);
-        } else {
-            auto *kind = qobject_cast<QComboBox *>(GridPayments->cellWidget(row, Kind));
-            auto *month = qobject_cast<QComboBox *>(GridPayments->cellWidget(row, Month));
-            const QSignalBlocker quietKind(kind), quietMonth(month), quiet(GridPayments);
-            if (kind && line.kind >= 0)
-                kind->setCurrentIndex(line.kind);
-            if (month && line.month > 0)
-                month->setCurrentIndex(line.month - 1);
-            if (QTableWidgetItem *item = GridPayments->item(row, Amount))
-                item->setText(line.amount);
+    {
+        const QSignalBlocker quiet(m_payments);
+        for (const Line &line : lines) {
+            m_payments->Put(
+                    row++,
+                    {line.kind >= 0 ? qinghe::PaymentKind(line.kind) : qinghe::PaymentKind::Labour,
+                     CoreText(line.amount), line.month > 0 ? line.month : 12},
+                    line.kind >= 0, line.month > 0);
         }
-        ++row;
     }
     Calculate();
-    GridPayments->setCurrentCell(first, Amount);
+    GridPayments->setCurrentIndex(m_payments->index(first, PaymentsModel::Amount));
 }
 
-std::vector<std::vector<std::string>> SettlementTab::FileRows() const
+qinghe::SettlementFields SettlementTab::Fields() const
 {
-    std::vector<std::vector<std::string>> rows;
-    if (m_model->Input().year < qinghe::FirstSettlementYear)
-        return rows;
-    rows.push_back({CoreText(IllnessKey), CoreText(EditIllness->text()), CoreText(DonationKey),
-                    CoreText(EditDonation->text()), CoreText(PensionKey),
-                    CoreText(EditPension->text()), CoreText(SettleMethodKey),
-                    CoreText(CmbSettleBonusMethod->currentText())});
-    for (int row = 0; row < GridPayments->rowCount(); ++row) {
-        const auto *kind = qobject_cast<QComboBox *>(GridPayments->cellWidget(row, Kind));
-        const auto *month = qobject_cast<QComboBox *>(GridPayments->cellWidget(row, Month));
-        const QTableWidgetItem *amount = GridPayments->item(row, Amount);
-        rows.push_back({CoreText(kind ? kind->currentText() : KindTexts.front()),
-                        amount ? CoreText(amount->text()) : std::string(),
-                        CoreText(PaymentMonthKey),
-                        CoreText(month ? month->currentText() : QStringLiteral("12月"))});
-    }
-    return rows;
+    qinghe::SettlementFields fields;
+    fields.illness = CoreText(EditIllness->text());
+    fields.donation = CoreText(EditDonation->text());
+    fields.pension = CoreText(EditPension->text());
+    fields.treatment = CmbSettleBonusMethod->currentIndex() == 1 ? qinghe::BonusTreatment::Combined
+                                                                 : qinghe::BonusTreatment::Separate;
+    fields.payments = m_payments->Payments();
+    return fields;
 }
 
-bool SettlementTab::IsFileRow(const std::vector<std::string> &row)
+void SettlementTab::SetFields(const qinghe::SettlementFields &fields)
 {
-    if (row.empty())
-        return false;
-    const QString first = PanelText(row.front()).trimmed();
-    return first == IllnessKey || KindTexts.contains(first);
-}
-
-void SettlementTab::TakeFileRows(const std::vector<std::vector<std::string>> &rows)
-{
-    QString illness, donation, pension, method;
-    struct Payment {
-        int kind;
-        QString amount;
-        int month;
-    };
-    std::vector<Payment> payments;
-    for (const std::vector<std::string> &row : rows) {
-        if (!IsFileRow(row))
-            continue;
-        const QString first = PanelText(row.front()).trimmed();
-        if (first == IllnessKey) {
-            illness = FileValue(row, IllnessKey);
-            donation = FileValue(row, DonationKey);
-            pension = FileValue(row, PensionKey);
-            method = FileValue(row, SettleMethodKey);
-        } else {
-            // The amount as it was typed, refused or not.
-            const int month = MonthOf(CoreText(FileValue(row, PaymentMonthKey)));
-            payments.push_back({int(KindTexts.indexOf(first)),
-                                row.size() > 1 ? PanelText(row[1]) : QString(),
-                                month > 0 ? month : 12});
-        }
-    }
     {
         const QSignalBlocker quietIllness(EditIllness), quietDonation(EditDonation),
                 quietPension(EditPension), quietMethod(CmbSettleBonusMethod),
-                quietPayments(GridPayments);
-        EditIllness->setText(illness);
-        EditDonation->setText(donation);
-        EditPension->setText(pension);
-        CmbSettleBonusMethod->setCurrentIndex(TreatmentCaptions().contains(method)
-                                                      ? int(TreatmentCaptions().indexOf(method))
-                                                      : 0);
-        GridPayments->setRowCount(0);
+                quietPayments(m_payments);
+        EditIllness->setText(PanelText(fields.illness));
+        EditDonation->setText(PanelText(fields.donation));
+        EditPension->setText(PanelText(fields.pension));
+        CmbSettleBonusMethod->setCurrentIndex(
+                fields.treatment == qinghe::BonusTreatment::Combined ? 1 : 0);
+        m_payments->SetPayments(fields.payments);
     }
-    for (const Payment &payment : payments)
-        InsertPaymentRow(qinghe::PaymentKind(payment.kind), payment.amount, payment.month);
     Calculate();
 }
 
@@ -469,64 +376,17 @@ void SettlementTab::BtnRemovePaymentClick()
     std::vector<int> rows;
     for (const QModelIndex &index : GridPayments->selectionModel()->selectedIndexes())
         rows.push_back(index.row());
-    if (rows.empty() && GridPayments->currentRow() >= 0)
-        rows.push_back(GridPayments->currentRow());
-    std::sort(rows.begin(), rows.end());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    {
-        const QSignalBlocker quiet(GridPayments);
-        for (auto row = rows.rbegin(); row != rows.rend(); ++row)
-            GridPayments->removeRow(*row);
-    }
-    Calculate();
+    if (rows.empty() && GridPayments->currentIndex().isValid())
+        rows.push_back(GridPayments->currentIndex().row());
+    m_payments->Remove(std::move(rows));
 }
 
 void SettlementTab::Calculate()
 {
-    const qinghe::TaxYearInput &year = m_model->Input();
-    const qinghe::TaxYearResult &table = m_model->Result();
-    qinghe::SettlementInput in;
-    in.year = year.year;
-    in.decimalSeparator = CoreText(m_decimalSeparator);
-    if (table.complete) {
-        // The year's totals as the year table gives them; the special and
-        // other deductions are the last month's cumulative ones.
-        in.wage = table.totalWageText;
-        in.insurance = table.totalInsuranceText;
-        in.withheld = table.totalTaxText;
-        in.bonus = table.bonus.present ? year.bonus : std::string();
-        qinghe::Cents special = 0, other = 0;
-        for (const qinghe::YearMonthResult &month : table.months) {
-            if (month.computed && month.figures.employed) {
-                special = month.figures.special;
-                other = month.figures.other;
-            }
-        }
-        in.special = qinghe::FormatCents(special, in.decimalSeparator);
-        in.other = qinghe::FormatCents(other, in.decimalSeparator);
-    }
-    in.illness = CoreText(EditIllness->text());
-    in.donation = CoreText(EditDonation->text());
-    if (qinghe::PersonalPensionLimit(in.year) > 0)
-        in.pension = CoreText(EditPension->text());
-    in.bonusTreatment = CmbSettleBonusMethod->currentIndex() == 1
-            ? qinghe::BonusTreatment::Combined
-            : qinghe::BonusTreatment::Separate;
-    for (int row = 0; row < GridPayments->rowCount(); ++row) {
-        const auto *kind = qobject_cast<QComboBox *>(GridPayments->cellWidget(row, Kind));
-        const auto *month = qobject_cast<QComboBox *>(GridPayments->cellWidget(row, Month));
-        const QTableWidgetItem *amount = GridPayments->item(row, Amount);
-        in.payments.push_back({qinghe::PaymentKind(kind ? kind->currentIndex() : 0),
-                               amount ? CoreText(amount->text()) : std::string(),
-                               month ? month->currentIndex() + 1 : 12});
-    }
-    m_input = in;
-    m_result = qinghe::CalculateSettlement(m_input);
-    if (!table.complete && m_input.year >= qinghe::FirstSettlementYear) {
-        // Not from a year table that could not be calculated.
-        m_result.computed = false;
-        m_result.message = CoreText(YearIncomplete);
-    }
+    const qinghe::TaxYearResult &year = m_model->Result();
+    m_input = qinghe::SettlementOfYear(m_model->Input(), year, Fields());
+    m_input.decimalSeparator = CoreText(m_decimalSeparator);
+    m_result = qinghe::SettleYear(m_input, year);
     m_notice.clear();
     Show();
 }
@@ -534,11 +394,11 @@ void SettlementTab::Calculate()
 void SettlementTab::Show()
 {
     const qinghe::SettlementResult &r = m_result;
-    const bool settles = m_input.year >= qinghe::FirstSettlementYear;
+    const qinghe::YearLaw law = qinghe::LawOfYear(m_input.year);
+    const bool settles = law.settlement;
     PaneSettle->setEnabled(settles);
-    EditPension->setEnabled(qinghe::PersonalPensionLimit(m_input.year) > 0);
-    const bool both = qinghe::BonusTreatmentAllowed(m_input.year, qinghe::BonusTreatment::Separate)
-            && qinghe::BonusTreatmentAllowed(m_input.year, qinghe::BonusTreatment::Combined);
+    EditPension->setEnabled(law.personalPension);
+    const bool both = law.separateBonus && law.combinedBonus;
     CmbSettleBonusMethod->setEnabled(both && r.bonusGiven);
     m_resultForm->setRowVisible(TxtSettleSeparate, bool(r.separate && r.combined));
     m_resultForm->setRowVisible(TxtSettleCombined, bool(r.separate && r.combined));
@@ -555,29 +415,7 @@ void SettlementTab::Show()
     ShowFigure(TxtSettleWagesWithheld, PanelText(m_input.withheld));
 
     // Each payment's advance withholding, and a refused amount marked red.
-    {
-        m_writing = true;
-        for (int row = 0; row < GridPayments->rowCount(); ++row) {
-            const bool has = std::size_t(row) < r.payments.size();
-            const qinghe::PaymentResult *p = has ? &r.payments[std::size_t(row)] : nullptr;
-            const bool shown = p && p->computed;
-            const QStringList texts = shown
-                    ? QStringList{PanelText(p->incomeAmount), PanelText(p->rate),
-                                  PanelText(p->quickDeduction), PanelText(p->tax),
-                                  PanelText(p->afterTax)}
-                    : QStringList(ColumnCount - IncomeAmount);
-            for (int column = IncomeAmount; column < ColumnCount; ++column) {
-                if (QTableWidgetItem *item = GridPayments->item(row, column))
-                    item->setText(texts[column - IncomeAmount]);
-            }
-            if (QTableWidgetItem *amount = GridPayments->item(row, Amount)) {
-                const bool refused = p && !p->computed && !p->message.empty();
-                amount->setForeground(refused ? QBrush(Qt::red) : QBrush());
-                amount->setToolTip(refused ? PanelText(p->message) : QString());
-            }
-        }
-        m_writing = false;
-    }
+    m_payments->SetResults(r.payments);
     std::string illness, donation, pension;
     for (const qinghe::SettlementRefusal &refusal : r.refusals) {
         if (refusal.field == qinghe::SettlementField::Illness)
@@ -655,21 +493,15 @@ std::vector<std::vector<std::string>> SettlementTab::PrintRows() const
     for (const QLabel *figure : {TxtSettleWage, TxtSettleInsurance, TxtSettleSpecial,
                                  TxtSettleOther, TxtSettleBonus, TxtSettleWagesWithheld})
         add(figure);
-    if (GridPayments->rowCount() > 0) {
+    if (m_payments->rowCount() > 0) {
         std::vector<std::string> captions;
-        for (const QString &caption : ColumnCaptions)
+        for (const QString &caption : PaymentsModel::ColumnCaptions())
             captions.push_back(CoreText(caption));
         rows.push_back(captions);
-        for (int row = 0; row < GridPayments->rowCount(); ++row) {
+        for (int row = 0; row < m_payments->rowCount(); ++row) {
             std::vector<std::string> cells;
-            for (int column = 0; column < ColumnCount; ++column) {
-                const auto *choice
-                        = qobject_cast<QComboBox *>(GridPayments->cellWidget(row, column));
-                const QTableWidgetItem *item = GridPayments->item(row, column);
-                cells.push_back(CoreText(choice         ? choice->currentText()
-                                                 : item ? item->text()
-                                                        : QString()));
-            }
+            for (int column = 0; column < PaymentsModel::ColumnCount; ++column)
+                cells.push_back(CoreText(m_payments->index(row, column).data().toString()));
             rows.push_back(cells);
         }
     }

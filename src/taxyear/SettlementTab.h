@@ -7,6 +7,7 @@
 // working in words. It computes nothing itself.
 
 #include "core/taxyear/Settlement.h"
+#include "core/taxyear/YearFile.h"
 
 #include <QString>
 #include <QWidget>
@@ -22,7 +23,8 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPrinter;
 class QPushButton;
-class QTableWidget;
+class QTableView;
+class PaymentsModel;
 class TaxYearModel;
 
 class SettlementTab : public QWidget
@@ -30,19 +32,6 @@ class SettlementTab : public QWidget
     Q_OBJECT
 
 public:
-    /// The payments' columns, in the order shown.
-    enum Column {
-        Kind,
-        Amount,
-        Month,
-        IncomeAmount,
-        Rate,
-        QuickDeduction,
-        Tax,
-        AfterTax,
-        ColumnCount
-    };
-
     explicit SettlementTab(TaxYearModel *model, QWidget *parent = nullptr);
 
     void SetDecimalSeparator(const QString &separator);
@@ -55,18 +44,15 @@ public:
     int AddPayment(qinghe::PaymentKind kind = qinghe::PaymentKind::Labour,
                    const QString &amount = QString(), int month = 12);
 
-    /// The tab's own inputs as rows of the year's file (from 2019): its
-    /// fields as typed, then one row for each payment.
-    std::vector<std::vector<std::string>> FileRows() const;
-    /// True for a row that FileRows writes.
-    static bool IsFileRow(const std::vector<std::string> &row);
-    /// The fields and payments of a year's file replace those shown; a file
-    /// without them leaves the fields empty and the list without payments.
-    void TakeFileRows(const std::vector<std::vector<std::string>> &rows);
+    /// The tab's own inputs: its fields as typed and the payments.
+    qinghe::SettlementFields Fields() const;
+    /// Replaces the tab's own inputs (a year's file opened: one without them
+    /// leaves the fields empty and the list without payments).
+    void SetFields(const qinghe::SettlementFields &fields);
+    /// The payments' list.
+    PaymentsModel *Payments() const { return m_payments; }
 
 private:
-    /// A payment row, not yet calculated.
-    int InsertPaymentRow(qinghe::PaymentKind kind, const QString &amount, int month);
     void PastePayments();
     void Calculate();
     void Show();
@@ -89,7 +75,7 @@ private:
     QLabel *TxtSettleBonus;
     QLabel *TxtSettleWagesWithheld;
     QGroupBox *GroupPayments;
-    QTableWidget *GridPayments;
+    QTableView *GridPayments;
     QPushButton *BtnAddPayment;
     QPushButton *BtnRemovePayment;
     QPushButton *BtnPastePayments;
@@ -122,10 +108,10 @@ private:
     QFormLayout *m_fieldsForm;
     QFormLayout *m_resultForm;
     TaxYearModel *m_model;
+    PaymentsModel *m_payments;
     QString m_decimalSeparator;
     QString m_lastFolder;
     QString m_notice;
     qinghe::SettlementInput m_input;
     qinghe::SettlementResult m_result;
-    bool m_writing = false; // the payments' figures are being written: no change of the user's
 };

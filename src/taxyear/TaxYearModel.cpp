@@ -103,81 +103,22 @@ QString TaxYearModel::InputText(int month, int column) const
 
 bool TaxYearModel::HasColumn(int column) const
 {
-    return !IsInput(column) || qinghe::YearFieldUsed(Input().year, FieldOf(column));
+    return qinghe::YearColumnShown(Input().year, qinghe::YearColumn(column));
 }
 
 std::string TaxYearModel::CellMessage(int month, int column) const
 {
-    for (const qinghe::YearRefusal &refusal : Result().refusals) {
-        if (refusal.month == month + 1 && refusal.field == FieldOf(column))
-            return refusal.message;
-    }
-    return {};
+    return qinghe::YearCellMessage(Result(), month + 1, qinghe::YearColumn(column));
 }
 
 std::string TaxYearModel::ShownText(int row, int column) const
 {
-    const qinghe::TaxYearResult &result = Result();
-    if (row == TotalsRow) {
-        switch (column) {
-        case Wage:
-            return result.totalWageText;
-        case Insurance:
-            return result.totalInsuranceText;
-        case Withheld:
-            return result.totalWithheldText;
-        case AfterTax:
-            return result.totalAfterTaxText;
-        default:
-            return {};
-        }
-    }
-    if (IsInput(column))
-        return Input().cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
-    const qinghe::YearMonthResult &month = result.months[static_cast<std::size_t>(row)];
-    switch (column) {
-    case Taxable:
-        return month.taxableIncome;
-    case Rate:
-        return month.rate;
-    case QuickDeduction:
-        return month.quickDeduction;
-    case Withheld:
-        return month.withheld;
-    case AfterTax:
-        return month.afterTax;
-    case Message:
-        for (int input = 0; input < InputColumns; ++input) {
-            if (HasColumn(input)) {
-                std::string message = CellMessage(row, input);
-                if (!message.empty())
-                    return message;
-            }
-        }
-        return {};
-    default:
-        return {};
-    }
+    return qinghe::YearCellText(Input(), Result(), row, qinghe::YearColumn(column));
 }
 
 std::vector<std::vector<std::string>> TaxYearModel::TableTexts() const
 {
-    std::vector<std::vector<std::string>> table;
-    std::vector<std::string> captions{"月份"};
-    for (int column = 0; column < ColumnCount; ++column) {
-        if (HasColumn(column))
-            captions.push_back(CoreText(headerData(column, Qt::Horizontal).toString()));
-    }
-    table.push_back(std::move(captions));
-    for (int row = 0; row < rowCount(); ++row) {
-        std::vector<std::string> cells{CoreText(headerData(row, Qt::Vertical).toString())};
-        for (int column = 0; column < ColumnCount; ++column) {
-            if (HasColumn(column))
-                cells.push_back(ShownText(row, column));
-        }
-        table.push_back(std::move(cells));
-    }
-    return table;
+    return qinghe::YearTableTexts(Input(), Result());
 }
 
 int TaxYearModel::rowCount(const QModelIndex &parent) const
@@ -248,31 +189,9 @@ QVariant TaxYearModel::headerData(int section, Qt::Orientation orientation, int 
 {
     if (role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    if (orientation == Qt::Vertical) {
-        if (section == TotalsRow)
-            return QStringLiteral("合计");
-        return QStringLiteral("%1月").arg(section + 1);
-    }
-    const bool cumulative = qinghe::LawOfYear(Input().year).cumulative;
-    switch (section) {
-    case Wage:
-    case Insurance:
-    case Special:
-    case Other:
-        return PanelText(qinghe::YearFieldCaption(FieldOf(section)));
-    case Taxable:
-        return cumulative ? QStringLiteral("累计应纳税所得额") : QStringLiteral("应纳税所得额");
-    case Rate:
-        return QStringLiteral("税率");
-    case QuickDeduction:
-        return QStringLiteral("速算扣除数");
-    case Withheld:
-        return cumulative ? QStringLiteral("本月应预扣税额") : QStringLiteral("应纳税额");
-    case AfterTax:
-        return QStringLiteral("税后工资");
-    case Message:
-        return QStringLiteral("提示");
-    default:
+    if (orientation == Qt::Vertical)
+        return PanelText(qinghe::YearRowCaption(section));
+    if (section < 0 || section >= ColumnCount)
         return {};
-    }
+    return PanelText(qinghe::YearColumnCaption(Input().year, qinghe::YearColumn(section)));
 }

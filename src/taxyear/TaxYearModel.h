@@ -7,6 +7,7 @@
 // one marked red with its message.
 
 #include "core/taxyear/TaxYear.h"
+#include "core/taxyear/YearFile.h"
 
 #include <QAbstractTableModel>
 #include <QString>
@@ -34,9 +35,10 @@ public:
         Message,
         ColumnCount
     };
-    static constexpr int InputColumns = 4;
-    static constexpr int MonthRows = 12;
-    static constexpr int TotalsRow = MonthRows;
+    static_assert(ColumnCount == qinghe::YearTableColumns, "the core's columns, in its order");
+    static constexpr int InputColumns = qinghe::YearColumns;
+    static constexpr int MonthRows = qinghe::YearMonths;
+    static constexpr int TotalsRow = qinghe::YearTotalsRow;
 
     explicit TaxYearModel(QObject *parent = nullptr);
 

@@ -1,6 +1,7 @@
 #include "taxyear/TaxYearWindow.h"
 
 #include "core/batch/CsvText.h"
+#include "core/taxyear/YearFile.h"
 #include "panels/NumberText.h"
 #include "taxyear/SettlementTab.h"
 #include "taxyear/TaxYearDeductionDialog.h"
@@ -44,19 +45,15 @@ namespace {
 const QString NothingInFile = QStringLiteral("文件“%1”中没有可读取的月份。");
 
 // The captions of the lines of a file around the table.
-const QString YearKey = QStringLiteral("年度");
-const QString KindKey = QStringLiteral("减除费用");
 const QString FirstJobKey = QStringLiteral("本年首次取得工资");
 const QString LowIncomeKey = QStringLiteral("上年在本单位全年任职且收入不超过6万元");
 const QString BonusKey = QStringLiteral("年终奖金");
 const QString BonusMonthKey = QStringLiteral("发放月份");
 const QString BonusMethodKey = QStringLiteral("计税方式");
-const QString BonusTaxKey = QStringLiteral("应纳税额");
-const QString Yes = QStringLiteral("是");
-const QString No = QStringLiteral("否");
 
-const QStringList KindTexts{QStringLiteral("居民个人"),
-                            QStringLiteral("外籍人员及在境外工作的中国公民（附加减除费用）")};
+const QStringList KindTexts{
+        PanelText(qinghe::ThresholdKindCaption(qinghe::ThresholdKind::Resident)),
+        PanelText(qinghe::ThresholdKindCaption(qinghe::ThresholdKind::Foreign))};
 
 /// A figure's text, and its name for screen readers: the caption with the figure.
 void ShowFigure(QLabel *figure, const QString &caption, const QString &text)
@@ -319,17 +316,16 @@ void TaxYearWindow::ChoicesChange()
 {
     const int year = Year();
     // Only what the year's law reads can be chosen; what was chosen is kept.
-    const bool monthly
-            = qinghe::WageLawOn({year, 12, 31}).method == qinghe::WithholdingMethod::Monthly;
-    StaticKind->setEnabled(monthly);
-    CmbKind->setEnabled(monthly);
-    ChkFirstJob->setEnabled(qinghe::FirstJobRuleExists(year));
-    ChkLowIncome->setEnabled(qinghe::LowIncomeRuleExists(year));
-    BtnHelper->setEnabled(!monthly);
+    const qinghe::YearLaw law = qinghe::LawOfYear(year);
+    StaticKind->setEnabled(law.thresholdChoice);
+    CmbKind->setEnabled(law.thresholdChoice);
+    ChkFirstJob->setEnabled(law.firstJobRule);
+    ChkLowIncome->setEnabled(law.lowIncomeRule);
+    BtnHelper->setEnabled(law.specialColumns);
     for (int column = TaxYearModel::Special; column <= TaxYearModel::Other; ++column)
-        GridYear->setColumnHidden(column, !qinghe::YearFieldUsed(year, qinghe::YearField(column)));
-    const bool separate = qinghe::BonusTreatmentAllowed(year, qinghe::BonusTreatment::Separate);
-    const bool combined = qinghe::BonusTreatmentAllowed(year, qinghe::BonusTreatment::Combined);
+        GridYear->setColumnHidden(column, !law.specialColumns);
+    const bool separate = law.separateBonus;
+    const bool combined = law.combinedBonus;
     CmbBonusMethod->setEnabled(separate && combined);
     // Both figures only where the law offers both treatments.
     m_bonusForm->setRowVisible(TxtBonusSeparate, separate && combined);
@@ -559,94 +555,43 @@ void TaxYearWindow::BtnCopyClick()
 
 std::vector<std::vector<std::string>> TaxYearWindow::FileRows() const
 {
-    const qinghe::TaxYearInput &input = m_model->Input();
-    std::vector<std::vector<std::string>> rows;
-    std::vector<std::string> choices{CoreText(YearKey), std::to_string(input.year)};
-    if (CmbKind->isEnabled())
-        choices.insert(choices.end(), {CoreText(KindKey), CoreText(CmbKind->currentText())});
-    if (ChkFirstJob->isEnabled())
-        choices.insert(choices.end(), {CoreText(FirstJobKey), CoreText(input.firstJob ? Yes : No)});
-    if (ChkLowIncome->isEnabled())
-        choices.insert(choices.end(),
-                       {CoreText(LowIncomeKey), CoreText(input.lowIncomeLastYear ? Yes : No)});
-    rows.push_back(std::move(choices));
-    for (std::vector<std::string> &row : m_model->TableTexts())
-        rows.push_back(std::move(row));
-    if (!input.bonus.empty()) {
-        const qinghe::YearBonusResult &bonus = m_model->Result().bonus;
-        rows.push_back({CoreText(BonusKey), input.bonus, CoreText(BonusMonthKey),
-                        CoreText(QStringLiteral("%1月").arg(input.bonusMonth)),
-                        CoreText(BonusMethodKey), CoreText(CmbBonusMethod->currentText()),
-                        CoreText(BonusTaxKey), bonus.taxText});
-    }
-    for (std::vector<std::string> &row : TabSettle->FileRows())
-        rows.push_back(std::move(row));
-    return rows;
+    return qinghe::YearFileRows(m_model->Input(), m_model->Result(), TabSettle->Fields());
 }
 
 bool TaxYearWindow::TakeFileRows(const std::vector<std::vector<std::string>> &rows)
 {
-    // The months by their captions; the columns by the captions of the header
-    // row when there is one, otherwise the four amounts in the table's order.
-    std::vector<int> columnOf{1, 2, 3, 4};
-    std::vector<std::vector<std::string>> months(TaxYearModel::MonthRows);
-    bool anyMonth = false;
-    QString year, kind, firstJob, lowIncome, bonus, bonusMonth, bonusMethod;
-    for (const std::vector<std::string> &row : rows) {
-        if (row.empty())
-            continue;
-        const QString first = PanelText(row.front()).trimmed();
-        if (first == YearKey) {
-            year = FileValue(row, YearKey);
-            kind = FileValue(row, KindKey);
-            firstJob = FileValue(row, FirstJobKey);
-            lowIncome = FileValue(row, LowIncomeKey);
-        } else if (first == BonusKey) {
-            bonus = FileValue(row, BonusKey);
-            bonusMonth = FileValue(row, BonusMonthKey);
-            bonusMethod = FileValue(row, BonusMethodKey);
-        } else if (SettlementTab::IsFileRow(row)) {
-            continue; // the settlement tab's own
-        } else if (qinghe::IsHeaderRow(row)) {
-            for (int column = 0; column < TaxYearModel::InputColumns; ++column) {
-                const std::string caption(qinghe::YearFieldCaption(qinghe::YearField(column)));
-                const auto at = std::find(row.begin(), row.end(), caption);
-                columnOf[std::size_t(column)] = at == row.end() ? -1 : int(at - row.begin());
-            }
-        } else if (const int month = MonthOf(row.front())) {
-            std::vector<std::string> &cells = months[std::size_t(month - 1)];
-            for (int column : columnOf)
-                cells.push_back(column >= 0 && std::size_t(column) < row.size()
-                                        ? row[std::size_t(column)]
-                                        : std::string());
-            anyMonth = true;
-        }
-    }
-    if (!anyMonth)
+    const std::optional<qinghe::YearFile> file = qinghe::ReadYearFile(rows);
+    if (!file)
         return false;
     {
         const QSignalBlocker quietYear(CmbYear), quietKind(CmbKind), quietFirst(ChkFirstJob),
                 quietLow(ChkLowIncome), quietBonus(EditBonus), quietMonth(CmbBonusMonth),
                 quietMethod(CmbBonusMethod);
-        const int yearIndex = CmbYear->findText(
-                year.endsWith(QStringLiteral("年")) ? year : year + QStringLiteral("年"));
-        if (yearIndex >= 0)
-            CmbYear->setCurrentIndex(yearIndex);
-        if (KindTexts.contains(kind))
-            CmbKind->setCurrentIndex(int(KindTexts.indexOf(kind)));
-        if (!firstJob.isEmpty())
-            ChkFirstJob->setChecked(firstJob == Yes);
-        if (!lowIncome.isEmpty())
-            ChkLowIncome->setChecked(lowIncome == Yes);
-        EditBonus->setText(bonus);
-        if (const int month = MonthOf(CoreText(bonusMonth)))
-            CmbBonusMonth->setCurrentIndex(month - 1);
-        if (TreatmentCaptions().contains(bonusMethod))
-            CmbBonusMethod->setCurrentIndex(int(TreatmentCaptions().indexOf(bonusMethod)));
+        // A year the window does not offer leaves the one chosen.
+        if (file->year) {
+            const int yearIndex = CmbYear->findText(QStringLiteral("%1年").arg(*file->year));
+            if (yearIndex >= 0)
+                CmbYear->setCurrentIndex(yearIndex);
+        }
+        if (file->kind)
+            CmbKind->setCurrentIndex(*file->kind == qinghe::ThresholdKind::Foreign ? 1 : 0);
+        if (file->firstJob)
+            ChkFirstJob->setChecked(*file->firstJob);
+        if (file->lowIncomeLastYear)
+            ChkLowIncome->setChecked(*file->lowIncomeLastYear);
+        EditBonus->setText(PanelText(file->bonus));
+        if (file->bonusMonth)
+            CmbBonusMonth->setCurrentIndex(*file->bonusMonth - 1);
+        if (file->bonusTreatment)
+            CmbBonusMethod->setCurrentIndex(
+                    *file->bonusTreatment == qinghe::BonusTreatment::Combined ? 1 : 0);
     }
+    std::vector<std::vector<std::string>> months;
+    for (const auto &cells : file->cells)
+        months.emplace_back(cells.begin(), cells.end());
     m_model->SetInputs(months);
     ChoicesChange();
-    TabSettle->TakeFileRows(rows);
+    TabSettle->SetFields(file->settlement);
     return true;
 }
 

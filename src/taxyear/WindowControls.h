@@ -1,7 +1,6 @@
 #pragma once
 // What the tax year window and its settlement tab show alike: the bonus
-// treatments and which is better; and how both read their rows of the
-// year's file.
+// treatments and which is better.
 
 #include "core/law/TaxLaw.h"
 #include "widgets/Controls.h"
@@ -39,24 +38,4 @@ inline QString ComparisonMark(const std::optional<qinghe::BonusComparison> &bett
 inline QString NothingToPaste()
 {
     return QStringLiteral("剪贴板中没有可粘贴的金额。");
-}
-
-/// The value after `key` in a row of the year's file written as key, value,
-/// key, value…; empty when the row has no such key.
-inline QString FileValue(const std::vector<std::string> &row, const QString &key)
-{
-    for (std::size_t i = 0; i + 1 < row.size(); i += 2) {
-        if (PanelText(row[i]).trimmed() == key)
-            return PanelText(row[i + 1]).trimmed();
-    }
-    return QString();
-}
-
-/// The month of a text such as "3月" or "3"; 0 when it is none.
-inline int MonthOf(const std::string &text)
-{
-    const QString month = PanelText(text).trimmed();
-    bool ok = false;
-    const int number = (month.endsWith(QStringLiteral("月")) ? month.chopped(1) : month).toInt(&ok);
-    return ok && number >= 1 && number <= 12 ? number : 0;
 }

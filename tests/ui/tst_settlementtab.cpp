@@ -7,6 +7,7 @@
 #include "PanelFixture.h"
 #include "cli/CliRun.h"
 #include "core/rules/PanelMessages.h"
+#include "taxyear/PaymentsModel.h"
 #include "taxyear/SettlementTab.h"
 #include "taxyear/TaxYearModel.h"
 #include "taxyear/TaxYearWindow.h"
@@ -21,7 +22,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -68,7 +69,17 @@ private slots:
     void sameTextsAsTheCommandLine();
 
 private:
-    QTableWidget *payments() const { return Child<QTableWidget>(window.get(), "GridPayments"); }
+    QTableView *payments() const { return Child<QTableView>(window.get(), "GridPayments"); }
+    int paymentRows() const { return payments()->model()->rowCount(); }
+    QModelIndex cell(int row, int column) const { return payments()->model()->index(row, column); }
+    QString cellText(int row, int column) const { return cell(row, column).data().toString(); }
+    bool cellRed(int row, int column) const
+    {
+        return cell(row, column).data(Qt::ForegroundRole).value<QBrush>().color() == Qt::red;
+    }
+    /// Chooses `item` in a payment's kind or month list, as a person does:
+    /// the cell's editor opened, the item picked.
+    void choose(int row, int column, int item);
     QString shown(const char *name) const { return Label(window.get(), name)->text(); }
     /// The year table's months filled alike, as the fill-down button does.
     void fillYear(int year, const QStringList &columns);
@@ -100,13 +111,35 @@ void TestSettlementTab::fillYear(int year, const QStringList &columns)
         window->Model()->Fill(column, 0, 11, columns[column]);
 }
 
+void TestSettlementTab::choose(int row, int column, int item)
+{
+    QTableView *view = payments();
+    view->setFocus();
+    view->setCurrentIndex(cell(row, column));
+    QTest::keyClick(view, Qt::Key_F2);
+    auto *choice = qobject_cast<QComboBox *>(QApplication::focusWidget());
+    QVERIFY(choice);
+    QCOMPARE(choice->objectName(),
+             column == PaymentsModel::Kind ? QStringLiteral("CmbPaymentKind")
+                                           : QStringLiteral("CmbPaymentMonth"));
+    choice->setCurrentIndex(item);
+    emit choice->activated(item);
+    QTRY_COMPARE(cell(row, column).data(Qt::EditRole).toInt(), item);
+}
+
 void TestSettlementTab::typePayment(int row, const QString &amount)
 {
-    QTableWidget *view = payments();
+    QTableView *view = payments();
     view->setFocus();
-    view->setCurrentCell(row, SettlementTab::Amount);
+    view->setCurrentIndex(cell(row, PaymentsModel::Amount));
     if (amount.isEmpty()) {
-        view->item(row, SettlementTab::Amount)->setText(QString());
+        QTest::keyClick(view, Qt::Key_Delete);
+        QTest::keyClick(view, Qt::Key_F2);
+        if (auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget())) {
+            editor->clear();
+            QTest::keyClick(editor, Qt::Key_Return);
+        }
+        QTRY_COMPARE(cellText(row, PaymentsModel::Amount), QString());
         return;
     }
     // F2 opens the cell's editor; what no keyboard types comes as an input method puts it.
@@ -116,15 +149,15 @@ void TestSettlementTab::typePayment(int row, const QString &amount)
     editor->selectAll();
     editor->insert(amount);
     QTest::keyClick(editor, Qt::Key_Return);
-    QTRY_COMPARE(view->item(row, SettlementTab::Amount)->text(), amount);
+    QTRY_COMPARE(cellText(row, PaymentsModel::Amount), amount);
 }
 
 void TestSettlementTab::addPayment(int kind, const QString &amount)
 {
     Click(window.get(), "BtnAddPayment");
-    const int row = payments()->rowCount() - 1;
-    qobject_cast<QComboBox *>(payments()->cellWidget(row, SettlementTab::Kind))
-            ->setCurrentIndex(kind);
+    const int row = paymentRows() - 1;
+    if (kind != 0)
+        choose(row, PaymentsModel::Kind, kind);
     typePayment(row, amount);
 }
 
@@ -253,11 +286,10 @@ void TestSettlementTab::oddTexts()
 
     if (field == QLatin1String("payment")) {
         typePayment(0, text);
-        QTableWidgetItem *cell = payments()->item(0, SettlementTab::Amount);
-        QCOMPARE(cell->text(), text);
-        QCOMPARE(cell->foreground().color(), QColor(Qt::red));
-        QCOMPARE(cell->toolTip(), message);
-        QCOMPARE(payments()->item(0, SettlementTab::Tax)->text(), QString());
+        QCOMPARE(cellText(0, PaymentsModel::Amount), text);
+        QVERIFY(cellRed(0, PaymentsModel::Amount));
+        QCOMPARE(cell(0, PaymentsModel::Amount).data(Qt::ToolTipRole).toString(), message);
+        QCOMPARE(cellText(0, PaymentsModel::Tax), QString());
     } else {
         Type(window.get(), field.toLatin1().constData(), text);
         QLineEdit *edit = Edit(window.get(), field.toLatin1().constData());
@@ -295,13 +327,13 @@ void TestSettlementTab::addRemoveCopyAndExport()
     addPayment(0, QStringLiteral("5000"));
     addPayment(1, QStringLiteral("3000"));
     // Author's 3000: (3000 − 800) × 70% = 1540 at 20%.
-    QCOMPARE(payments()->item(1, SettlementTab::IncomeAmount)->text(), QStringLiteral("1540.00"));
-    QCOMPARE(payments()->item(1, SettlementTab::Tax)->text(), QStringLiteral("308.00"));
-    QCOMPARE(payments()->item(1, SettlementTab::AfterTax)->text(), QStringLiteral("2692.00"));
+    QCOMPARE(cellText(1, PaymentsModel::IncomeAmount), QStringLiteral("1540.00"));
+    QCOMPARE(cellText(1, PaymentsModel::Tax), QStringLiteral("308.00"));
+    QCOMPARE(cellText(1, PaymentsModel::AfterTax), QStringLiteral("2692.00"));
     QCOMPARE(window->Settlement()->Input().payments.size(), std::size_t(2));
-    payments()->setCurrentCell(0, SettlementTab::Amount);
+    payments()->setCurrentIndex(cell(0, PaymentsModel::Amount));
     Click(window.get(), "BtnRemovePayment");
-    QCOMPARE(payments()->rowCount(), 1);
+    QCOMPARE(paymentRows(), 1);
     QCOMPARE(window->Settlement()->Input().payments.size(), std::size_t(1));
     QCOMPARE(window->Settlement()->Input().payments.front().kind, qinghe::PaymentKind::Author);
     Click(window.get(), "BtnCopySettleWorking");
@@ -332,7 +364,7 @@ void TestSettlementTab::savedAndOpenedWithTheYear()
     Type(window.get(), "EditBonus", QStringLiteral("36000"));
     addPayment(0, QStringLiteral("5000"));
     addPayment(2, QStringLiteral("1,000")); // refused, kept
-    qobject_cast<QComboBox *>(payments()->cellWidget(1, SettlementTab::Month))->setCurrentIndex(2);
+    choose(1, PaymentsModel::Month, 2);
     Type(window.get(), "EditIllness", QStringLiteral("20000"));
     Type(window.get(), "EditDonation", QStringLiteral("abc")); // refused, kept
     Choice(window.get(), "CmbSettleBonusMethod")->setCurrentIndex(1);
@@ -360,7 +392,7 @@ void TestSettlementTab::savedAndOpenedWithTheYear()
     Type(window.get(), "EditDonation", QString());
     payments()->selectAll();
     Click(window.get(), "BtnRemovePayment");
-    QCOMPARE(payments()->rowCount(), 0);
+    QCOMPARE(paymentRows(), 0);
     AnswerFileDialog(this, path);
     Click(window.get(), "BtnOpen");
     const qinghe::SettlementInput after = window->Settlement()->Input();
@@ -373,7 +405,7 @@ void TestSettlementTab::savedAndOpenedWithTheYear()
         QCOMPARE(after.payments[k].amount, before.payments[k].amount);
         QCOMPARE(after.payments[k].month, before.payments[k].month);
     }
-    QCOMPARE(payments()->item(1, SettlementTab::Amount)->foreground().color(), QColor(Qt::red));
+    QVERIFY(cellRed(1, PaymentsModel::Amount));
     for (int k = 0; k < int(std::size(ResultNames)); ++k)
         QCOMPARE(shown(ResultNames[k]), figures[k]);
 
@@ -382,7 +414,7 @@ void TestSettlementTab::savedAndOpenedWithTheYear()
     QVERIFY(WriteBytes(bare, bytes.left(bytes.indexOf("\r\n大病医疗") + 2)));
     AnswerFileDialog(this, bare);
     Click(window.get(), "BtnOpen");
-    QCOMPARE(payments()->rowCount(), 0);
+    QCOMPARE(paymentRows(), 0);
     QCOMPARE(Text(window.get(), "EditIllness"), QString());
     QCOMPARE(Text(window.get(), "EditDonation"), QString());
     QCOMPARE(window->Model()->Input().year, 2024);
@@ -425,9 +457,9 @@ void TestSettlementTab::pastesPayments()
     for (const QString &amount : before)
         addPayment(1, amount);
     if (current >= 0)
-        payments()->setCurrentCell(current, SettlementTab::Amount);
+        payments()->setCurrentIndex(cell(current, PaymentsModel::Amount));
     else
-        payments()->setCurrentCell(-1, -1);
+        payments()->setCurrentIndex(QModelIndex());
     QApplication::clipboard()->setText(clipboard);
     payments()->setFocus();
     QTest::keySequence(payments(), QKeySequence::Paste);
@@ -443,12 +475,11 @@ void TestSettlementTab::pastesPayments()
         QCOMPARE(shown("TxtSettleInfo"), info);
     // Each row shows what the settlement gives for it.
     const qinghe::SettlementResult &result = window->Settlement()->Result();
-    for (int row = 0; row < payments()->rowCount(); ++row) {
+    for (int row = 0; row < paymentRows(); ++row) {
         const qinghe::PaymentResult &payment = result.payments[std::size_t(row)];
-        QCOMPARE(payments()->item(row, SettlementTab::Tax)->text(),
+        QCOMPARE(cellText(row, PaymentsModel::Tax),
                  payment.computed ? QString::fromStdString(payment.tax) : QString());
-        QCOMPARE(payments()->item(row, SettlementTab::Amount)->foreground().color() == Qt::red,
-                 !payment.computed);
+        QCOMPARE(cellRed(row, PaymentsModel::Amount), !payment.computed);
     }
 }
 
@@ -456,11 +487,22 @@ void TestSettlementTab::namesForScreenReaders()
 {
     fillYear(2024, {"15000"});
     addPayment(0, QStringLiteral("5000"));
-    for (const char *name : {"GridPayments", "BtnAddPayment", "BtnRemovePayment",
-                             "BtnPastePayments", "EditIllness", "EditDonation", "EditPension",
-                             "CmbSettleBonusMethod", "EditSettleWorking", "BtnCopySettleWorking",
-                             "BtnPrintSettle", "BtnPdfSettle", "CmbPaymentKind", "CmbPaymentMonth"})
+    for (const char *name :
+         {"GridPayments", "BtnAddPayment", "BtnRemovePayment", "BtnPastePayments", "EditIllness",
+          "EditDonation", "EditPension", "CmbSettleBonusMethod", "EditSettleWorking",
+          "BtnCopySettleWorking", "BtnPrintSettle", "BtnPdfSettle"})
         QVERIFY2(!Child<QWidget>(window.get(), name)->accessibleName().isEmpty(), name);
+    // A payment's lists, as their editors open: named for the payment.
+    for (const auto &[column, said] : {std::pair{int(PaymentsModel::Kind), "第1笔类别"},
+                                       std::pair{int(PaymentsModel::Month), "第1笔月份"}}) {
+        payments()->setFocus();
+        payments()->setCurrentIndex(cell(0, column));
+        QTest::keyClick(payments(), Qt::Key_F2);
+        auto *choice = qobject_cast<QComboBox *>(QApplication::focusWidget());
+        QVERIFY(choice);
+        QCOMPARE(choice->accessibleName(), QString::fromUtf8(said));
+        QTest::keyClick(choice, Qt::Key_Escape);
+    }
     QCOMPARE(Label(window.get(), "TxtSettleBalance")->accessibleName(),
              QStringLiteral("应补（退）税额 ") + shown("TxtSettleBalance"));
 }
@@ -559,15 +601,13 @@ void TestSettlementTab::sameTextsAsTheCommandLine()
                         .join(u' ');
     }
     for (int kind = 0; kind < 3; ++kind) {
-        for (int row = 0; row < this->payments()->rowCount(); ++row) {
-            if (qobject_cast<QComboBox *>(this->payments()->cellWidget(row, SettlementTab::Kind))
-                        ->currentIndex()
-                != kind)
+        for (int row = 0; row < this->paymentRows(); ++row) {
+            if (cell(row, PaymentsModel::Kind).data(Qt::EditRole).toInt() != kind)
                 continue;
             QStringList cells;
-            for (int column = SettlementTab::IncomeAmount; column < SettlementTab::ColumnCount;
+            for (int column = PaymentsModel::IncomeAmount; column < PaymentsModel::ColumnCount;
                  ++column)
-                cells << this->payments()->item(row, column)->text();
+                cells << cellText(row, column);
             shownRows << cells.join(u' ');
         }
     }

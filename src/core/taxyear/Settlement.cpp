@@ -158,7 +158,8 @@ SettlementFigures Figures(const Amounts &a, int year, BonusTreatment treatment)
     f.beforeDonation = f.income - (f.deduction + f.insurance + f.special + f.illness + f.other);
     f.donation = std::min(
             a.donation,
-            std::max<Cents>(ShareOfCents(f.beforeDonation, ShareOf(SettlementLaw.donationShare)), 0));
+            std::max<Cents>(ShareOfCents(f.beforeDonation, ShareOf(SettlementLaw.donationShare)),
+                            0));
     f.taxableIncome = f.beforeDonation - f.donation;
     f.taxed = f.taxableIncome > 0;
     if (f.taxed) {

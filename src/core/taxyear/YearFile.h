@@ -1,0 +1,129 @@
+#pragma once
+// A tax year as a table and as a file: the year table's columns and texts as
+// the window shows and copies them, the year's CSV file (the year's choices,
+// the table, the bonus, and from 2019 the settlement's own fields and
+// payments), and the settlement's inputs taken from a year. The window, the
+// command line and the tests share these, so a year saved by one opens the
+// same in the others.
+
+#include "core/batch/CsvText.h"
+#include "core/taxyear/Settlement.h"
+#include "core/taxyear/TaxYear.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qinghe {
+
+// ---- The year table ----
+
+/// The table's columns, in the order shown: the four typed, the month's
+/// figures and the message of a refused cell.
+enum class YearColumn {
+    Wage,
+    Insurance,
+    Special,
+    Other,
+    Taxable,
+    Rate,
+    QuickDeduction,
+    Withheld,
+    AfterTax,
+    Message,
+};
+inline constexpr int YearTableColumns = 10;
+/// The row of the totals, after the twelve months (0-based).
+inline constexpr int YearTotalsRow = YearMonths;
+
+/// True when the table of `year` shows `column`: the special additional and
+/// other deductions only while the law has them.
+bool YearColumnShown(int year, YearColumn column);
+
+/// The column's caption in `year` ("累计应纳税所得额" from 2019).
+std::string_view YearColumnCaption(int year, YearColumn column);
+
+/// The month of a text such as "3月" or "3"; 0 when it is none.
+int MonthOfText(std::string_view text);
+
+/// The caption of a row: "1月" … "12月", "合计".
+std::string YearRowCaption(int row);
+
+/// The message of the cell of `month` (1 to 12) in input `column` when its
+/// text was refused; empty otherwise.
+std::string YearCellMessage(const TaxYearResult &result, int month, YearColumn column);
+
+/// The text a cell shows: a typed text as typed, a figure as the year gives
+/// it, the month's message; in the totals row the sums.
+std::string YearCellText(const TaxYearInput &input, const TaxYearResult &result, int row,
+                         YearColumn column);
+
+/// The whole table as texts: "月份" and the captions of the columns shown,
+/// then the twelve months and the totals.
+std::vector<CsvRow> YearTableTexts(const TaxYearInput &input, const TaxYearResult &result);
+
+// ---- The year's file ----
+
+/// The caption of a deduction kind in the year's choice ("居民个人").
+std::string_view ThresholdKindCaption(ThresholdKind kind);
+
+/// What the settlement tab holds besides the year: its own fields as typed
+/// and its payments.
+struct SettlementFields {
+    std::string illness, donation, pension;
+    BonusTreatment treatment = BonusTreatment::Separate;
+    std::vector<SettlementPayment> payments;
+};
+
+/// The rows of the year's file: the year's choices (those it offers), the
+/// table, the bonus, and from 2019 the settlement's fields and payments, each
+/// text as typed.
+std::vector<CsvRow> YearFileRows(const TaxYearInput &input, const TaxYearResult &result,
+                                 const SettlementFields &settlement);
+
+/// What a year's file says; what it leaves out is empty, and the window keeps
+/// its own for it.
+struct YearFile {
+    std::optional<int> year;
+    std::optional<ThresholdKind> kind;
+    std::optional<bool> firstJob, lowIncomeLastYear;
+    /// The twelve months' four texts, in the table's order of columns.
+    std::array<std::array<std::string, YearColumns>, YearMonths> cells;
+    std::string bonus;
+    std::optional<int> bonusMonth;
+    std::optional<BonusTreatment> bonusTreatment;
+    SettlementFields settlement;
+};
+
+/// Reads the rows of a year's file: the months by their captions, the columns
+/// by the captions of a header row when there is one (otherwise the four
+/// amounts in the table's order). Nothing when it holds no month.
+std::optional<YearFile> ReadYearFile(const std::vector<CsvRow> &rows);
+
+/// The year a file describes, starting from `base` (the window's year, say)
+/// for what the file leaves out.
+TaxYearInput YearOfFile(const YearFile &file, TaxYearInput base);
+
+/// True for a row of the settlement's section of a year's file.
+bool IsSettlementFileRow(const CsvRow &row);
+
+// ---- The settlement of a year ----
+
+/// The settlement's inputs from a year and what it gives: when every month
+/// is calculated, the table's wages, insurance and whole tax, the bonus, and
+/// the special and other deductions of the last month employed (cumulative);
+/// always the settlement's own fields and payments.
+SettlementInput SettlementOfYear(const TaxYearInput &input, const TaxYearResult &result,
+                                 const SettlementFields &fields);
+
+/// What the settlement of a year says while its table has a month it could not calculate.
+inline constexpr std::string_view YearIncomplete
+        = "全年工资表中有未能计算的金额，更正后再办理年度汇算。";
+
+/// The settlement of `settlement` (made by SettlementOfYear from `year`):
+/// CalculateSettlement, refused with YearIncomplete when the year's table
+/// could not be calculated.
+SettlementResult SettleYear(const SettlementInput &settlement, const TaxYearResult &year);
+
+} // namespace qinghe

@@ -1,0 +1,211 @@
+#include "taxyear/PaymentsModel.h"
+
+#include "widgets/TextAndFont.h"
+
+#include <QBrush>
+
+#include <algorithm>
+
+PaymentsModel::PaymentsModel(QObject *parent) : QAbstractTableModel(parent) { }
+
+const QStringList &PaymentsModel::ColumnCaptions()
+{
+    static const QStringList captions{QStringLiteral("类别"),     QStringLiteral("金额"),
+                                      QStringLiteral("月份"),     QStringLiteral("收入额"),
+                                      QStringLiteral("预扣率"),   QStringLiteral("速算扣除数"),
+                                      QStringLiteral("预扣税额"), QStringLiteral("税后收入")};
+    return captions;
+}
+
+const QStringList &PaymentsModel::KindTexts()
+{
+    static const QStringList kinds{
+            PanelText(qinghe::PaymentKindCaption(qinghe::PaymentKind::Labour)),
+            PanelText(qinghe::PaymentKindCaption(qinghe::PaymentKind::Author)),
+            PanelText(qinghe::PaymentKindCaption(qinghe::PaymentKind::Royalty))};
+    return kinds;
+}
+
+const QStringList &PaymentsModel::MonthTexts()
+{
+    static const QStringList months = [] {
+        QStringList texts;
+        for (int month = 1; month <= 12; ++month)
+            texts << QStringLiteral("%1月").arg(month);
+        return texts;
+    }();
+    return months;
+}
+
+void PaymentsModel::SetPayments(std::vector<qinghe::SettlementPayment> payments)
+{
+    beginResetModel();
+    m_payments = std::move(payments);
+    m_results.clear();
+    endResetModel();
+    emit Edited();
+}
+
+int PaymentsModel::Append(const qinghe::SettlementPayment &payment)
+{
+    const int row = rowCount();
+    beginInsertRows({}, row, row);
+    m_payments.push_back(payment);
+    m_payments.back().month = std::clamp(payment.month, 1, 12);
+    endInsertRows();
+    emit Edited();
+    return row;
+}
+
+void PaymentsModel::Put(int row, const qinghe::SettlementPayment &payment, bool kind, bool month)
+{
+    if (row < 0 || row >= rowCount()) {
+        const int at = rowCount();
+        beginInsertRows({}, at, at);
+        m_payments.push_back(payment);
+        m_payments.back().month = std::clamp(payment.month, 1, 12);
+        endInsertRows();
+    } else {
+        qinghe::SettlementPayment &shown = m_payments[std::size_t(row)];
+        if (kind)
+            shown.kind = payment.kind;
+        if (month)
+            shown.month = std::clamp(payment.month, 1, 12);
+        shown.amount = payment.amount;
+        emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
+    }
+}
+
+void PaymentsModel::Remove(std::vector<int> rows)
+{
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+        if (*row < 0 || *row >= rowCount())
+            continue;
+        beginRemoveRows({}, *row, *row);
+        m_payments.erase(m_payments.begin() + *row);
+        if (std::size_t(*row) < m_results.size())
+            m_results.erase(m_results.begin() + *row);
+        endRemoveRows();
+    }
+    emit Edited();
+}
+
+void PaymentsModel::SetResults(std::vector<qinghe::PaymentResult> results)
+{
+    m_results = std::move(results);
+    if (rowCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
+}
+
+int PaymentsModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_payments.size());
+}
+
+int PaymentsModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant PaymentsModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    const qinghe::SettlementPayment &payment = m_payments[std::size_t(index.row())];
+    const qinghe::PaymentResult *result = std::size_t(index.row()) < m_results.size()
+            ? &m_results[std::size_t(index.row())]
+            : nullptr;
+    const bool refused = result && !result->computed && !result->message.empty();
+    const int column = index.column();
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        switch (column) {
+        case Kind:
+            return role == Qt::EditRole ? QVariant(int(payment.kind))
+                                        : QVariant(KindTexts()[int(payment.kind)]);
+        case Amount:
+            return PanelText(payment.amount);
+        case Month:
+            return role == Qt::EditRole ? QVariant(payment.month - 1)
+                                        : QVariant(MonthTexts()[payment.month - 1]);
+        default:
+            break;
+        }
+        if (!result || !result->computed)
+            return QString();
+        switch (column) {
+        case IncomeAmount:
+            return PanelText(result->incomeAmount);
+        case Rate:
+            return PanelText(result->rate);
+        case QuickDeduction:
+            return PanelText(result->quickDeduction);
+        case Tax:
+            return PanelText(result->tax);
+        case AfterTax:
+            return PanelText(result->afterTax);
+        default:
+            return {};
+        }
+    case Qt::ForegroundRole:
+        if (column == Amount && refused)
+            return QBrush(Qt::red);
+        return {};
+    case Qt::ToolTipRole:
+        if (column == Amount && refused)
+            return PanelText(result->message);
+        return {};
+    case Qt::TextAlignmentRole:
+        if (column == Kind || column == Month)
+            return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
+        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    default:
+        return {};
+    }
+}
+
+bool PaymentsModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (role != Qt::EditRole || !index.isValid() || index.row() >= rowCount())
+        return false;
+    qinghe::SettlementPayment &payment = m_payments[std::size_t(index.row())];
+    switch (index.column()) {
+    case Kind:
+        if (value.toInt() < 0 || value.toInt() >= KindTexts().size())
+            return false;
+        payment.kind = qinghe::PaymentKind(value.toInt());
+        break;
+    case Amount:
+        payment.amount = CoreText(value.toString());
+        break;
+    case Month:
+        if (value.toInt() < 0 || value.toInt() >= 12)
+            return false;
+        payment.month = value.toInt() + 1;
+        break;
+    default:
+        return false;
+    }
+    emit dataChanged(index, index);
+    emit Edited();
+    return true;
+}
+
+Qt::ItemFlags PaymentsModel::flags(const QModelIndex &index) const
+{
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    if (index.isValid() && index.column() <= Month)
+        flags |= Qt::ItemIsEditable;
+    return flags;
+}
+
+QVariant PaymentsModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role == Qt::DisplayRole && orientation == Qt::Horizontal && section >= 0
+        && section < ColumnCount)
+        return ColumnCaptions()[section];
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
