@@ -42,7 +42,6 @@
 
 namespace {
 
-const QString NothingInFile = QStringLiteral("文件“%1”中没有可读取的月份。");
 
 // The captions of the lines of a file around the table.
 const QString FirstJobKey = QStringLiteral("本年首次取得工资");
@@ -73,7 +72,7 @@ TaxYearWindow::TaxYearWindow(QWidget *parent)
     resize(1240, 620);
 
     QStringList years;
-    const int lastYear = std::max(QDate::currentDate().year(), qinghe::FirstTaxYear);
+    const int lastYear = LastYear();
     for (int year = qinghe::FirstTaxYear; year <= lastYear; ++year)
         years << QStringLiteral("%1年").arg(year);
     QStringList months;
@@ -305,6 +304,11 @@ void TaxYearWindow::changeEvent(QEvent *event)
     if (event->type() == QEvent::LocaleChange && SystemDecimalSeparator() != m_decimalSeparator)
         SetDecimalSeparator(SystemDecimalSeparator());
     QWidget::changeEvent(event);
+}
+
+int TaxYearWindow::LastYear()
+{
+    return std::max(QDate::currentDate().year(), qinghe::FirstTaxYear);
 }
 
 int TaxYearWindow::Year() const
@@ -558,41 +562,33 @@ std::vector<std::vector<std::string>> TaxYearWindow::FileRows() const
     return qinghe::YearFileRows(m_model->Input(), m_model->Result(), TabSettle->Fields());
 }
 
-bool TaxYearWindow::TakeFileRows(const std::vector<std::vector<std::string>> &rows)
+void TaxYearWindow::TakeFile(const qinghe::YearFile &file)
 {
-    const std::optional<qinghe::YearFile> file = qinghe::ReadYearFile(rows);
-    if (!file)
-        return false;
     {
         const QSignalBlocker quietYear(CmbYear), quietKind(CmbKind), quietFirst(ChkFirstJob),
                 quietLow(ChkLowIncome), quietBonus(EditBonus), quietMonth(CmbBonusMonth),
                 quietMethod(CmbBonusMethod);
-        // A year the window does not offer leaves the one chosen.
-        if (file->year) {
-            const int yearIndex = CmbYear->findText(QStringLiteral("%1年").arg(*file->year));
-            if (yearIndex >= 0)
-                CmbYear->setCurrentIndex(yearIndex);
-        }
-        if (file->kind)
-            CmbKind->setCurrentIndex(*file->kind == qinghe::ThresholdKind::Foreign ? 1 : 0);
-        if (file->firstJob)
-            ChkFirstJob->setChecked(*file->firstJob);
-        if (file->lowIncomeLastYear)
-            ChkLowIncome->setChecked(*file->lowIncomeLastYear);
-        EditBonus->setText(PanelText(file->bonus));
-        if (file->bonusMonth)
-            CmbBonusMonth->setCurrentIndex(*file->bonusMonth - 1);
-        if (file->bonusTreatment)
+        if (file.year)
+            CmbYear->setCurrentIndex(CmbYear->findText(QStringLiteral("%1年").arg(*file.year)));
+        if (file.kind)
+            CmbKind->setCurrentIndex(*file.kind == qinghe::ThresholdKind::Foreign ? 1 : 0);
+        if (file.firstJob)
+            ChkFirstJob->setChecked(*file.firstJob);
+        if (file.lowIncomeLastYear)
+            ChkLowIncome->setChecked(*file.lowIncomeLastYear);
+        EditBonus->setText(PanelText(file.bonus));
+        if (file.bonusMonth)
+            CmbBonusMonth->setCurrentIndex(*file.bonusMonth - 1);
+        if (file.bonusTreatment)
             CmbBonusMethod->setCurrentIndex(
-                    *file->bonusTreatment == qinghe::BonusTreatment::Combined ? 1 : 0);
+                    *file.bonusTreatment == qinghe::BonusTreatment::Combined ? 1 : 0);
     }
     std::vector<std::vector<std::string>> months;
-    for (const auto &cells : file->cells)
+    for (const auto &cells : file.cells)
         months.emplace_back(cells.begin(), cells.end());
     m_model->SetInputs(months);
     ChoicesChange();
-    TabSettle->SetFields(file->settlement);
-    return true;
+    TabSettle->SetFields(file.settlement);
 }
 
 void TaxYearWindow::BtnOpenClick()
@@ -602,16 +598,30 @@ void TaxYearWindow::BtnOpenClick()
                                     QString(), false, QString());
     if (path.isEmpty())
         return;
-    TableFileResult file = ReadTableFile(path, m_decimalSeparator);
+    OpenFile(path);
+}
+
+void TaxYearWindow::OpenFile(const QString &path)
+{
+    TableText file = ReadTableText(path);
     if (!file.error.isEmpty()) {
         Inform(file.error);
         return;
     }
-    if (!TakeFileRows(file.rows)) {
-        Inform(NothingInFile.arg(QFileInfo(path).fileName()));
+    const char separator = qinghe::DetectSeparator(file.text, CoreText(m_decimalSeparator));
+    const qinghe::YearFileReading reading
+            = qinghe::ReadYearFile(file.text, separator, LastYear());
+    file.text = std::string();
+    const QString name = QFileInfo(path).fileName();
+    // Refused whole: what the window held stays as it was.
+    if (!reading.file) {
+        Inform(tr("文件“%1”未打开：%2。").arg(name, PanelText(reading.refusal)));
         return;
     }
-    Inform(QString());
+    TakeFile(*reading.file);
+    Inform(reading.notTaken.empty()
+                   ? QString()
+                   : tr("文件“%1”已打开，但%2。").arg(name, PanelText(reading.notTaken)));
 }
 
 void TaxYearWindow::BtnSaveClick()

@@ -8,6 +8,7 @@
 // the core gives, and computes nothing itself.
 
 #include "core/law/TaxLaw.h"
+#include "core/taxyear/YearFile.h"
 
 #include <QString>
 #include <QWidget>
@@ -43,6 +44,12 @@ public:
     TaxYearModel *Model() const { return m_model; }
     SettlementTab *Settlement() const { return TabSettle; }
 
+    /// Opens the year's file at `path`: all of it, or, refused, nothing, and
+    /// the window says why.
+    void OpenFile(const QString &path);
+    /// The last year the window offers: this year.
+    static int LastYear();
+
 protected:
     void changeEvent(QEvent *event) override;
 
@@ -76,7 +83,8 @@ private:
     std::vector<std::vector<std::string>> FileRows() const;
     /// Takes the year, the choices, the months and the bonus from the rows of
     /// a file; false when it holds no month.
-    bool TakeFileRows(const std::vector<std::vector<std::string>> &rows);
+    /// Puts what a year's file holds into the window.
+    void TakeFile(const qinghe::YearFile &file);
     QString PrintTitle() const;
     bool PrintTable(QPrinter *printer);
 

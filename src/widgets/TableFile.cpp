@@ -21,12 +21,24 @@ QString FileName(const QString &path)
     return QFileInfo(path).fileName();
 }
 
+// True when every surrogate of `text` is one of a pair.
+bool SurrogatesPaired(const QString &text)
+{
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        if (text[k].isHighSurrogate() && k + 1 < text.size() && text[k + 1].isLowSurrogate())
+            ++k;
+        else if (text[k].isSurrogate())
+            return false;
+    }
+    return true;
+}
+
 std::optional<std::string> Convert(QStringDecoder decoder, QByteArrayView bytes)
 {
     if (!decoder.isValid())
         return std::nullopt;
     const QString text = decoder.decode(bytes);
-    if (decoder.hasError())
+    if (decoder.hasError() || !SurrogatesPaired(text))
         return std::nullopt;
     return CoreText(text);
 }
@@ -46,9 +58,14 @@ std::optional<std::string> DecodeTableText(const QByteArray &bytes)
             return std::nullopt;
         return std::string(view.substr(detected.bomSize));
     case qinghe::TextEncoding::Utf16LE:
-        return Convert(QStringDecoder(QStringConverter::Utf16LE), body);
     case qinghe::TextEncoding::Utf16BE:
-        return Convert(QStringDecoder(QStringConverter::Utf16BE), body);
+        // Two bytes a unit: an odd byte at the end is none.
+        if (body.size() % 2 != 0)
+            return std::nullopt;
+        return Convert(QStringDecoder(detected.encoding == qinghe::TextEncoding::Utf16LE
+                                              ? QStringConverter::Utf16LE
+                                              : QStringConverter::Utf16BE),
+                       body);
     case qinghe::TextEncoding::Gb18030:
         // Qt reaches this codec through ICU, by name only.
         return Convert(QStringDecoder("GB18030"), body);
@@ -56,14 +73,16 @@ std::optional<std::string> DecodeTableText(const QByteArray &bytes)
     return std::nullopt;
 }
 
-struct TableText {
-    std::string text;
-    QString error;
-};
+} // namespace
 
 TableText ReadTableText(const QString &path)
 {
     TableText result;
+    // A FIFO would keep the window waiting, a device or a folder is no table.
+    if (const QFileInfo info(path); info.exists() && !info.isFile()) {
+        result.error = QStringLiteral("“%1”不是普通文件，无法打开。").arg(FileName(path));
+        return result;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         result.error = QStringLiteral("无法打开文件“%1”。").arg(FileName(path));
@@ -88,8 +107,6 @@ TableText ReadTableText(const QString &path)
     result.text = std::move(*text);
     return result;
 }
-
-} // namespace
 
 TableFileResult ReadTableFile(const QString &path, const QString &decimalSeparator)
 {

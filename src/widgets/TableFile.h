@@ -12,6 +12,16 @@
 #include <string>
 #include <vector>
 
+struct TableText {
+    std::string text; ///< UTF-8, the byte-order mark dropped
+    QString error;    ///< empty when the file was read
+};
+
+/// Reads the text of the table file at `path`: a regular file (not a
+/// folder, device or FIFO) of at most 64 MiB, in UTF-8, UTF-16 (its units
+/// whole and paired) or GB18030. Otherwise a message saying why.
+TableText ReadTableText(const QString &path);
+
 struct TableFileResult {
     std::vector<qinghe::CsvRow> rows;
     QString error; ///< empty when the file was read

@@ -1,7 +1,8 @@
 // A tax year as a file and as the settlement's inputs: what is saved reads
 // back the same, texts refused included; columns are found by their
-// captions; a file without months is none; the settlement takes the year's
-// totals, or refuses a year it could not calculate.
+// captions; a file is taken whole or refused with the line and the cell,
+// hostile files included; the settlement takes the year's totals, or
+// refuses a year it could not calculate.
 
 #include "core/batch/CsvText.h"
 #include "core/taxyear/YearFile.h"
@@ -39,7 +40,11 @@ private slots:
     void savedReadsBack_data();
     void savedReadsBack();
     void columnsByTheirCaptions();
-    void withoutMonthsIsNoYear();
+    void hostileFiles_data();
+    void hostileFiles();
+    void whatAYearDoesNotRead_data();
+    void whatAYearDoesNotRead();
+    void blankLinesAndLongCellsStayBounded();
     void settlementOfAYear();
 };
 
@@ -85,8 +90,10 @@ void TestYearFile::savedReadsBack()
     const TaxYearResult result = CalculateTaxYear(input);
     // Through the CSV text, as the file holds it.
     const std::string csv = WriteCsv(YearFileRows(input, result, settlement), ',', "\r\n");
-    const std::optional<YearFile> file = ReadYearFile(ParseCsv(csv, ','));
-    QVERIFY(file);
+    const YearFileReading reading = ReadYearFile(csv, ',', 2026);
+    QVERIFY2(reading.file, reading.refusal.c_str());
+    QCOMPARE(Q(reading.notTaken), QString());
+    const std::optional<YearFile> &file = reading.file;
     const TaxYearInput back = YearOfFile(*file, TaxYearInput{});
     QCOMPARE(back.year, input.year);
     QCOMPARE(back.thresholdKind, input.thresholdKind);
@@ -119,29 +126,132 @@ void TestYearFile::savedReadsBack()
 
 void TestYearFile::columnsByTheirCaptions()
 {
-    // A table made elsewhere: the columns in another order, an unknown one
-    // among them, months as numbers, a month given twice (the first holds).
-    const std::vector<CsvRow> rows = ParseCsv("年度,2024\n"
-                                              "月份,备注,五险一金,税前工资\n"
-                                              "1,x,1000,10000\n"
-                                              "2月,,1000,12000\n"
-                                              "2,,0,99999\n",
-                                              ',');
-    const std::optional<YearFile> file = ReadYearFile(rows);
-    QVERIFY(file);
-    QCOMPARE(file->year, 2024);
-    QCOMPARE(Q(file->cells[0][0]), QStringLiteral("10000"));
-    QCOMPARE(Q(file->cells[0][1]), QStringLiteral("1000"));
-    QCOMPARE(Q(file->cells[1][0]), QStringLiteral("12000"));
-    QCOMPARE(Q(file->cells[0][2]), QString());
-    QCOMPARE(Q(file->cells[2][0]), QString());
+    // A table made elsewhere: the columns in another order, the table's
+    // figure columns among them, months as numbers, blank lines.
+    const YearFileReading reading = ReadYearFile("年度,2024\n"
+                                                 "月份,税率,五险一金,税前工资\n"
+                                                 "\n"
+                                                 "1,3%,1000,10000\n"
+                                                 "2月,,1000,12000\n\n\n",
+                                                 ',', 2026);
+    QVERIFY2(reading.file, reading.refusal.c_str());
+    const YearFile &file = *reading.file;
+    QCOMPARE(file.year, 2024);
+    QCOMPARE(Q(file.cells[0][0]), QStringLiteral("10000"));
+    QCOMPARE(Q(file.cells[0][1]), QStringLiteral("1000"));
+    QCOMPARE(Q(file.cells[1][0]), QStringLiteral("12000"));
+    QCOMPARE(Q(file.cells[0][2]), QString());
+    QCOMPARE(Q(file.cells[2][0]), QString());
 }
 
-void TestYearFile::withoutMonthsIsNoYear()
+void TestYearFile::hostileFiles_data()
 {
-    QVERIFY(!ReadYearFile({}));
-    QVERIFY(!ReadYearFile(ParseCsv("年度,2024\n年终奖金,36000,发放月份,12月\n", ',')));
-    QVERIFY(!ReadYearFile(ParseCsv("13月,5000\n0,5000\n7.0月,5000\n", ',')));
+    // Each refused whole, with the line and the cell.
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("refusal");
+    const QByteArray year = "年度,2024\n";
+    QTest::newRow("an unknown column") << year + "月份,备注,税前工资\n1月,x,5000\n"
+                                       << "第2行“备注”不是全年工资表的一列";
+    QTest::newRow("a column twice") << year + "月份,税前工资,税前工资\n1月,1,2\n"
+                                    << "第2行“税前工资”这一列出现了两次";
+    QTest::newRow("no year") << QByteArray("月份,税前工资\n1月,5000\n") << "文件中没有年度";
+    QTest::newRow("a year before the first")
+            << QByteArray("年度,1900\n1月,5000\n") << "第1行年度1900不在2006至2026年之间";
+    QTest::newRow("a year to come")
+            << QByteArray("年度,2027年\n1月,5000\n") << "第1行年度2027不在2006至2026年之间";
+    QTest::newRow("a year not a number")
+            << QByteArray("年度,abc\n1月,5000\n") << "第1行年度“abc”不是年份";
+    QTest::newRow("a month twice") << year + "1月,5000\n1月,6000\n"
+                                   << "第3行1月已在第2行给出";
+    QTest::newRow("13月") << year + "13月,5000\n"
+                          << "第2行“13月”不是1至12月中的一个月";
+    QTest::newRow("0") << year + "0,5000\n"
+                       << "第2行“0”不是1至12月中的一个月";
+    QTest::newRow("a full-width month") << year + "９月,5000\n"
+                                        << "第2行“９月”不是1至12月中的一个月";
+    QTest::newRow("7.0月") << year + "7.0月,5000\n"
+                           << "第2行“7.0月”不是1至12月中的一个月";
+    QTest::newRow("a cell longer than any amount") << year + "1月," + QByteArray(101, '1') + "\n"
+                                                   << "第2行“税前工资”长度超过100个字符，不是金额";
+    QTest::newRow("a 10 MB cell") << year + "1月," + QByteArray(10 << 20, '9') + "\n"
+                                  << "第2行“税前工资”长度超过100个字符，不是金额";
+    QTest::newRow("a cell past the header") << year + "月份,税前工资\n1月,5000,,x\n"
+                                            << "第3行第4列“x”在表头之外，无法读取";
+    QTest::newRow("an unknown row") << year + "1月,5000\n备注,x\n"
+                                    << "第3行“备注”不是全年工资表的一行";
+    QTest::newRow("an unknown payment kind") << year + "1月,5000\n特许权,7000,月份,1月\n"
+                                             << "第3行“特许权”不是全年工资表的一行";
+    QTest::newRow("a payment in month 13") << year + "1月,5000\n劳务报酬,7000,月份,13月\n"
+                                           << "第3行月份“13月”不是1至12月中的一个月";
+    QTest::newRow("a payment's amount too long")
+            << year + "1月,5000\n稿酬," + QByteArray(200, '5') + "\n"
+            << "第3行“稿酬”长度超过100个字符，不是金额";
+    QTest::newRow("an unknown key") << year + "1月,5000\n年终奖金,1000,备注,x\n"
+                                    << "第3行“备注”不是这一行的项目";
+    QTest::newRow("a bonus month 0") << year + "1月,5000\n年终奖金,1000,发放月份,0月\n"
+                                     << "第3行发放月份“0月”不是1至12月中的一个月";
+    QTest::newRow("an unknown treatment") << year + "1月,5000\n年终奖金,1000,计税方式,平均\n"
+                                          << "第3行“平均”不是年终奖的计税方式";
+    QTest::newRow("an unknown deduction kind") << QByteArray("年度,2015,减除费用,外国人\n1月,1\n")
+                                               << "第1行“外国人”不是减除费用的一种";
+    QTest::newRow("a flag neither yes nor no")
+            << QByteArray("年度,2024,本年首次取得工资,对\n1月,1\n") << "第1行“对”应为“是”或“否”";
+    QTest::newRow("the year twice") << year + year + "1月,1\n"
+                                    << "第2行年度已在第1行给出";
+    QTest::newRow("8 MiB of commas") << year + "1月," + QByteArray(8 << 20, ',') + "\n"
+                                     << "第2行单元格多于32个，不是全年工资表的一行";
+    QByteArray payments = year + "1月,5000\n";
+    for (int k = 0; k <= 10000; ++k)
+        payments += "劳务报酬,100,月份,1月\n";
+    QTest::newRow("more than 10000 payments")
+            << payments << "第10003行劳务报酬、稿酬、特许权使用费超过10000笔，无法读取";
+    QTest::newRow("no month") << year + "年终奖金,36000\n"
+                              << "文件中没有可读取的月份";
+    QTest::newRow("nothing") << QByteArray() << "文件中没有年度";
+}
+
+void TestYearFile::hostileFiles()
+{
+    QFETCH(QByteArray, text);
+    const YearFileReading reading
+            = ReadYearFile(std::string_view(text.constData(), std::size_t(text.size())), ',', 2026);
+    QVERIFY(!reading.file);
+    QTEST(Q(reading.refusal), "refusal");
+}
+
+void TestYearFile::whatAYearDoesNotRead_data()
+{
+    // A usable file whose year does not read everything in it: read, and said.
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("notTaken");
+    QTest::newRow("special deductions before 2019")
+            << QByteArray("年度,2015\n月份,税前工资,专项附加扣除\n1月,8000,1000\n")
+            << "2019年之前没有专项附加扣除和其他扣除，其金额未读取";
+    QTest::newRow("a settlement before 2019")
+            << QByteArray("年度,2015\n1月,8000\n大病医疗,20000\n劳务报酬,5000\n")
+            << "2019年度之前不办理年度汇算，自第3行起的汇算各行未读取";
+}
+
+void TestYearFile::whatAYearDoesNotRead()
+{
+    QFETCH(QByteArray, text);
+    const YearFileReading reading
+            = ReadYearFile(std::string_view(text.constData(), std::size_t(text.size())), ',', 2026);
+    QVERIFY2(reading.file, reading.refusal.c_str());
+    QTEST(Q(reading.notTaken), "notTaken");
+    QCOMPARE(Q(reading.file->cells[0][0]), QStringLiteral("8000"));
+    QCOMPARE(Q(reading.file->cells[0][2]), QString());
+    QVERIFY(reading.file->settlement.payments.empty());
+}
+
+void TestYearFile::blankLinesAndLongCellsStayBounded()
+{
+    // 8 MiB of blank lines between the months: counted, not kept (the benchmark
+    // measures 64 MiB).
+    std::string text = "年度,2024\n1月,5000\n" + std::string(8 << 20, '\n') + "2月,6000\n";
+    const YearFileReading reading = ReadYearFile(text, ',', 2026);
+    QVERIFY2(reading.file, reading.refusal.c_str());
+    QCOMPARE(Q(reading.file->cells[1][0]), QStringLiteral("6000"));
 }
 
 void TestYearFile::settlementOfAYear()

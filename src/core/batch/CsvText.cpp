@@ -1,5 +1,7 @@
 #include "core/batch/CsvText.h"
 
+#include <algorithm>
+
 #include <array>
 
 namespace qinghe {
@@ -141,13 +143,25 @@ bool LooksLikeFormula(std::string_view field)
     return IsFormulaStart(text.front()) && !IsPlainNumber(text);
 }
 
+void CsvReader::Append(const char *text, std::size_t size)
+{
+    if (m_maxField == std::string::npos) {
+        m_field.append(text, size);
+        return;
+    }
+    if (m_field.size() > m_maxField)
+        return;
+    m_field.append(text, std::min(size, m_maxField + 1 - m_field.size()));
+}
+
 void CsvReader::EndField()
 {
     // The apostrophe CsvField puts before a formula-like text.
     if (!m_field.empty() && m_field.front() == '\''
         && LooksLikeFormula(std::string_view(m_field).substr(1)))
         m_field.erase(0, 1);
-    m_row.push_back(std::move(m_field));
+    if (m_row.size() <= m_maxFields)
+        m_row.push_back(std::move(m_field));
     m_field.clear();
     m_fieldStarted = false;
 }
@@ -213,7 +227,7 @@ void CsvReader::Take(std::string_view text, std::vector<CsvRow> &rows)
         if (m_quotePending) {
             m_quotePending = false;
             if (c == '"') {
-                m_field += '"';
+                Append("\"", 1);
                 m_sinceQuote += c;
                 continue;
             }
@@ -226,7 +240,7 @@ void CsvReader::Take(std::string_view text, std::vector<CsvRow> &rows)
             if (c == '"') {
                 m_quotePending = true;
             } else {
-                m_field += c;
+                Append(&c, 1);
                 // Lines inside quotes count too, for saying where a quote began.
                 if (c == '\r' || (c == '\n' && !m_quotedReturn))
                     ++m_line;
@@ -244,7 +258,7 @@ void CsvReader::Take(std::string_view text, std::vector<CsvRow> &rows)
             while (end < n && text[end] != m_separator && (text[end] != '"' || m_plainQuotes)
                    && text[end] != '\r' && text[end] != '\n')
                 ++end;
-            m_field.append(text.data() + i, end - i);
+            Append(text.data() + i, end - i);
             m_fieldStarted = true;
             i = end - 1;
         }

@@ -59,6 +59,15 @@ class CsvReader
 public:
     explicit CsvReader(char separator) : m_separator(separator) { }
 
+    /// Keeps at most `fieldBytes` + 1 bytes of a field and `fields` + 1
+    /// fields of a row, so that memory stays bounded whatever the text: a
+    /// field or a row that holds more than its limit is known by its size.
+    void SetLimits(std::size_t fieldBytes, std::size_t fields)
+    {
+        m_maxField = fieldBytes;
+        m_maxFields = fields;
+    }
+
     /// Reads the next piece of the text, adding the rows it completes to `rows`.
     void Feed(std::string_view text, std::vector<CsvRow> &rows);
     /// The end of the text: adds its last row unless the text ended with a line break.
@@ -75,8 +84,11 @@ private:
     void TakeLineBreak(char c, std::vector<CsvRow> &rows);
     void EndLineBreaks(std::vector<CsvRow> &rows);
     void EndLine(std::vector<CsvRow> &rows);
+    void Append(const char *text, std::size_t size);
 
     char m_separator;
+    std::size_t m_maxField = std::string::npos;
+    std::size_t m_maxFields = std::string::npos;
     CsvRow m_row;
     std::string m_field;
     bool m_quoted = false;       // inside a quoted part of the field

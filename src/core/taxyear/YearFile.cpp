@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <initializer_list>
 
 namespace qinghe {
 
@@ -40,17 +41,6 @@ std::string MonthText(int month)
     return std::to_string(month) + "月";
 }
 
-// The value after `key` in a row written as key, value, key, value…,
-// trimmed; empty when the row has no such key.
-std::string FileValue(const CsvRow &row, std::string_view key)
-{
-    for (std::size_t i = 0; i + 1 < row.size(); i += 2) {
-        if (TrimText(row[i]) == key)
-            return TrimText(row[i + 1]);
-    }
-    return {};
-}
-
 } // namespace
 
 int MonthOfText(std::string_view text)
@@ -84,13 +74,6 @@ std::optional<PaymentKind> PaymentKindOf(std::string_view caption)
             return kind;
     }
     return std::nullopt;
-}
-
-std::optional<bool> YesOrNo(const std::string &value)
-{
-    if (value.empty())
-        return std::nullopt;
-    return value == Yes;
 }
 
 } // namespace
@@ -262,74 +245,374 @@ bool IsSettlementFileRow(const CsvRow &row)
     return first == IllnessKey || PaymentKindOf(first).has_value();
 }
 
-std::optional<YearFile> ReadYearFile(const std::vector<CsvRow> &rows)
+namespace {
+
+// The most cells a row of a year's file may have: the table's eleven and
+// the key-value rows' eight, with room to spare.
+constexpr std::size_t MaxCellsInRow = 32;
+
+std::string Line(std::size_t line)
 {
-    YearFile file;
-    // The columns by the captions of a header row; otherwise the four
-    // amounts after the month, in the table's order.
-    std::array<int, YearColumns> columnOf{1, 2, 3, 4};
-    std::array<bool, YearMonths> seen{};
-    bool anyMonth = false;
-    for (const CsvRow &row : rows) {
-        if (row.empty())
+    return "第" + std::to_string(line) + "行";
+}
+
+// "“text”", cut when it is long, for a message.
+std::string Quote(std::string_view text)
+{
+    return "“" + ShortenedText(text, 20) + "”";
+}
+
+bool IsBlank(const CsvRow &row)
+{
+    return std::all_of(row.begin(), row.end(),
+                       [](const std::string &cell) { return TrimText(cell).empty(); });
+}
+
+// A text that means a month but none of the twelve: "13月", "0", "７月", "7.0".
+bool LooksLikeMonth(std::string_view text)
+{
+    const std::string t = TrimText(text);
+    constexpr std::string_view suffix = "月";
+    if (t.size() >= suffix.size()
+        && t.compare(t.size() - suffix.size(), suffix.size(), suffix) == 0)
+        return true;
+    return !t.empty() && std::all_of(t.begin(), t.end(), [](char c) {
+        return (c >= '0' && c <= '9') || c == '.' || c == '+' || c == '-';
+    });
+}
+
+// The captions a header row may hold: "月份", and every column's in any year.
+bool IsColumnCaption(std::string_view caption)
+{
+    if (caption == MonthCaption)
+        return true;
+    for (int year : {FirstTaxYear, FirstCumulativeYear()}) {
+        for (int column = 0; column < YearTableColumns; ++column) {
+            if (YearColumnCaption(year, static_cast<YearColumn>(column)) == caption)
+                return true;
+        }
+    }
+    return false;
+}
+
+class YearFileReader
+{
+public:
+    explicit YearFileReader(int lastYear) : m_lastYear(lastYear) { }
+
+    // False once the file is refused.
+    bool Take(const CsvRow &row);
+    YearFileReading Finish();
+
+private:
+    bool Refuse(std::string why)
+    {
+        m_refusal = Line(m_line) + why;
+        return false;
+    }
+    // The value of `key` in a key-value row, after checking every key is one
+    // of `keys` and no cell is past the limit; nothing when refused.
+    std::optional<std::vector<std::string>> Values(const CsvRow &row,
+                                                   std::initializer_list<std::string_view> keys);
+    bool TakeChoices(const CsvRow &row);
+    bool TakeHeader(const CsvRow &row);
+    bool TakeMonth(const CsvRow &row, int month);
+    bool TakeBonus(const CsvRow &row);
+    bool TakeSettlement(const CsvRow &row);
+    bool TakePayment(const CsvRow &row, PaymentKind kind);
+    bool Amount(std::string_view caption, const std::string &text);
+
+    int m_lastYear;
+    std::size_t m_line = 0;
+    YearFile m_file;
+    std::string m_refusal;
+    // The columns of the four amounts, by a header's captions or in the table's order.
+    std::array<int, YearColumns> m_columnOf{1, 2, 3, 4};
+    std::size_t m_columns = 0; // a header's cells; 0 without one
+    std::array<std::size_t, YearMonths> m_monthLine{};
+    std::size_t m_choicesLine = 0, m_bonusLine = 0, m_settlementLine = 0, m_firstSettlementLine = 0;
+};
+
+std::optional<std::vector<std::string>>
+YearFileReader::Values(const CsvRow &row, std::initializer_list<std::string_view> keys)
+{
+    std::vector<std::string> values(keys.size());
+    for (std::size_t i = 0; i < row.size(); i += 2) {
+        const std::string key = TrimText(row[i]);
+        const std::string value = i + 1 < row.size() ? row[i + 1] : std::string();
+        if (key.empty() && TrimText(value).empty())
             continue;
-        const std::string first = TrimText(row.front());
-        if (first == YearKey) {
-            std::string year = FileValue(row, YearKey);
-            if (year.size() > 3 && year.compare(year.size() - 3, 3, "年") == 0)
-                year.resize(year.size() - 3);
-            int number = 0;
-            const char *end = year.data() + year.size();
-            const auto [at, error] = std::from_chars(year.data(), end, number);
-            if (error == std::errc() && at == end)
-                file.year = number;
-            const std::string kind = FileValue(row, KindKey);
-            for (ThresholdKind k : {ThresholdKind::Resident, ThresholdKind::Foreign}) {
-                if (kind == ThresholdKindCaption(k))
-                    file.kind = k;
-            }
-            file.firstJob = YesOrNo(FileValue(row, FirstJobKey));
-            file.lowIncomeLastYear = YesOrNo(FileValue(row, LowIncomeKey));
-        } else if (first == BonusKey) {
-            file.bonus = FileValue(row, BonusKey);
-            if (const int month = MonthOfText(FileValue(row, BonusMonthKey)))
-                file.bonusMonth = month;
-            file.bonusTreatment = TreatmentOf(FileValue(row, BonusMethodKey));
-        } else if (first == IllnessKey) {
-            file.settlement.illness = FileValue(row, IllnessKey);
-            file.settlement.donation = FileValue(row, DonationKey);
-            file.settlement.pension = FileValue(row, PensionKey);
-            file.settlement.treatment = TreatmentOf(FileValue(row, SettleMethodKey))
-                                                .value_or(BonusTreatment::Separate);
-        } else if (const std::optional<PaymentKind> kind = PaymentKindOf(first)) {
-            // The amount as it was typed, refused or not.
-            const int month = MonthOfText(FileValue(row, PaymentMonthKey));
-            file.settlement.payments.push_back(
-                    {*kind, row.size() > 1 ? row[1] : std::string(), month > 0 ? month : 12});
-        } else if (IsHeaderRow(row)) {
-            for (int column = 0; column < YearColumns; ++column) {
-                const std::string_view caption = YearFieldCaption(static_cast<YearField>(column));
-                const auto at = std::find(row.begin(), row.end(), caption);
-                columnOf[static_cast<std::size_t>(column)]
-                        = at == row.end() ? -1 : static_cast<int>(at - row.begin());
-            }
-        } else if (const int month = MonthOfText(first)) {
-            anyMonth = true;
-            if (seen[static_cast<std::size_t>(month - 1)])
-                continue; // a month given twice: the first holds
-            seen[static_cast<std::size_t>(month - 1)] = true;
-            auto &cells = file.cells[static_cast<std::size_t>(month - 1)];
-            for (std::size_t c = 0; c < cells.size(); ++c) {
-                const int column = columnOf[c];
-                cells[c] = column >= 0 && static_cast<std::size_t>(column) < row.size()
-                        ? row[static_cast<std::size_t>(column)]
-                        : std::string();
+        const auto at = std::find(keys.begin(), keys.end(), key);
+        if (at == keys.end()) {
+            Refuse(Quote(row[i]) + "不是这一行的项目");
+            return std::nullopt;
+        }
+        if (value.size() > MaxAmountTextBytes) {
+            Refuse("“" + key + "”长度超过" + std::to_string(MaxAmountTextBytes)
+                   + "个字符，不是金额");
+            return std::nullopt;
+        }
+        values[static_cast<std::size_t>(at - keys.begin())] = value;
+    }
+    return values;
+}
+
+bool YearFileReader::Amount(std::string_view caption, const std::string &text)
+{
+    if (text.size() <= MaxAmountTextBytes)
+        return true;
+    return Refuse("“" + std::string(caption) + "”长度超过" + std::to_string(MaxAmountTextBytes)
+                  + "个字符，不是金额");
+}
+
+bool YearFileReader::TakeChoices(const CsvRow &row)
+{
+    if (m_choicesLine)
+        return Refuse("年度已在" + Line(m_choicesLine) + "给出");
+    m_choicesLine = m_line;
+    const auto values = Values(row, {YearKey, KindKey, FirstJobKey, LowIncomeKey});
+    if (!values)
+        return false;
+    std::string year = TrimText((*values)[0]);
+    if (year.size() > 3 && year.compare(year.size() - 3, 3, "年") == 0)
+        year.resize(year.size() - 3);
+    int number = 0;
+    const char *end = year.data() + year.size();
+    const auto [at, error] = std::from_chars(year.data(), end, number);
+    if (error != std::errc() || at != end || year.empty())
+        return Refuse("年度" + Quote((*values)[0]) + "不是年份");
+    if (number < FirstTaxYear || number > m_lastYear)
+        return Refuse("年度" + std::to_string(number) + "不在" + std::to_string(FirstTaxYear) + "至"
+                      + std::to_string(m_lastYear) + "年之间");
+    m_file.year = number;
+    if (const std::string kind = TrimText((*values)[1]); !kind.empty()) {
+        for (ThresholdKind k : {ThresholdKind::Resident, ThresholdKind::Foreign}) {
+            if (kind == ThresholdKindCaption(k))
+                m_file.kind = k;
+        }
+        if (!m_file.kind)
+            return Refuse(Quote(kind) + "不是减除费用的一种");
+    }
+    const std::pair<std::size_t, std::optional<bool> *> flags[]
+            = {{2, &m_file.firstJob}, {3, &m_file.lowIncomeLastYear}};
+    for (const auto &[k, flag] : flags) {
+        const std::string value = TrimText((*values)[k]);
+        if (value.empty())
+            continue;
+        if (value != Yes && value != No)
+            return Refuse(Quote(value) + "应为“是”或“否”");
+        *flag = value == Yes;
+    }
+    return true;
+}
+
+bool YearFileReader::TakeHeader(const CsvRow &row)
+{
+    std::array<int, YearColumns> columnOf{-1, -1, -1, -1};
+    for (std::size_t c = 1; c < row.size(); ++c) {
+        const std::string caption = TrimText(row[c]);
+        if (caption.empty())
+            continue;
+        if (!IsColumnCaption(caption))
+            return Refuse(Quote(row[c]) + "不是全年工资表的一列");
+        for (int column = 0; column < YearColumns; ++column) {
+            if (caption == YearFieldCaption(static_cast<YearField>(column))) {
+                int &at = columnOf[static_cast<std::size_t>(column)];
+                if (at >= 0)
+                    return Refuse(Quote(caption) + "这一列出现了两次");
+                at = static_cast<int>(c);
             }
         }
     }
-    if (!anyMonth)
-        return std::nullopt;
-    return file;
+    m_columnOf = columnOf;
+    m_columns = row.size();
+    return true;
+}
+
+bool YearFileReader::TakeMonth(const CsvRow &row, int month)
+{
+    std::size_t &seen = m_monthLine[static_cast<std::size_t>(month - 1)];
+    if (seen)
+        return Refuse(std::to_string(month) + "月已在" + Line(seen) + "给出");
+    seen = m_line;
+    const std::size_t width = m_columns ? m_columns : YearColumns + 1;
+    for (std::size_t c = width; c < row.size(); ++c) {
+        if (!TrimText(row[c]).empty())
+            return Refuse("第" + std::to_string(c + 1) + "列" + Quote(row[c])
+                          + "在表头之外，无法读取");
+    }
+    auto &cells = m_file.cells[static_cast<std::size_t>(month - 1)];
+    for (std::size_t c = 0; c < cells.size(); ++c) {
+        const int column = m_columnOf[c];
+        if (column < 0 || static_cast<std::size_t>(column) >= row.size())
+            continue;
+        const std::string &text = row[static_cast<std::size_t>(column)];
+        if (!Amount(YearFieldCaption(static_cast<YearField>(c)), text))
+            return false;
+        cells[c] = text;
+    }
+    return true;
+}
+
+bool YearFileReader::TakeBonus(const CsvRow &row)
+{
+    if (m_bonusLine)
+        return Refuse("年终奖已在" + Line(m_bonusLine) + "给出");
+    m_bonusLine = m_line;
+    const auto values = Values(row, {BonusKey, BonusMonthKey, BonusMethodKey, BonusTaxKey});
+    if (!values)
+        return false;
+    m_file.bonus = (*values)[0];
+    if (const std::string month = TrimText((*values)[1]); !month.empty()) {
+        if (!MonthOfText(month))
+            return Refuse("发放月份" + Quote(month) + "不是1至12月中的一个月");
+        m_file.bonusMonth = MonthOfText(month);
+    }
+    if (const std::string method = TrimText((*values)[2]); !method.empty()) {
+        m_file.bonusTreatment = TreatmentOf(method);
+        if (!m_file.bonusTreatment)
+            return Refuse(Quote(method) + "不是年终奖的计税方式");
+    }
+    return true;
+}
+
+bool YearFileReader::TakeSettlement(const CsvRow &row)
+{
+    if (m_settlementLine)
+        return Refuse("年度汇算扣除已在" + Line(m_settlementLine) + "给出");
+    m_settlementLine = m_line;
+    if (!m_firstSettlementLine)
+        m_firstSettlementLine = m_line;
+    const auto values = Values(row, {IllnessKey, DonationKey, PensionKey, SettleMethodKey});
+    if (!values)
+        return false;
+    m_file.settlement.illness = (*values)[0];
+    m_file.settlement.donation = (*values)[1];
+    m_file.settlement.pension = (*values)[2];
+    if (const std::string method = TrimText((*values)[3]); !method.empty()) {
+        const std::optional<BonusTreatment> treatment = TreatmentOf(method);
+        if (!treatment)
+            return Refuse(Quote(method) + "不是年终奖的计税方式");
+        m_file.settlement.treatment = *treatment;
+    }
+    return true;
+}
+
+bool YearFileReader::TakePayment(const CsvRow &row, PaymentKind kind)
+{
+    if (m_file.settlement.payments.size() >= MaxPayments)
+        return Refuse("劳务报酬、稿酬、特许权使用费超过" + std::to_string(MaxPayments)
+                      + "笔，无法读取");
+    if (!m_firstSettlementLine)
+        m_firstSettlementLine = m_line;
+    const std::string amount = row.size() > 1 ? row[1] : std::string();
+    if (!Amount(PaymentKindCaption(kind), amount))
+        return false;
+    CsvRow rest(row.begin() + std::min<std::ptrdiff_t>(2, static_cast<std::ptrdiff_t>(row.size())),
+                row.end());
+    const auto values = Values(rest, {PaymentMonthKey});
+    if (!values)
+        return false;
+    int month = 12;
+    if (const std::string text = TrimText((*values)[0]); !text.empty()) {
+        month = MonthOfText(text);
+        if (!month)
+            return Refuse("月份" + Quote(text) + "不是1至12月中的一个月");
+    }
+    m_file.settlement.payments.push_back({kind, amount, month});
+    return true;
+}
+
+bool YearFileReader::Take(const CsvRow &row)
+{
+    ++m_line;
+    if (IsBlank(row))
+        return true;
+    if (row.size() > MaxCellsInRow)
+        return Refuse("单元格多于" + std::to_string(MaxCellsInRow) + "个，不是全年工资表的一行");
+    const std::string first = TrimText(row.front());
+    if (first == YearKey)
+        return TakeChoices(row);
+    if (first == BonusKey)
+        return TakeBonus(row);
+    if (first == IllnessKey)
+        return TakeSettlement(row);
+    if (const std::optional<PaymentKind> kind = PaymentKindOf(first))
+        return TakePayment(row, *kind);
+    if (first == TotalsCaption)
+        return true; // the totals are worked out again
+    if (const int month = MonthOfText(first))
+        return TakeMonth(row, month);
+    if (first == MonthCaption || (first.empty() && IsHeaderRow(row)))
+        return TakeHeader(row);
+    if (LooksLikeMonth(first))
+        return Refuse(Quote(row.front()) + "不是1至12月中的一个月");
+    return Refuse(Quote(row.front()) + "不是全年工资表的一行");
+}
+
+YearFileReading YearFileReader::Finish()
+{
+    YearFileReading reading;
+    if (m_refusal.empty() && !m_file.year)
+        m_refusal = "文件中没有年度";
+    if (m_refusal.empty()
+        && std::none_of(m_monthLine.begin(), m_monthLine.end(), [](std::size_t l) { return l; }))
+        m_refusal = "文件中没有可读取的月份";
+    if (!m_refusal.empty()) {
+        reading.refusal = std::move(m_refusal);
+        return reading;
+    }
+    // What the year does not read: left, and said.
+    std::vector<std::string> notTaken;
+    const YearLaw law = LawOfYear(*m_file.year);
+    if (!law.specialColumns) {
+        bool any = false;
+        for (auto &cells : m_file.cells) {
+            any = any || !TrimText(cells[2]).empty() || !TrimText(cells[3]).empty();
+            cells[2].clear();
+            cells[3].clear();
+        }
+        if (any)
+            notTaken.push_back(std::to_string(FirstCumulativeYear())
+                               + "年之前没有专项附加扣除和其他扣除，其金额未读取");
+    }
+    if (!law.settlement && m_firstSettlementLine) {
+        notTaken.push_back(std::to_string(FirstSettlementYear) + "年度之前不办理年度汇算，自"
+                           + Line(m_firstSettlementLine) + "起的汇算各行未读取");
+        m_file.settlement = SettlementFields{};
+    }
+    for (const std::string &said : notTaken)
+        reading.notTaken += (reading.notTaken.empty() ? "" : "；") + said;
+    reading.file = std::move(m_file);
+    return reading;
+}
+
+} // namespace
+
+YearFileReading ReadYearFile(std::string_view text, char separator, int lastYear)
+{
+    YearFileReader reader(lastYear);
+    CsvReader csv(separator);
+    csv.SetLimits(MaxAmountTextBytes, MaxCellsInRow);
+    std::vector<CsvRow> rows;
+    bool going = true;
+    const auto take = [&] {
+        for (const CsvRow &row : rows) {
+            if (going)
+                going = reader.Take(row);
+        }
+        rows.clear();
+    };
+    constexpr std::size_t Piece = 64 * 1024;
+    for (std::size_t at = 0; at < text.size() && going; at += Piece) {
+        csv.Feed(text.substr(at, Piece), rows);
+        take();
+    }
+    if (going) {
+        csv.Finish(rows);
+        take();
+    }
+    return reader.Finish();
 }
 
 TaxYearInput YearOfFile(const YearFile &file, TaxYearInput base)

@@ -96,10 +96,30 @@ struct YearFile {
     SettlementFields settlement;
 };
 
-/// Reads the rows of a year's file: the months by their captions, the columns
-/// by the captions of a header row when there is one (otherwise the four
-/// amounts in the table's order). Nothing when it holds no month.
-std::optional<YearFile> ReadYearFile(const std::vector<CsvRow> &rows);
+/// The longest text a cell of an amount may hold (bytes): longer is no amount.
+inline constexpr std::size_t MaxAmountTextBytes = 100;
+/// The most payments a year's settlement holds.
+inline constexpr std::size_t MaxPayments = 10000;
+
+/// What reading a year's file gives: the year, or why the file is refused
+/// ("第5行“13月”不是1至12月中的一个月"); and, for a file read, what it held
+/// that was not taken and why, on one line.
+struct YearFileReading {
+    std::optional<YearFile> file;
+    std::string refusal;
+    std::string notTaken;
+};
+
+/// Reads a year's file from its text, fields separated by `separator`,
+/// row by row with bounded memory (blank lines counted, not kept; a cell or a
+/// row far beyond any amount stops growing). All of it is taken or the file
+/// is refused: an unknown row, key, column, deduction kind, treatment or
+/// payment kind; a month given twice or no month at all (13月, 0, ９月 and
+/// 7.0月 are none); a missing year or one before the first tax year or after
+/// `lastYear`; a cell longer than any amount; more than MaxPayments payments.
+/// What the year does not read (the special columns before 2019, the
+/// settlement before 2019) is left and said in `notTaken`.
+YearFileReading ReadYearFile(std::string_view text, char separator, int lastYear);
 
 /// The year a file describes, starting from `base` (the window's year, say)
 /// for what the file leaves out.
