@@ -310,14 +310,15 @@ std::optional<Arguments> ParseYearArguments(const std::vector<std::string> &args
             return std::nullopt;
         }
     } else {
-        if (month == values.end()) {
-            error = "--bonus needs --bonus-month, the month it is paid in (1 to 12)";
-            return std::nullopt;
-        }
-        const std::optional<int> bonusMonth = WholeNumber(month->second, 2);
-        if (!bonusMonth || *bonusMonth < 1 || *bonusMonth > YearMonths) {
-            error = "--bonus-month takes a whole number from 1 to 12, not " + Quoted(month->second);
-            return std::nullopt;
+        // Paid in December unless told otherwise, as the year window takes it.
+        std::optional<int> bonusMonth = YearMonths;
+        if (month != values.end()) {
+            bonusMonth = WholeNumber(month->second, 2);
+            if (!bonusMonth || *bonusMonth < 1 || *bonusMonth > YearMonths) {
+                error = "--bonus-month takes a whole number from 1 to 12, not "
+                        + Quoted(month->second);
+                return std::nullopt;
+            }
         }
         in.bonus = bonus->second;
         in.bonusMonth = *bonusMonth;
@@ -678,7 +679,7 @@ std::string UsageText()
               "       qinghe-cli TYPE --from-tax X | --from-after-tax X [AMOUNT...] [--json]\n"
               "       qinghe-cli TYPE --batch FILE|- [--threshold 3500|4800] [--months 1-12]\n"
               "       qinghe-cli year YEAR --wage A[,A...] [--insurance ...] [--special ...]\n"
-              "                 [--other ...] [--bonus B --bonus-month M\n"
+              "                 [--other ...] [--bonus B [--bonus-month M]\n"
               "                 [--bonus-method separate|combined]] [--foreign] [--first-job]\n"
               "                 [--low-income-last-year] [--json]\n"
               "       qinghe-cli settle YEAR [--wage-total A] [--insurance-total A]\n"
@@ -727,7 +728,8 @@ std::string UsageText()
             "                         for every month, or twelve separated by commas (an\n"
             "                         empty wage: not employed that month; 0: without pay)\n"
             "  --special, --other     special additional and other deductions (2019 on)\n"
-            "  --bonus B --bonus-month M   the annual bonus and the month it is paid in\n"
+            "  --bonus B [--bonus-month M]   the annual bonus and the month it is paid in\n"
+            "                         (default 12, December)\n"
             "  --bonus-method separate|combined   on its own (the default while allowed,\n"
             "                         to 2027) or with the year's income (2019 on)\n"
             "  --foreign              the 4800 deduction of foreigners (before 2019)\n"

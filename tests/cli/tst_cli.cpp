@@ -344,9 +344,8 @@ void TestCli::yearExitStatus_data()
     QTest::newRow("60000 rule in 2020")
             << QStringList{"year", "2020", "--wage", "1", "--low-income-last-year"} << 2
             << "from 2021";
-    QTest::newRow("bonus without its month")
-            << QStringList{"year", "2024", "--wage", "1", "--bonus", "1"} << 2
-            << "needs --bonus-month";
+    QTest::newRow("bonus without its month: December")
+            << QStringList{"year", "2024", "--wage", "1", "--bonus", "1"} << 0 << "";
     QTest::newRow("bonus month alone")
             << QStringList{"year", "2024", "--wage", "1", "--bonus-month", "1"} << 2
             << "goes with --bonus";
@@ -430,6 +429,16 @@ void TestCli::yearJsonIsTheYearCalculation_data()
                            "--bonus-method",
                            "combined"}
             << year2024;
+
+    TaxYearInput december = year2024;
+    december.bonusMonth = 12;
+    december.bonusTreatment = BonusTreatment::Separate;
+    QTest::newRow("2024, the bonus paid in December when no month is given") << QStringList{
+            "year",        "2024",
+            "--wage",      ",,18000,18000,18000,0,18000,18000,18000,18000,18000,18000",
+            "--insurance", "1800",
+            "--special",   "2000",
+            "--bonus",     "38000"} << december;
 
     TaxYearInput year2011;
     year2011.year = 2011;
