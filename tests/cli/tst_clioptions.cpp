@@ -1,0 +1,111 @@
+// The command line's option table against what is written from it: each
+// command's --help lists the options the table gives the command.
+
+#include "CliRun.h"
+#include "cli/Options.h"
+
+#include <QRegularExpression>
+
+namespace table = qinghe::cli;
+
+namespace {
+
+// The option names a text writes ("--bonus-month"), sorted and each once.
+QStringList OptionNames(const QString &text)
+{
+    static const QRegularExpression name(QStringLiteral("--[a-z0-9]+(-[a-z0-9]+)*"));
+    QStringList names;
+    for (const QRegularExpressionMatch &match : name.globalMatch(text))
+        names << match.captured();
+    names.removeDuplicates();
+    names.sort();
+    return names;
+}
+
+// The names of the table's options that `keep` keeps, sorted and each once.
+template <typename Keep> QStringList TableNames(Keep keep)
+{
+    QStringList names;
+    for (const table::Option &option : table::Options()) {
+        if (keep(option))
+            names << QString::fromLatin1(option.name.data(), qsizetype(option.name.size()));
+    }
+    names.removeDuplicates();
+    names.sort();
+    return names;
+}
+
+} // namespace
+
+class TestCliOptions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void helpOfEachCommand_data();
+    void helpOfEachCommand();
+};
+
+void TestCliOptions::helpOfEachCommand_data()
+{
+    QTest::addColumn<QStringList>("args");
+    // The command or type whose help it is ("" for the overview), and how its usage begins.
+    QTest::addColumn<QString>("topic");
+    QTest::addColumn<QString>("usage");
+
+    QTest::newRow("overview") << QStringList{"--help"} << ""
+                              << "qinghe-cli TYPE AMOUNT...";
+    QTest::newRow("an unknown type: the overview") << QStringList{"nosuchtype", "-h"} << ""
+                                                   << "qinghe-cli TYPE AMOUNT...";
+    QTest::newRow("year") << QStringList{"year", "--help"} << "year"
+                          << "qinghe-cli year YEAR --wage A[,A...] [--insurance";
+    QTest::newRow("year, after its year") << QStringList{"year", "2026", "--help"} << "year"
+                                          << "qinghe-cli year YEAR --wage";
+    QTest::newRow("year, -h first") << QStringList{"-h", "year", "--wage", "1"} << "year"
+                                    << "qinghe-cli year YEAR --wage";
+    QTest::newRow("settle") << QStringList{"settle", "--help"} << "settle"
+                            << "qinghe-cli settle YEAR [--wage-total A]";
+    QTest::newRow("a payment") << QStringList{"author-2019", "--help"} << "author-2019"
+                               << "qinghe-cli author-2019 A [--json]\n";
+    QTest::newRow("wage")
+            << QStringList{"wage", "--help"} << "wage"
+            << "qinghe-cli wage 税前工资 [五险一金] [--threshold 3500|4800] [--json]\n"
+               "       qinghe-cli wage --from-tax X | --from-after-tax X [五险一金]";
+    QTest::newRow("bonus, by its list text, after an amount")
+            << QStringList{"年终奖所得", "5000", "--help"} << "bonus"
+            << "qinghe-cli bonus 收入金额 [--json]\n"
+               "       qinghe-cli bonus --from-after-tax X [--json]\n"
+               "       qinghe-cli bonus --batch FILE|-\n";
+    QTest::newRow("contract") << QStringList{"contract", "--help"} << "contract"
+                              << "qinghe-cli contract 收入金额 [--months 1-12] [--json]\n"
+                                 "       qinghe-cli contract --batch FILE|- [--months 1-12]\n";
+}
+
+void TestCliOptions::helpOfEachCommand()
+{
+    // Its usage lines, and every option of the table that the command (or
+    // the type) takes, and no other.
+    QFETCH(QStringList, args);
+    QFETCH(QString, topic);
+    QFETCH(QString, usage);
+    const cli::Run run = cli::Start(args);
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.err, QByteArray());
+    const QString help = QString::fromUtf8(run.out);
+    QVERIFY2(help.startsWith("Usage: " + usage), qPrintable(help));
+
+    const std::string word = topic.toStdString();
+    const table::CommandWord *command = table::FindCommandWord(word);
+    const qinghe::IncomeType *type = command ? nullptr : qinghe::FindIncomeType(word);
+    QCOMPARE(OptionNames(help), TableNames([&](const table::Option &option) {
+                 if (command)
+                     return table::BelongsTo(option, command->command);
+                 if (type)
+                     return table::BelongsTo(option, table::Command::Case)
+                             && (!option.offers || option.offers(*type));
+                 return true; // the overview: every command's
+             }));
+}
+
+QTEST_GUILESS_MAIN(TestCliOptions)
+#include "tst_clioptions.moc"
