@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qinghe::cli {
@@ -43,6 +44,9 @@ struct Arguments {
     /// For `labour-2019`, `author-2019`, `royalty-2019`: the kind and the amount text.
     PaymentKind paymentKind = PaymentKind::Labour;
     std::string paymentText;
+    /// For --help: the command or type it was given with ("year", "wage"),
+    /// empty for the overview.
+    std::string helpTopic;
 };
 
 /// The years `year` calculates: 2006 to the current year.
@@ -55,7 +59,8 @@ std::optional<Arguments> ParseArguments(const std::vector<std::string> &args, st
 /// The command of one payment's advance withholding ("labour-2019").
 std::string_view PaymentCommandName(PaymentKind kind);
 
-/// The usage text of --help.
-std::string UsageText();
+/// The text of --help: the overview for an empty `topic`, otherwise the usage
+/// and options of the command or income type it names.
+std::string HelpText(std::string_view topic);
 
 } // namespace qinghe::cli

@@ -102,7 +102,7 @@ int main(int argc, char **argv)
     }
     switch (args->action) {
     case cli::Action::Help:
-        Print(stdout, cli::UsageText());
+        Print(stdout, cli::HelpText(args->helpTopic));
         return Computed;
     case cli::Action::Version:
         Print(stdout, "qinghe-cli " QINGHE_VERSION "\n");

@@ -6,6 +6,7 @@
 #include "core/taxyear/Settlement.h"
 #include "core/taxyear/TaxYear.h"
 
+#include <QDate>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -40,6 +41,8 @@ private slots:
     void paymentJsonIsThePayment();
     void countedInCents_data();
     void countedInCents();
+    void lawYearsAtTheirEdges_data();
+    void lawYearsAtTheirEdges();
 };
 
 void TestCli::exitStatus_data()
@@ -344,9 +347,8 @@ void TestCli::yearExitStatus_data()
     QTest::newRow("60000 rule in 2020")
             << QStringList{"year", "2020", "--wage", "1", "--low-income-last-year"} << 2
             << "from 2021";
-    QTest::newRow("bonus without its month")
-            << QStringList{"year", "2024", "--wage", "1", "--bonus", "1"} << 2
-            << "needs --bonus-month";
+    QTest::newRow("bonus without its month: December")
+            << QStringList{"year", "2024", "--wage", "1", "--bonus", "1"} << 0 << "";
     QTest::newRow("bonus month alone")
             << QStringList{"year", "2024", "--wage", "1", "--bonus-month", "1"} << 2
             << "goes with --bonus";
@@ -430,6 +432,16 @@ void TestCli::yearJsonIsTheYearCalculation_data()
                            "--bonus-method",
                            "combined"}
             << year2024;
+
+    TaxYearInput december = year2024;
+    december.bonusMonth = 12;
+    december.bonusTreatment = BonusTreatment::Separate;
+    QTest::newRow("2024, the bonus paid in December when no month is given") << QStringList{
+            "year",        "2024",
+            "--wage",      ",,18000,18000,18000,0,18000,18000,18000,18000,18000,18000",
+            "--insurance", "1800",
+            "--special",   "2000",
+            "--bonus",     "38000"} << december;
 
     TaxYearInput year2011;
     year2011.year = 2011;
@@ -811,6 +823,61 @@ void TestCli::countedInCents()
         value = index ? value.toArray().at(k) : value.toObject().value(step);
     }
     QTEST(value.isBool() ? QString(value.toBool() ? "true" : "false") : value.toString(), "value");
+}
+
+void TestCli::lawYearsAtTheirEdges_data()
+{
+    // An option the law has only in some years: its first (or last) year
+    // taken, the year beside it refused with the hint word for word.
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("hint"); // empty: taken
+
+    const QString thisYear = QString::number(QDate::currentDate().year());
+    const QStringList wage{"--wage", "1"};
+    QTest::newRow("--special in 2019")
+            << QStringList{"year", "2019", "--special", "1"} + wage << "";
+    QTest::newRow("--special in 2018") << QStringList{"year", "2018", "--special", "1"} + wage
+                                       << "--special is taken from 2019 on, not in 2018";
+    QTest::newRow("--other in 2018") << QStringList{"year", "2018", "--other", "1"} + wage
+                                     << "--other is taken from 2019 on, not in 2018";
+    QTest::newRow("--foreign in 2018") << QStringList{"year", "2018", "--foreign"} + wage << "";
+    QTest::newRow("--foreign in 2019")
+            << QStringList{"year", "2019", "--foreign"} + wage
+            << "--foreign (the 4800 deduction) applies to the years before 2019, not 2019";
+    QTest::newRow("--first-job in 2020") << QStringList{"year", "2020", "--first-job"} + wage << "";
+    QTest::newRow("--first-job in 2019") << QStringList{"year", "2019", "--first-job"} + wage
+                                         << "--first-job applies from July 2020 on, not in 2019";
+    QTest::newRow("--low-income-last-year in 2021")
+            << QStringList{"year", "2021", "--low-income-last-year"} + wage << "";
+    QTest::newRow("--low-income-last-year in 2020")
+            << QStringList{"year", "2020", "--low-income-last-year"} + wage
+            << "--low-income-last-year applies from 2021 on, not in 2020";
+    QTest::newRow("--pension in 2022") << QStringList{"settle", "2022", "--pension", "1"} << "";
+    QTest::newRow("--pension in 2021") << QStringList{"settle", "2021", "--pension", "1"}
+                                       << "--pension applies from 2022 on, not in 2021";
+    const QStringList combined{"--bonus", "1", "--bonus-method", "combined"};
+    QTest::newRow("combined in 2019") << QStringList{"year", "2019"} + wage + combined << "";
+    QTest::newRow("combined in 2018")
+            << QStringList{"year", "2018"} + wage + combined
+            << "--bonus-method combined is not allowed in 2018 (a bonus is taxed on its own "
+               "before 2019)";
+    QTest::newRow("combined settled in 2019") << QStringList{"settle", "2019"} + combined << "";
+    QTest::newRow("year 2006") << QStringList{"year", "2006"} + wage << "";
+    QTest::newRow("year 2005") << QStringList{"year", "2005"} + wage
+                               << "year takes a year from 2006 to " + thisYear + ", not '2005'";
+    QTest::newRow("settle 2019") << QStringList{"settle", "2019"} << "";
+    QTest::newRow("settle 2018") << QStringList{"settle", "2018"}
+                                 << "settle takes a year from 2019 to " + thisYear + ", not '2018'";
+}
+
+void TestCli::lawYearsAtTheirEdges()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, hint);
+    const cli::Run run = cli::Start(args);
+    QCOMPARE(QString::fromUtf8(run.err),
+             hint.isEmpty() ? QString() : "qinghe-cli: " + hint + "; see qinghe-cli --help\n");
+    QCOMPARE(run.status, hint.isEmpty() ? 0 : 2);
 }
 
 QTEST_GUILESS_MAIN(TestCli)

@@ -7,6 +7,8 @@
 
 #include <QTest>
 
+#include <stdexcept>
+
 using namespace qinghe;
 
 Q_DECLARE_METATYPE(qinghe::IncomeKind)
@@ -32,6 +34,7 @@ private slots:
     void reverse_data();
     void reverse();
     void reverseNotOffered();
+    void resultsOnlyByTheTypesNames();
 };
 
 void TestCalculation::listRowsInOrder()
@@ -184,6 +187,30 @@ void TestCalculation::reverseNotOffered()
             = CalculateReverse(IncomeKind::Company, ReverseFrom::AfterTax, "100", {"5"}, {});
     QVERIFY(!reverse.Found());
     QCOMPARE(Text(reverse.refusedControl), QStringLiteral("EditIncome"));
+}
+
+void TestCalculation::resultsOnlyByTheTypesNames()
+{
+    // A rule writing a figure under a name its type does not show fails
+    // loudly in every build (the tests' too), instead of losing the figure.
+    Calculation calc = calculation::Begin(IncomeTypeOf(IncomeKind::Chance), {"100"}, {});
+    calculation::SetResult(calc, "EditTax", "20.00");
+    QCOMPARE(Text(calc.Result("EditTax")), QStringLiteral("20.00"));
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, calculation::SetResult(calc, "TxtQuick", "0.00"));
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, calculation::SetResult(calc, "", "0.00"));
+
+    // No type's rules write such a name, taxed or not, refused or not.
+    for (const IncomeType &type : IncomeTypes()) {
+        for (const char *amount : {"500", "4000", "1000000", "-1", "x"}) {
+            const std::vector<std::string> amounts(type.amounts.size(), amount);
+            try {
+                const Calculation calculated = Calculate(type.kind, amounts, {});
+                QCOMPARE(calculated.results.size(), type.results.size());
+            } catch (const std::logic_error &fault) {
+                QFAIL(fault.what());
+            }
+        }
+    }
 }
 
 QTEST_APPLESS_MAIN(TestCalculation)

@@ -9,6 +9,7 @@
 #include "panels/NumberText.h"
 #include "panels/remuneration/ExpenseDeduction.h"
 
+#include <stdexcept>
 #include <utility>
 
 namespace qinghe {
@@ -88,8 +89,10 @@ void Refuse(Calculation &calc, int field, std::string_view message)
 void SetResult(Calculation &calc, std::string_view control, std::string text)
 {
     const int index = ResultIndex(*calc.type, control);
-    if (index >= 0)
-        calc.results[static_cast<std::size_t>(index)] = std::move(text);
+    if (index < 0)
+        throw std::logic_error("calculation::SetResult: " + std::string(calc.type->command)
+                               + " shows no result " + std::string(control));
+    calc.results[static_cast<std::size_t>(index)] = std::move(text);
 }
 
 void Notice(Calculation &calc, int field, std::string_view message)

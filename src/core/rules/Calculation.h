@@ -116,7 +116,9 @@ std::optional<std::vector<double>> ReadAmounts(Calculation &calc,
 /// Refuses the calculation at `field` with `message`, clearing its results.
 void Refuse(Calculation &calc, int field, std::string_view message);
 
-/// Sets the text of the figure shown by `control`.
+/// Sets the text of the figure shown by `control`. A name the type does not
+/// show is a fault of the rule that writes it: it throws std::logic_error,
+/// in every build, rather than lose the figure.
 void SetResult(Calculation &calc, std::string_view control, std::string text);
 
 /// Shows `message` in the red label of amount field `field`.

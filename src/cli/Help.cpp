@@ -1,0 +1,286 @@
+// The texts of --help, written from the option table: the overview, and the
+// usage and options of each command and income type.
+
+#include "cli/Arguments.h"
+#include "cli/CaseOutput.h"
+#include "cli/Options.h"
+
+namespace qinghe::cli {
+
+namespace {
+
+constexpr std::size_t Width = 80;      // columns of a line at most
+constexpr std::size_t TextColumn = 25; // where an option's text starts
+constexpr std::string_view Program = "qinghe-cli ";
+
+// `text` broken into lines of at most Width columns, its first line going on
+// from `column`, the others indented to `indent`. A line breaks at a blank,
+// or in a usage line only before an option in brackets.
+std::string Wrap(std::string_view text, std::size_t column, std::size_t indent, bool usage = false)
+{
+    std::string wrapped;
+    std::size_t at = column;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = usage ? text.find(" [", start + 1) : text.find(' ', start + 1);
+        end = end == std::string_view::npos ? text.size() : end;
+        std::string_view piece = text.substr(start, end - start);
+        if (start > 0 && at + DisplayWidth(piece) > Width) {
+            piece.remove_prefix(1); // the blank the line breaks at
+            wrapped += "\n" + std::string(indent, ' ');
+            at = indent;
+        }
+        wrapped += piece;
+        at += DisplayWidth(piece);
+        start = end;
+    }
+    return wrapped;
+}
+
+// One entry of a list: its label, then its text from TextColumn on (from
+// the next line when the label reaches that far).
+std::string Entry(std::string label, const std::string &text)
+{
+    if (label.size() + 2 <= TextColumn)
+        label.resize(TextColumn, ' ');
+    else
+        label += "\n" + std::string(TextColumn, ' ');
+    return label + Wrap(text, TextColumn, TextColumn) + "\n";
+}
+
+// "--name VALUE", as a usage line writes it.
+std::string Label(const Option &option)
+{
+    return std::string(option.name) + (option.value.empty() ? "" : " " + std::string(option.value));
+}
+
+bool Offered(const Option &option, const IncomeType *type)
+{
+    return !type || !option.offers || option.offers(*type);
+}
+
+// One usage line: the words before the options, its keys (alternatives
+// joined by " | "), the words after them, then every other option of the
+// line in brackets, an option going with another inside the other's brackets.
+std::string Synopsis(Forms line, const std::string &words, const std::string &afterKeys,
+                     const IncomeType *type = nullptr)
+{
+    std::string keys;
+    for (const Option &option : Options()) {
+        if ((option.keyIn & line) && Offered(option, type))
+            keys += (keys.empty() ? "" : " | ") + Label(option);
+    }
+    std::string text
+            = words + (keys.empty() ? "" : " " + keys) + (afterKeys.empty() ? "" : " " + afterKeys);
+    for (const Option &option : Options()) {
+        if (!(option.forms & line) || (option.keyIn & line) || !option.with.empty()
+            || option.kind == ValueKind::Answer || !Offered(option, type))
+            continue;
+        text += " [" + Label(option);
+        for (const Option &inner : Options()) {
+            if ((inner.forms & line) && inner.with == option.name && Offered(inner, type))
+                text += " [" + Label(inner) + "]";
+        }
+        text += "]";
+    }
+    return text;
+}
+
+// Usage lines, the first one headed "Usage:".
+std::string Usage(const std::vector<std::string> &lines)
+{
+    std::string text;
+    for (const std::string &line : lines) {
+        text += text.empty() ? "Usage: " : "       ";
+        text += std::string(Program) + Wrap(line, 7 + Program.size(), 17, true) + "\n";
+    }
+    return text;
+}
+
+// The options of `command` (those `type` offers), one an entry: the name and
+// value, then the help, the years the law has it and its default.
+std::string OptionLines(Command command, const IncomeType *type = nullptr)
+{
+    std::string text;
+    for (const Option &option : Options()) {
+        if (!BelongsTo(option, command) || !Offered(option, type))
+            continue;
+        const std::string label = "  " + std::string(option.name)
+                + (option.alias.empty() ? "" : ", " + std::string(option.alias))
+                + (option.value.empty() ? "" : " " + std::string(option.value));
+        std::string help(option.help);
+        if (const std::string period = LawPeriod(option); !period.empty())
+            help += " (" + period + ")";
+        if (!option.defaultValue.empty())
+            help += " (default " + std::string(option.defaultValue) + ")";
+        text += Entry(label, help);
+    }
+    return text;
+}
+
+// What `year`, `settle` and the payments calculate, as one paragraph.
+std::string About(Command command)
+{
+    const std::string years = std::to_string(FirstYearOf(command)) + " to this year";
+    switch (command) {
+    case Command::Year:
+        return "a year's wages at one employer, month by month, under the law of each month ("
+                + years + "; cumulative withholding from 2019)";
+    case Command::Settle:
+        return "the annual settlement of comprehensive income (" + years
+                + "); every amount left out counts as 0";
+    case Command::Payment:
+        return "one payment's advance withholding from 2019";
+    case Command::Case:
+        break;
+    }
+    return "Calculates Chinese individual income tax as the calculator's panels do.\n"
+           "Amounts are written with a full stop as decimal separator.";
+}
+
+// What --json writes for `command`.
+std::string_view JsonKeys(Command command)
+{
+    switch (command) {
+    case Command::Case:
+        return "type, inputs and results (keyed by the names in parentheses), message";
+    case Command::Year:
+        return "year, months (taxable_income, rate, quick_deduction, withheld, after_tax), "
+               "bonus, total_withheld, total_after_tax, total_tax, message";
+    case Command::Settle:
+        return "income, taxable_income, rate, quick_deduction, tax, withheld, balance (signed), "
+               "exempt, and more";
+    case Command::Payment:
+        return "income_amount, rate, quick_deduction, tax, after_tax";
+    }
+    return {};
+}
+
+std::string Capitalized(std::string text)
+{
+    if (!text.empty() && text.front() >= 'a' && text.front() <= 'z')
+        text.front() = static_cast<char>(text.front() - 'a' + 'A');
+    return text;
+}
+
+std::string PaymentWordList(std::string_view separator)
+{
+    std::string words;
+    for (const CommandWord &payment : PaymentCommands())
+        words += (words.empty() ? "" : std::string(separator)) + std::string(payment.word);
+    return words;
+}
+
+// The exit statuses of `command`.
+std::string_view ExitStatus(Command command)
+{
+    return command == Command::Case
+            ? "Exit status: 0 calculated, 1 an amount refused (the message on standard error),\n"
+              "2 usage error or unreadable batch file.\n"
+            : "Exit status: 0 calculated, 1 an amount refused (the messages on standard\n"
+              "error), 2 usage error.\n";
+}
+
+// The amounts of `type` from field `first` on, as a usage line writes them,
+// an optional one in brackets.
+std::string AmountWords(const IncomeType &type, std::size_t first)
+{
+    std::string words;
+    for (std::size_t k = first; k < type.amounts.size(); ++k) {
+        const AmountField &amount = type.amounts[k];
+        words += (words.empty() ? "" : " ") + std::string(amount.optional ? "[" : "")
+                + std::string(amount.caption) + (amount.optional ? "]" : "");
+    }
+    return words;
+}
+
+std::string Overview()
+{
+    std::string text = Usage(
+            {Synopsis(form::Forward, "TYPE AMOUNT...", ""),
+             Synopsis(form::Reverse, "TYPE", "[AMOUNT...]"), Synopsis(form::Batch, "TYPE", ""),
+             Synopsis(form::Year, "year YEAR", ""), Synopsis(form::Settle, "settle YEAR", ""),
+             Synopsis(form::Payment, PaymentWordList("|") + " A", ""), "COMMAND --help"});
+    text += "\n" + About(Command::Case) + "\n\nTypes and their amounts:\n";
+    for (const IncomeType &type : IncomeTypes()) {
+        std::string line = "  " + std::string(type.command);
+        line.resize(14, ' ');
+        line += AmountWords(type, 0);
+        for (const Option &option : Options()) {
+            if (BelongsTo(option, Command::Case) && option.offers && option.offers(type))
+                line += "  " + std::string(option.name);
+        }
+        text += line + "\n";
+    }
+    text += "\nOptions of the types:\n" + OptionLines(Command::Case);
+    text += "\nCommands:\n";
+    const std::pair<std::string, Command> commands[] = {
+            {"year", Command::Year},
+            {"settle", Command::Settle},
+            {PaymentWordList(", "), Command::Payment},
+    };
+    for (const auto &[words, command] : commands)
+        text += Entry("  " + words, About(command));
+    text += "\nCOMMAND --help tells a command's options (qinghe-cli year --help) or a type's\n"
+            "(qinghe-cli wage --help); man qinghe-cli describes them all.\n\n";
+    return text + std::string(ExitStatus(Command::Case));
+}
+
+std::string CaseHelp(const IncomeType &type)
+{
+    const std::string command(type.command);
+    std::vector<std::string> lines{
+            Synopsis(form::Forward, command + " " + AmountWords(type, 0), "", &type)};
+    const std::string reverse = Synopsis(form::Reverse, command, AmountWords(type, 1), &type);
+    if (OffersReverse(type.kind, ReverseFrom::Tax)
+        || OffersReverse(type.kind, ReverseFrom::AfterTax))
+        lines.push_back(reverse);
+    lines.push_back(Synopsis(form::Batch, command, "", &type));
+    std::string text = Usage(lines) + "\n" + command + ": " + std::string(type.name) + "\n";
+    text += "\nAmounts, in this order:\n";
+    for (const AmountField &amount : type.amounts) {
+        text += "  " + std::string(amount.caption) + " (" + std::string(amount.control) + ")"
+                + (amount.optional ? ", optional: 0.00 when left out" : "") + "\n";
+    }
+    text += "Results:\n";
+    for (const ResultField &result : type.results)
+        text += "  " + std::string(result.caption) + " (" + std::string(result.control) + ")\n";
+    text += "\nOptions:\n" + OptionLines(Command::Case, &type);
+    text += "\n" + Wrap("--json writes " + std::string(JsonKeys(Command::Case)) + ".", 0, 0);
+    return text + "\n\n" + std::string(ExitStatus(Command::Case));
+}
+
+std::string CommandHelp(const CommandWord &word)
+{
+    const Command command = word.command;
+    std::string line;
+    switch (command) {
+    case Command::Year:
+        line = Synopsis(form::Year, "year YEAR", "");
+        break;
+    case Command::Settle:
+        line = Synopsis(form::Settle, "settle YEAR", "");
+        break;
+    default:
+        line = Synopsis(form::Payment, std::string(word.word) + " A", "");
+        break;
+    }
+    std::string text = Usage({line}) + "\n";
+    text += Wrap(Capitalized(About(command)) + ".", 0, 0) + "\n\nOptions:\n";
+    text += OptionLines(command);
+    text += "\n" + Wrap("--json writes " + std::string(JsonKeys(command)) + ".", 0, 0);
+    return text + "\n\n" + std::string(ExitStatus(command));
+}
+
+} // namespace
+
+std::string HelpText(std::string_view topic)
+{
+    if (const CommandWord *command = FindCommandWord(topic))
+        return CommandHelp(*command);
+    if (const IncomeType *type = FindIncomeType(topic))
+        return CaseHelp(*type);
+    return Overview();
+}
+
+} // namespace qinghe::cli

@@ -1,0 +1,498 @@
+#include "cli/Options.h"
+
+#include "panels/NumberText.h"
+
+#include <iterator>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace qinghe::cli {
+
+namespace {
+
+std::vector<std::string> SplitList(const std::string &text)
+{
+    std::vector<std::string> items;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t comma = text.find(',', start);
+        items.push_back(text.substr(start, comma - start));
+        if (comma == std::string::npos)
+            return items;
+        start = comma + 1;
+    }
+}
+
+bool UsesThreshold(const IncomeType &type)
+{
+    return type.usesThreshold;
+}
+
+bool UsesMonths(const IncomeType &type)
+{
+    return type.usesMonths;
+}
+
+bool OffersTax(const IncomeType &type)
+{
+    return OffersReverse(type.kind, ReverseFrom::Tax);
+}
+
+bool OffersAfterTax(const IncomeType &type)
+{
+    return OffersReverse(type.kind, ReverseFrom::AfterTax);
+}
+
+// ---- How each option is stored ----
+
+bool SetJson(const Option &, const std::string &, Arguments &args, std::string &)
+{
+    args.json = true;
+    return true;
+}
+
+bool AnswerHelp(const Option &, const std::string &, Arguments &args, std::string &)
+{
+    args.action = Action::Help;
+    return true;
+}
+
+bool AnswerVersion(const Option &, const std::string &, Arguments &args, std::string &)
+{
+    args.action = Action::Version;
+    return true;
+}
+
+bool SetThreshold(const Option &option, const std::string &value, Arguments &args,
+                  std::string &error)
+{
+    const std::optional<double> threshold = ParseAmount(value);
+    bool known = false;
+    for (double offered : WageThresholds)
+        known = known || (threshold && *threshold == offered);
+    if (!known) {
+        error = std::string(option.name) + " takes 3500 or 4800, not " + Quoted(value);
+        return false;
+    }
+    args.choices.threshold = *threshold;
+    return true;
+}
+
+// A month, or a number of months: a whole number from 1 to 12.
+std::optional<int> OneToTwelve(const Option &option, const std::string &value, std::string &error)
+{
+    const std::optional<int> month = WholeNumber(value, 2);
+    if (!month || *month < 1 || *month > MonthsPerYear) {
+        error = std::string(option.name) + " takes a whole number from 1 to 12, not "
+                + Quoted(value);
+        return std::nullopt;
+    }
+    return month;
+}
+
+bool SetMonths(const Option &option, const std::string &value, Arguments &args, std::string &error)
+{
+    const std::optional<int> months = OneToTwelve(option, value, error);
+    if (months)
+        args.choices.months = *months;
+    return months.has_value();
+}
+
+template <ReverseFrom From>
+bool SetReverse(const Option &, const std::string &value, Arguments &args, std::string &error)
+{
+    if (args.reverse) {
+        error = "--from-tax and --from-after-tax exclude each other";
+        return false;
+    }
+    args.reverse = From;
+    args.reverseText = value;
+    return true;
+}
+
+bool SetBatch(const Option &, const std::string &value, Arguments &args, std::string &error)
+{
+    args.action = Action::Batch;
+    args.batchFile = value;
+    if (value.empty()) {
+        error = "--batch needs a file name, or - for standard input";
+        return false;
+    }
+    return true;
+}
+
+// A month column of `year`: one text for every month, or a list of twelve.
+template <YearField Field>
+bool SetColumn(const Option &option, const std::string &value, Arguments &args, std::string &error)
+{
+    const std::vector<std::string> items = SplitList(value);
+    if (items.size() != 1 && items.size() != YearMonths) {
+        error = std::string(option.name) + " takes one amount or twelve separated by commas, not "
+                + std::to_string(items.size());
+        return false;
+    }
+    for (std::size_t month = 0; month < YearMonths; ++month)
+        args.year.cells[month][static_cast<std::size_t>(Field)]
+                = items.size() == 1 ? items.front() : items[month];
+    return true;
+}
+
+template <bool TaxYearInput::*Flag>
+bool SetYearFlag(const Option &, const std::string &, Arguments &args, std::string &)
+{
+    args.year.*Flag = true;
+    return true;
+}
+
+bool SetForeign(const Option &, const std::string &, Arguments &args, std::string &)
+{
+    args.year.thresholdKind = ThresholdKind::Foreign;
+    return true;
+}
+
+template <std::string SettlementInput::*Field>
+bool SetSettlementText(const Option &, const std::string &value, Arguments &args, std::string &)
+{
+    args.settlement.*Field = value;
+    return true;
+}
+
+// The payments of one kind at the settlement, one amount each.
+template <PaymentKind Kind>
+bool AddPayments(const Option &option, const std::string &value, Arguments &args,
+                 std::string &error)
+{
+    for (std::string &item : SplitList(value)) {
+        if (TrimText(item).empty()) {
+            error = std::string(option.name) + " takes amounts separated by commas, one a payment; "
+                    + "an empty one in " + Quoted(value);
+            return false;
+        }
+        args.settlement.payments.push_back({Kind, std::move(item), 12});
+    }
+    return true;
+}
+
+bool SetBonus(const Option &, const std::string &value, Arguments &args, std::string &)
+{
+    (args.action == Action::Settle ? args.settlement.bonus : args.year.bonus) = value;
+    return true;
+}
+
+bool SetBonusMonth(const Option &option, const std::string &value, Arguments &args,
+                   std::string &error)
+{
+    const std::optional<int> month = OneToTwelve(option, value, error);
+    if (month)
+        args.year.bonusMonth = *month;
+    return month.has_value();
+}
+
+// The values of --bonus-method, each with why the law refuses it in a year.
+struct BonusMethod {
+    std::string_view word;
+    BonusTreatment treatment;
+    std::string_view notAllowed; ///< the one place its law years are written
+};
+constexpr BonusMethod BonusMethods[] = {
+        {"separate", BonusTreatment::Separate, "from 2028 a bonus is taxed with the year's income"},
+        {"combined", BonusTreatment::Combined, "a bonus is taxed on its own before 2019"},
+};
+
+bool SetBonusMethod(const Option &option, const std::string &value, Arguments &args,
+                    std::string &error)
+{
+    const BonusMethod *method = nullptr;
+    for (const BonusMethod &offered : BonusMethods) {
+        if (offered.word == value)
+            method = &offered;
+    }
+    if (!method) {
+        error = std::string(option.name) + " takes separate or combined, not " + Quoted(value);
+        return false;
+    }
+    const int year = LawYearOf(args);
+    if (!BonusTreatmentAllowed(year, method->treatment)) {
+        error = std::string(option.name) + " " + value + " is not allowed in "
+                + std::to_string(year) + " (" + std::string(method->notAllowed) + ")";
+        return false;
+    }
+    (args.action == Action::Settle ? args.settlement.bonusTreatment : args.year.bonusTreatment)
+            = method->treatment;
+    args.bonusTreatmentGiven = true;
+    return true;
+}
+
+// ---- When the law has an option ----
+
+constexpr LawSpan DeductionColumns{[](int year) { return YearFieldUsed(year, YearField::Special); },
+                                   [] { return std::string("from 2019 on"); },
+                                   "{option} is taken {period}, not in {year}"};
+constexpr LawSpan ForeignDeduction{
+        [](int year) { return !YearFieldUsed(year, YearField::Special); },
+        [] { return std::string("before 2019"); },
+        "{option} (the 4800 deduction) applies to the years {period}, not {year}"};
+constexpr LawSpan FirstJobRule{FirstJobRuleExists, [] { return std::string("from July 2020 on"); }};
+constexpr LawSpan LowIncomeRule{LowIncomeRuleExists, [] { return std::string("from 2021 on"); }};
+constexpr LawSpan PersonalPension{
+        [](int year) { return PersonalPensionLimit(year) > 0; },
+        [] { return "from " + std::to_string(PersonalPensionFrom.year) + " on"; }};
+
+// ---- The table ----
+
+constexpr Option Make(std::string_view name, ValueKind kind, std::string_view value, Forms forms,
+                      std::string_view help, Store store)
+{
+    Option option;
+    option.name = name;
+    option.kind = kind;
+    option.value = value;
+    option.forms = forms;
+    option.help = help;
+    option.store = store;
+    return option;
+}
+
+using form::Batch;
+using form::Case;
+using form::Forward;
+using form::Reverse;
+using form::Settle;
+using form::Year;
+constexpr ValueKind Flag = ValueKind::Flag;
+constexpr ValueKind Value = ValueKind::Value;
+constexpr ValueKind List = ValueKind::List;
+constexpr ValueKind Answer = ValueKind::Answer;
+
+constexpr Option Table[] = {
+        // A case of an income type.
+        Make("--threshold", Value, "3500|4800", Case, "the monthly threshold of wages",
+             SetThreshold)
+                .Default("3500")
+                .OfferedBy(UsesThreshold),
+        Make("--months", Value, "1-12", Forward | Batch, "months of operation of a contract",
+             SetMonths)
+                .Default("12")
+                .OfferedBy(UsesMonths),
+        Make("--from-tax", Value, "X", Reverse, "work the income back from the tax X",
+             SetReverse<ReverseFrom::Tax>)
+                .Key(Reverse)
+                .OfferedBy(OffersTax),
+        Make("--from-after-tax", Value, "X", Reverse,
+             "work the income back from the after-tax amount X", SetReverse<ReverseFrom::AfterTax>)
+                .Key(Reverse)
+                .OfferedBy(OffersAfterTax),
+        Make("--batch", Value, "FILE|-", Batch,
+             "a CSV or tab-separated table of amounts (- for standard input); its rows out as "
+             "CSV on standard output",
+             SetBatch)
+                .Key(Batch),
+
+        // `year`: the month columns, then the rules of the year.
+        Make("--wage", List, "A[,A...]", Year,
+             "the month's wage: one amount for every month, or twelve separated by commas (an "
+             "empty wage: not employed that month; 0: without pay)",
+             SetColumn<YearField::Wage>)
+                .Key(Year)
+                .Required("one amount for every month, or twelve separated by commas"),
+        Make("--insurance", List, "A[,A...]", Year,
+             "social insurance and housing fund, given as --wage", SetColumn<YearField::Insurance>),
+        Make("--special", List, "A[,A...]", Year, "special additional deductions, given as --wage",
+             SetColumn<YearField::Special>)
+                .InForce(DeductionColumns),
+        Make("--other", List, "A[,A...]", Year,
+             "other deductions, such as personal pension contributions, given as --wage",
+             SetColumn<YearField::Other>)
+                .InForce(DeductionColumns),
+        Make("--foreign", Flag, "", Year,
+             "the 4800 deduction of foreigners and residents working abroad", SetForeign)
+                .InForce(ForeignDeduction),
+        Make("--first-job", Flag, "", Year,
+             "the year's first wages: the deduction counts from January",
+             SetYearFlag<&TaxYearInput::firstJob>)
+                .InForce(FirstJobRule),
+        Make("--low-income-last-year", Flag, "", Year,
+             "a full year at the same employer last year with at most 60000 yuan: 60000 "
+             "deducted from January",
+             SetYearFlag<&TaxYearInput::lowIncomeLastYear>)
+                .InForce(LowIncomeRule),
+
+        // `settle`: the year's totals, the deductions claimed at the settlement, the payments.
+        Make("--wage-total", Value, "A", Settle, "the year's wages (the year table's sum)",
+             SetSettlementText<&SettlementInput::wage>),
+        Make("--insurance-total", Value, "A", Settle,
+             "the year's social insurance and housing fund",
+             SetSettlementText<&SettlementInput::insurance>),
+        Make("--special-total", Value, "A", Settle,
+             "the year's special additional deductions, without serious illness",
+             SetSettlementText<&SettlementInput::special>),
+        Make("--other-total", Value, "A", Settle, "the year's other deductions",
+             SetSettlementText<&SettlementInput::other>),
+        Make("--pension", Value, "A", Settle,
+             "personal pension contributions, up to the year's limit",
+             SetSettlementText<&SettlementInput::pension>)
+                .InForce(PersonalPension),
+        Make("--illness", Value, "A", Settle,
+             "serious-illness costs paid (beyond 15000, up to 80000)",
+             SetSettlementText<&SettlementInput::illness>),
+        Make("--donation", Value, "A", Settle, "donations, up to 30% of the taxable income",
+             SetSettlementText<&SettlementInput::donation>),
+        Make("--labour", List, "A[,A...]", Settle,
+             "labour remuneration, one amount a payment; each payment's advance withholding is "
+             "added to --withheld",
+             AddPayments<PaymentKind::Labour>),
+        Make("--author", List, "A[,A...]", Settle, "author's remuneration, given as --labour",
+             AddPayments<PaymentKind::Author>),
+        Make("--royalty", List, "A[,A...]", Settle, "royalties, given as --labour",
+             AddPayments<PaymentKind::Royalty>),
+        Make("--withheld", Value, "A", Settle, "tax withheld on the wages and the bonus",
+             SetSettlementText<&SettlementInput::withheld>),
+
+        // The annual bonus, in a year and at the settlement.
+        Make("--bonus", Value, "B", Year | Settle, "the annual one-off bonus", SetBonus),
+        Make("--bonus-month", Value, "M", Year, "the month the bonus is paid in, 1 to 12",
+             SetBonusMonth)
+                .With("--bonus")
+                .Default("12"),
+        Make("--bonus-method", Value, "separate|combined", Year | Settle,
+             "the bonus taxed on its own (the default while the law allows it, to 2027) or with "
+             "the year's income (from 2019 on)",
+             SetBonusMethod)
+                .With("--bonus"),
+
+        // Every command.
+        Make("--json", Flag, "", form::Every & ~Batch,
+             "one JSON object on one line instead of the table", SetJson),
+        Make("--help", Answer, "", form::Every,
+             "the usage: after a command or a type its own, else this overview", AnswerHelp)
+                .Alias("-h"),
+        Make("--version", Answer, "", form::Every, "the program's version", AnswerVersion),
+};
+
+constexpr CommandWord CommandWords[] = {
+        {"year", Command::Year, PaymentKind::Labour},
+        {"settle", Command::Settle, PaymentKind::Labour},
+        {"labour-2019", Command::Payment, PaymentKind::Labour},
+        {"author-2019", Command::Payment, PaymentKind::Author},
+        {"royalty-2019", Command::Payment, PaymentKind::Royalty},
+};
+constexpr std::size_t FirstPaymentWord = 2;
+
+void Replace(std::string &text, std::string_view field, const std::string &by)
+{
+    const std::size_t at = text.find(field);
+    if (at != std::string::npos)
+        text.replace(at, field.size(), by);
+}
+
+} // namespace
+
+Forms FormsOf(Command command)
+{
+    switch (command) {
+    case Command::Case:
+        return form::Case;
+    case Command::Year:
+        return form::Year;
+    case Command::Settle:
+        return form::Settle;
+    case Command::Payment:
+        return form::Payment;
+    }
+    return 0;
+}
+
+OptionTable Options()
+{
+    return {Table, std::size(Table)};
+}
+
+bool BelongsTo(const Option &option, Command command)
+{
+    return (option.forms & FormsOf(command)) != 0;
+}
+
+const Option *FindOption(Command command, std::string_view name)
+{
+    for (const Option &option : Table) {
+        if (option.name == name && BelongsTo(option, command))
+            return &option;
+    }
+    return nullptr;
+}
+
+std::string LawPeriod(const Option &option)
+{
+    return option.law.period ? option.law.period() : std::string();
+}
+
+std::string LawHint(const Option &option, int year)
+{
+    std::string hint(option.law.hint);
+    Replace(hint, "{option}", std::string(option.name));
+    Replace(hint, "{period}", LawPeriod(option));
+    Replace(hint, "{year}", std::to_string(year));
+    return hint;
+}
+
+const CommandWord *FindCommandWord(std::string_view word)
+{
+    for (const CommandWord &command : CommandWords) {
+        if (command.word == word)
+            return &command;
+    }
+    return nullptr;
+}
+
+PaymentWords PaymentCommands()
+{
+    return {CommandWords + FirstPaymentWord, std::size(CommandWords) - FirstPaymentWord};
+}
+
+std::string_view PaymentCommandName(PaymentKind kind)
+{
+    for (const CommandWord &command : PaymentCommands()) {
+        if (command.paymentKind == kind)
+            return command.word;
+    }
+    return {};
+}
+
+int FirstYearOf(Command command)
+{
+    return command == Command::Settle ? FirstSettlementYear : FirstTaxYear;
+}
+
+std::string TypesWith(bool (*offers)(const IncomeType &))
+{
+    std::string names;
+    for (const IncomeType &type : IncomeTypes()) {
+        if (offers && !offers(type))
+            continue;
+        if (!names.empty())
+            names += ", ";
+        names += type.command;
+    }
+    return names;
+}
+
+std::string Quoted(std::string_view text)
+{
+    return "'" + std::string(text) + "'";
+}
+
+std::optional<int> WholeNumber(const std::string &text, std::size_t digits)
+{
+    if (text.empty() || text.size() > digits
+        || text.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    return std::stoi(text);
+}
+
+int LawYearOf(const Arguments &args)
+{
+    return args.action == Action::Settle ? args.settlement.year : args.year.year;
+}
+
+} // namespace qinghe::cli

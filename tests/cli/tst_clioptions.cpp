@@ -1,0 +1,190 @@
+// The command line's option table against what is written from it and what
+// is written by hand: each command's --help lists the options the table
+// gives the command, and the manual page names them in the command's usage
+// lines and section.
+
+#include "CliRun.h"
+#include "cli/Options.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include <map>
+
+namespace table = qinghe::cli;
+
+namespace {
+
+// The option names a text writes, plain ("--bonus-month") or in roff
+// ("\-\-bonus\-month"), sorted and each once.
+QStringList OptionNames(QString text)
+{
+    text.replace(QLatin1String("\\-"), QLatin1String("-"));
+    static const QRegularExpression name(QStringLiteral("--[a-z0-9]+(-[a-z0-9]+)*"));
+    QStringList names;
+    for (const QRegularExpressionMatch &match : name.globalMatch(text))
+        names << match.captured();
+    names.removeDuplicates();
+    names.sort();
+    return names;
+}
+
+// The names of the table's options that `keep` keeps, sorted and each once.
+template <typename Keep> QStringList TableNames(Keep keep)
+{
+    QStringList names;
+    for (const table::Option &option : table::Options()) {
+        if (keep(option))
+            names << QString::fromLatin1(option.name.data(), qsizetype(option.name.size()));
+    }
+    names.removeDuplicates();
+    names.sort();
+    return names;
+}
+
+bool IsAnswer(const table::Option &option)
+{
+    return option.kind == table::ValueKind::Answer;
+}
+
+// What the manual names where `place` is, against what the table gives it.
+QByteArray Mismatch(const char *place, const QStringList &manual, const QStringList &options)
+{
+    return QStringLiteral("%1: the manual names %2; the table %3")
+            .arg(QLatin1String(place), manual.join(u' '), options.join(u' '))
+            .toUtf8();
+}
+
+} // namespace
+
+class TestCliOptions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void helpOfEachCommand_data();
+    void helpOfEachCommand();
+    void manualFollowsTheTable();
+};
+
+void TestCliOptions::helpOfEachCommand_data()
+{
+    QTest::addColumn<QStringList>("args");
+    // The command or type whose help it is ("" for the overview), and how its usage begins.
+    QTest::addColumn<QString>("topic");
+    QTest::addColumn<QString>("usage");
+
+    QTest::newRow("overview") << QStringList{"--help"} << ""
+                              << "qinghe-cli TYPE AMOUNT...";
+    QTest::newRow("an unknown type: the overview") << QStringList{"nosuchtype", "-h"} << ""
+                                                   << "qinghe-cli TYPE AMOUNT...";
+    QTest::newRow("year") << QStringList{"year", "--help"} << "year"
+                          << "qinghe-cli year YEAR --wage A[,A...] [--insurance";
+    QTest::newRow("year, after its year") << QStringList{"year", "2026", "--help"} << "year"
+                                          << "qinghe-cli year YEAR --wage";
+    QTest::newRow("year, -h first") << QStringList{"-h", "year", "--wage", "1"} << "year"
+                                    << "qinghe-cli year YEAR --wage";
+    QTest::newRow("settle") << QStringList{"settle", "--help"} << "settle"
+                            << "qinghe-cli settle YEAR [--wage-total A]";
+    QTest::newRow("a payment") << QStringList{"author-2019", "--help"} << "author-2019"
+                               << "qinghe-cli author-2019 A [--json]\n";
+    QTest::newRow("wage")
+            << QStringList{"wage", "--help"} << "wage"
+            << "qinghe-cli wage 税前工资 [五险一金] [--threshold 3500|4800] [--json]\n"
+               "       qinghe-cli wage --from-tax X | --from-after-tax X [五险一金]";
+    QTest::newRow("bonus, by its list text, after an amount")
+            << QStringList{"年终奖所得", "5000", "--help"} << "bonus"
+            << "qinghe-cli bonus 收入金额 [--json]\n"
+               "       qinghe-cli bonus --from-after-tax X [--json]\n"
+               "       qinghe-cli bonus --batch FILE|-\n";
+    QTest::newRow("contract") << QStringList{"contract", "--help"} << "contract"
+                              << "qinghe-cli contract 收入金额 [--months 1-12] [--json]\n"
+                                 "       qinghe-cli contract --batch FILE|- [--months 1-12]\n";
+}
+
+void TestCliOptions::helpOfEachCommand()
+{
+    // Its usage lines, and every option of the table that the command (or
+    // the type) takes, and no other.
+    QFETCH(QStringList, args);
+    QFETCH(QString, topic);
+    QFETCH(QString, usage);
+    const cli::Run run = cli::Start(args);
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.err, QByteArray());
+    const QString help = QString::fromUtf8(run.out);
+    QVERIFY2(help.startsWith("Usage: " + usage), qPrintable(help));
+
+    const std::string word = topic.toStdString();
+    const table::CommandWord *command = table::FindCommandWord(word);
+    const qinghe::IncomeType *type = command ? nullptr : qinghe::FindIncomeType(word);
+    QCOMPARE(OptionNames(help), TableNames([&](const table::Option &option) {
+                 if (command)
+                     return table::BelongsTo(option, command->command);
+                 if (type)
+                     return table::BelongsTo(option, table::Command::Case)
+                             && (!option.offers || option.offers(*type));
+                 return true; // the overview: every command's
+             }));
+}
+
+void TestCliOptions::manualFollowsTheTable()
+{
+    // The manual page is written by hand: each command's usage lines and
+    // section name the options the table gives the command, and no other.
+    // --help and --version answer alike after every command and are
+    // described once, under OPTIONS.
+    QFile page(QStringLiteral(QINGHE_CLI_MAN_PAGE));
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    const QString manual = QString::fromUtf8(page.readAll());
+    const auto section = [&manual](const QString &name) {
+        const qsizetype start = manual.indexOf("\n.SH " + name + "\n");
+        return start < 0 ? QString()
+                         : manual.mid(start, manual.indexOf("\n.SH ", start + 1) - start);
+    };
+
+    const std::pair<table::Command, const char *> sections[]
+            = {{table::Command::Case, "OPTIONS"},
+               {table::Command::Year, "YEAR"},
+               {table::Command::Settle, "SETTLEMENT"},
+               {table::Command::Payment, "PAYMENTS"}};
+    for (const auto &[command, name] : sections) {
+        const QStringList named = OptionNames(section(QLatin1String(name)));
+        const QStringList options = TableNames([command = command](const table::Option &option) {
+            return table::BelongsTo(option, command)
+                    && (!IsAnswer(option) || command == table::Command::Case);
+        });
+        QVERIFY2(named == options, Mismatch(name, named, options).constData());
+    }
+
+    // Each usage line of the synopsis, known by words only it has; a line
+    // with none of them is the answers'.
+    const std::pair<table::Forms, const char *> forms[] = {
+            {table::form::Forward, ".I TYPE AMOUNT"},   {table::form::Reverse, "\\-\\-from\\-tax"},
+            {table::form::Batch, ".B \\-\\-batch"},     {table::form::Year, "qinghe-cli year"},
+            {table::form::Settle, "qinghe-cli settle"}, {table::form::Payment, "labour\\-2019"}};
+    std::map<table::Forms, QString> lines; // 0: the answers'
+    for (const QString &line : section("SYNOPSIS").split("\n.br\n")) {
+        table::Forms form = 0;
+        for (const auto &[which, words] : forms) {
+            if (line.contains(QLatin1String(words))) {
+                QVERIFY2(form == 0, qPrintable(line));
+                form = which;
+            }
+        }
+        lines[form] += line + "\n";
+    }
+    for (const auto &[form, words] : forms) {
+        const QStringList named = OptionNames(lines[form]);
+        const QStringList options = TableNames([form = form](const table::Option &option) {
+            return (option.forms & form) && !IsAnswer(option);
+        });
+        QVERIFY2(named == options, Mismatch(words, named, options).constData());
+    }
+    const QStringList answers = OptionNames(lines[0]);
+    QVERIFY2(answers == TableNames(IsAnswer),
+             Mismatch("--help", answers, TableNames(IsAnswer)).constData());
+}
+
+QTEST_GUILESS_MAIN(TestCliOptions)
+#include "tst_clioptions.moc"
