@@ -267,6 +267,27 @@ std::optional<Arguments> ReadCommand(const CommandWord &command,
     if (!scan)
         return std::nullopt;
     Arguments result;
+    if (const Option *file = FindOption(command.command, "--file"); file && scan->Value(*file)) {
+        // A year saved by the window: the file holds the year and its amounts.
+        for (const auto &[option, value] : scan->given) {
+            if (!(option->forms & form::YearFile)) {
+                error = std::string(option->name)
+                        + " does not go with --file, which holds the year";
+                return std::nullopt;
+            }
+        }
+        if (!scan->positional.empty()) {
+            error = reading.word + " --file takes the year from the file, not "
+                    + Quoted(scan->positional.front());
+            return std::nullopt;
+        }
+        result.action = command.command == Command::Settle ? Action::Settle : Action::Year;
+        for (const auto &[option, value] : scan->given) {
+            if (!option->store(*option, value, result, error))
+                return std::nullopt;
+        }
+        return result;
+    }
     switch (command.command) {
     case Command::Year:
     case Command::Settle: {

@@ -41,6 +41,8 @@ struct Arguments {
     bool bonusTreatmentGiven = false; ///< --bonus-method was given
     /// For `settle`: the settlement's texts, as the settlement window takes them.
     SettlementInput settlement;
+    /// For `year` and `settle` with --file: the year's file, read when run.
+    std::string yearFile;
     /// For `labour-2019`, `author-2019`, `royalty-2019`: the kind and the amount text.
     PaymentKind paymentKind = PaymentKind::Labour;
     std::string paymentText;

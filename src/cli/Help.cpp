@@ -51,7 +51,7 @@ std::string Entry(std::string label, const std::string &text)
 // "--name VALUE", as a usage line writes it.
 std::string Label(const Option &option)
 {
-    return std::string(option.name) + (option.value.empty() ? "" : " " + std::string(option.value));
+    return std::string(option.name) + (option.value.empty() ? "" : " " + LawText(option.value));
 }
 
 bool Offered(const Option &option, const IncomeType *type)
@@ -107,8 +107,8 @@ std::string OptionLines(Command command, const IncomeType *type = nullptr)
             continue;
         const std::string label = "  " + std::string(option.name)
                 + (option.alias.empty() ? "" : ", " + std::string(option.alias))
-                + (option.value.empty() ? "" : " " + std::string(option.value));
-        std::string help(option.help);
+                + (option.value.empty() ? "" : " " + LawText(option.value));
+        std::string help = LawText(option.help);
         if (const std::string period = LawPeriod(option); !period.empty())
             help += " (" + period + ")";
         if (!option.defaultValue.empty())
@@ -125,12 +125,12 @@ std::string About(Command command)
     switch (command) {
     case Command::Year:
         return "a year's wages at one employer, month by month, under the law of each month ("
-                + years + "; cumulative withholding from 2019)";
+                + years + "; cumulative withholding " + LawText("from {cumulative})");
     case Command::Settle:
         return "the annual settlement of comprehensive income (" + years
                 + "); every amount left out counts as 0";
     case Command::Payment:
-        return "one payment's advance withholding from 2019";
+        return LawText("one payment's advance withholding from {cumulative}");
     case Command::Case:
         break;
     }
@@ -200,6 +200,7 @@ std::string Overview()
             {Synopsis(form::Forward, "TYPE AMOUNT...", ""),
              Synopsis(form::Reverse, "TYPE", "[AMOUNT...]"), Synopsis(form::Batch, "TYPE", ""),
              Synopsis(form::Year, "year YEAR", ""), Synopsis(form::Settle, "settle YEAR", ""),
+             Synopsis(form::YearFile, "year|settle", ""),
              Synopsis(form::Payment, PaymentWordList("|") + " A", ""), "COMMAND --help"});
     text += "\n" + About(Command::Case) + "\n\nTypes and their amounts:\n";
     for (const IncomeType &type : IncomeTypes()) {
@@ -253,19 +254,19 @@ std::string CaseHelp(const IncomeType &type)
 std::string CommandHelp(const CommandWord &word)
 {
     const Command command = word.command;
-    std::string line;
+    std::vector<std::string> lines;
     switch (command) {
     case Command::Year:
-        line = Synopsis(form::Year, "year YEAR", "");
+        lines = {Synopsis(form::Year, "year YEAR", ""), Synopsis(form::YearFile, "year", "")};
         break;
     case Command::Settle:
-        line = Synopsis(form::Settle, "settle YEAR", "");
+        lines = {Synopsis(form::Settle, "settle YEAR", ""), Synopsis(form::YearFile, "settle", "")};
         break;
     default:
-        line = Synopsis(form::Payment, std::string(word.word) + " A", "");
+        lines = {Synopsis(form::Payment, std::string(word.word) + " A", "")};
         break;
     }
-    std::string text = Usage({line}) + "\n";
+    std::string text = Usage(lines) + "\n";
     text += Wrap(Capitalized(About(command)) + ".", 0, 0) + "\n\nOptions:\n";
     text += OptionLines(command);
     text += "\n" + Wrap("--json writes " + std::string(JsonKeys(command)) + ".", 0, 0);

@@ -72,7 +72,7 @@ bool SetThreshold(const Option &option, const std::string &value, Arguments &arg
     for (double offered : WageThresholds)
         known = known || (threshold && *threshold == offered);
     if (!known) {
-        error = std::string(option.name) + " takes 3500 or 4800, not " + Quoted(value);
+        error = std::string(option.name) + LawText(" takes {thresholds}, not ") + Quoted(value);
         return false;
     }
     args.choices.threshold = *threshold;
@@ -174,6 +174,17 @@ bool AddPayments(const Option &option, const std::string &value, Arguments &args
     return true;
 }
 
+bool SetYearFile(const Option &option, const std::string &value, Arguments &args,
+                 std::string &error)
+{
+    if (value.empty()) {
+        error = std::string(option.name) + " needs a file name";
+        return false;
+    }
+    args.yearFile = value;
+    return true;
+}
+
 bool SetBonus(const Option &, const std::string &value, Arguments &args, std::string &)
 {
     (args.action == Action::Settle ? args.settlement.bonus : args.year.bonus) = value;
@@ -196,8 +207,10 @@ struct BonusMethod {
     std::string_view notAllowed; ///< the one place its law years are written
 };
 constexpr BonusMethod BonusMethods[] = {
-        {"separate", BonusTreatment::Separate, "from 2028 a bonus is taxed with the year's income"},
-        {"combined", BonusTreatment::Combined, "a bonus is taxed on its own before 2019"},
+        {"separate", BonusTreatment::Separate,
+         "after {separate-last} a bonus is taxed with the year's income"},
+        {"combined", BonusTreatment::Combined,
+         "a bonus is taxed on its own before {combined-first}"},
 };
 
 bool SetBonusMethod(const Option &option, const std::string &value, Arguments &args,
@@ -215,7 +228,7 @@ bool SetBonusMethod(const Option &option, const std::string &value, Arguments &a
     const int year = LawYearOf(args);
     if (!BonusTreatmentAllowed(year, method->treatment)) {
         error = std::string(option.name) + " " + value + " is not allowed in "
-                + std::to_string(year) + " (" + std::string(method->notAllowed) + ")";
+                + std::to_string(year) + " (" + LawText(method->notAllowed) + ")";
         return false;
     }
     (args.action == Action::Settle ? args.settlement.bonusTreatment : args.year.bonusTreatment)
@@ -226,18 +239,19 @@ bool SetBonusMethod(const Option &option, const std::string &value, Arguments &a
 
 // ---- When the law has an option ----
 
-constexpr LawSpan DeductionColumns{[](int year) { return YearFieldUsed(year, YearField::Special); },
-                                   [] { return std::string("from 2019 on"); },
+constexpr LawSpan DeductionColumns{[](int year) { return LawOfYear(year).specialColumns; },
+                                   [] { return LawText("from {cumulative} on"); },
                                    "{option} is taken {period}, not in {year}"};
 constexpr LawSpan ForeignDeduction{
-        [](int year) { return !YearFieldUsed(year, YearField::Special); },
-        [] { return std::string("before 2019"); },
-        "{option} (the 4800 deduction) applies to the years {period}, not {year}"};
-constexpr LawSpan FirstJobRule{FirstJobRuleExists, [] { return std::string("from July 2020 on"); }};
-constexpr LawSpan LowIncomeRule{LowIncomeRuleExists, [] { return std::string("from 2021 on"); }};
-constexpr LawSpan PersonalPension{
-        [](int year) { return PersonalPensionLimit(year) > 0; },
-        [] { return "from " + std::to_string(PersonalPensionFrom.year) + " on"; }};
+        [](int year) { return LawOfYear(year).thresholdChoice; },
+        [] { return LawText("before {cumulative}"); },
+        "{option} (the {foreign} deduction) applies to the years {period}, not {year}"};
+constexpr LawSpan FirstJob{[](int year) { return LawOfYear(year).firstJobRule; },
+                           [] { return LawText("from {first-job} on"); }};
+constexpr LawSpan LowIncome{[](int year) { return LawOfYear(year).lowIncomeRule; },
+                            [] { return LawText("from {low-income} on"); }};
+constexpr LawSpan Pension{[](int year) { return LawOfYear(year).personalPension; },
+                          [] { return LawText("from {pension} on"); }};
 
 // ---- The table ----
 
@@ -267,7 +281,7 @@ constexpr ValueKind Answer = ValueKind::Answer;
 
 constexpr Option Table[] = {
         // A case of an income type.
-        Make("--threshold", Value, "3500|4800", Case, "the monthly threshold of wages",
+        Make("--threshold", Value, "{threshold-values}", Case, "the monthly threshold of wages",
              SetThreshold)
                 .Default("3500")
                 .OfferedBy(UsesThreshold),
@@ -306,17 +320,17 @@ constexpr Option Table[] = {
              SetColumn<YearField::Other>)
                 .InForce(DeductionColumns),
         Make("--foreign", Flag, "", Year,
-             "the 4800 deduction of foreigners and residents working abroad", SetForeign)
+             "the {foreign} deduction of foreigners and residents working abroad", SetForeign)
                 .InForce(ForeignDeduction),
         Make("--first-job", Flag, "", Year,
              "the year's first wages: the deduction counts from January",
              SetYearFlag<&TaxYearInput::firstJob>)
-                .InForce(FirstJobRule),
+                .InForce(FirstJob),
         Make("--low-income-last-year", Flag, "", Year,
-             "a full year at the same employer last year with at most 60000 yuan: 60000 "
-             "deducted from January",
+             "a full year at the same employer last year with at most {year-deduction} yuan: "
+             "{year-deduction} deducted from January",
              SetYearFlag<&TaxYearInput::lowIncomeLastYear>)
-                .InForce(LowIncomeRule),
+                .InForce(LowIncome),
 
         // `settle`: the year's totals, the deductions claimed at the settlement, the payments.
         Make("--wage-total", Value, "A", Settle, "the year's wages (the year table's sum)",
@@ -332,11 +346,12 @@ constexpr Option Table[] = {
         Make("--pension", Value, "A", Settle,
              "personal pension contributions, up to the year's limit",
              SetSettlementText<&SettlementInput::pension>)
-                .InForce(PersonalPension),
+                .InForce(Pension),
         Make("--illness", Value, "A", Settle,
-             "serious-illness costs paid (beyond 15000, up to 80000)",
+             "serious-illness costs paid (beyond {illness-floor}, up to {illness-limit})",
              SetSettlementText<&SettlementInput::illness>),
-        Make("--donation", Value, "A", Settle, "donations, up to 30% of the taxable income",
+        Make("--donation", Value, "A", Settle,
+             "donations, up to {donation-share} of the taxable income",
              SetSettlementText<&SettlementInput::donation>),
         Make("--labour", List, "A[,A...]", Settle,
              "labour remuneration, one amount a payment; each payment's advance withholding is "
@@ -356,10 +371,18 @@ constexpr Option Table[] = {
                 .With("--bonus")
                 .Default("12"),
         Make("--bonus-method", Value, "separate|combined", Year | Settle,
-             "the bonus taxed on its own (the default while the law allows it, to 2027) or with "
-             "the year's income (from 2019 on)",
+             "the bonus taxed on its own (the default while the law allows it, to "
+             "{separate-last}) or with the year's income (from {combined-first} on)",
              SetBonusMethod)
                 .With("--bonus"),
+
+        // `year` and `settle` of a year saved by the window.
+        Make("--file", Value, "FILE", form::YearFile,
+             "a year saved by the tax year window (its CSV file): the year, its months and "
+             "bonus and, for settle, the settlement's fields and payments, instead of YEAR and "
+             "the options above",
+             SetYearFile)
+                .Key(form::YearFile),
 
         // Every command.
         Make("--json", Flag, "", form::Every & ~Batch,
@@ -394,9 +417,9 @@ Forms FormsOf(Command command)
     case Command::Case:
         return form::Case;
     case Command::Year:
-        return form::Year;
+        return form::Year | form::YearFile;
     case Command::Settle:
-        return form::Settle;
+        return form::Settle | form::YearFile;
     case Command::Payment:
         return form::Payment;
     }
@@ -422,6 +445,41 @@ const Option *FindOption(Command command, std::string_view name)
     return nullptr;
 }
 
+std::string LawText(std::string_view text)
+{
+    static constexpr std::string_view MonthNames[]
+            = {"January", "February", "March",     "April",   "May",      "June",
+               "July",    "August",   "September", "October", "November", "December"};
+    const auto year = [](YearRule rule) { return std::to_string(OfferedYears(rule).first); };
+    const auto yuan = [](double amount) { return FormatGeneral(amount); };
+    const LawDate firstJob = RuleFrom(YearRule::FirstJob);
+    const std::string thresholds[] = {yuan(WageThresholds[0]), yuan(WageThresholds[1])};
+    const std::pair<std::string_view, std::string> names[] = {
+            {"{cumulative}", year(YearRule::Cumulative)},
+            {"{separate-last}", std::to_string(OfferedYears(YearRule::SeparateBonus).last)},
+            {"{combined-first}", year(YearRule::CombinedBonus)},
+            {"{first-job}",
+             std::string(firstJob.month == 1 ? "" : MonthNames[firstJob.month - 1])
+                     + (firstJob.month == 1 ? "" : " ") + std::to_string(firstJob.year)},
+            {"{low-income}", year(YearRule::LowIncome)},
+            {"{pension}", year(YearRule::PersonalPension)},
+            {"{thresholds}", thresholds[0] + " or " + thresholds[1]},
+            {"{threshold-values}", thresholds[0] + "|" + thresholds[1]},
+            {"{foreign}", yuan(WageLawOn(PanelsLawDay).foreignDeduction)},
+            {"{year-deduction}", yuan(LowIncomeDeduction)},
+            {"{illness-floor}", yuan(SettlementLaw.illnessFloor)},
+            {"{illness-limit}", yuan(SettlementLaw.illnessLimit)},
+            {"{donation-share}", FormatRate(SettlementLaw.donationShare)},
+    };
+    std::string written(text);
+    for (const auto &[name, figure] : names) {
+        for (std::size_t at = written.find(name); at != std::string::npos;
+             at = written.find(name, at + figure.size()))
+            written.replace(at, name.size(), figure);
+    }
+    return written;
+}
+
 std::string LawPeriod(const Option &option)
 {
     return option.law.period ? option.law.period() : std::string();
@@ -429,7 +487,7 @@ std::string LawPeriod(const Option &option)
 
 std::string LawHint(const Option &option, int year)
 {
-    std::string hint(option.law.hint);
+    std::string hint = LawText(option.law.hint);
     Replace(hint, "{option}", std::string(option.name));
     Replace(hint, "{period}", LawPeriod(option));
     Replace(hint, "{year}", std::to_string(year));

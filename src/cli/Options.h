@@ -26,14 +26,15 @@ enum class Command {
 /// The usage lines, one bit each; a command has one or more of them.
 using Forms = unsigned;
 namespace form {
-inline constexpr Forms Forward = 1U << 0; ///< TYPE AMOUNT...
-inline constexpr Forms Reverse = 1U << 1; ///< TYPE --from-tax X | --from-after-tax X [AMOUNT...]
-inline constexpr Forms Batch = 1U << 2;   ///< TYPE --batch FILE|-
-inline constexpr Forms Year = 1U << 3;    ///< year YEAR --wage A[,A...] ...
-inline constexpr Forms Settle = 1U << 4;  ///< settle YEAR ...
-inline constexpr Forms Payment = 1U << 5; ///< labour-2019 A ...
+inline constexpr Forms Forward = 1U << 0;  ///< TYPE AMOUNT...
+inline constexpr Forms Reverse = 1U << 1;  ///< TYPE --from-tax X | --from-after-tax X [AMOUNT...]
+inline constexpr Forms Batch = 1U << 2;    ///< TYPE --batch FILE|-
+inline constexpr Forms Year = 1U << 3;     ///< year YEAR --wage A[,A...] ...
+inline constexpr Forms Settle = 1U << 4;   ///< settle YEAR ...
+inline constexpr Forms Payment = 1U << 5;  ///< labour-2019 A ...
+inline constexpr Forms YearFile = 1U << 6; ///< year --file FILE | settle --file FILE
 inline constexpr Forms Case = Forward | Reverse | Batch;
-inline constexpr Forms Every = Case | Year | Settle | Payment;
+inline constexpr Forms Every = Case | Year | Settle | Payment | YearFile;
 } // namespace form
 
 /// The usage lines of `command`.
@@ -142,6 +143,15 @@ bool BelongsTo(const Option &option, Command command);
 
 /// The option of `command` named `name`, or nullptr.
 const Option *FindOption(Command command, std::string_view name);
+
+/// `text` with the law's figures written in for their names: {cumulative}
+/// (the first year withheld cumulatively), {separate-last} (the last year a
+/// bonus may be taxed on its own), {combined-first}, {first-job} ("July
+/// 2020"), {low-income}, {pension}, {thresholds} ("3500 or 4800"),
+/// {threshold-values} ("3500|4800"), {foreign} ("4800"), {year-deduction},
+/// {illness-floor}, {illness-limit}, {donation-share}. The help and the hints
+/// write no figure of the law themselves.
+std::string LawText(std::string_view text);
 
 /// The years the law has `option` in, in words; empty for every year.
 std::string LawPeriod(const Option &option);

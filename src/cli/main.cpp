@@ -4,6 +4,8 @@
 #include "cli/Arguments.h"
 #include "cli/BatchRun.h"
 #include "cli/CaseOutput.h"
+#include "cli/TextFile.h"
+#include "core/taxyear/YearFile.h"
 
 #include <cstdio>
 #include <string>
@@ -50,10 +52,42 @@ int RunCase(const cli::Arguments &args)
     return Computed;
 }
 
+// The year of a file the window saved; a usage error when it cannot be
+// read, refused (the line and the cell on standard error) when the window
+// would refuse it; what it holds and the year does not read said there too.
+std::optional<YearFile> OpenYear(const std::string &name, int &status)
+{
+    std::string error;
+    const std::optional<std::string> text = cli::ReadTextFile(name, error);
+    if (!text) {
+        Print(stderr, "qinghe-cli: " + error + "\n");
+        status = UsageError;
+        return std::nullopt;
+    }
+    YearFileReading reading = ReadYearFile(*text, DetectSeparator(*text, DefaultDecimalSeparator),
+                                           cli::LastTaxYear());
+    if (!reading.file) {
+        Print(stderr, name + ": " + reading.refusal + "\n");
+        status = Refused;
+        return std::nullopt;
+    }
+    if (!reading.notTaken.empty())
+        Print(stderr, name + ": " + reading.notTaken + "\n");
+    return std::move(reading.file);
+}
+
 // A year: its table or JSON, or each text refused on standard error.
 int RunYear(const cli::Arguments &args)
 {
-    const TaxYearResult result = CalculateTaxYear(args.year);
+    TaxYearInput input = args.year;
+    if (!args.yearFile.empty()) {
+        int status = Computed;
+        const std::optional<YearFile> file = OpenYear(args.yearFile, status);
+        if (!file)
+            return status;
+        input = YearOfFile(*file, TaxYearInput{});
+    }
+    const TaxYearResult result = CalculateTaxYear(input);
     if (!result.refusals.empty()) {
         Print(stderr, cli::YearRefusals(result));
         return Refused;
@@ -65,9 +99,27 @@ int RunYear(const cli::Arguments &args)
 // A settlement: its figures or JSON, or each text refused on standard error.
 int RunSettle(const cli::Arguments &args)
 {
-    const SettlementResult result = CalculateSettlement(args.settlement);
+    SettlementInput input = args.settlement;
+    SettlementResult result;
+    if (!args.yearFile.empty()) {
+        // Settled from the year, as the window's settlement tab settles it.
+        int status = Computed;
+        const std::optional<YearFile> file = OpenYear(args.yearFile, status);
+        if (!file)
+            return status;
+        const TaxYearInput year = YearOfFile(*file, TaxYearInput{});
+        const TaxYearResult months = CalculateTaxYear(year);
+        input = SettlementOfYear(year, months, file->settlement);
+        result = SettleYear(input, months);
+        if (!months.complete) {
+            Print(stderr, cli::YearRefusals(months));
+            return Refused;
+        }
+    } else {
+        result = CalculateSettlement(input);
+    }
     if (!result.computed) {
-        Print(stderr, cli::SettlementRefusals(args.settlement, result));
+        Print(stderr, cli::SettlementRefusals(input, result));
         return Refused;
     }
     Print(stdout, args.json ? cli::SettlementJson(result) : cli::SettlementTable(result));

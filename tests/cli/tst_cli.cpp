@@ -11,6 +11,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStringEncoder>
+#include <QTemporaryDir>
 
 using namespace qinghe;
 
@@ -41,6 +43,8 @@ private slots:
     void paymentJsonIsThePayment();
     void countedInCents_data();
     void countedInCents();
+    void yearFromAFile_data();
+    void yearFromAFile();
     void lawYearsAtTheirEdges_data();
     void lawYearsAtTheirEdges();
 };
@@ -878,6 +882,94 @@ void TestCli::lawYearsAtTheirEdges()
     QCOMPARE(QString::fromUtf8(run.err),
              hint.isEmpty() ? QString() : "qinghe-cli: " + hint + "; see qinghe-cli --help\n");
     QCOMPARE(run.status, hint.isEmpty() ? 0 : 2);
+}
+
+void TestCli::yearFromAFile_data()
+{
+    // A year as the window saves it, then as others might hand it over.
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("args"); // "FILE" for the file's path
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("said"); // on standard error, a part of it
+    QTest::addColumn<QString>("key");  // of the JSON on standard output
+    QTest::addColumn<QString>("value");
+
+    const QByteArray saved = "\xEF\xBB\xBF年度,2024\r\n月份,税前工资,五险一金\r\n"
+                             "1月,12000.07,\r\n2月,12000.07,\r\n3月,12000.07,\r\n"
+                             "年终奖金,36000,发放月份,12月,计税方式,单独计税\r\n"
+                             "大病医疗,,公益慈善捐赠,,个人养老金,,汇算时年终奖计税方式,单独计税\r\n"
+                             "劳务报酬,4000.03,月份,3月\r\n";
+    QTest::newRow("year") << saved << QStringList{"year", "--file", "FILE", "--json"} << 0 << ""
+                          << "months/2/withheld"
+                          << "210.01";
+    QTest::newRow("settled from it")
+            << saved << QStringList{"settle", "--file=FILE", "--json"} << 0 << ""
+            << "payments/0/tax"
+            << "640.00";
+    QStringEncoder gb18030("GB18030");
+    const QByteArray legacy = gb18030.encode(QString::fromUtf8(saved.mid(3)));
+    QTest::newRow("in GB18030") << legacy << QStringList{"year", "--file", "FILE", "--json"} << 0
+                                << ""
+                                << "total_tax"
+                                << "1710.01";
+    QTest::newRow("refused: 13月")
+            << QByteArray("年度,2024\n13月,5000\n") << QStringList{"year", "--file", "FILE"} << 1
+            << "第2行“13月”不是1至12月中的一个月"
+            << ""
+            << "";
+    QTest::newRow("a year before 2019 reads no settlement")
+            << QByteArray("年度,2015\n1月,8000\n劳务报酬,5000\n")
+            << QStringList{"year", "--file", "FILE", "--json"} << 0 << "自第3行起的汇算各行未读取"
+            << "total_tax"
+            << "345.00";
+    QTest::newRow("not settled: a month not calculated")
+            << QByteArray("年度,2024\n1月,abc\n") << QStringList{"settle", "--file", "FILE"} << 1
+            << "1月 税前工资：无效的金额，请重新输入"
+            << ""
+            << "";
+    QTest::newRow("no such file") << QByteArray() << QStringList{"year", "--file", "nowhere.csv"}
+                                  << 2 << "cannot open 'nowhere.csv'"
+                                  << ""
+                                  << "";
+    QTest::newRow("with the year") << saved << QStringList{"year", "2024", "--file", "FILE"} << 2
+                                   << "year --file takes the year from the file, not '2024'"
+                                   << ""
+                                   << "";
+    QTest::newRow("with the amounts")
+            << saved << QStringList{"year", "--file", "FILE", "--wage", "1"} << 2
+            << "--wage does not go with --file, which holds the year"
+            << ""
+            << "";
+}
+
+void TestCli::yearFromAFile()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, args);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("year.csv"));
+    if (!file.isEmpty()) {
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly) && out.write(file) == file.size());
+    }
+    args.replaceInStrings(QStringLiteral("FILE"), path);
+    const cli::Run run = cli::Start(args);
+    QTEST(run.status, "status");
+    QFETCH(QString, said);
+    QVERIFY2(QString::fromUtf8(run.err).contains(said), run.err.constData());
+    QFETCH(QString, key);
+    if (key.isEmpty()) {
+        QVERIFY(run.status != 0 || run.out.isEmpty() || run.out.startsWith(" 1月"));
+        return;
+    }
+    QJsonValue value = QJsonDocument::fromJson(run.out).object();
+    for (const QString &step : key.split(u'/')) {
+        bool index = false;
+        const int k = step.toInt(&index);
+        value = index ? value.toArray().at(k) : value.toObject().value(step);
+    }
+    QTEST(value.toString(), "value");
 }
 
 QTEST_GUILESS_MAIN(TestCli)

@@ -162,7 +162,8 @@ void TestCliOptions::manualFollowsTheTable()
     const std::pair<table::Forms, const char *> forms[] = {
             {table::form::Forward, ".I TYPE AMOUNT"},   {table::form::Reverse, "\\-\\-from\\-tax"},
             {table::form::Batch, ".B \\-\\-batch"},     {table::form::Year, "qinghe-cli year"},
-            {table::form::Settle, "qinghe-cli settle"}, {table::form::Payment, "labour\\-2019"}};
+            {table::form::Settle, "qinghe-cli settle"}, {table::form::Payment, "labour\\-2019"},
+            {table::form::YearFile, ".B \\-\\-file"}};
     std::map<table::Forms, QString> lines; // 0: the answers'
     for (const QString &line : section("SYNOPSIS").split("\n.br\n")) {
         table::Forms form = 0;

@@ -617,6 +617,36 @@ void TestSettlementTab::sameTextsAsTheCommandLine()
         QVERIFY(shown("TxtSettleSeparate").startsWith(b.value("balance_separate").toString()));
         QVERIFY(shown("TxtSettleCombined").startsWith(b.value("balance_combined").toString()));
     }
+
+    // The year saved by the window, then opened by the command line: the
+    // same year table and the same settlement, figure for figure.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("year.csv"));
+    bool answered = false;
+    AnswerFileDialog(this, path, &answered);
+    Click(window.get(), "BtnSave");
+    QVERIFY(answered);
+    const cli::Run settled = cli::Start({"settle", "--file", path, "--json"});
+    QVERIFY2(settled.status == 0, settled.err.constData());
+    const QJsonObject fromFile = QJsonDocument::fromJson(settled.out).object();
+    for (const auto &[key, name] : keys)
+        QCOMPARE(fromFile.value(QLatin1String(key)).toString(), shown(name));
+    QCOMPARE(fromFile.value(QStringLiteral("payments")).toArray(), rows);
+    const cli::Run yearRun = cli::Start({"year", "--file", path, "--json"});
+    QVERIFY2(yearRun.status == 0, yearRun.err.constData());
+    const QJsonObject table = QJsonDocument::fromJson(yearRun.out).object();
+    const QJsonArray monthRows = table.value(QStringLiteral("months")).toArray();
+    QCOMPARE(monthRows.size(), 12);
+    for (int month = 0; month < 12; ++month) {
+        const QJsonObject m = monthRows[month].toObject();
+        QCOMPARE(m.value(QStringLiteral("withheld")).toString(),
+                 window->Model()->index(month, TaxYearModel::Withheld).data().toString());
+        QCOMPARE(m.value(QStringLiteral("after_tax")).toString(),
+                 window->Model()->index(month, TaxYearModel::AfterTax).data().toString());
+    }
+    QCOMPARE(table.value(QStringLiteral("total_tax")).toString(),
+             Label(window.get(), "TxtTotalTax")->text());
 }
 
 QTEST_MAIN(TestSettlementTab)

@@ -6,6 +6,7 @@
 #include "core/taxyear/WorkingText.h"
 
 #include <algorithm>
+#include <charconv>
 #include <initializer_list>
 
 namespace qinghe {
@@ -21,6 +22,92 @@ std::string_view PaymentKindCaption(PaymentKind kind)
         return "特许权使用费";
     }
     return {};
+}
+
+std::string PaymentKindRefusal(std::string_view text)
+{
+    return "“" + std::string(text) + "”不是劳务报酬、稿酬或特许权使用费，请选择类别";
+}
+
+std::string PaymentMonthRefusal(std::string_view text)
+{
+    return "“" + std::string(text) + "”不是1至12月中的一个月，请选择月份";
+}
+
+namespace {
+
+std::optional<PaymentKind> KindOfCaption(std::string_view caption)
+{
+    for (PaymentKind kind : {PaymentKind::Labour, PaymentKind::Author, PaymentKind::Royalty}) {
+        if (PaymentKindCaption(kind) == caption)
+            return kind;
+    }
+    return std::nullopt;
+}
+
+// The month of "3月" or "3"; 0 when none.
+int MonthOf(std::string_view text)
+{
+    std::string month(text);
+    constexpr std::string_view suffix = "月";
+    if (month.size() >= suffix.size()
+        && month.compare(month.size() - suffix.size(), suffix.size(), suffix) == 0)
+        month.resize(month.size() - suffix.size());
+    int number = 0;
+    const char *end = month.data() + month.size();
+    const auto [at, error] = std::from_chars(month.data(), end, number);
+    return error == std::errc() && at == end && number >= 1 && number <= 12 ? number : 0;
+}
+
+bool EndsWithMonth(std::string_view text)
+{
+    constexpr std::string_view suffix = "月";
+    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
+}
+
+} // namespace
+
+std::optional<PastedPayment> ReadPastedPayment(const std::vector<std::string> &cells)
+{
+    std::vector<std::string> texts;
+    for (const std::string &cell : cells)
+        texts.push_back(TrimText(cell));
+    while (!texts.empty() && texts.back().empty())
+        texts.pop_back();
+    if (texts.empty() || texts.size() > 3)
+        return std::nullopt;
+    std::string kind, amount, month;
+    if (texts.size() == 3) {
+        kind = texts[0], amount = texts[1], month = texts[2];
+    } else if (texts.size() == 2) {
+        if (texts[0].empty() || KindOfCaption(texts[0]))
+            kind = texts[0], amount = texts[1];
+        else if (MonthOf(texts[1]) || EndsWithMonth(texts[1]))
+            amount = texts[0], month = texts[1];
+        else
+            kind = texts[0], amount = texts[1];
+    } else if (KindOfCaption(texts[0])) {
+        kind = texts[0];
+    } else {
+        amount = texts[0];
+    }
+    PastedPayment pasted;
+    pasted.payment.amount = amount;
+    if (!kind.empty()) {
+        pasted.kindGiven = true;
+        if (const std::optional<PaymentKind> k = KindOfCaption(kind))
+            pasted.payment.kind = *k;
+        else
+            pasted.payment.kindText = kind;
+    }
+    if (!month.empty()) {
+        pasted.monthGiven = true;
+        if (const int m = MonthOf(month))
+            pasted.payment.month = m;
+        else
+            pasted.payment.monthText = month;
+    }
+    return pasted;
 }
 
 std::string_view SettlementFieldCaption(SettlementField field)
@@ -350,6 +437,14 @@ SettlementResult CalculateSettlement(const SettlementInput &input)
     Cents payments = 0;
     for (std::size_t k = 0; k < input.payments.size(); ++k) {
         const SettlementPayment &payment = input.payments[k];
+        if (!payment.kindText.empty() || !payment.monthText.empty()) {
+            PaymentResult &p = r.payments.emplace_back();
+            p.kind = payment.kind;
+            p.message = payment.kindText.empty() ? PaymentMonthRefusal(payment.monthText)
+                                                 : PaymentKindRefusal(payment.kindText);
+            r.refusals.push_back({SettlementField::Payment, static_cast<int>(k), p.message});
+            continue;
+        }
         if (TrimText(payment.amount).empty()) {
             r.payments.emplace_back().kind = payment.kind;
             continue;

@@ -71,7 +71,34 @@ struct SettlementPayment {
     PaymentKind kind = PaymentKind::Labour;
     std::string amount; ///< empty: the row is skipped
     int month = 12;     ///< 1 to 12; shown only
+    /// A kind or a month pasted that is none of the list's ("特许权",
+    /// "13月"): kept as it came, in place of `kind` or `month`, and the
+    /// payment refused with PaymentKindRefusal or PaymentMonthRefusal until
+    /// one is chosen.
+    std::string kindText = {}, monthText = {};
 };
+
+/// Why a text in a payment's kind is refused.
+std::string PaymentKindRefusal(std::string_view text);
+/// Why a text in a payment's month is refused.
+std::string PaymentMonthRefusal(std::string_view text);
+
+/// One line of payments pasted from a spreadsheet, read as the list reads it:
+/// a kind, an amount and a month, each given or not.
+struct PastedPayment {
+    SettlementPayment payment;
+    bool kindGiven = false;
+    bool monthGiven = false;
+};
+
+/// The payment of a pasted line of tab-separated cells: three cells are the
+/// kind, the amount and the month; two the kind and the amount (when the
+/// first is a kind or empty), the amount and the month (when the second is
+/// a month, "3月" or "3", or ends with 月), else a kind refused and the
+/// amount; one an amount, or a kind alone. A text that is no kind or no
+/// month is kept, refused. Nothing for a blank line or one of more than
+/// three cells.
+std::optional<PastedPayment> ReadPastedPayment(const std::vector<std::string> &cells);
 
 /// Everything a settlement is calculated from, as typed. Empty fields are 0.
 struct SettlementInput {
