@@ -57,25 +57,6 @@ int PaymentsModel::Append(const qinghe::SettlementPayment &payment)
     return row;
 }
 
-void PaymentsModel::Put(int row, const qinghe::SettlementPayment &payment, bool kind, bool month)
-{
-    if (row < 0 || row >= rowCount()) {
-        const int at = rowCount();
-        beginInsertRows({}, at, at);
-        m_payments.push_back(payment);
-        m_payments.back().month = std::clamp(payment.month, 1, 12);
-        endInsertRows();
-    } else {
-        qinghe::SettlementPayment &shown = m_payments[std::size_t(row)];
-        if (kind)
-            shown.kind = payment.kind;
-        if (month)
-            shown.month = std::clamp(payment.month, 1, 12);
-        shown.amount = payment.amount;
-        emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
-    }
-}
-
 void PaymentsModel::Remove(std::vector<int> rows)
 {
     std::sort(rows.begin(), rows.end());
@@ -117,20 +98,34 @@ QVariant PaymentsModel::data(const QModelIndex &index, int role) const
     const qinghe::PaymentResult *result = std::size_t(index.row()) < m_results.size()
             ? &m_results[std::size_t(index.row())]
             : nullptr;
-    const bool refused = result && !result->computed && !result->message.empty();
     const int column = index.column();
+    // Which cell a refusal is marked in, and why: a kind or a month pasted
+    // that is none, else the amount.
+    std::string why;
+    if (column == Kind && !payment.kindText.empty())
+        why = qinghe::PaymentKindRefusal(payment.kindText);
+    else if (column == Month && !payment.monthText.empty())
+        why = qinghe::PaymentMonthRefusal(payment.monthText);
+    else if (column == Amount && result && !result->computed && payment.kindText.empty()
+             && payment.monthText.empty())
+        why = result->message;
+    const bool refused = !why.empty();
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
         switch (column) {
         case Kind:
-            return role == Qt::EditRole ? QVariant(int(payment.kind))
-                                        : QVariant(KindTexts()[int(payment.kind)]);
+            if (role == Qt::EditRole)
+                return int(payment.kind);
+            return payment.kindText.empty() ? KindTexts()[int(payment.kind)]
+                                            : PanelText(payment.kindText);
         case Amount:
             return PanelText(payment.amount);
         case Month:
-            return role == Qt::EditRole ? QVariant(payment.month - 1)
-                                        : QVariant(MonthTexts()[payment.month - 1]);
+            if (role == Qt::EditRole)
+                return payment.month - 1;
+            return payment.monthText.empty() ? MonthTexts()[payment.month - 1]
+                                             : PanelText(payment.monthText);
         default:
             break;
         }
@@ -151,12 +146,12 @@ QVariant PaymentsModel::data(const QModelIndex &index, int role) const
             return {};
         }
     case Qt::ForegroundRole:
-        if (column == Amount && refused)
+        if (refused)
             return QBrush(Qt::red);
         return {};
     case Qt::ToolTipRole:
-        if (column == Amount && refused)
-            return PanelText(result->message);
+        if (refused)
+            return PanelText(why);
         return {};
     case Qt::TextAlignmentRole:
         if (column == Kind || column == Month)
@@ -177,6 +172,7 @@ bool PaymentsModel::setData(const QModelIndex &index, const QVariant &value, int
         if (value.toInt() < 0 || value.toInt() >= KindTexts().size())
             return false;
         payment.kind = qinghe::PaymentKind(value.toInt());
+        payment.kindText.clear();
         break;
     case Amount:
         payment.amount = CoreText(value.toString());
@@ -185,6 +181,7 @@ bool PaymentsModel::setData(const QModelIndex &index, const QVariant &value, int
         if (value.toInt() < 0 || value.toInt() >= 12)
             return false;
         payment.month = value.toInt() + 1;
+        payment.monthText.clear();
         break;
     default:
         return false;

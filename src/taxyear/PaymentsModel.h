@@ -38,9 +38,6 @@ public:
     void SetPayments(std::vector<qinghe::SettlementPayment> payments);
     /// Appends a payment; its row.
     int Append(const qinghe::SettlementPayment &payment);
-    /// Writes `payment`'s kind (when `kind`), amount and month (when `month`)
-    /// into `row`, or appends it past the last row.
-    void Put(int row, const qinghe::SettlementPayment &payment, bool kind, bool month);
     /// Removes the rows in `rows` (any order, repeats ignored).
     void Remove(std::vector<int> rows);
     /// The withholding each payment was given, in the rows' order.

@@ -271,6 +271,8 @@ SettlementTab::SettlementTab(TaxYearModel *model, QWidget *parent)
     connect(m_payments, &PaymentsModel::Edited, this, &SettlementTab::Calculate);
     connect(BtnAddPayment, &QPushButton::clicked, this, [this] {
         const int row = AddPayment();
+        if (row < 0)
+            return;
         GridPayments->setCurrentIndex(m_payments->index(row, PaymentsModel::Amount));
         GridPayments->setFocus();
     });
@@ -293,6 +295,10 @@ void SettlementTab::SetDecimalSeparator(const QString &separator)
 
 int SettlementTab::AddPayment(qinghe::PaymentKind kind, const QString &amount, int month)
 {
+    if (std::size_t(m_payments->rowCount()) >= qinghe::MaxPayments) {
+        Inform(tr("劳务报酬、稿酬、特许权使用费最多%1笔。").arg(qinghe::MaxPayments));
+        return -1;
+    }
     return m_payments->Append({kind, CoreText(amount), month});
 }
 
@@ -302,45 +308,64 @@ int SettlementTab::AddPayment(qinghe::PaymentKind kind, const QString &amount, i
 // month where the line gives none, and a new one takes the add button's.
 void SettlementTab::PastePayments()
 {
-    // A first line of the list's captions is a header.
-    const std::vector<qinghe::CsvRow> rows = PastedRows(
-            [](const QString &text) { return PaymentsModel::ColumnCaptions().contains(text); });
-    struct Line {
-        int kind; // −1: none given
-        QString amount;
-        int month; // 0: none given
-    };
-    std::vector<Line> lines;
-    for (const qinghe::CsvRow &row : rows) {
-        const auto cell = [&row](std::size_t at) {
-            return at < row.size() ? PanelText(row[at]).trimmed() : QString();
-        };
-        const int kind = int(PaymentsModel::KindTexts().indexOf(cell(0)));
-        const std::size_t at = kind >= 0 ? 1 : 0;
-        const QString amount = cell(at);
-        const int month = at + 1 < row.size() ? qinghe::MonthOfText(row[at + 1]) : 0;
-        if (kind >= 0 || !amount.isEmpty())
-            lines.push_back({kind, amount, month});
+    // A first line of the list's captions is a header. Read bounded: a cell
+    // past any amount, or a line of many cells, is not kept whole.
+    const PastedTable pasted = PastedRows(
+            [](const QString &text) { return PaymentsModel::ColumnCaptions().contains(text); },
+            qinghe::MaxAmountTextBytes, PaymentsModel::ColumnCount);
+    std::vector<qinghe::SettlementPayment> payments = m_payments->Payments();
+    const int current = GridPayments->currentIndex().row();
+    const std::size_t first = current >= 0 ? std::size_t(current) : payments.size();
+    std::size_t row = first;
+    std::vector<std::size_t> refused; // the lines that are no payment
+    for (std::size_t k = 0; k < pasted.rows.size(); ++k) {
+        const qinghe::CsvRow &cells = pasted.rows[k];
+        const bool tooLong = std::any_of(cells.begin(), cells.end(), [](const std::string &cell) {
+            return cell.size() > qinghe::MaxAmountTextBytes;
+        });
+        const std::optional<qinghe::PastedPayment> line
+                = tooLong ? std::nullopt : qinghe::ReadPastedPayment(cells);
+        if (!line) {
+            if (std::any_of(cells.begin(), cells.end(), [](const std::string &cell) {
+                    return !qinghe::TrimText(cell).empty();
+                }))
+                refused.push_back(pasted.firstLine + k);
+            continue;
+        }
+        if (row >= payments.size()) {
+            if (payments.size() >= qinghe::MaxPayments) {
+                Inform(tr("劳务报酬、稿酬、特许权使用费最多%1笔，没有粘贴。")
+                               .arg(qinghe::MaxPayments));
+                return;
+            }
+            payments.emplace_back(); // the add button's: 劳务报酬, 12月
+        }
+        qinghe::SettlementPayment &payment = payments[row++];
+        if (line->kindGiven) {
+            payment.kind = line->payment.kind;
+            payment.kindText = line->payment.kindText;
+        }
+        if (line->monthGiven) {
+            payment.month = line->payment.month;
+            payment.monthText = line->payment.monthText;
+        }
+        payment.amount = line->payment.amount;
     }
-    if (lines.empty()) {
-        Inform(NothingToPaste());
+    if (row == first) {
+        Inform(refused.empty() ? NothingToPaste()
+                               : tr("第%1行不是一笔款项（类别、金额、月份，每格不超过%2个字符），"
+                                    "没有粘贴。")
+                                         .arg(LineList(refused))
+                                         .arg(qinghe::MaxAmountTextBytes));
         return;
     }
-    const int current = GridPayments->currentIndex().row();
-    const int first = current >= 0 ? current : m_payments->rowCount();
-    int row = first;
-    {
-        const QSignalBlocker quiet(m_payments);
-        for (const Line &line : lines) {
-            m_payments->Put(
-                    row++,
-                    {line.kind >= 0 ? qinghe::PaymentKind(line.kind) : qinghe::PaymentKind::Labour,
-                     CoreText(line.amount), line.month > 0 ? line.month : 12},
-                    line.kind >= 0, line.month > 0);
-        }
-    }
-    Calculate();
-    GridPayments->setCurrentIndex(m_payments->index(first, PaymentsModel::Amount));
+    // One change of the list, however many lines.
+    m_payments->SetPayments(std::move(payments));
+    GridPayments->setCurrentIndex(m_payments->index(int(first), PaymentsModel::Amount));
+    if (!refused.empty())
+        Inform(tr("第%1行不是一笔款项（类别、金额、月份，每格不超过%2个字符），没有粘贴。")
+                       .arg(LineList(refused))
+                       .arg(qinghe::MaxAmountTextBytes));
 }
 
 qinghe::SettlementFields SettlementTab::Fields() const

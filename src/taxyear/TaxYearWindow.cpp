@@ -42,7 +42,6 @@
 
 namespace {
 
-
 // The captions of the lines of a file around the table.
 const QString FirstJobKey = QStringLiteral("本年首次取得工资");
 const QString LowIncomeKey = QStringLiteral("上年在本单位全年任职且收入不超过6万元");
@@ -481,16 +480,30 @@ void TaxYearWindow::BtnHelperClick()
 
 void TaxYearWindow::BtnPasteClick()
 {
-    // A first line of the table's captions is a header.
-    const std::vector<qinghe::CsvRow> rows = PastedRows([this](const QString &text) {
-        if (text == QStringLiteral("月份"))
-            return true;
-        for (int column = 0; column < m_model->columnCount(); ++column) {
-            if (m_model->headerData(column, Qt::Horizontal).toString() == text)
-                return true;
+    // A first line of the table's captions is a header. Read bounded: a
+    // cell past any amount is refused before it is kept.
+    const PastedTable pasted = PastedRows(
+            [this](const QString &text) {
+                if (text == QStringLiteral("月份"))
+                    return true;
+                for (int column = 0; column < m_model->columnCount(); ++column) {
+                    if (m_model->headerData(column, Qt::Horizontal).toString() == text)
+                        return true;
+                }
+                return false;
+            },
+            qinghe::MaxAmountTextBytes, TaxYearModel::ColumnCount + 1);
+    const std::vector<qinghe::CsvRow> &rows = pasted.rows;
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        for (const std::string &cell : rows[k]) {
+            if (cell.size() > qinghe::MaxAmountTextBytes) {
+                Inform(tr("第%1行有长度超过%2个字符的单元格，不是金额，没有粘贴。")
+                               .arg(pasted.firstLine + k)
+                               .arg(qinghe::MaxAmountTextBytes));
+                return;
+            }
         }
-        return false;
-    });
+    }
     const bool any = std::any_of(rows.begin(), rows.end(), [](const qinghe::CsvRow &row) {
         return std::any_of(row.begin(), row.end(),
                            [](const std::string &cell) { return !cell.empty(); });
@@ -609,8 +622,7 @@ void TaxYearWindow::OpenFile(const QString &path)
         return;
     }
     const char separator = qinghe::DetectSeparator(file.text, CoreText(m_decimalSeparator));
-    const qinghe::YearFileReading reading
-            = qinghe::ReadYearFile(file.text, separator, LastYear());
+    const qinghe::YearFileReading reading = qinghe::ReadYearFile(file.text, separator, LastYear());
     file.text = std::string();
     const QString name = QFileInfo(path).fileName();
     // Refused whole: what the window held stays as it was.

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QStringList>
@@ -76,17 +77,49 @@ inline std::string ClipboardCoreText()
     return CoreText(QApplication::clipboard()->text());
 }
 
-/// The cells a spreadsheet copied: tab-separated lines. A first line that
-/// holds a text `isCaption` knows is a header and is left out; any other
-/// text stays, to be refused where it lands rather than dropped.
-inline std::vector<qinghe::CsvRow> PastedRows(const std::function<bool(const QString &)> &isCaption)
+/// The cells a spreadsheet copied: tab-separated lines, and the line of
+/// the clipboard the first of them is on (2 when a header was left out).
+struct PastedTable {
+    std::vector<qinghe::CsvRow> rows;
+    std::size_t firstLine = 1;
+};
+
+/// Reads the clipboard's cells. A first line that holds a text `isCaption`
+/// knows is a header and is left out; any other text stays, to be refused
+/// where it lands rather than dropped. A cell is kept to `cellBytes` + 1
+/// bytes and a line to `cells` + 1 cells, so that a cell or a line past
+/// them is known by its size and memory stays bounded.
+inline PastedTable PastedRows(const std::function<bool(const QString &)> &isCaption,
+                              std::size_t cellBytes = std::string::npos,
+                              std::size_t cells = std::string::npos)
 {
-    std::vector<qinghe::CsvRow> rows = qinghe::ParseCsv(ClipboardCoreText(), '\t');
+    PastedTable table;
+    qinghe::CsvReader reader('\t');
+    reader.SetLimits(cellBytes, cells);
+    const std::string text = ClipboardCoreText();
+    reader.Feed(text, table.rows);
+    reader.Finish(table.rows);
+    std::vector<qinghe::CsvRow> &rows = table.rows;
     if (!rows.empty() && qinghe::IsHeaderRow(rows.front())
         && std::any_of(rows.front().begin(), rows.front().end(),
                        [&isCaption](const std::string &cell) {
                            return isCaption(PanelText(cell).trimmed());
-                       }))
+                       })) {
         rows.erase(rows.begin());
-    return rows;
+        table.firstLine = 2;
+    }
+    return table;
+}
+
+/// The lines `lines` (numbers from 1), as a message lists them: "3、7、9"
+/// and, past five, "等12行".
+inline QString LineList(const std::vector<std::size_t> &lines)
+{
+    QStringList numbers;
+    for (std::size_t k = 0; k < lines.size() && k < 5; ++k)
+        numbers << QString::number(lines[k]);
+    QString text = numbers.join(QStringLiteral("、"));
+    if (lines.size() > 5)
+        text += QCoreApplication::translate("Controls", "等%1行").arg(lines.size());
+    return text;
 }

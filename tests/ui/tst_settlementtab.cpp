@@ -64,6 +64,7 @@ private slots:
     void savedAndOpenedWithTheYear();
     void pastesPayments_data();
     void pastesPayments();
+    void aKindChosenMendsARefusedOne();
     void namesForScreenReaders();
     void sameTextsAsTheCommandLine_data();
     void sameTextsAsTheCommandLine();
@@ -444,6 +445,24 @@ void TestSettlementTab::pastesPayments_data()
             << QStringList() << -1 << "abc\n1,000" << QStringList{"0 abc 12", "0 1,000 12"} << "";
     QTest::newRow("nothing to paste") << QStringList{"100"} << 0 << "\n\t\n"
                                       << QStringList{"1 100 12"} << "剪贴板中没有可粘贴的金额。";
+    // Every cell where it belongs: a kind left empty keeps the row's; a text
+    // that is no kind or no month is refused in its own cell, the amount kept.
+    QTest::newRow("an empty kind cell")
+            << QStringList{"100"} << 0 << "\t5000\t3月" << QStringList{"1 5000 3"} << "";
+    QTest::newRow("a kind that is none") << QStringList() << -1 << "特许权\t7000\t1月\n特许权\t8000"
+                                         << QStringList{"特许权 7000 1", "特许权 8000 12"} << "";
+    QTest::newRow("a month that is none") << QStringList() << -1 << "5000\t13月\n稿酬\t600\t0"
+                                          << QStringList{"0 5000 13月", "1 600 0"} << "";
+    const QString refused
+            = "第%1行不是一笔款项（类别、金额、月份，每格不超过100个字符），没有粘贴。";
+    QTest::newRow("a line of four cells, the others pasted")
+            << QStringList() << -1 << "5000\n稿酬\t1\t2月\tx\n6000"
+            << QStringList{"0 5000 12", "0 6000 12"} << refused.arg(2);
+    QTest::newRow("a 10 MB cell") << QStringList() << -1 << "5000\n" + QString(10 << 20, u'9')
+                                  << QStringList{"0 5000 12"} << refused.arg(2);
+    QTest::newRow("more than the list holds")
+            << QStringList{"100"} << -1 << QStringLiteral("1\n").repeated(10000)
+            << QStringList{"1 100 12"} << "劳务报酬、稿酬、特许权使用费最多10000笔，没有粘贴。";
 }
 
 void TestSettlementTab::pastesPayments()
@@ -467,9 +486,11 @@ void TestSettlementTab::pastesPayments()
     QStringList rows;
     for (const qinghe::SettlementPayment &payment : window->Settlement()->Input().payments)
         rows << QStringLiteral("%1 %2 %3")
-                        .arg(int(payment.kind))
+                        .arg(payment.kindText.empty() ? QString::number(int(payment.kind))
+                                                      : QString::fromStdString(payment.kindText))
                         .arg(QString::fromStdString(payment.amount))
-                        .arg(payment.month);
+                        .arg(payment.monthText.empty() ? QString::number(payment.month)
+                                                       : QString::fromStdString(payment.monthText));
     QCOMPARE(rows, after);
     if (!info.isEmpty())
         QCOMPARE(shown("TxtSettleInfo"), info);
@@ -479,8 +500,34 @@ void TestSettlementTab::pastesPayments()
         const qinghe::PaymentResult &payment = result.payments[std::size_t(row)];
         QCOMPARE(cellText(row, PaymentsModel::Tax),
                  payment.computed ? QString::fromStdString(payment.tax) : QString());
-        QCOMPARE(cellRed(row, PaymentsModel::Amount), !payment.computed);
+        // Red where it was refused: the kind or the month that is none, else the amount.
+        const qinghe::SettlementPayment &typed
+                = window->Settlement()->Input().payments[std::size_t(row)];
+        const int at = !typed.kindText.empty() ? PaymentsModel::Kind
+                : !typed.monthText.empty()     ? PaymentsModel::Month
+                                               : PaymentsModel::Amount;
+        QCOMPARE(cellRed(row, at), !payment.computed);
+        if (at != PaymentsModel::Amount)
+            QVERIFY(!cellRed(row, PaymentsModel::Amount));
     }
+}
+
+void TestSettlementTab::aKindChosenMendsARefusedOne()
+{
+    fillYear(2024, {"15000", "2000"});
+    QApplication::clipboard()->setText(QStringLiteral("特许权\t7000\t13月"));
+    payments()->setFocus();
+    QTest::keySequence(payments(), QKeySequence::Paste);
+    QVERIFY(cellRed(0, PaymentsModel::Kind) && cellRed(0, PaymentsModel::Month));
+    QCOMPARE(cell(0, PaymentsModel::Kind).data(Qt::ToolTipRole).toString(),
+             QStringLiteral("“特许权”不是劳务报酬、稿酬或特许权使用费，请选择类别"));
+    QVERIFY(!window->Settlement()->Result().computed);
+    choose(0, PaymentsModel::Kind, 2);
+    choose(0, PaymentsModel::Month, 0);
+    QVERIFY(!cellRed(0, PaymentsModel::Kind) && !cellRed(0, PaymentsModel::Month));
+    QCOMPARE(cellText(0, PaymentsModel::Kind), QStringLiteral("特许权使用费"));
+    QCOMPARE(cellText(0, PaymentsModel::Tax), QStringLiteral("1120.00")); // 7000 × 80% × 20%
+    QVERIFY(window->Settlement()->Result().computed);
 }
 
 void TestSettlementTab::namesForScreenReaders()

@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDate>
+#include <QDir>
 #include <QGlyphRun>
 #include <QGroupBox>
 #include <QJsonArray>
@@ -30,6 +31,8 @@
 #include <QTemporaryDir>
 #include <QTextLayout>
 #include <QTimer>
+
+#include <sys/stat.h>
 
 #include <cmath>
 #include <functional>
@@ -82,12 +85,15 @@ private slots:
     void fillDownTheCellsSelected();
     void pasteAColumnFromASpreadsheet();
     void pasteOneAmountIntoEveryCellSelected();
+    void pasteRefusesACellLongerThanAnyAmount();
     void deleteEmptiesTheCellsSelected();
     void bonusBothWays_data();
     void bonusBothWays();
     void helperFillsTheMonthlyColumn();
     void workingOfTheMonthSelected();
     void saveAndOpenAgain();
+    void hostileYearFiles_data();
+    void hostileYearFiles();
     void oddTextsInEveryCell_data();
     void oddTextsInEveryCell();
     void hugeAmountsStayFinite();
@@ -368,6 +374,21 @@ void TestTaxYearWindow::pasteOneAmountIntoEveryCellSelected()
     showsTheCoresYear();
 }
 
+void TestTaxYearWindow::pasteRefusesACellLongerThanAnyAmount()
+{
+    // A 10 MB cell pasted: refused at once, with its line, and nothing written.
+    chooseYear(2024);
+    window->Model()->Fill(Column::Wage, 0, 11, QStringLiteral("12000"));
+    const auto before = window->Model()->TableTexts();
+    QApplication::clipboard()->setText(QStringLiteral("5000\n") + QString(10 << 20, u'9'));
+    grid()->setFocus();
+    grid()->setCurrentIndex(model()->index(0, Column::Wage));
+    Click(window.get(), "BtnPaste");
+    QCOMPARE(Label(window.get(), "TxtInfo")->text(),
+             QStringLiteral("第2行有长度超过100个字符的单元格，不是金额，没有粘贴。"));
+    QCOMPARE(window->Model()->TableTexts(), before);
+}
+
 void TestTaxYearWindow::deleteEmptiesTheCellsSelected()
 {
     chooseYear(2024);
@@ -534,6 +555,74 @@ void TestTaxYearWindow::saveAndOpenAgain()
     QCOMPARE(Label(window.get(), "TxtInfo")->text(),
              QString::fromStdString(window->Model()->Result().message));
     showsTheCoresYear();
+}
+
+void TestTaxYearWindow::hostileYearFiles_data()
+{
+    // Files made here, opened through the window's button: refused whole,
+    // with why, the window as it was; or read, and what was not taken said.
+    QTest::addColumn<QByteArray>("bytes"); // "FIFO" and "FOLDER" for those
+    QTest::addColumn<QString>("info");
+    QTest::addColumn<bool>("taken");
+    const QString refused = QStringLiteral("文件“year.csv”未打开：%1。");
+    QTest::newRow("13月") << QByteArray("年度,2024\n13月,5000\n")
+                          << refused.arg("第2行“13月”不是1至12月中的一个月") << false;
+    QTest::newRow("an unknown column") << QByteArray("年度,2024\n月份,备注,税前工资\n1月,x,5000\n")
+                                       << refused.arg("第2行“备注”不是全年工资表的一列") << false;
+    QTest::newRow("a year outside the window's")
+            << QByteArray("年度,1900\n1月,5000\n")
+            << refused.arg(QStringLiteral("第1行年度1900不在2006至%1年之间")
+                                   .arg(TaxYearWindow::LastYear()))
+            << false;
+    QTest::newRow("a 10 MB cell") << "年度,2024\n1月," + QByteArray(10 << 20, '5') + "\n"
+                                  << refused.arg("第2行“税前工资”长度超过100个字符，不是金额")
+                                  << false;
+    const QString notText = QStringLiteral(
+            "文件“year.csv”不是有效的 UTF-8、UTF-16 或 GB18030 编码的文本，无法读取。");
+    QTest::newRow("UTF-16 with an odd byte at the end") << QByteArray("\xFF\xFE"
+                                                                      "1\x00,\x00",
+                                                                      6)
+                    + "2" << notText << false;
+    QTest::newRow("UTF-16 with a lone surrogate")
+            << QByteArray("\xFF\xFE\x00\xD8,\x00", 6) << notText << false;
+    QTest::newRow("a FIFO") << QByteArray("FIFO")
+                            << QStringLiteral("“year.csv”不是普通文件，无法打开。") << false;
+    QTest::newRow("a folder") << QByteArray("FOLDER")
+                              << QStringLiteral("“year.csv”不是普通文件，无法打开。") << false;
+    QTest::newRow("a settlement before 2019: read, and said")
+            << QByteArray("年度,2015\n1月,8000\n劳务报酬,5000\n")
+            << QStringLiteral("文件“year.csv”已打开，但2019年度之前不办理年度汇算，"
+                              "自第3行起的汇算各行未读取。")
+            << true;
+}
+
+void TestTaxYearWindow::hostileYearFiles()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, info);
+    QFETCH(bool, taken);
+    chooseYear(2023);
+    window->Model()->Fill(Column::Wage, 0, 11, QStringLiteral("12000"));
+    Type(window.get(), "EditBonus", QStringLiteral("30000"));
+    const auto before = window->Model()->TableTexts();
+    const QString path = folder.filePath(QStringLiteral("year.csv"));
+    if (bytes == "FIFO")
+        QVERIFY(mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    else if (bytes == "FOLDER")
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("year.csv")));
+    else
+        QVERIFY(WriteBytes(path, bytes));
+    window->OpenFile(path);
+    QCOMPARE(Label(window.get(), "TxtInfo")->text(), info);
+    if (!taken) {
+        QCOMPARE(window->Model()->Input().year, 2023);
+        QCOMPARE(window->Model()->TableTexts(), before);
+        QCOMPARE(Text(window.get(), "EditBonus"), QStringLiteral("30000"));
+    } else {
+        QCOMPARE(window->Model()->Input().year, 2015);
+    }
+    QFile::remove(path);
+    QDir(folder.path()).rmdir(QStringLiteral("year.csv"));
 }
 
 void TestTaxYearWindow::oddTextsInEveryCell_data()

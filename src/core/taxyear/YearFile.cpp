@@ -230,10 +230,15 @@ std::vector<CsvRow> YearFileRows(const TaxYearInput &input, const TaxYearResult 
                     settlement.donation, std::string(PensionKey), settlement.pension,
                     std::string(SettleMethodKey),
                     std::string(BonusTreatmentCaption(settlement.treatment))});
+    // A kind or a month refused is written as it came: nothing is lost,
+    // and the file, opened, says where it is.
     for (const SettlementPayment &payment : settlement.payments)
-        rows.push_back({std::string(PaymentKindCaption(payment.kind)), payment.amount,
-                        std::string(PaymentMonthKey),
-                        MonthText(std::clamp(payment.month, 1, YearMonths))});
+        rows.push_back({payment.kindText.empty() ? std::string(PaymentKindCaption(payment.kind))
+                                                 : payment.kindText,
+                        payment.amount, std::string(PaymentMonthKey),
+                        payment.monthText.empty()
+                                ? MonthText(std::clamp(payment.month, 1, YearMonths))
+                                : payment.monthText});
     return rows;
 }
 
