@@ -168,21 +168,31 @@ void CsvReader::EndField()
 
 void CsvReader::EndRow(std::vector<CsvRow> &rows)
 {
+    if (m_rowLines && m_row.empty() && !m_fieldStarted && m_field.empty()) {
+        m_rowLine = m_line + 1; // a blank line: no row
+        return;
+    }
     EndField();
     rows.push_back(std::move(m_row));
     m_row.clear();
+    if (m_rowLines)
+        m_rowLines->push_back(m_rowLine);
+    m_rowLine = m_line + 1;
 }
 
 void CsvReader::TakeLineBreak(char c, std::vector<CsvRow> &rows)
 {
-    m_breaks += c;
     // CR LF, LF CR and CR CR LF are one line break each; CR CR may still
     // become CR CR LF. Anything else ends a line break at its first character.
-    if (m_breaks == "\r\n" || m_breaks == "\n\r" || m_breaks == "\r\r\n") {
-        m_breaks.clear();
+    m_breaks[m_breakCount++] = c;
+    const std::string_view held(m_breaks, m_breakCount);
+    if (held == "\r\n" || held == "\n\r" || held == "\r\r\n") {
+        m_breakCount = 0;
         EndLine(rows);
-    } else if (m_breaks.size() > 1 && m_breaks != "\r\r") {
-        m_breaks.erase(0, 1);
+    } else if (m_breakCount > 1 && held != "\r\r") {
+        m_breaks[0] = m_breaks[1];
+        m_breaks[1] = m_breaks[2];
+        --m_breakCount;
         EndLine(rows);
     }
 }
@@ -190,9 +200,9 @@ void CsvReader::TakeLineBreak(char c, std::vector<CsvRow> &rows)
 void CsvReader::EndLineBreaks(std::vector<CsvRow> &rows)
 {
     // What is left of a run of line breaks: each character is one.
-    for (std::size_t k = 0; k < m_breaks.size(); ++k)
+    for (std::size_t k = 0; k < m_breakCount; ++k)
         EndLine(rows);
-    m_breaks.clear();
+    m_breakCount = 0;
 }
 
 void CsvReader::EndLine(std::vector<CsvRow> &rows)
@@ -221,7 +231,7 @@ void CsvReader::Take(std::string_view text, std::vector<CsvRow> &rows)
                 TakeLineBreak(c, rows);
                 continue;
             }
-        } else if (!m_breaks.empty()) {
+        } else if (m_breakCount > 0) {
             EndLineBreaks(rows);
         }
         if (m_quotePending) {
@@ -284,7 +294,7 @@ void CsvReader::Finish(std::vector<CsvRow> &rows)
         m_sinceQuote.clear();
         Take(rest, rows);
     }
-    if (!m_breaks.empty()) {
+    if (m_breakCount > 0) {
         // The text ended with line breaks: its last row ends with them.
         EndLineBreaks(rows);
         return;

@@ -68,6 +68,11 @@ public:
         m_maxFields = fields;
     }
 
+    /// Gives no row for a blank line (nothing on it, not even a separator),
+    /// and for each row given appends the line (from 1) it begins on to
+    /// `rowLines`: a text of many blank lines costs no rows.
+    void SkipBlankLines(std::vector<std::size_t> *rowLines) { m_rowLines = rowLines; }
+
     /// Reads the next piece of the text, adding the rows it completes to `rows`.
     void Feed(std::string_view text, std::vector<CsvRow> &rows);
     /// The end of the text: adds its last row unless the text ended with a line break.
@@ -89,6 +94,8 @@ private:
     char m_separator;
     std::size_t m_maxField = std::string::npos;
     std::size_t m_maxFields = std::string::npos;
+    std::vector<std::size_t> *m_rowLines = nullptr;
+    std::size_t m_rowLine = 1; // the line the row being read began on
     CsvRow m_row;
     std::string m_field;
     bool m_quoted = false;       // inside a quoted part of the field
@@ -96,7 +103,8 @@ private:
     bool m_quotePending = false; // a quote inside quotes: doubled, or the closing one
     bool m_plainQuotes = false;  // after a quote never closed: quotes are characters
     // The CR and LF characters read that may still be one line break with the next.
-    std::string m_breaks;
+    char m_breaks[3] = {};
+    std::size_t m_breakCount = 0;
     std::size_t m_line = 1;      // the line being read, from 1
     std::size_t m_quoteLine = 0; // where the open quoted part began
     bool m_quotedReturn = false; // the last character inside quotes was a CR

@@ -84,8 +84,8 @@ const std::vector<IncomeListRow> &IncomeList();
 inline constexpr std::string_view IncomeListSeparator = "----------------------------------";
 
 /// The monthly thresholds a wage calculation offers, the first being the default.
-inline constexpr double WageThresholds[] = {WageLawOn(PanelsLawDay).residentDeduction,
-                                            WageLawOn(PanelsLawDay).foreignDeduction};
+inline constexpr double WageThresholds[]
+        = {WageLawOn(PanelsLawDay).residentDeduction, WageLawOn(PanelsLawDay).foreignDeduction};
 
 /// Months in a tax year: what a contract's months of operation go up to.
 inline constexpr int MonthsPerYear = 12;

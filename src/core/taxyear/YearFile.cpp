@@ -305,8 +305,8 @@ class YearFileReader
 public:
     explicit YearFileReader(int lastYear) : m_lastYear(lastYear) { }
 
-    // False once the file is refused.
-    bool Take(const CsvRow &row);
+    // The row that begins on `line`; false once the file is refused.
+    bool Take(const CsvRow &row, std::size_t line);
     YearFileReading Finish();
 
 private:
@@ -528,9 +528,9 @@ bool YearFileReader::TakePayment(const CsvRow &row, PaymentKind kind)
     return true;
 }
 
-bool YearFileReader::Take(const CsvRow &row)
+bool YearFileReader::Take(const CsvRow &row, std::size_t line)
 {
-    ++m_line;
+    m_line = line;
     if (IsBlank(row))
         return true;
     if (row.size() > MaxCellsInRow)
@@ -599,14 +599,15 @@ YearFileReading ReadYearFile(std::string_view text, char separator, int lastYear
     YearFileReader reader(lastYear);
     CsvReader csv(separator);
     csv.SetLimits(MaxAmountTextBytes, MaxCellsInRow);
+    std::vector<std::size_t> lines; // blank lines are only counted
+    csv.SkipBlankLines(&lines);
     std::vector<CsvRow> rows;
     bool going = true;
     const auto take = [&] {
-        for (const CsvRow &row : rows) {
-            if (going)
-                going = reader.Take(row);
-        }
+        for (std::size_t k = 0; k < rows.size() && going; ++k)
+            going = reader.Take(rows[k], lines[k]);
         rows.clear();
+        lines.clear();
     };
     constexpr std::size_t Piece = 64 * 1024;
     for (std::size_t at = 0; at < text.size() && going; at += Piece) {
