@@ -4,6 +4,9 @@
 
 #include <QString>
 
+#include <cerrno>
+#include <cstring>
+
 namespace expected {
 
 // Refusals of an amount.
@@ -22,6 +25,20 @@ inline const QString ReverseNotPositive = QStringLiteral("应纳税额应大于0
 // Notices that come with results.
 inline const QString UntaxedNotice = QStringLiteral("收入金额小于800元，无需纳税。");
 inline const QString NoTaxDue = QStringLiteral("无需纳税。");
+
+// A file a window could not save, and why: the system's reason (as
+// SystemReason gives it for an errno value) or the window's own.
+inline QString CannotSave(const QString &name, const QString &reason)
+{
+    return QStringLiteral("无法保存文件“%1”：%2").arg(name, reason);
+}
+inline QString SystemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+inline const QString MadeNotWhole = QStringLiteral("生成的文件不完整。");
+inline const QString IsAFolder = QStringLiteral("这是一个文件夹。");
+inline const QString NotARegularFile = QStringLiteral("这不是普通文件，而是设备、管道等特殊文件。");
 
 // The title of the box that warns of a bonus in a blind zone.
 inline const QString BlindZoneCaption = QStringLiteral("注意");

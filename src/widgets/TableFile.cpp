@@ -2,6 +2,8 @@
 
 #include "widgets/TextAndFont.h"
 
+#include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -108,6 +110,37 @@ TableText ReadTableText(const QString &path)
     return result;
 }
 
+namespace {
+
+// Writes all of `bytes`, going on after a write that wrote part of them: the
+// system says why only when a write writes nothing.
+bool WriteAll(QIODevice &file, QByteArrayView bytes)
+{
+    while (!bytes.isEmpty()) {
+        const qint64 written = file.write(bytes.data(), bytes.size());
+        if (written <= 0)
+            return false;
+        bytes = bytes.sliced(written);
+    }
+    return true;
+}
+
+// Why the file at `path` may not be replaced by a save; empty when it is a
+// regular file or there is none. QSaveFile would write a new file beside a
+// device and rename it over the device's node. QFileInfo follows a symbolic
+// link, as QSaveFile does.
+QString WhyNotReplaceable(const QString &path)
+{
+    const QFileInfo target(path);
+    if (!target.exists() || target.isFile())
+        return QString();
+    if (target.isDir())
+        return QCoreApplication::translate("TableFile", "这是一个文件夹。");
+    return QCoreApplication::translate("TableFile", "这不是普通文件，而是设备、管道等特殊文件。");
+}
+
+} // namespace
+
 TableFileResult ReadTableFile(const QString &path, const QString &decimalSeparator)
 {
     TableFileResult result;
@@ -151,38 +184,59 @@ QString WriteTableFile(const QString &path, const std::vector<qinghe::CsvRow> &r
 
 QString WriteCsvFile(const QString &path, const std::string &csv)
 {
-    QSaveFile file(path);
-    const auto bom = static_cast<qint64>(qinghe::Utf8Bom.size());
-    if (!file.open(QIODevice::WriteOnly) || file.write(qinghe::Utf8Bom.data(), bom) != bom
-        || file.write(csv.data(), static_cast<qint64>(csv.size()))
-                != static_cast<qint64>(csv.size())
-        || !file.commit())
-        return CannotSaveMessage(path);
-    return QString();
+    QByteArray bytes(qinghe::Utf8Bom.data(), static_cast<qsizetype>(qinghe::Utf8Bom.size()));
+    bytes.append(csv.data(), static_cast<qsizetype>(csv.size()));
+    QBuffer source(&bytes);
+    source.open(QIODevice::ReadOnly);
+    return SaveFileWhole(path, source);
 }
 
 QString WriteFileThrough(const QString &path,
                          const std::function<bool(const QString &temporaryPath)> &write)
 {
+    if (const QString reason = WhyNotReplaceable(path); !reason.isEmpty())
+        return CannotSaveMessage(path, reason);
     // Made aside first, so that a failure leaves the old file whole.
     QTemporaryFile made(QDir::tempPath() + QStringLiteral("/qinghe-XXXXXX"));
     if (!made.open())
-        return CannotSaveMessage(path);
+        return CannotSaveMessage(path, made.errorString());
     made.close();
-    if (!write(made.fileName()) || !made.open())
-        return CannotSaveMessage(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return CannotSaveMessage(path);
-    while (!made.atEnd()) {
-        const QByteArray piece = made.read(qint64{1} << 20);
-        if (made.error() != QFileDevice::NoError || file.write(piece) != piece.size())
-            return CannotSaveMessage(path);
-    }
-    return file.commit() ? QString() : CannotSaveMessage(path);
+    if (!write(made.fileName()))
+        return CannotSaveMessage(path,
+                                 QCoreApplication::translate("TableFile", "生成的文件不完整。"));
+    if (!made.open())
+        return CannotSaveMessage(path, made.errorString());
+    return SaveFileWhole(path, made);
 }
 
-QString CannotSaveMessage(const QString &path)
+QString SaveFileWhole(const QString &path, QIODevice &source)
 {
-    return QStringLiteral("无法保存文件“%1”。").arg(FileName(path));
+    if (const QString reason = WhyNotReplaceable(path); !reason.isEmpty())
+        return CannotSaveMessage(path, reason);
+    QSaveFile file(path);
+    // Unbuffered, every write reaches the system when it is made and a
+    // failing one says why. A buffered write can fail only when the buffer
+    // is flushed by commit(), which does not see that failure and puts the
+    // file cut short in place of the old one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return CannotSaveMessage(path, file.errorString());
+    while (!source.atEnd()) {
+        const QByteArray piece = source.read(qint64{1} << 20);
+        if (piece.isEmpty())
+            return CannotSaveMessage(path, source.errorString());
+        if (!WriteAll(file, piece))
+            return CannotSaveMessage(path, file.errorString());
+    }
+    // Nothing should be left in a buffer; should anything be, its failure counts too.
+    if (!file.flush() || file.error() != QFileDevice::NoError)
+        return CannotSaveMessage(path, file.errorString());
+    if (!file.commit())
+        return CannotSaveMessage(path, file.errorString());
+    return QString();
+}
+
+QString CannotSaveMessage(const QString &path, const QString &reason)
+{
+    return QCoreApplication::translate("TableFile", "无法保存文件“%1”：%2")
+            .arg(FileName(path), reason);
 }

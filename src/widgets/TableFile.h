@@ -2,11 +2,14 @@
 // Reading and writing table files for the batch window. The encoding and the
 // separator are decided by CsvText; this adds the file itself and the codecs
 // that standard C++ lacks (GB18030 and UTF-16 through Qt's converters).
+// Every file a window saves, a table or a PDF, is saved whole here.
 
 #include "core/batch/BatchRules.h"
 #include "core/batch/CsvText.h"
 
 #include <QString>
+
+class QIODevice;
 
 #include <functional>
 #include <string>
@@ -48,21 +51,30 @@ BatchFileResult ReadBatchFile(const QString &path, const QString &decimalSeparat
 char SavedSeparator(const QString &decimalSeparator);
 
 /// Writes `rows` to `path` as CSV in UTF-8 with a byte-order mark, separated
-/// by `separator`, lines ended by CR LF. Either the whole file is written or
-/// the file is left as it was; gives an empty text or a message.
+/// by `separator`, lines ended by CR LF, as WriteCsvFile does.
 QString WriteTableFile(const QString &path, const std::vector<qinghe::CsvRow> &rows,
                        char separator = ',');
 
 /// Writes `csv` (CSV text) to `path` in UTF-8 with a byte-order mark, as
-/// WriteTableFile does.
+/// SaveFileWhole does: either the whole file is saved or any file at `path`
+/// is left as it was. Gives an empty text or the window's message.
 QString WriteCsvFile(const QString &path, const std::string &csv);
 
 /// Makes the file at `path` with `write`, which writes a whole file at the
-/// path it is given (a temporary one) and says whether it succeeded; only
-/// then is the file put at `path`, in one step. Otherwise, any file at `path`
-/// is left as it was. Gives an empty text or a message.
+/// path it is given (a temporary one) and says whether it succeeded and the
+/// file is whole; only then is it saved at `path` by SaveFileWhole. A target
+/// that may not be replaced is refused before anything is made. Gives an
+/// empty text or the window's message.
 QString WriteFileThrough(const QString &path,
                          const std::function<bool(const QString &temporaryPath)> &write);
 
-/// What the window says of a file at `path` that could not be saved.
-QString CannotSaveMessage(const QString &path);
+/// The one way every window saves a file: the bytes of `source`, read to its
+/// end, are written beside `path` with every write checked and then put at
+/// `path` in one step. A failure leaves any file at `path` exactly as it was
+/// and gives the window's message with the system's reason. Only a regular
+/// file, or none, is replaced: a folder, a device (/dev/full), a pipe... is
+/// refused, a symbolic link followed as the save follows it. Empty when saved.
+QString SaveFileWhole(const QString &path, QIODevice &source);
+
+/// What the window says of a file at `path` that could not be saved, and why.
+QString CannotSaveMessage(const QString &path, const QString &reason);

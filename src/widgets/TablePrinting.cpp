@@ -4,6 +4,8 @@
 #include "widgets/TableFile.h"
 #include "widgets/TextAndFont.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrintDialog>
@@ -104,6 +106,42 @@ bool PrintTable(QPrinter *printer, const QString &title, const std::vector<qingh
     return painter.end();
 }
 
+namespace {
+
+// Prints with `print` on `printer` into the file at `made`: true when the
+// printer ended well and the file is whole. The PDF writer does not report a
+// write that failed, so a PDF cut short shows only by its missing trailer,
+// the last line written.
+bool PrintInto(QPrinter *printer, const QString &made, const std::function<bool(QPrinter *)> &print)
+{
+    printer->setOutputFileName(made);
+    if (!print(printer))
+        return false;
+    if (printer->outputFormat() != QPrinter::PdfFormat)
+        return true;
+    QFile file(made);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    constexpr qint64 tail = 64;
+    if (file.size() > tail && !file.seek(file.size() - tail))
+        return false;
+    return file.read(tail).trimmed().endsWith("%%EOF");
+}
+
+} // namespace
+
+QString PrintOn(QPrinter *printer, const std::function<bool(QPrinter *)> &print)
+{
+    const QString target = printer->outputFileName();
+    if (target.isEmpty())
+        return print(printer) ? QString()
+                              : QCoreApplication::translate("TablePrinting", "无法打印。");
+    QString message = WriteFileThrough(
+            target, [&](const QString &made) { return PrintInto(printer, made, print); });
+    printer->setOutputFileName(target);
+    return message;
+}
+
 std::optional<QString> PrintThroughDialog(QWidget *parent, QPageLayout::Orientation orientation,
                                           const std::function<bool(QPrinter *)> &print)
 {
@@ -112,7 +150,7 @@ std::optional<QString> PrintThroughDialog(QWidget *parent, QPageLayout::Orientat
     QPrintDialog dialog(&printer, parent);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return print(&printer) ? QString() : QStringLiteral("无法打印。");
+    return PrintOn(&printer, print);
 }
 
 std::optional<QString> PdfThroughDialog(QWidget *parent, QString &lastFolder,
@@ -125,11 +163,9 @@ std::optional<QString> PdfThroughDialog(QWidget *parent, QString &lastFolder,
                                     suggestedName);
     if (path.isEmpty())
         return std::nullopt;
-    return WriteFileThrough(path, [&](const QString &made) {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(made);
-        printer.setPageOrientation(orientation);
-        return print(&printer);
-    });
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageOrientation(orientation);
+    return WriteFileThrough(path,
+                            [&](const QString &made) { return PrintInto(&printer, made, print); });
 }

@@ -23,16 +23,23 @@ class QWidget;
 bool PrintTable(QPrinter *printer, const QString &title, const std::vector<qinghe::CsvRow> &table,
                 const std::function<void(int page, int pages)> &pageDone);
 
-/// Asks for a printer in the print dialog and prints on it with `print`:
-/// nothing when the dialog was cancelled, else the window's message (empty
-/// when printed, "无法打印。" when `print` failed).
+/// Prints with `print` on `printer` as the print dialog left it, and gives
+/// the window's message (empty when printed). When the dialog chose to print
+/// to a file (an output file name), the file is made aside, checked whole and
+/// saved whole by SaveFileWhole, as PdfThroughDialog saves it; otherwise
+/// "无法打印。" when `print` failed.
+QString PrintOn(QPrinter *printer, const std::function<bool(QPrinter *)> &print);
+
+/// Asks for a printer in the print dialog and prints on it with `print`
+/// through PrintOn: nothing when the dialog was cancelled, else PrintOn's
+/// message.
 std::optional<QString> PrintThroughDialog(QWidget *parent, QPageLayout::Orientation orientation,
                                           const std::function<bool(QPrinter *)> &print);
 
 /// Asks for a PDF file (suggesting `suggestedName` in `lastFolder`) and makes
-/// it with `print`, aside first and put in place only when whole, so a failure
-/// keeps the old file: nothing when no file was chosen, else the window's
-/// message (empty when written).
+/// it with `print`, aside first, checked whole and saved whole by
+/// SaveFileWhole, so a failure keeps the old file: nothing when no file was
+/// chosen, else the window's message (empty when written).
 std::optional<QString> PdfThroughDialog(QWidget *parent, QString &lastFolder,
                                         const QString &suggestedName,
                                         QPageLayout::Orientation orientation,

@@ -157,7 +157,7 @@ inline void AnswerFileDialog(QObject *context, const QString &path, bool *answer
             return;
         }
         dialog->selectFile(path);
-        static_cast<QDialog *>(dialog)->accept(); // QFileDialog checks the name first
+        dialog->accept(); // as its OK button does
         if (answered)
             *answered = true;
     });

@@ -279,7 +279,8 @@ void TestBatchWindow::saveAndOpenAgain()
 
     // A file that cannot be written says so, and nothing is left behind.
     const QString nowhere = folder.filePath(QStringLiteral("没有的文件夹/工资表.csv"));
-    QCOMPARE(WriteTableFile(nowhere, {{"5000"}}), QStringLiteral("无法保存文件“工资表.csv”。"));
+    QCOMPARE(WriteTableFile(nowhere, {{"5000"}}),
+             CannotSave(QStringLiteral("工资表.csv"), SystemReason(ENOENT)));
     QVERIFY(!QFile::exists(nowhere));
 }
 

@@ -5,6 +5,7 @@
 // disappears, and a table saved by the window reads back the same.
 
 #include "../cli/CliRun.h"
+#include "ExpectedTexts.h"
 #include "PanelFixture.h"
 #include "batch/BatchModel.h"
 #include "batch/UFrmBatch.h"
@@ -267,7 +268,7 @@ void TestHostileTables::failedPdfLeavesTheOldFile()
     // The making fails after writing part of a file: the old one stays whole.
     const QString message = WriteFileThrough(
             path, [](const QString &made) { return WriteBytes(made, "%PDF half") && false; });
-    QCOMPARE(message, QStringLiteral("无法保存文件“表.pdf”。"));
+    QCOMPARE(message, expected::CannotSave(QStringLiteral("表.pdf"), expected::MadeNotWhole));
     QCOMPARE(ReadBytes(path), QByteArray("%PDF old"));
     QVERIFY(WriteFileThrough(path, [](const QString &made) {
                 return WriteBytes(made, "%PDF new");
