@@ -42,12 +42,12 @@
 
 namespace {
 
-// The captions of the lines of a file around the table.
-const QString FirstJobKey = QStringLiteral("本年首次取得工资");
-const QString LowIncomeKey = QStringLiteral("上年在本单位全年任职且收入不超过6万元");
-const QString BonusKey = QStringLiteral("年终奖金");
-const QString BonusMonthKey = QStringLiteral("发放月份");
-const QString BonusMethodKey = QStringLiteral("计税方式");
+// The captions of the year's choices and bonus, as its file writes them.
+const QString FirstJobKey = PanelText(qinghe::FirstJobCaption);
+const QString LowIncomeKey = PanelText(qinghe::LowIncomeCaption());
+const QString BonusKey = PanelText(qinghe::BonusCaption);
+const QString BonusMonthKey = PanelText(qinghe::BonusMonthCaption);
+const QString BonusMethodKey = PanelText(qinghe::BonusMethodCaption);
 
 const QStringList KindTexts{
         PanelText(qinghe::ThresholdKindCaption(qinghe::ThresholdKind::Resident)),

@@ -157,7 +157,7 @@ inline void AnswerFileDialog(QObject *context, const QString &path, bool *answer
             return;
         }
         dialog->selectFile(path);
-        dialog->accept(); // as its OK button does
+        static_cast<QDialog *>(dialog)->accept(); // as its OK button does
         if (answered)
             *answered = true;
     });

@@ -3,6 +3,7 @@
 #include "core/law/CentsMath.h"
 #include "core/rules/PanelMessages.h"
 #include "core/taxyear/WorkingText.h"
+#include "core/taxyear/YearFile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -284,7 +285,8 @@ std::string CumulativeWorking(const YearMonthFigures &f, Cents bonusIncluded, bo
         w.Add("（含年终奖 ").Amount(bonusIncluded).Add("）");
     w.Add(" − ").Named("累计减除费用", f.deduction);
     if (lowIncome)
-        w.Add("（上年收入不超过6万元，自1月起按6万元）");
+        w.Add("（上年收入不超过" + YuanInWords(LowIncomeDeduction) + "，自1月起按"
+              + YuanInWords(LowIncomeDeduction) + "）");
     else if (fromJanuary)
         w.Add("（本年首次取得工资，自1月起计算）");
     w.Add(" − ")

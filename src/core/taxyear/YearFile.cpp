@@ -17,11 +17,11 @@ constexpr std::string_view TotalsCaption = "合计";
 // The keys of the year's file, each followed by its value.
 constexpr std::string_view YearKey = "年度";
 constexpr std::string_view KindKey = "减除费用";
-constexpr std::string_view FirstJobKey = "本年首次取得工资";
-constexpr std::string_view LowIncomeKey = "上年在本单位全年任职且收入不超过6万元";
-constexpr std::string_view BonusKey = "年终奖金";
-constexpr std::string_view BonusMonthKey = "发放月份";
-constexpr std::string_view BonusMethodKey = "计税方式";
+constexpr std::string_view FirstJobKey = FirstJobCaption;
+const std::string LowIncomeKey = LowIncomeCaption();
+constexpr std::string_view BonusKey = BonusCaption;
+constexpr std::string_view BonusMonthKey = BonusMonthCaption;
+constexpr std::string_view BonusMethodKey = BonusMethodCaption;
 constexpr std::string_view BonusTaxKey = "应纳税额";
 constexpr std::string_view IllnessKey = "大病医疗";
 constexpr std::string_view DonationKey = "公益慈善捐赠";
@@ -77,6 +77,19 @@ std::optional<PaymentKind> PaymentKindOf(std::string_view caption)
 }
 
 } // namespace
+
+std::string YuanInWords(double amount)
+{
+    const Cents cents = LawCents(amount);
+    if (cents % 1000000 == 0)
+        return std::to_string(cents / 1000000) + "万元";
+    return FormatGeneral(amount) + "元";
+}
+
+std::string LowIncomeCaption()
+{
+    return "上年在本单位全年任职且收入不超过" + YuanInWords(LowIncomeDeduction);
+}
 
 bool YearColumnShown(int year, YearColumn column)
 {

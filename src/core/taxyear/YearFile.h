@@ -65,6 +65,18 @@ std::vector<CsvRow> YearTableTexts(const TaxYearInput &input, const TaxYearResul
 
 // ---- The year's file ----
 
+/// The captions the year's choices and bonus are shown under in the window
+/// and saved under in its file.
+inline constexpr std::string_view FirstJobCaption = "本年首次取得工资";
+inline constexpr std::string_view BonusCaption = "年终奖金";
+inline constexpr std::string_view BonusMonthCaption = "发放月份";
+inline constexpr std::string_view BonusMethodCaption = "计税方式";
+/// "上年在本单位全年任职且收入不超过6万元": the 60000 rule, its amount the law's.
+std::string LowIncomeCaption();
+
+/// An amount of the law as a caption writes it: "6万元", or "2500元".
+std::string YuanInWords(double amount);
+
 /// The caption of a deduction kind in the year's choice ("居民个人").
 std::string_view ThresholdKindCaption(ThresholdKind kind);
 
