@@ -4,8 +4,8 @@
 # and static checks (scripts/lint.sh), its .deb package and desktop files, each
 # fuzzer for a bounded time (FUZZ_SECONDS, 30 by default), the suite under
 # AddressSanitizer and UndefinedBehaviorSanitizer, a short smoke run of the
-# benchmarks (no pass/fail figures), and last the suite on the program as it
-# ships.
+# benchmarks (no pass/fail figures), and last the whole suite on the program as
+# it ships, with the builds of the project another way (build/full-suite).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -17,4 +17,4 @@ bash scripts/package-check.sh build
 bash scripts/fuzz.sh
 bash scripts/sanitize.sh
 QT_QPA_PLATFORM=offscreen build/bench/qinghe_bench --benchmark_min_time=0.01 --benchmark_filter='FormatAmount|ParseAmount|Rule/Salary$|MainWindow|/0/'
-QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure --parallel 2
+QT_QPA_PLATFORM=offscreen ctest --test-dir build/full-suite --output-on-failure --parallel 2
