@@ -7,8 +7,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${FUZZ_SECONDS:-30}"
 flags="-O1 -g -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=all -fsanitize=fuzzer-no-link"
+# Without ccache: nothing else compiles with these flags.
 CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DQINGHE_FUZZ=ON -DCMAKE_BUILD_TYPE=Debug \
-    -DCMAKE_CXX_FLAGS="$flags"
+    -DQINGHE_COMPILER_CACHE=OFF -DCMAKE_CXX_FLAGS="$flags"
 cmake --build build-fuzz --parallel 2
 for name in parse_amount format calculations batch_csv cli_batch taxyear settlement; do
     work="build-fuzz/corpus/$name"

@@ -27,6 +27,8 @@ packages=(
   clang-format-14 clang-tidy-14
   # the benchmarks (qinghe_bench)
   libbenchmark-dev
+  # a compiler cache: the builds of the test command that compile the same sources again take them from it
+  ccache
 )
 
 missing=()

@@ -7,22 +7,35 @@
 # clang-tidy reads the compile commands of a build (default build/, which must
 # have been built: the tests include files that moc writes); fuzz/ gets its own
 # compile commands from a configure-only build with clang (build-lint-fuzz/).
-#     bash scripts/lint.sh [BUILD]
+# A second argument, format or tidy, runs that check alone (the test command
+# runs clang-tidy beside its other stages).
+#     bash scripts/lint.sh [BUILD [format|tidy]]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build}"
+checks="${2:-all}"
 format=clang-format-14
 tidy=clang-tidy-14
 
-mapfile -t tracked < <(git ls-files -- '*.cpp' '*.h')
-echo "== $format --dry-run --Werror (${#tracked[@]} files)"
-"$format" --dry-run --Werror "${tracked[@]}"
+case "$checks" in
+    all | format | tidy) ;;
+    *) echo "lint: unknown check \"$checks\" (format or tidy)" >&2; exit 2 ;;
+esac
+
+if [ "$checks" != tidy ]; then
+    mapfile -t tracked < <(git ls-files -- '*.cpp' '*.h')
+    echo "== $format --dry-run --Werror (${#tracked[@]} files)"
+    "$format" --dry-run --Werror "${tracked[@]}"
+    [ "$checks" = format ] && { echo "lint: formatted"; exit 0; }
+fi
 
 [ -f "$build/compile_commands.json" ] ||
     { echo "lint: no $build/compile_commands.json; configure and build $build first" >&2; exit 1; }
 CXX=clang++ cmake -S . -B build-lint-fuzz -G Ninja -DQINGHE_FUZZ=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
 
-# The translation units of the project's own sources in a compile database.
+# The translation units of the project's own sources in a compile database,
+# largest first: the large ones take longest, and started first they leave
+# no long one running alone at the end.
 units() {
     python3 - "$1" "$PWD" "$2" <<'PY'
 import json, os, re, sys
@@ -31,9 +44,10 @@ pattern = re.compile(re.escape(root) + "/(" + folders + ")/.*\\.cpp$")
 seen = set()
 for entry in json.load(open(database)):
     path = os.path.normpath(os.path.join(entry["directory"], entry["file"]))
-    if pattern.match(path) and path not in seen:
+    if pattern.match(path):
         seen.add(path)
-        print(path)
+for path in sorted(seen, key=lambda path: (-os.path.getsize(path), path)):
+    print(path)
 PY
 }
 
@@ -43,9 +57,13 @@ filter="^$(sed 's/[.[\*^$()+?{|]/\\&/g' <<<"$PWD")/(src|tests|bench|fuzz)/"
 status=0
 mapfile -t main_units < <(units "$build/compile_commands.json" 'src|tests|bench')
 echo "== $tidy over ${#main_units[@]} files of $build"
-printf '%s\n' "${main_units[@]}" | xargs -P 2 -n 4 "$tidy" -p "$build" --quiet --header-filter="$filter" || status=1
+printf '%s\n' "${main_units[@]}" | xargs -P 2 -n 1 "$tidy" -p "$build" --quiet --header-filter="$filter" || status=1
 mapfile -t fuzz_units < <(units build-lint-fuzz/compile_commands.json 'fuzz')
 echo "== $tidy over ${#fuzz_units[@]} files of fuzz/"
-printf '%s\n' "${fuzz_units[@]}" | xargs -P 2 -n 4 "$tidy" -p build-lint-fuzz --quiet --header-filter="$filter" || status=1
+printf '%s\n' "${fuzz_units[@]}" | xargs -P 2 -n 1 "$tidy" -p build-lint-fuzz --quiet --header-filter="$filter" || status=1
 [ "$status" -eq 0 ] || { echo "lint: clang-tidy found faults (above)" >&2; exit 1; }
-echo "lint: formatted, and clang-tidy found nothing"
+if [ "$checks" = tidy ]; then
+    echo "lint: clang-tidy found nothing"
+else
+    echo "lint: formatted, and clang-tidy found nothing"
+fi
