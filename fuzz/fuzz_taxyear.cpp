@@ -30,7 +30,6 @@ void Check(const TaxYearInput &in, const TaxYearResult &r)
 {
     const bool cumulative = YearFieldUsed(r.year, YearField::Special);
     const YearBonusResult &bonus = r.bonus;
-    const bool combined = bonus.present && bonus.treatment == BonusTreatment::Combined;
     Cents withheld = 0, afterTax = 0;
     bool fell = false;
     const YearMonthFigures *last = nullptr;
@@ -48,9 +47,7 @@ void Check(const TaxYearInput &in, const TaxYearResult &r)
         const Cents wage = f.employed ? ParseCents(TrimText(cells[0])).cents : 0;
         const std::string insurance = TrimText(cells[1]);
         const Cents paid = f.employed && !insurance.empty() ? ParseCents(insurance).cents : 0;
-        const Cents bonusHere
-                = combined && m.month == std::clamp(in.bonusMonth, 1, 12) ? bonus.amount : 0;
-        if (Read(m.afterTax) != wage + bonusHere - paid - f.withheld)
+        if (Read(m.afterTax) != wage - paid - f.withheld)
             fuzz::Fail("a month's after-tax pay is not its amounts less the figures shown");
         if (cumulative) {
             if (f.withheldBefore != withheld || f.withheld != std::max<Cents>(0, f.tax - withheld))
@@ -62,9 +59,9 @@ void Check(const TaxYearInput &in, const TaxYearResult &r)
         last = &m.figures;
     }
     for (const std::string *text :
-         {&r.totalWageText, &r.totalWithheldText, &r.totalAfterTaxText, &r.yearAfterTaxText,
-          &r.totalTaxText, &bonus.taxText, &bonus.taxSeparateText, &bonus.taxCombinedText,
-          &bonus.afterTaxText, &bonus.working, &r.message})
+         {&r.totalWageText, &r.totalIncomeText, &r.totalWithheldText, &r.totalAfterTaxText,
+          &r.yearAfterTaxText, &r.totalTaxText, &bonus.taxText, &bonus.taxSeparateText,
+          &bonus.taxCombinedText, &bonus.afterTaxText, &bonus.working, &r.message})
         fuzz::CheckFinite(*text);
     for (const YearRefusal &refusal : r.refusals) {
         if (refusal.message.empty())
@@ -74,13 +71,15 @@ void Check(const TaxYearInput &in, const TaxYearResult &r)
         fuzz::Fail("the bonus taxed with the income lowers the year's tax");
     if (!r.complete)
         return;
-    const Cents separateTax = bonus.present && !combined ? Read(bonus.taxText) : 0;
+    // The bonus's row is counted in the totals row, whichever way it is taxed.
+    const Cents bonusTax = bonus.present ? Read(bonus.taxText) : 0;
+    const Cents bonusAfterTax = bonus.present ? Read(bonus.afterTaxText) : 0;
     if (Read(r.totalWithheldText) != withheld || Read(r.totalAfterTaxText) != afterTax
-        || Read(r.totalTaxText) != withheld + separateTax)
+        || Read(r.totalTaxText) != withheld + bonusTax
+        || Read(r.yearAfterTaxText) != afterTax + bonusAfterTax
+        || Read(r.totalIncomeText) != Read(r.totalWageText) + bonus.amount)
         fuzz::Fail("a total is not the sum of the figures shown");
-    if (bonus.present
-        && (Read(bonus.afterTaxText) != bonus.amount - Read(bonus.taxText)
-            || Read(r.yearAfterTaxText) != afterTax + (combined ? 0 : Read(bonus.afterTaxText))))
+    if (bonus.present && bonusAfterTax != bonus.amount - bonusTax)
         fuzz::Fail("the bonus's after-tax amount is not the bonus less its tax");
     if (cumulative && last && !fell && withheld != AnnualTableTax(last->taxableIncome))
         fuzz::Fail("the year's withholding is not the annual table's tax");

@@ -202,7 +202,17 @@ std::string YearTable(const TaxYearResult &result)
             row.push_back(shown ? *text : "-");
         rows.push_back(std::move(row));
     }
-    rows.push_back({"合计", "", "", "", result.totalWithheldText, result.totalAfterTaxText});
+    const YearBonusResult &b = result.bonus;
+    if (b.present) {
+        const bool separate = b.computed && b.treatment == BonusTreatment::Separate;
+        const auto shown = [&](const std::string &text) {
+            return b.computed ? (separate ? text : std::string()) : std::string("-");
+        };
+        rows.push_back({"年终奖", shown(b.taxableText), shown(b.rateText),
+                        shown(b.quickDeductionText), b.computed ? b.taxText : "-",
+                        b.computed ? b.afterTaxText : "-"});
+    }
+    rows.push_back({"合计", "", "", "", result.totalTaxText, result.yearAfterTaxText});
     std::string text = Aligned(rows);
     const YearBonusResult &bonus = result.bonus;
     if (bonus.present) {
@@ -258,7 +268,10 @@ std::string YearJson(const TaxYearResult &result)
         json += "null";
     } else {
         json += "{\"method\":" + JsonString(TreatmentName(bonus.treatment))
-                + ",\"tax\":" + JsonString(bonus.taxText);
+                + ",\"amount\":" + JsonString(FormatCents(bonus.amount)) + ",\"taxable_income\":"
+                + JsonString(bonus.taxableText) + ",\"rate\":" + JsonString(bonus.rateText)
+                + ",\"quick_deduction\":" + JsonString(bonus.quickDeductionText) + ",\"tax\":"
+                + JsonString(bonus.taxText) + ",\"after_tax\":" + JsonString(bonus.afterTaxText);
         if (YearFieldUsed(result.year, YearField::Special)) {
             json += ",\"tax_separate\":"
                     + (bonus.taxSeparate ? JsonString(bonus.taxSeparateText) : "null")
@@ -268,7 +281,8 @@ std::string YearJson(const TaxYearResult &result)
         }
         json += ",\"blind_zone\":" + JsonString(bonus.blindZoneText) + "}";
     }
-    json += ",\"total_withheld\":" + JsonString(result.totalWithheldText)
+    json += ",\"total_income\":" + JsonString(result.totalIncomeText)
+            + ",\"total_withheld\":" + JsonString(result.totalWithheldText)
             + ",\"total_after_tax\":" + JsonString(result.yearAfterTaxText)
             + ",\"total_tax\":" + JsonString(result.totalTaxText)
             + ",\"message\":" + JsonString(result.message) + "}\n";

@@ -123,7 +123,7 @@ std::vector<std::vector<std::string>> TaxYearModel::TableTexts() const
 
 int TaxYearModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : MonthRows + 1;
+    return parent.isValid() ? 0 : TotalsRow + 1;
 }
 
 int TaxYearModel::columnCount(const QModelIndex &parent) const
@@ -145,10 +145,15 @@ QVariant TaxYearModel::data(const QModelIndex &index, int role) const
     case Qt::ForegroundRole:
         if (refused || (column == Message && row < MonthRows))
             return QBrush(Qt::red);
+        if (row == BonusRow && column == Message
+            && (Result().bonus.blindZone || (!Input().bonus.empty() && !Result().bonus.present)))
+            return QBrush(Qt::red);
         return {};
     case Qt::ToolTipRole:
         if (refused)
             return PanelText(CellMessage(row, column));
+        if (column == Message && !ShownText(row, column).empty())
+            return PanelText(ShownText(row, column));
         return {};
     case Qt::TextAlignmentRole:
         if (column == Message)

@@ -1,7 +1,8 @@
 #pragma once
 // The tax year window's table: twelve months, each with the four amounts
 // typed (wage, social insurance and housing fund, special additional
-// deductions, other deductions) and the month's results, then the totals row.
+// deductions, other deductions) and the month's results, then the bonus's
+// row and the totals.
 // Every figure and message comes from the year's calculation in the core,
 // run afresh after each change; the texts typed are kept as typed, a refused
 // one marked red with its message.
@@ -38,6 +39,7 @@ public:
     static_assert(ColumnCount == qinghe::YearTableColumns, "the core's columns, in its order");
     static constexpr int InputColumns = qinghe::YearColumns;
     static constexpr int MonthRows = qinghe::YearMonths;
+    static constexpr int BonusRow = qinghe::YearBonusRow;
     static constexpr int TotalsRow = qinghe::YearTotalsRow;
 
     explicit TaxYearModel(QObject *parent = nullptr);
@@ -65,7 +67,7 @@ public:
     /// Whether the year has column `column` (the special and other deductions from 2019).
     bool HasColumn(int column) const;
 
-    /// The table as texts: the captions and every row (months and totals),
+    /// The table as texts: the captions and every row (months, bonus, totals),
     /// the columns the year has.
     std::vector<std::vector<std::string>> TableTexts() const;
 

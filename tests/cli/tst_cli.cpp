@@ -507,16 +507,21 @@ void TestCli::yearJsonIsTheYearCalculation()
 
 void TestCli::yearTable()
 {
-    // One row a month (an empty month "-"), the totals and the bonus both ways.
+    // One row a month (an empty month "-"), the bonus's row, the totals (the
+    // bonus's row counted) and the bonus both ways.
     const QString fromFebruary = QStringLiteral(",10000").repeated(11);
     const cli::Run run = cli::Start({"year", "2024", "--wage", fromFebruary, "--insurance", "1000",
                                      "--bonus", "36000", "--bonus-month", "12"});
     QCOMPARE(run.status, 0);
     const QStringList lines = QString::fromUtf8(run.out).split(u'\n');
     QCOMPARE(lines.value(1),
-             QStringLiteral(" 1月                 -     -           -           -         -"));
+             QStringLiteral("   1月                 -     -           -           -          -"));
     QCOMPARE(lines.value(2),
-             QStringLiteral(" 2月           4000.00    3%        0.00      120.00   8880.00"));
+             QStringLiteral("   2月           4000.00    3%        0.00      120.00    8880.00"));
+    QCOMPARE(lines.value(13),
+             QStringLiteral("年终奖          36000.00    3%        0.00     1080.00   34920.00"));
+    QCOMPARE(lines.value(14),
+             QStringLiteral("  合计                                         2960.00  132040.00"));
     QVERIFY2(lines.contains(QStringLiteral("单独计税（较优）            1080.00")),
              qPrintable(lines.join(u'\n')));
     QVERIFY(lines.contains(QStringLiteral("纳税总额  2960.00")));

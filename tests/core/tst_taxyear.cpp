@@ -368,11 +368,18 @@ void TestTaxYear::bonus()
     const bool warned = result.bonus.treatment == BonusTreatment::Separate && !zone.isEmpty();
     QCOMPARE(Q(result.bonus.blindZoneText), warned ? zone : QString());
     QCOMPARE(Q(result.message), warned ? zone : QString());
-    // The year's tax: the months' withholding and a bonus taxed on its own;
-    // its after-tax income counts the bonus after tax either way.
-    const bool separate = result.bonus.treatment == BonusTreatment::Separate;
-    QCOMPARE(result.totalTax, result.totalWithheld + (separate ? result.bonus.tax : 0));
-    QCOMPARE(result.yearAfterTax, result.totalAfterTax + (separate ? result.bonus.afterTax : 0));
+    // The bonus has its own row: the months are the wages alone, the same
+    // under both treatments, and the year's tax and after-tax income add
+    // the bonus's row to them either way.
+    QCOMPARE(result.totalTax, result.totalWithheld + result.bonus.tax);
+    QCOMPARE(result.yearAfterTax, result.totalAfterTax + result.bonus.afterTax);
+    QCOMPARE(result.totalIncome - result.totalInsurance - result.totalTax, result.yearAfterTax);
+    input.bonus.clear();
+    const TaxYearResult noBonus = CalculateTaxYear(input);
+    for (std::size_t k = 0; k < YearMonths; ++k) {
+        QCOMPARE(Q(result.months[k].withheld), Q(noBonus.months[k].withheld));
+        QCOMPARE(Q(result.months[k].afterTax), Q(noBonus.months[k].afterTax));
+    }
 
     // Both ways alike: neither is better, and the year's after-tax income is the same.
     TaxYearInput equal = EqualBothWays();
@@ -490,11 +497,9 @@ void TestTaxYear::figuresAddUp()
             const auto &cells = input.cells[static_cast<std::size_t>(month.month - 1)];
             if (month.withheld.empty())
                 continue;
-            const bool bonusHere = combined && month.month == input.bonusMonth;
             const Cents wage = cells[0].empty() ? 0 : cents(cells[0]);
             const Cents insurance = cells[0].empty() || cells[1].empty() ? 0 : cents(cells[1]);
-            QCOMPARE(cents(month.afterTax),
-                     wage + (bonusHere ? bonus.amount : 0) - insurance - cents(month.withheld));
+            QCOMPARE(cents(month.afterTax), wage - insurance - cents(month.withheld));
             if (cumulative) {
                 QCOMPARE(f.withheld, std::max<Cents>(0, f.tax - withheld));
                 QCOMPARE(f.withheldBefore, withheld);
@@ -508,12 +513,19 @@ void TestTaxYear::figuresAddUp()
         QCOMPARE(Q(result.totalWithheldText), Q(FormatCents(withheld)));
         QCOMPARE(Q(result.totalAfterTaxText), Q(FormatCents(afterTax)));
         QCOMPARE(Q(result.totalWageText), Q(FormatCents(wages)));
-        const Cents separateTax = bonus.present && !combined ? cents(bonus.taxText) : 0;
-        QCOMPARE(Q(result.totalTaxText), Q(FormatCents(withheld + separateTax)));
-        if (bonus.present) {
-            QCOMPARE(cents(bonus.afterTaxText), bonus.amount - cents(bonus.taxText));
-            QCOMPARE(Q(result.yearAfterTaxText),
-                     Q(FormatCents(afterTax + (combined ? 0 : cents(bonus.afterTaxText)))));
+        // The totals row counts the bonus's row, whichever way it is taxed.
+        const Cents bonusTax = bonus.present ? cents(bonus.taxText) : 0;
+        const Cents bonusAfterTax = bonus.present ? cents(bonus.afterTaxText) : 0;
+        QCOMPARE(Q(result.totalTaxText), Q(FormatCents(withheld + bonusTax)));
+        QCOMPARE(Q(result.yearAfterTaxText), Q(FormatCents(afterTax + bonusAfterTax)));
+        QCOMPARE(Q(result.totalIncomeText), Q(FormatCents(wages + bonus.amount)));
+        if (bonus.present)
+            QCOMPARE(bonusAfterTax, bonus.amount - bonusTax);
+        if (combined) {
+            // Its tax is the difference it makes to the year's withholding.
+            TaxYearInput without = input;
+            without.bonus.clear();
+            QCOMPARE(Q(CalculateTaxYear(without).totalWithheldText), Q(result.totalWithheldText));
         }
         if (cumulative && last && !fell) {
             QCOMPARE(withheld, AnnualTableTax(last->taxableIncome));
@@ -726,15 +738,15 @@ void TestTaxYear::oddTexts()
         QCOMPARE(result.refusals[0].field, YearField::Bonus);
         QCOMPARE(Q(result.refusals[0].message),
                  messages[0] == expected::WageNegative ? expected::IncomeNotPositive : messages[0]);
-        // Taxed with the income, a refused bonus stops its month and those after it.
+        // Taxed with the income, a refused bonus leaves the months alone (they
+        // are the wages'), but not the totals.
         input.bonusMonth = 4;
         input.bonusTreatment = BonusTreatment::Combined;
         const TaxYearResult combined = CalculateTaxYear(input);
-        QVERIFY(combined.months[2].computed && !combined.months[3].computed);
-        QCOMPARE(Q(combined.months[3].working),
-                 QStringLiteral("并入本月收入的年终奖未能读取，本月及其后各月不计算"));
-        QCOMPARE(Q(combined.months[4].working),
-                 QStringLiteral("4月未能计算，其后各月的累计数无从得出，本月不计算"));
+        for (const YearMonthResult &month : combined.months)
+            QVERIFY(month.computed);
+        QVERIFY(!combined.complete);
+        QCOMPARE(Q(combined.totalTaxText), QString());
     }
 }
 

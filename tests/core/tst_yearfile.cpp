@@ -46,6 +46,8 @@ private slots:
     void whatAYearDoesNotRead();
     void blankLinesAndLongCellsStayBounded();
     void settlementOfAYear();
+    void bonusHasItsOwnRow_data();
+    void bonusHasItsOwnRow();
 };
 
 void TestYearFile::savedReadsBack_data()
@@ -280,6 +282,77 @@ void TestYearFile::settlementOfAYear()
     const SettlementResult settled = SettleYear(SettlementOfYear(input, broken, fields), broken);
     QVERIFY(!settled.computed);
     QCOMPARE(Q(settled.message), Q(YearIncomplete));
+}
+
+void TestYearFile::bonusHasItsOwnRow_data()
+{
+    QTest::addColumn<TaxYearInput>("input");
+    QTest::addColumn<QStringList>("december");
+    QTest::addColumn<QStringList>("bonus");
+    QTest::addColumn<QStringList>("totals");
+
+    // 2024: 10000 a month less 1000 and 2000, 2000 taxable a month, 720 for
+    // the wages' year; 36000 on its own 1080, with the income 60000 × 10%
+    // − 2520 − 720 = 2760.
+    TaxYearInput year = Year(2024, "10000", "1000");
+    for (auto &row : year.cells)
+        row[2] = "2000";
+    year.bonus = "36000";
+    const QStringList december{"12月", "10000", "1000",  "2000",    "", "24000.00",
+                               "3%",   "0.00",  "60.00", "8940.00", ""};
+    QTest::newRow("2024, on its own")
+            << year << december
+            << QStringList{"年终奖", "36000", "",        "",         "",        "36000.00",
+                           "3%",     "0.00",  "1080.00", "34920.00", "单独计税"}
+            << QStringList{"合计", "156000.00", "12000.00", "",          "", "",
+                           "",     "",          "1800.00",  "142200.00", ""};
+    year.bonusTreatment = BonusTreatment::Combined;
+    QTest::newRow("2024, with the income")
+            << year << december
+            << QStringList{"年终奖",   "36000",           "", "", "", "", "", "", "2760.00",
+                           "33240.00", "并入12月综合所得"}
+            << QStringList{"合计", "156000.00", "12000.00", "",          "", "",
+                           "",     "",          "3480.00",  "140520.00", ""};
+    year.bonus = "36000元";
+    QTest::newRow("2024, refused") << year << december << QStringList{"年终奖",
+                                                                      "36000元",
+                                                                      "",
+                                                                      "",
+                                                                      "",
+                                                                      "",
+                                                                      "",
+                                                                      "",
+                                                                      "",
+                                                                      "",
+                                                                      "无效的金额，请重新输入"}
+                                   << QStringList{"合计", "", "", "", "", "", "", "", "", "", ""};
+
+    // 2010: 3000 a month, 1000 taxable at 10% less 25; 12000 on its own,
+    // 1000 a month: 10% less 25.
+    TaxYearInput before = Year(2010, "3000", "");
+    before.bonus = "12000";
+    QTest::newRow("2010") << before << QStringList{"12月",  "3000",  "",        "1000.00", "10%",
+                                                   "25.00", "75.00", "2925.00", ""}
+                          << QStringList{"年终奖", "12000",   "",         "12000.00", "10%",
+                                         "25.00",  "1175.00", "10825.00", "单独计税"}
+                          << QStringList{"合计", "48000.00", "0.00",     "", "",
+                                         "",     "2075.00",  "45925.00", ""};
+}
+
+void TestYearFile::bonusHasItsOwnRow()
+{
+    QFETCH(TaxYearInput, input);
+    const std::vector<CsvRow> table = YearTableTexts(input, CalculateTaxYear(input));
+    QCOMPARE(table.size(), std::size_t(1 + YearTotalsRow + 1));
+    const auto texts = [&](int row) {
+        QStringList cells;
+        for (const std::string &cell : table[static_cast<std::size_t>(1 + row)])
+            cells << Q(cell);
+        return cells;
+    };
+    QTEST(texts(YearMonths - 1), "december");
+    QTEST(texts(YearBonusRow), "bonus");
+    QTEST(texts(YearTotalsRow), "totals");
 }
 
 QTEST_APPLESS_MAIN(TestYearFile)

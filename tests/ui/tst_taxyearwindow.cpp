@@ -175,8 +175,10 @@ void TestTaxYearWindow::showsTheCoresYear()
     const qinghe::TaxYearResult fresh = qinghe::CalculateTaxYear(window->Model()->Input());
     for (int month = 0; month < 12; ++month)
         QCOMPARE(Figures(model(), month), Figures(fresh.months[std::size_t(month)]));
-    QCOMPARE(model()->index(12, Column::Withheld).data().toString(),
-             QString::fromStdString(fresh.totalWithheldText));
+    QCOMPARE(model()->index(TaxYearModel::BonusRow, Column::Withheld).data().toString(),
+             QString::fromStdString(fresh.bonus.taxText));
+    QCOMPARE(model()->index(TaxYearModel::TotalsRow, Column::Withheld).data().toString(),
+             QString::fromStdString(fresh.totalTaxText));
     QCOMPARE(Label(window.get(), "TxtTotalTax")->text(),
              QString::fromStdString(fresh.totalTaxText));
     QCOMPARE(Label(window.get(), "TxtBonusTax")->text(),
@@ -290,7 +292,8 @@ void TestTaxYearWindow::typeAndFillDownTheYear()
              QStringList({"40000.00", "10%", "2520.00", "520.00", "12480.00"}));
     QCOMPARE(Figures(model(), 11),
              QStringList({"96000.00", "10%", "2520.00", "800.00", "12200.00"}));
-    QCOMPARE(model()->index(12, Column::Withheld).data().toString(), QStringLiteral("7080.00"));
+    QCOMPARE(model()->index(TaxYearModel::TotalsRow, Column::Withheld).data().toString(),
+             QStringLiteral("7080.00"));
     showsTheCoresYear();
 
     // A rise in October, filled to December, changes only those months.
@@ -697,8 +700,8 @@ void TestTaxYearWindow::hugeAmountsStayFinite()
         window->Model()->Fill(column, 0, 11, QStringLiteral("999999999999999.99"));
     Type(window.get(), "EditBonus", QStringLiteral("999999999999999.99"));
     QVERIFY(!IsRed(model(), 0, Column::Wage));
-    QCOMPARE(model()->index(12, Column::Wage).data().toString(),
-             QStringLiteral("11999999999999999.88"));
+    QCOMPARE(model()->index(TaxYearModel::TotalsRow, Column::Wage).data().toString(),
+             QStringLiteral("12999999999999999.87"));
     for (const std::vector<std::string> &row : window->Model()->TableTexts()) {
         for (const std::string &cell : row)
             QVERIFY2(Finite(QString::fromStdString(cell)), cell.c_str());
@@ -739,7 +742,8 @@ void TestTaxYearWindow::copyAndExportPdf()
                             "应纳税额\t税后工资\t提示"));
     QCOMPARE(lines.at(1),
              QStringLiteral("1月\t6000\t800\t3200.00\t15%\t125.00\t355.00\t4845.00\t"));
-    QCOMPARE(lines.at(13), QStringLiteral("合计\t72000.00\t9600.00\t\t\t\t4260.00\t58140.00\t"));
+    QCOMPARE(lines.at(13), QStringLiteral("年终奖\t\t\t\t\t\t\t\t"));
+    QCOMPARE(lines.at(14), QStringLiteral("合计\t72000.00\t9600.00\t\t\t\t4260.00\t58140.00\t"));
 
     const QString path = folder.filePath(QStringLiteral("全年.pdf"));
     AnswerFileDialog(this, path, &dialogAnswered);

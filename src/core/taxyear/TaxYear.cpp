@@ -246,6 +246,11 @@ YearMonthFigures MonthOnItsOwn(const MonthAmounts &a, Cents deduction, const Tax
     return f;
 }
 
+std::string MonthName(int month)
+{
+    return std::to_string(month) + "月";
+}
+
 double Yuan(Cents cents)
 {
     return static_cast<double>(cents) / 100;
@@ -276,13 +281,11 @@ std::string MonthlyWorking(const YearMonthFigures &f, const std::string &separat
     return std::move(w.text);
 }
 
-std::string CumulativeWorking(const YearMonthFigures &f, Cents bonusIncluded, bool fromJanuary,
-                              bool lowIncome, const std::string &separator)
+std::string CumulativeWorking(const YearMonthFigures &f, bool fromJanuary, bool lowIncome,
+                              const std::string &separator)
 {
     WorkingText w{separator, {}};
     w.Named("累计收入", f.income);
-    if (bonusIncluded > 0)
-        w.Add("（含年终奖 ").Amount(bonusIncluded).Add("）");
     w.Add(" − ").Named("累计减除费用", f.deduction);
     if (lowIncome)
         w.Add("（上年收入不超过" + YuanInWords(LowIncomeDeduction) + "，自1月起按"
@@ -345,7 +348,7 @@ void SeparateBonusWorking(WorkingText &w, std::string_view caption, Cents taxed,
 // month before it (`firstUncomputed`) not calculated, since each month's
 // withholding is cumulated from the ones before it.
 std::string UncomputedWorking(const std::vector<YearRefusal> &refusals, int month,
-                              int firstUncomputed, bool stoppedByBonus)
+                              int firstUncomputed)
 {
     for (const YearRefusal &refusal : refusals) {
         if (refusal.month == month)
@@ -354,8 +357,6 @@ std::string UncomputedWorking(const std::vector<YearRefusal> &refusals, int mont
     }
     if (month > firstUncomputed)
         return std::to_string(firstUncomputed) + "月未能计算，其后各月的累计数无从得出，本月不计算";
-    if (stoppedByBonus)
-        return "并入本月收入的年终奖未能读取，本月及其后各月不计算";
     return "本月未能计算";
 }
 
@@ -374,16 +375,19 @@ struct YearSteps {
     std::array<bool, YearMonths> computed{};
     bool allMonths = true;
     /// From 2019: the first month not calculated (the months after it cannot
-    /// be cumulated), and whether a combined bonus refused stopped it there.
+    /// be cumulated).
     int firstUncomputed = YearMonths + 1;
-    bool stoppedByBonus = false;
-    Cents yearWithoutBonus = 0; ///< from 2019: the year's withholding without the bonus
+    /// From 2019, once every month is calculated: the year withheld without
+    /// the bonus (the months shown) and with it in its month.
+    Pass without{}, with{};
 
     bool Combined() const { return r.bonus.treatment == BonusTreatment::Combined; }
 };
 
-// From 2019: the months cumulated up to the first one refused, with the bonus
-// in its month when it is taxed with the income, and the bonus both ways.
+// From 2019: the months cumulated up to the first one refused, without the
+// bonus, whichever way it is taxed: its tax has a row of its own, so that no
+// month's figures hold it unseen. Taxed with the income, its tax is what the
+// year withholds with it in its month less what it withholds without it.
 void CumulativeMonths(YearSteps &s)
 {
     YearBonusResult &b = s.r.bonus;
@@ -394,27 +398,18 @@ void CumulativeMonths(YearSteps &s)
             break;
         }
     }
-    // A combined bonus refused: the months from its month on are not calculated.
-    if (s.Combined() && s.bonusGiven && !s.bonusRead)
-        firstRefused = std::min(firstRefused, s.bonusMonth);
     const int last = firstRefused - 1;
-    const Pass without = Cumulate(s.in, s.amounts, last, 0, s.bonusMonth);
-    Pass with;
-    if (b.present)
-        with = Cumulate(s.in, s.amounts, last, s.bonus, s.bonusMonth);
-    const Pass &used = s.Combined() && b.present ? with : without;
+    s.without = Cumulate(s.in, s.amounts, last, 0, s.bonusMonth);
     for (int month = 1; month < firstRefused; ++month) {
         s.shown[static_cast<std::size_t>(month - 1)]
-                = used.months[static_cast<std::size_t>(month - 1)];
+                = s.without.months[static_cast<std::size_t>(month - 1)];
         s.computed[static_cast<std::size_t>(month - 1)] = true;
     }
     s.allMonths = firstRefused > YearMonths;
     s.firstUncomputed = firstRefused;
-    s.stoppedByBonus = s.Combined() && s.bonusGiven && !s.bonusRead && firstRefused == s.bonusMonth
-            && !s.refused[static_cast<std::size_t>(firstRefused - 1)];
     if (b.present && s.allMonths) {
-        s.yearWithoutBonus = without.withheld;
-        b.taxCombined = with.withheld - without.withheld;
+        s.with = Cumulate(s.in, s.amounts, last, s.bonus, s.bonusMonth);
+        b.taxCombined = s.with.withheld - s.without.withheld;
     }
 }
 
@@ -471,7 +466,12 @@ void BonusOnItsOwn(YearSteps &s)
     }
     if (s.Combined())
         return;
-    WorkingText w{s.in.decimalSeparator, {}};
+    const std::string &sep = s.in.decimalSeparator;
+    b.taxable = std::max<Cents>(taxable, 0);
+    b.taxableText = FormatCents(b.taxable, sep);
+    b.rateText = FormatRate(taxable > 0 ? row.rate : 0, sep);
+    b.quickDeductionText = FormatCents(taxable > 0 ? LawCents(row.quickDeduction) : 0, sep);
+    WorkingText w{sep, {}};
     if (shortfallReduces) {
         w.Named("年终奖", s.bonus);
         if (taxable != s.bonus)
@@ -511,11 +511,20 @@ void BonusFigures(YearSteps &s)
                                                    : BonusComparison::Equal;
     if (s.Combined() && b.taxCombined) {
         WorkingText w{sep, {}};
-        w.Named("全年预扣（含年终奖）", s.yearWithoutBonus + *b.taxCombined)
+        w.Named("全年预扣（含年终奖）", s.with.withheld)
                 .Add(" − ")
-                .Named("全年预扣（不含年终奖）", s.yearWithoutBonus)
+                .Named("全年预扣（不含年终奖）", s.without.withheld)
                 .Add(" = ")
-                .Named("年终奖应纳税额", *b.taxCombined);
+                .Named("年终奖应纳税额", *b.taxCombined)
+                .Add("\n年终奖并入" + MonthName(s.bonusMonth) + "收入，含年终奖时实际预扣：");
+        bool first = true;
+        for (int month = s.bonusMonth; month <= YearMonths; ++month) {
+            const YearMonthFigures &f = s.with.months[static_cast<std::size_t>(month - 1)];
+            if (!f.employed && month != s.bonusMonth)
+                continue;
+            w.Add(first ? "" : "，").Add(MonthName(month) + " ").Amount(f.withheld);
+            first = false;
+        }
         b.working = std::move(w.text);
     }
     if (s.Combined())
@@ -528,22 +537,19 @@ void MonthTexts(YearSteps &s)
     const TaxYearInput &in = s.in;
     const std::string &sep = in.decimalSeparator;
     const bool lowIncome = in.lowIncomeLastYear && LowIncomeRuleExists(in.year);
-    const bool combinedBonus = s.Combined() && s.r.bonus.present;
     for (int month = 1; month <= YearMonths; ++month) {
         const std::size_t k = static_cast<std::size_t>(month - 1);
         YearMonthResult &m = s.r.months[k];
         m.month = month;
         m.computed = s.computed[k];
         if (!m.computed) {
-            m.working
-                    = UncomputedWorking(s.r.refusals, month,
-                                        s.cumulative ? s.firstUncomputed : month, s.stoppedByBonus);
+            m.working = UncomputedWorking(s.r.refusals, month,
+                                          s.cumulative ? s.firstUncomputed : month);
             continue;
         }
         const YearMonthFigures &f = s.shown[k];
         m.figures = f;
-        const bool bonusHere = s.cumulative && combinedBonus && month == s.bonusMonth;
-        if (!f.employed && !bonusHere) {
+        if (!f.employed) {
             m.working = "未任职，不计算";
             continue;
         }
@@ -554,15 +560,15 @@ void MonthTexts(YearSteps &s)
         m.afterTax = FormatCents(f.afterTax, sep);
         if (s.cumulative) {
             const bool fromJanuary = in.firstJob && FirstJobRuleFrom <= LawDate{in.year, month, 1};
-            const Cents included = combinedBonus && s.bonusMonth <= month ? s.bonus : 0;
-            m.working = CumulativeWorking(f, included, fromJanuary, lowIncome, sep);
+            m.working = CumulativeWorking(f, fromJanuary, lowIncome, sep);
         } else {
             m.working = MonthlyWorking(f, sep);
         }
     }
 }
 
-// The totals, once everything is calculated: each the sum of the figures shown.
+// The totals, once everything is calculated: each the sum of the figures
+// shown, the bonus's row counted in whichever way it is taxed.
 void Totals(YearSteps &s)
 {
     TaxYearResult &r = s.r;
@@ -578,11 +584,12 @@ void Totals(YearSteps &s)
         r.totalWithheld += s.shown[k].withheld;
         r.totalAfterTax += s.shown[k].afterTax;
     }
-    const bool separateBonus = b.present && !s.Combined();
-    r.totalTax = r.totalWithheld + (separateBonus ? b.tax : 0);
-    r.yearAfterTax = r.totalAfterTax + (separateBonus ? b.afterTax : 0);
+    r.totalIncome = r.totalWage + b.amount;
+    r.totalTax = r.totalWithheld + b.tax;
+    r.yearAfterTax = r.totalAfterTax + b.afterTax;
     const std::string &sep = s.in.decimalSeparator;
     r.totalWageText = FormatCents(r.totalWage, sep);
+    r.totalIncomeText = FormatCents(r.totalIncome, sep);
     r.totalInsuranceText = FormatCents(r.totalInsurance, sep);
     r.totalWithheldText = FormatCents(r.totalWithheld, sep);
     r.totalAfterTaxText = FormatCents(r.totalAfterTax, sep);

@@ -66,8 +66,8 @@ struct YearRefusal {
 /// what a count of cents holds.
 struct YearMonthFigures {
     bool employed = false; ///< the wage cell was not empty
-    /// The income counted: the month's wage (with the bonus when it is taxed
-    /// with the income in this month); from 2019 summed over the year to date.
+    /// The income counted: the month's wage; from 2019 summed over the year
+    /// to date. The bonus is never in it: it has its own row (YearBonusResult).
     Cents income = 0;
     Cents deduction = 0;     ///< 减除费用 (cumulative from 2019)
     Cents insurance = 0;     ///< 专项扣除 (cumulative from 2019)
@@ -82,7 +82,7 @@ struct YearMonthFigures {
     Cents tax = 0;
     Cents withheldBefore = 0; ///< from 2019: the months before withheld this year, as shown
     Cents withheld = 0;       ///< withheld this month: never negative
-    Cents afterTax = 0;       ///< wage (and a combined bonus) − insurance − withheld
+    Cents afterTax = 0;       ///< wage − insurance − withheld
 };
 
 /// One month as the table shows it. An empty month (not employed) and a month
@@ -103,7 +103,10 @@ struct YearMonthResult {
     std::string working;
 };
 
-/// The bonus's figures.
+/// The bonus's figures: the year table's row after December. Taxed with the
+/// income it still has its own row, its tax the difference it makes to the
+/// year's withholding, so that the months show the wages alone under both
+/// treatments and the totals add up the same way.
 struct YearBonusResult {
     bool present = false;                                ///< a bonus amount was given and read
     bool computed = false;                               ///< its tax by the treatment used holds
@@ -124,6 +127,10 @@ struct YearBonusResult {
     std::string taxSeparateText; ///< empty when nothing
     std::string taxCombinedText; ///< empty when nothing
     std::string afterTaxText;    ///< bonus − tax
+    /// Taxed on its own: the amount taxed (before 2019 less the wage's
+    /// shortfall), its rate and quick deduction; empty texts otherwise.
+    Cents taxable = 0;
+    std::string taxableText, rateText, quickDeductionText;
     /// Only when the bonus is taxed on its own: it lies in a blind zone of
     /// the schedule its twelfth is looked up in (checked, before 2019, on the
     /// bonus less the wage's shortfall, as the wage-and-bonus panel checks
@@ -146,16 +153,15 @@ struct TaxYearResult {
     std::vector<YearRefusal> refusals;
     bool complete = false; ///< every month and the bonus calculated: the totals hold
     /// The year's totals (0 and empty texts unless complete), each the sum of
-    /// the figures shown: the wages, the insurance, the withheld and the
-    /// after-tax columns (a bonus taxed with the income is in its month's
-    /// figures); the year's after-tax income: the after-tax column plus a
-    /// bonus's after-tax amount when it is taxed on its own, so that the two
-    /// treatments compare; and the whole tax: the withheld column plus a
-    /// bonus taxed on its own.
-    Cents totalWage = 0, totalInsurance = 0, totalWithheld = 0, totalAfterTax = 0, yearAfterTax = 0,
-          totalTax = 0;
-    std::string totalWageText, totalInsuranceText, totalWithheldText, totalAfterTaxText,
-            yearAfterTaxText, totalTaxText;
+    /// the figures shown. The twelve months: the wages, the insurance, the
+    /// withheld and the after-tax columns. With the bonus's row, whichever way
+    /// it is taxed (the table's totals row): the income (wages and bonus), the
+    /// whole tax and the year's after-tax income, so that income − insurance
+    /// − tax = after-tax income and the two treatments compare.
+    Cents totalWage = 0, totalInsurance = 0, totalWithheld = 0, totalAfterTax = 0;
+    Cents totalIncome = 0, totalTax = 0, yearAfterTax = 0;
+    std::string totalWageText, totalInsuranceText, totalWithheldText, totalAfterTaxText;
+    std::string totalIncomeText, totalTaxText, yearAfterTaxText;
     /// The red text of the window: the first refusal's message, else the
     /// blind-zone warning of the bonus, else empty.
     std::string message;

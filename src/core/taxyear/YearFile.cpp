@@ -13,6 +13,7 @@ namespace {
 
 constexpr std::string_view MonthCaption = "月份";
 constexpr std::string_view TotalsCaption = "合计";
+constexpr std::string_view BonusRowCaption = "年终奖";
 
 // The keys of the year's file, each followed by its value.
 constexpr std::string_view YearKey = "年度";
@@ -123,6 +124,8 @@ std::string_view YearColumnCaption(int year, YearColumn column)
 
 std::string YearRowCaption(int row)
 {
+    if (row == YearBonusRow)
+        return std::string(BonusRowCaption);
     return row == YearTotalsRow ? std::string(TotalsCaption) : MonthText(row + 1);
 }
 
@@ -135,19 +138,59 @@ std::string YearCellMessage(const TaxYearResult &result, int month, YearColumn c
     return {};
 }
 
+namespace {
+
+// The bonus's row: its amount as typed, and what it is taxed as.
+std::string BonusCellText(const TaxYearInput &input, const TaxYearResult &result, YearColumn column)
+{
+    const YearBonusResult &bonus = result.bonus;
+    switch (column) {
+    case YearColumn::Wage:
+        return input.bonus;
+    case YearColumn::Taxable:
+        return bonus.computed ? bonus.taxableText : std::string();
+    case YearColumn::Rate:
+        return bonus.computed ? bonus.rateText : std::string();
+    case YearColumn::QuickDeduction:
+        return bonus.computed ? bonus.quickDeductionText : std::string();
+    case YearColumn::Withheld:
+        return bonus.taxText;
+    case YearColumn::AfterTax:
+        return bonus.afterTaxText;
+    case YearColumn::Message:
+        for (const YearRefusal &refusal : result.refusals) {
+            if (refusal.field == YearField::Bonus)
+                return refusal.message;
+        }
+        if (bonus.blindZone)
+            return bonus.blindZoneText;
+        if (!bonus.computed)
+            return {};
+        return bonus.treatment == BonusTreatment::Separate
+                ? "单独计税"
+                : "并入" + MonthText(std::clamp(input.bonusMonth, 1, YearMonths)) + "综合所得";
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
 std::string YearCellText(const TaxYearInput &input, const TaxYearResult &result, int row,
                          YearColumn column)
 {
+    if (row == YearBonusRow)
+        return BonusCellText(input, result, column);
     if (row == YearTotalsRow) {
         switch (column) {
         case YearColumn::Wage:
-            return result.totalWageText;
+            return result.totalIncomeText;
         case YearColumn::Insurance:
             return result.totalInsuranceText;
         case YearColumn::Withheld:
-            return result.totalWithheldText;
+            return result.totalTaxText;
         case YearColumn::AfterTax:
-            return result.totalAfterTaxText;
+            return result.yearAfterTaxText;
         default:
             return {};
         }
@@ -557,8 +600,8 @@ bool YearFileReader::Take(const CsvRow &row, std::size_t line)
         return TakeSettlement(row);
     if (const std::optional<PaymentKind> kind = PaymentKindOf(first))
         return TakePayment(row, *kind);
-    if (first == TotalsCaption)
-        return true; // the totals are worked out again
+    if (first == TotalsCaption || first == BonusRowCaption)
+        return true; // the bonus's figures and the totals are worked out again
     if (const int month = MonthOfText(first))
         return TakeMonth(row, month);
     if (first == MonthCaption || (first.empty() && IsHeaderRow(row)))

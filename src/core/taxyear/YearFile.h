@@ -34,8 +34,9 @@ enum class YearColumn {
     Message,
 };
 inline constexpr int YearTableColumns = 10;
-/// The row of the totals, after the twelve months (0-based).
-inline constexpr int YearTotalsRow = YearMonths;
+/// The rows after the twelve months (0-based): the bonus's, then the totals.
+inline constexpr int YearBonusRow = YearMonths;
+inline constexpr int YearTotalsRow = YearMonths + 1;
 
 /// True when the table of `year` shows `column`: the special additional and
 /// other deductions only while the law has them.
@@ -47,7 +48,7 @@ std::string_view YearColumnCaption(int year, YearColumn column);
 /// The month of a text such as "3月" or "3"; 0 when it is none.
 int MonthOfText(std::string_view text);
 
-/// The caption of a row: "1月" … "12月", "合计".
+/// The caption of a row: "1月" … "12月", "年终奖", "合计".
 std::string YearRowCaption(int row);
 
 /// The message of the cell of `month` (1 to 12) in input `column` when its
@@ -55,12 +56,16 @@ std::string YearRowCaption(int row);
 std::string YearCellMessage(const TaxYearResult &result, int month, YearColumn column);
 
 /// The text a cell shows: a typed text as typed, a figure as the year gives
-/// it, the month's message; in the totals row the sums.
+/// it, the month's message. The bonus's row shows its amount under the wage,
+/// its figures (taxed on its own: the amount taxed, rate and quick
+/// deduction), its tax and after-tax amount, and its message or the way it
+/// is taxed; the totals row the year's income, insurance, tax and after-tax
+/// income, the bonus's row counted.
 std::string YearCellText(const TaxYearInput &input, const TaxYearResult &result, int row,
                          YearColumn column);
 
 /// The whole table as texts: "月份" and the captions of the columns shown,
-/// then the twelve months and the totals.
+/// then the twelve months, the bonus and the totals.
 std::vector<CsvRow> YearTableTexts(const TaxYearInput &input, const TaxYearResult &result);
 
 // ---- The year's file ----
