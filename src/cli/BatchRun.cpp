@@ -1,5 +1,6 @@
 #include "cli/BatchRun.h"
 
+#include "cli/Echo.h"
 #include "core/batch/BatchStream.h"
 #include "core/batch/CsvText.h"
 
@@ -121,9 +122,9 @@ private:
     std::FILE *m_file;
 };
 
-std::string Quoted(const std::string &name)
+std::string Shown(const std::string &name)
 {
-    return name == "-" ? std::string("standard input") : "'" + name + "'";
+    return name == "-" ? std::string("standard input") : Quoted(name);
 }
 
 } // namespace
@@ -136,7 +137,7 @@ std::string RunBatch(const Arguments &args, std::FILE *outFile, std::FILE *messa
     if (name != "-") {
         owned.reset(std::fopen(name.c_str(), "rb"));
         if (!owned)
-            return "cannot open " + Quoted(name) + ": " + std::strerror(errno);
+            return "cannot open " + Shown(name) + ": " + std::strerror(errno);
         in = owned.get();
     }
     std::string chunk(ChunkSize, '\0');
@@ -145,8 +146,8 @@ std::string RunBatch(const Arguments &args, std::FILE *outFile, std::FILE *messa
         return std::string_view(chunk.data(), n);
     };
     const auto readFailed
-            = [&name] { return "cannot read " + Quoted(name) + ": " + std::strerror(errno); };
-    std::string notText = Quoted(name) + " is not text in UTF-8, UTF-16 or GB18030";
+            = [&name] { return "cannot read " + Shown(name) + ": " + std::strerror(errno); };
+    std::string notText = Shown(name) + " is not text in UTF-8, UTF-16 or GB18030";
 
     // The start, for its byte-order mark.
     std::string head;
@@ -172,14 +173,14 @@ std::string RunBatch(const Arguments &args, std::FILE *outFile, std::FILE *messa
         if (!seekable) {
             spool.reset(std::tmpfile());
             if (!spool || std::fwrite(head.data(), 1, head.size(), spool.get()) != head.size())
-                return "cannot keep " + Quoted(name) + " in a temporary file";
+                return "cannot keep " + Shown(name) + " in a temporary file";
         }
         Utf8Check check;
         bool utf8 = check.Feed(head);
         for (std::string_view piece = read(in); !piece.empty(); piece = read(in)) {
             utf8 = utf8 && check.Feed(piece);
             if (spool && std::fwrite(piece.data(), 1, piece.size(), spool.get()) != piece.size())
-                return "cannot keep " + Quoted(name) + " in a temporary file";
+                return "cannot keep " + Shown(name) + " in a temporary file";
             if (!utf8 && !spool)
                 break; // GB18030, whatever follows
         }
@@ -247,7 +248,7 @@ std::string RunBatch(const Arguments &args, std::FILE *outFile, std::FILE *messa
         std::fprintf(messages,
                      "qinghe-cli: warning: %s, line %zu: a quote is never closed; it and the "
                      "quotes after it were read as characters\n",
-                     Quoted(name).c_str(), stream.UnclosedQuoteLine());
+                     Shown(name).c_str(), stream.UnclosedQuoteLine());
     return {};
 }
 
