@@ -213,14 +213,16 @@ void CsvReader::EndRow(std::vector<CsvRow> &rows)
 
 void CsvReader::TakeLineBreak(char c, std::vector<CsvRow> &rows)
 {
-    m_breaks += c;
+    m_breaks[m_breakCount++] = c;
     // CR LF, LF CR and CR CR LF are one line break each; CR CR may still
     // become CR CR LF. Anything else ends a line break at its first character.
-    if (m_breaks == "\r\n" || m_breaks == "\n\r" || m_breaks == "\r\r\n") {
-        m_breaks.clear();
+    const std::string_view breaks(m_breaks.data(), m_breakCount);
+    if (breaks == "\r\n" || breaks == "\n\r" || breaks == "\r\r\n") {
+        m_breakCount = 0;
         EndLine(rows);
-    } else if (m_breaks.size() > 1 && m_breaks != "\r\r") {
-        m_breaks.erase(0, 1);
+    } else if (m_breakCount > 1 && breaks != "\r\r") {
+        std::copy(m_breaks.begin() + 1, m_breaks.begin() + m_breakCount, m_breaks.begin());
+        --m_breakCount;
         EndLine(rows);
     }
 }
@@ -228,9 +230,9 @@ void CsvReader::TakeLineBreak(char c, std::vector<CsvRow> &rows)
 void CsvReader::EndLineBreaks(std::vector<CsvRow> &rows)
 {
     // What is left of a run of line breaks: each character is one.
-    for (std::size_t k = 0; k < m_breaks.size(); ++k)
+    for (std::size_t k = 0; k < m_breakCount; ++k)
         EndLine(rows);
-    m_breaks.clear();
+    m_breakCount = 0;
 }
 
 void CsvReader::EndLine(std::vector<CsvRow> &rows)
@@ -288,7 +290,7 @@ void CsvReader::Take(std::string_view text, std::vector<CsvRow> &rows)
                 TakeLineBreak(c, rows);
                 continue;
             }
-        } else if (!m_breaks.empty()) {
+        } else if (m_breakCount > 0) {
             EndLineBreaks(rows);
         }
         ++m_rowBytes;
@@ -374,7 +376,7 @@ void CsvReader::Finish(std::vector<CsvRow> &rows)
     }
     if (m_quoted)
         ReadQuoteAsCharacter(rows, false);
-    if (!m_breaks.empty()) {
+    if (m_breakCount > 0) {
         // The text ended with line breaks: its last row ends with them.
         EndLineBreaks(rows);
         return;

@@ -4,6 +4,7 @@
 // separator it uses is decided here, in one place. Standard C++ only: turning
 // a legacy Chinese encoding into UTF-8 needs a codec, which the window has.
 
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -143,8 +144,6 @@ private:
 
     CsvRow m_row;
     std::string m_field;
-    // The CR and LF characters read that may still be one line break with the next.
-    std::string m_breaks;
     std::string m_sinceQuote;    // the text after the open quote, to read again if it never closes
     std::size_t m_line = 1;      // the line being read, from 1
     std::size_t m_quoteLine = 0; // where the open quoted part began
@@ -156,6 +155,9 @@ private:
     std::size_t m_rowFields = 0;
     std::size_t m_quoteRowBytes = 0;
     std::size_t m_beyondLine = 0;
+    // The CR and LF characters read that may still be one line break with the next.
+    std::array<char, 3> m_breaks{};
+    std::size_t m_breakCount = 0;
 
     char m_separator;
     bool m_checkOnly = false;
