@@ -3,13 +3,18 @@
 // starts a formula, reading in pieces gives the rows read whole, every line
 // of amounts becomes a computed row or a refused row with a message and is
 // counted in the totals (none disappears), and every batch row and total is
-// made of finite figures of the right shape.
+// made of finite figures of the right shape. With a look-back of a few bytes
+// (so that quoted parts run past it): reading in pieces still gives the rows
+// read whole, a text whose quotes all stay within it gives the rows read
+// without it, and reading only to check gives no row, the same quote never
+// closed and the first row with too many fields.
 
 #include "FuzzInput.h"
 #include "core/batch/BatchRules.h"
 #include "core/batch/CsvText.h"
 #include "panels/NumberText.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -17,6 +22,50 @@ namespace {
 bool ShowsNonFinite(const std::string &text)
 {
     return text.find("INF") != std::string::npos || text.find("NAN") != std::string::npos;
+}
+
+// The reader with a look-back of `lookBack` bytes, given `text` whole or in
+// pieces of 1 to 16 bytes.
+std::vector<qinghe::CsvRow> ReadBack(std::string_view text, std::size_t lookBack, bool inPieces,
+                                     qinghe::CsvReader &reader)
+{
+    reader.SetLookBack(lookBack);
+    std::vector<qinghe::CsvRow> rows;
+    std::size_t at = 0;
+    for (std::size_t k = 0; at < text.size(); ++k) {
+        const std::size_t length = inPieces ? 1 + (k * 7 + lookBack) % 16 : text.size();
+        reader.Feed(text.substr(at, length), rows);
+        at += length;
+    }
+    reader.Finish(rows);
+    return rows;
+}
+
+void CheckLookBack(std::string_view text, char separator, std::size_t lookBack,
+                   const std::vector<qinghe::CsvRow> &unbounded)
+{
+    qinghe::CsvReader whole(separator);
+    const std::vector<qinghe::CsvRow> rows = ReadBack(text, lookBack, false, whole);
+    qinghe::CsvReader pieces(separator);
+    if (ReadBack(text, lookBack, true, pieces) != rows
+        || pieces.UnclosedQuoteLine() != whole.UnclosedQuoteLine())
+        fuzz::Fail("with a short look-back, reading in pieces gave other rows");
+    if (!whole.UnclosedQuoteTooLong() && rows != unbounded)
+        fuzz::Fail("quotes within the look-back, yet other rows than without it");
+    std::size_t widest = 0;
+    for (const qinghe::CsvRow &row : rows)
+        widest = std::max(widest, row.size());
+    for (const std::size_t fields : {widest, widest > 0 ? widest - 1 : 0}) {
+        qinghe::CsvReader check(separator);
+        check.CheckOnly(std::string::npos, fields);
+        if (!ReadBack(text, lookBack, true, check).empty())
+            fuzz::Fail("reading only to check kept rows");
+        if (check.UnclosedQuoteLine() != whole.UnclosedQuoteLine())
+            fuzz::Fail("reading only to check found another quote never closed");
+        const bool beyond = !rows.empty() && fields < widest;
+        if ((check.RowBeyondLine() > 0) != beyond || (beyond && !check.RowBeyondFields()))
+            fuzz::Fail("reading only to check missed a row with too many fields, or saw one");
+    }
 }
 
 } // namespace
@@ -42,6 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (row.empty())
             fuzz::Fail("a row without fields");
     }
+    CheckLookBack(bytes, separator, 1 + choice % 32, rows);
     if (qinghe::ParseCsv(qinghe::WriteCsv(rows, separator), separator) != rows)
         fuzz::Fail("writing and reading again changed the rows");
     for (const qinghe::CsvRow &row : rows) {

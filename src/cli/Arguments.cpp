@@ -1,5 +1,6 @@
 #include "cli/Arguments.h"
 
+#include "cli/Echo.h"
 #include "cli/Options.h"
 
 #include <algorithm>

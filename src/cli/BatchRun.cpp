@@ -1,8 +1,10 @@
 #include "cli/BatchRun.h"
 
+#include "cli/Echo.h"
 #include "core/batch/BatchStream.h"
 #include "core/batch/CsvText.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <iconv.h>
@@ -121,9 +123,77 @@ private:
     std::FILE *m_file;
 };
 
-std::string Quoted(const std::string &name)
+const char *IconvName(TextEncoding encoding)
 {
-    return name == "-" ? std::string("standard input") : "'" + name + "'";
+    switch (encoding) {
+    case TextEncoding::Utf16LE:
+        return "UTF-16LE";
+    case TextEncoding::Utf16BE:
+        return "UTF-16BE";
+    case TextEncoding::Gb18030:
+        return "GB18030";
+    case TextEncoding::Utf8:
+        break;
+    }
+    return "UTF-8";
+}
+
+// How a reading of the input through its encoding ended.
+enum class Reading {
+    Whole,      ///< to its end, all of it text of the encoding
+    NotText,    ///< bytes that are not of the encoding
+    ReadFailed, ///< the system could not read it
+    Stopped,    ///< the text's taker said stop
+};
+
+// Reads the input from the byte `start` on, at most `limit` bytes, decoded
+// from `encoding` (whose decoder this system has), handing the text to
+// `take` piece by piece; `take` stops the reading by giving false. `read`
+// is how many bytes were read.
+template <typename Take>
+Reading ReadText(std::FILE *in, long start, std::size_t limit, TextEncoding encoding,
+                 std::string &chunk, Take &&take, std::size_t &read)
+{
+    read = 0;
+    if (std::fseek(in, start, SEEK_SET) != 0)
+        return Reading::ReadFailed;
+    std::optional<Utf8Check> utf8;
+    std::optional<Decoder> decoder;
+    if (encoding == TextEncoding::Utf8)
+        utf8.emplace();
+    else
+        decoder.emplace(IconvName(encoding));
+    std::string text;
+    while (read < limit) {
+        const std::size_t n = std::fread(chunk.data(), 1, std::min(chunk.size(), limit - read), in);
+        if (n == 0)
+            break;
+        read += n;
+        const std::string_view bytes(chunk.data(), n);
+        if (utf8) {
+            // UTF-8 is passed on as it is, once checked.
+            if (!utf8->Feed(bytes))
+                return Reading::NotText;
+            if (!take(bytes))
+                return Reading::Stopped;
+            continue;
+        }
+        text.clear();
+        if (!decoder->Feed(bytes, text))
+            return Reading::NotText;
+        if (!take(std::string_view(text)))
+            return Reading::Stopped;
+    }
+    if (std::ferror(in))
+        return Reading::ReadFailed;
+    if (utf8 ? !utf8->Finish() : !decoder->Finish())
+        return Reading::NotText;
+    return Reading::Whole;
+}
+
+bool CanDecode(TextEncoding encoding)
+{
+    return encoding == TextEncoding::Utf8 || Decoder(IconvName(encoding)).Valid();
 }
 
 } // namespace
@@ -131,123 +201,120 @@ std::string Quoted(const std::string &name)
 std::string RunBatch(const Arguments &args, std::FILE *outFile, std::FILE *messages)
 {
     const std::string &name = args.batchFile;
+    const std::string shown = name == "-" ? std::string("standard input") : Quoted(name);
     File owned;
     std::FILE *in = stdin;
     if (name != "-") {
         owned.reset(std::fopen(name.c_str(), "rb"));
         if (!owned)
-            return "cannot open " + Quoted(name) + ": " + std::strerror(errno);
+            return "cannot open " + shown + ": " + std::strerror(errno);
         in = owned.get();
     }
-    std::string chunk(ChunkSize, '\0');
-    const auto read = [&chunk](std::FILE *from) -> std::string_view {
-        const std::size_t n = std::fread(chunk.data(), 1, chunk.size(), from);
-        return std::string_view(chunk.data(), n);
-    };
     const auto readFailed
-            = [&name] { return "cannot read " + Quoted(name) + ": " + std::strerror(errno); };
-    std::string notText = Quoted(name) + " is not text in UTF-8, UTF-16 or GB18030";
+            = [&shown] { return "cannot read " + shown + ": " + std::strerror(errno); };
+    std::string notText = shown + " is not text in UTF-8, UTF-16 or GB18030";
+    std::string chunk(ChunkSize, '\0');
 
-    // The start, for its byte-order mark.
-    std::string head;
-    while (head.size() < 3) {
-        const std::string_view piece = read(in);
-        if (piece.empty())
-            break;
-        head.append(piece.data(), piece.size());
-    }
-    if (std::ferror(in))
-        return readFailed();
-    DetectedEncoding detected = DetectEncoding(head);
-
-    // Without a mark the whole text decides between UTF-8 and GB18030, as
-    // in the window: it is read through once first (standard input that is
-    // not a file is kept in a temporary file meanwhile).
+    // The text is read through twice: once to decide its encoding and check
+    // that all of it decodes and no row is beyond the bounds, with nothing
+    // written, then to calculate it. Standard input that is not a file is
+    // kept in a temporary file meanwhile.
+    struct stat status { };
+    const bool seekable
+            = fstat(fileno(in), &status) == 0 && S_ISREG(status.st_mode) && std::ftell(in) >= 0;
+    long start = seekable ? std::ftell(in) : 0;
     File spool;
-    if (detected.bomSize == 0) {
-        struct stat status { };
-        const bool seekable
-                = fstat(fileno(in), &status) == 0 && S_ISREG(status.st_mode) && std::ftell(in) >= 0;
-        const long start = seekable ? std::ftell(in) - static_cast<long>(head.size()) : 0;
-        if (!seekable) {
-            spool.reset(std::tmpfile());
-            if (!spool || std::fwrite(head.data(), 1, head.size(), spool.get()) != head.size())
-                return "cannot keep " + Quoted(name) + " in a temporary file";
-        }
-        Utf8Check check;
-        bool utf8 = check.Feed(head);
-        for (std::string_view piece = read(in); !piece.empty(); piece = read(in)) {
-            utf8 = utf8 && check.Feed(piece);
-            if (spool && std::fwrite(piece.data(), 1, piece.size(), spool.get()) != piece.size())
-                return "cannot keep " + Quoted(name) + " in a temporary file";
-            if (!utf8 && !spool)
-                break; // GB18030, whatever follows
+    if (!seekable) {
+        spool.reset(std::tmpfile());
+        if (!spool)
+            return "cannot keep " + shown + " in a temporary file";
+        for (std::size_t n = std::fread(chunk.data(), 1, chunk.size(), in); n > 0;
+             n = std::fread(chunk.data(), 1, chunk.size(), in)) {
+            if (std::fwrite(chunk.data(), 1, n, spool.get()) != n)
+                return "cannot keep " + shown + " in a temporary file";
         }
         if (std::ferror(in))
             return readFailed();
-        utf8 = utf8 && check.Finish();
-        detected = {utf8 ? TextEncoding::Utf8 : TextEncoding::Gb18030, 0};
-        if (spool) {
-            in = spool.get();
-            std::rewind(in);
-        } else if (std::fseek(in, start, SEEK_SET) != 0) {
-            return readFailed();
-        }
-        head.clear();
-    } else {
-        head.erase(0, detected.bomSize);
-    }
-    // UTF-8 behind a byte-order mark is checked as it is read.
-    std::optional<Utf8Check> utf8Check;
-    if (detected.encoding == TextEncoding::Utf8 && detected.bomSize > 0)
-        utf8Check.emplace();
-
-    std::unique_ptr<Decoder> decoder;
-    if (detected.encoding != TextEncoding::Utf8) {
-        const char *from = detected.encoding == TextEncoding::Utf16LE ? "UTF-16LE"
-                : detected.encoding == TextEncoding::Utf16BE          ? "UTF-16BE"
-                                                                      : "GB18030";
-        decoder = std::make_unique<Decoder>(from);
-        if (!decoder->Valid())
-            return std::string("this system cannot decode ") + from;
+        in = spool.get();
     }
 
-    BatchStream stream(args.type->kind, args.choices);
-    Output out(outFile);
-    std::string text;
-    const auto take = [&](std::string_view bytes) {
-        if (!decoder) {
-            if (utf8Check && !utf8Check->Feed(bytes))
-                return false;
-            stream.Feed(bytes, out.text);
-            return true;
-        }
-        text.clear();
-        if (!decoder->Feed(bytes, text))
-            return false;
-        stream.Feed(text, out.text);
-        return true;
-    };
-    if (!take(head))
-        return notText;
-    for (std::string_view piece = read(in); !piece.empty(); piece = read(in)) {
-        if (!take(piece))
-            return notText;
-        if (!out.Flush(false))
-            return "cannot write the output";
-    }
+    // A byte-order mark decides the encoding; without one the whole text
+    // decides between UTF-8 and GB18030, as in the window.
+    if (std::fseek(in, start, SEEK_SET) != 0)
+        return readFailed();
+    char mark[3];
+    const std::size_t markRead = std::fread(mark, 1, sizeof mark, in);
     if (std::ferror(in))
         return readFailed();
-    if ((decoder && !decoder->Finish()) || (utf8Check && !utf8Check->Finish()))
+    const DetectedEncoding marked = DetectEncoding(std::string_view(mark, markRead));
+    start += static_cast<long>(marked.bomSize);
+    TextEncoding encoding = marked.bomSize > 0 ? marked.encoding : TextEncoding::Utf8;
+    const auto cannotDecode = [&encoding] {
+        return std::string("this system cannot decode ") + IconvName(encoding);
+    };
+    if (!CanDecode(encoding))
+        return cannotDecode();
+
+    std::optional<BatchTextCheck> check(std::in_place, args.choices.decimalSeparator);
+    const auto checkText = [&check](std::string_view text) {
+        check->Feed(text);
+        return true;
+    };
+    std::size_t size = 0;
+    Reading reading = ReadText(in, start, std::string::npos, encoding, chunk, checkText, size);
+    if (reading == Reading::NotText && marked.bomSize == 0) {
+        encoding = TextEncoding::Gb18030;
+        if (!CanDecode(encoding))
+            return cannotDecode();
+        check.emplace(args.choices.decimalSeparator);
+        reading = ReadText(in, start, std::string::npos, encoding, chunk, checkText, size);
+    }
+    if (reading == Reading::ReadFailed)
+        return readFailed();
+    if (reading != Reading::Whole)
         return notText;
+    check->Finish();
+    if (const std::size_t line = check->RowBeyondLine(); line > 0) {
+        const std::string mebibytes = std::to_string(MaxBatchRowBytes >> 20) + " MiB";
+        const std::string cells = std::to_string(MaxBatchCells) + " cells";
+        return shown + ", line " + std::to_string(line) + ": "
+                + (check->TooManyCells() ? "the row has more than " + cells
+                                         : "the row is longer than " + mebibytes)
+                + " (a row of a batch holds at most " + mebibytes + " of text and " + cells + ")";
+    }
+
+    // The same bytes again, calculated and written as they come.
+    BatchStream stream(args.type->kind, args.choices);
+    Output out(outFile);
+    bool written = true;
+    std::size_t again = 0;
+    reading = ReadText(
+            in, start, size, encoding, chunk,
+            [&](std::string_view text) {
+                stream.Feed(text, out.text);
+                written = out.Flush(false);
+                return written;
+            },
+            again);
+    if (!written)
+        return "cannot write the output";
+    if (reading == Reading::ReadFailed)
+        return readFailed();
+    if (reading != Reading::Whole || again != size)
+        return shown + " changed while it was read";
     stream.Finish(out.text);
     if (!out.Flush(true))
         return "cannot write the output";
-    if (stream.UnclosedQuoteLine() > 0)
+    if (stream.UnclosedQuoteLine() > 0) {
+        const std::string why = stream.UnclosedQuoteTooLong()
+                ? "a quote is not closed within " + std::to_string(CsvLookBackBytes >> 10)
+                        + " KiB of text"
+                : std::string("a quote is never closed");
         std::fprintf(messages,
-                     "qinghe-cli: warning: %s, line %zu: a quote is never closed; it and the "
-                     "quotes after it were read as characters\n",
-                     Quoted(name).c_str(), stream.UnclosedQuoteLine());
+                     "qinghe-cli: warning: %s, line %zu: %s; it and the quotes after it were read "
+                     "as characters\n",
+                     shown.c_str(), stream.UnclosedQuoteLine(), why.c_str());
+    }
     return {};
 }
 

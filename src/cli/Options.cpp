@@ -1,5 +1,6 @@
 #include "cli/Options.h"
 
+#include "cli/Echo.h"
 #include "panels/NumberText.h"
 
 #include <iterator>
@@ -533,11 +534,6 @@ std::string TypesWith(bool (*offers)(const IncomeType &))
         names += type.command;
     }
     return names;
-}
-
-std::string Quoted(std::string_view text)
-{
-    return "'" + std::string(text) + "'";
 }
 
 std::optional<int> WholeNumber(const std::string &text, std::size_t digits)

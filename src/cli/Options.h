@@ -185,9 +185,6 @@ int FirstYearOf(Command command);
 /// names: "wage, wage-bonus".
 std::string TypesWith(bool (*offers)(const IncomeType &));
 
-/// `text` in single quotes, as a hint quotes what it refuses.
-std::string Quoted(std::string_view text);
-
 /// A whole number of at most `digits` digits, or nothing.
 std::optional<int> WholeNumber(const std::string &text, std::size_t digits);
 

@@ -1,5 +1,6 @@
 #include "cli/TextFile.h"
 
+#include "cli/Echo.h"
 #include "core/batch/CsvText.h"
 
 #include <cerrno>
@@ -52,7 +53,7 @@ std::optional<std::string> Decode(const char *from, std::string_view bytes)
 
 std::optional<std::string> ReadTextFile(const std::string &name, std::string &error)
 {
-    const std::string quoted = "'" + name + "'";
+    const std::string quoted = Quoted(name);
     struct stat status { };
     if (stat(name.c_str(), &status) != 0) {
         error = "cannot open " + quoted + ": " + std::strerror(errno);

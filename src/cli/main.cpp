@@ -4,6 +4,7 @@
 #include "cli/Arguments.h"
 #include "cli/BatchRun.h"
 #include "cli/CaseOutput.h"
+#include "cli/Echo.h"
 #include "cli/TextFile.h"
 #include "core/taxyear/YearFile.h"
 
@@ -66,13 +67,14 @@ std::optional<YearFile> OpenYear(const std::string &name, int &status)
     }
     YearFileReading reading = ReadYearFile(*text, DetectSeparator(*text, DefaultDecimalSeparator),
                                            cli::LastTaxYear());
+    // The refusal may quote a cell of the file.
     if (!reading.file) {
-        Print(stderr, name + ": " + reading.refusal + "\n");
+        Print(stderr, cli::Escaped(name) + ": " + cli::Escaped(reading.refusal) + "\n");
         status = Refused;
         return std::nullopt;
     }
     if (!reading.notTaken.empty())
-        Print(stderr, name + ": " + reading.notTaken + "\n");
+        Print(stderr, cli::Escaped(name) + ": " + reading.notTaken + "\n");
     return std::move(reading.file);
 }
 

@@ -59,6 +59,16 @@ std::string Bytes(const QByteArray &bytes)
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
+// `text` given to `reader` in two pieces, split at `split`.
+std::vector<CsvRow> ReadSplit(CsvReader &reader, std::string_view text, std::size_t split)
+{
+    std::vector<CsvRow> rows;
+    reader.Feed(text.substr(0, split), rows);
+    reader.Feed(text.substr(split), rows);
+    reader.Finish(rows);
+    return rows;
+}
+
 } // namespace
 
 class TestCsvText : public QObject
@@ -78,6 +88,12 @@ private slots:
     void formulasNeverStartACell_data();
     void formulasNeverStartACell();
     void unclosedQuoteLine();
+    void quotedPartPastTheLookBack_data();
+    void quotedPartPastTheLookBack();
+    void rowsBeyondTheBounds_data();
+    void rowsBeyondTheBounds();
+    void tableReaderFindsTheSeparator_data();
+    void tableReaderFindsTheSeparator();
     void amountRows_data();
     void amountRows();
     void tablesRefusedOrWarned_data();
@@ -150,6 +166,12 @@ void TestCsvText::separator_data()
                                                  << "," << QChar(',');
     QTest::newRow("decimal point: more commas win") << "1,5;2,5\n"
                                                     << "." << QChar(',');
+    QTest::newRow("a first line past the look-back: its start decides")
+            << QString(qsizetype(CsvLookBackBytes), 'x') + ";;\n1;2\n"
+            << "." << QChar(',');
+    QTest::newRow("a quote never closed in the first line: what is before it decides")
+            << "a;b;\"c,d,e,f\n1,2\n" + QString(qsizetype(CsvLookBackBytes), 'x') << "."
+            << QChar(';');
 }
 
 void TestCsvText::separator()
@@ -330,6 +352,119 @@ void TestCsvText::unclosedQuoteLine()
         QCOMPARE(reader.UnclosedQuoteLine(), std::size_t(0));
         reader.Finish(rows);
         QCOMPARE(reader.UnclosedQuoteLine(), line);
+    }
+}
+
+void TestCsvText::quotedPartPastTheLookBack_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("lookBack");
+    QTest::addColumn<Table>("rows");
+    QTest::addColumn<int>("unclosedLine");
+    QTest::addColumn<bool>("tooLong");
+    QTest::newRow("closed within it")
+            << "\"abc\",1\n2" << 3 << Table{{"abc", "1"}, {"2"}} << 0 << false;
+    QTest::newRow("one byte past it: a character, so is the closing quote")
+            << "\"abcd\",1\n2" << 3 << Table{{"\"abcd\"", "1"}, {"2"}} << 1 << true;
+    QTest::newRow("its lines stay lines, the rows after it are read")
+            << "1\n\"ab\ncd\nef\",3\n\"4\"\n"
+            << 4 << Table{{"1"}, {"\"ab"}, {"cd"}, {"ef\"", "3"}, {"\"4\""}} << 2 << true;
+    QTest::newRow("doubled quotes count as held")
+            << "\"a\"\"b\"\"c\"" << 5 << Table{{"\"a\"\"b\"\"c\""}} << 1 << true;
+    QTest::newRow("never closed, within it")
+            << "1\n\"ab\ncd" << 10 << Table{{"1"}, {"\"ab"}, {"cd"}} << 2 << false;
+    QTest::newRow("CR LF inside, past it") << "x,\"a\r\nb\r\nc\"\r\n"
+                                           << 4 << Table{{"x", "\"a"}, {"b"}, {"c\""}} << 1 << true;
+}
+
+void TestCsvText::quotedPartPastTheLookBack()
+{
+    QFETCH(QString, text);
+    QFETCH(int, lookBack);
+    QFETCH(Table, rows);
+    QFETCH(int, unclosedLine);
+    QFETCH(bool, tooLong);
+    const std::string utf8 = text.toStdString();
+    // Split anywhere, past the look-back or not: the same rows.
+    for (std::size_t split = 0; split <= utf8.size(); ++split) {
+        CsvReader reader(',');
+        reader.SetLookBack(std::size_t(lookBack));
+        QVERIFY2(ToTable(ReadSplit(reader, utf8, split)) == rows,
+                 qPrintable(QString("split at %1").arg(split)));
+        QCOMPARE(reader.UnclosedQuoteLine(), std::size_t(unclosedLine));
+        QCOMPARE(reader.UnclosedQuoteTooLong(), tooLong);
+    }
+}
+
+void TestCsvText::rowsBeyondTheBounds_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("rowBytes");
+    QTest::addColumn<int>("fields");
+    QTest::addColumn<int>("line"); // where the first row beyond begins; 0 for none
+    QTest::addColumn<bool>("tooManyFields");
+    QTest::newRow("within") << "12,4\n\n1234" << 4 << 2 << 0 << false;
+    QTest::newRow("a long line") << "12\n12345\n1" << 4 << 9 << 2 << false;
+    QTest::newRow("a long last line without a break") << "12\n12345" << 4 << 9 << 2 << false;
+    QTest::newRow("too many fields") << "1,2\n1,2\n,,\n" << 99 << 2 << 3 << true;
+    QTest::newRow("the first of two") << "1\n,,\n123456\n" << 5 << 2 << 2 << true;
+    QTest::newRow("a row of lines a quoted cell joins, from its first line")
+            << "1\n\"a\nb\nc\",1\n"
+            << 8 << 9 << 2 << false;
+    QTest::newRow("a quote taken as never closed: the lines it held are rows")
+            << "1\n\"ab\ncd\nef" << 3 << 9 << 0 << false;
+    QTest::newRow("the line break that ends a row is not in it") << "1234\r\n1234\r\n"
+                                                                 << 4 << 1 << 0 << false;
+}
+
+void TestCsvText::rowsBeyondTheBounds()
+{
+    QFETCH(QString, text);
+    QFETCH(int, rowBytes);
+    QFETCH(int, fields);
+    QFETCH(int, line);
+    QFETCH(bool, tooManyFields);
+    const std::string utf8 = text.toStdString();
+    for (std::size_t split = 0; split <= utf8.size(); ++split) {
+        CsvReader reader(',');
+        reader.CheckOnly(std::size_t(rowBytes), std::size_t(fields));
+        QVERIFY(ReadSplit(reader, utf8, split).empty()); // nothing kept
+        QCOMPARE(reader.RowBeyondLine(), std::size_t(line));
+        if (line > 0)
+            QCOMPARE(reader.RowBeyondFields(), tooManyFields);
+    }
+}
+
+void TestCsvText::tableReaderFindsTheSeparator_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("decimal");
+    QTest::newRow("semicolons") << "1;2\n3;4"
+                                << ".";
+    QTest::newRow("quoted break in the first line") << "\"a\tb\nc\";d;e\n1;2;3\n"
+                                                    << ".";
+    QTest::newRow("decimal comma") << "1,5\t2,5\r\n3\t4"
+                                   << ",";
+    QTest::newRow("one line, no break") << "1\t2"
+                                        << ".";
+    QTest::newRow("empty") << ""
+                           << ".";
+    QTest::newRow("a first line past the look-back")
+            << QString(qsizetype(CsvLookBackBytes) - 2, 'x') + "\t;;\n1;2\t3\n"
+            << ".";
+}
+
+void TestCsvText::tableReaderFindsTheSeparator()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, decimal);
+    const std::string utf8 = text.toStdString();
+    const std::vector<CsvRow> whole = ParseCsv(utf8, DetectSeparator(utf8, decimal.toStdString()));
+    const std::size_t step = std::max<std::size_t>(1, utf8.size() / 64);
+    for (std::size_t split = 0; split <= utf8.size(); split += step) {
+        CsvReader reader = CsvReader::OfTable(decimal.toStdString());
+        QVERIFY2(ReadSplit(reader, utf8, split) == whole,
+                 qPrintable(QString("split at %1").arg(split)));
     }
 }
 

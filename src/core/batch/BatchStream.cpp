@@ -38,8 +38,13 @@ CsvRow BatchTotalsRow(const IncomeType &type, const BatchTotals &totals)
 BatchStream::BatchStream(IncomeKind kind, CalculationChoices choices)
     : m_type(IncomeTypeOf(kind)), m_choices(std::move(choices)),
       m_totals(kind, m_choices.decimalSeparator),
+      m_reader(CsvReader::OfTable(m_choices.decimalSeparator)),
       m_filter([this](BatchInputRow &amounts) { Write(amounts); })
-{ }
+{
+    // Only a text BatchTextCheck did not look at can reach these.
+    m_reader.SetLimits(MaxBatchRowBytes, MaxBatchCells);
+    m_reader.SetRowSink([this](CsvRow &row) { m_filter.Take(std::move(row)); });
+}
 
 BatchStream::~BatchStream() = default;
 
@@ -56,56 +61,16 @@ void BatchStream::Start(std::string &out)
 void BatchStream::Feed(std::string_view text, std::string &out)
 {
     Start(out);
-    if (m_reader) {
-        m_reader->Feed(text, m_rows);
-        ReadRows();
-        return;
-    }
-    // Until the first line has ended, as DetectSeparator reads it.
-    std::size_t end = 0;
-    bool ended = false;
-    for (; end < text.size(); ++end) {
-        const char c = text[end];
-        if (c == '"')
-            m_firstLineQuoted = !m_firstLineQuoted;
-        else if (!m_firstLineQuoted && (c == '\n' || c == '\r')) {
-            ended = true;
-            break;
-        }
-    }
-    m_firstLine.append(text.data(), end);
-    if (!ended)
-        return;
-    m_reader
-            = std::make_unique<CsvReader>(DetectSeparator(m_firstLine, m_choices.decimalSeparator));
-    m_reader->Feed(m_firstLine, m_rows);
-    m_firstLine = std::string();
-    m_reader->Feed(text.substr(end), m_rows);
-    ReadRows();
+    m_reader.Feed(text, m_rows);
 }
 
 void BatchStream::Finish(std::string &out)
 {
     Start(out);
-    if (!m_reader) {
-        m_reader = std::make_unique<CsvReader>(
-                DetectSeparator(m_firstLine, m_choices.decimalSeparator));
-        m_reader->Feed(m_firstLine, m_rows);
-        m_firstLine = std::string();
-    }
-    m_reader->Finish(m_rows);
-    m_unclosedQuoteLine = m_reader->UnclosedQuoteLine();
-    ReadRows();
+    m_reader.Finish(m_rows);
     m_filter.Finish();
     if (Rows() > 0)
         AppendCsvRow(out, BatchTotalsRow(m_type, m_totals), ',');
-}
-
-void BatchStream::ReadRows()
-{
-    for (CsvRow &row : m_rows)
-        m_filter.Take(std::move(row));
-    m_rows.clear();
 }
 
 void BatchStream::Write(const BatchInputRow &amounts)
@@ -114,6 +79,12 @@ void BatchStream::Write(const BatchInputRow &amounts)
     m_totals.Add(row);
     BatchTableRow(row, m_cells);
     AppendCsvRow(*m_out, m_cells, ',');
+}
+
+BatchTextCheck::BatchTextCheck(std::string_view decimalSeparator)
+    : m_reader(CsvReader::OfTable(decimalSeparator))
+{
+    m_reader.CheckOnly(MaxBatchRowBytes, MaxBatchCells);
 }
 
 } // namespace qinghe

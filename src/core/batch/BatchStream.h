@@ -11,12 +11,18 @@
 #include "core/batch/CsvText.h"
 
 #include <cstddef>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace qinghe {
+
+/// The most a row of a streamed batch holds: bytes of text (a line, or the
+/// lines a quoted cell joins) and cells. A payroll row is far from either;
+/// a text with a row beyond them is refused before any row is written
+/// (BatchTextCheck finds it), so that the stream's memory stays bounded.
+inline constexpr std::size_t MaxBatchRowBytes = std::size_t{16} << 20;
+inline constexpr std::size_t MaxBatchCells = 16384;
 
 /// The batch table's column captions: the amounts, the results, the message.
 CsvRow BatchCaptions(const IncomeType &type);
@@ -50,13 +56,15 @@ public:
     std::size_t Rows() const { return m_totals.ComputedRows() + m_totals.RefusedRows(); }
     std::size_t RefusedRows() const { return m_totals.RefusedRows(); }
     bool headerSkipped() const { return m_filter.headerSkipped(); }
-    /// After Finish: the line (from 1) of a quote never closed, read as a
-    /// character; 0 when every quote was closed.
-    std::size_t UnclosedQuoteLine() const { return m_unclosedQuoteLine; }
+    /// After Finish: the line (from 1) of a quote taken to be never closed,
+    /// read as a character; 0 when every quote was closed.
+    std::size_t UnclosedQuoteLine() const { return m_reader.UnclosedQuoteLine(); }
+    /// True when that quote was taken so because its quoted part ran on for
+    /// more than CsvLookBackBytes.
+    bool UnclosedQuoteTooLong() const { return m_reader.UnclosedQuoteTooLong(); }
 
 private:
     void Start(std::string &out);
-    void ReadRows();
     void Write(const BatchInputRow &amounts);
 
     const IncomeType &m_type;
@@ -64,14 +72,34 @@ private:
     BatchTotals m_totals;
     std::string *m_out = nullptr; // where the rows go during a Feed or Finish
     bool m_started = false;
-    // The first line, kept until its end shows which separator the table uses.
-    std::string m_firstLine;
-    bool m_firstLineQuoted = false;
-    std::unique_ptr<CsvReader> m_reader;
-    std::vector<CsvRow> m_rows; // completed by the last piece
+    CsvReader m_reader;
+    std::vector<CsvRow> m_rows; // stays empty: each row goes to the filter as it comes
     BatchRowFilter m_filter;
     CsvRow m_cells; // reused for every row written
-    std::size_t m_unclosedQuoteLine = 0;
+};
+
+/// A batch's text read through as BatchStream reads it (the same separator,
+/// rows and lines), without keeping or calculating anything: to know, before
+/// the stream writes its first row, whether a row goes beyond
+/// MaxBatchRowBytes or MaxBatchCells.
+class BatchTextCheck
+{
+public:
+    explicit BatchTextCheck(std::string_view decimalSeparator);
+
+    void Feed(std::string_view text) { m_reader.Feed(text, m_rows); }
+    void Finish() { m_reader.Finish(m_rows); }
+
+    /// The line (from 1) where the first row beyond the bounds begins; 0
+    /// while there is none.
+    std::size_t RowBeyondLine() const { return m_reader.RowBeyondLine(); }
+    /// True when that row has more than MaxBatchCells cells, false when it
+    /// has more than MaxBatchRowBytes bytes.
+    bool TooManyCells() const { return m_reader.RowBeyondFields(); }
+
+private:
+    CsvReader m_reader;
+    std::vector<CsvRow> m_rows; // stays empty
 };
 
 } // namespace qinghe

@@ -72,7 +72,7 @@ char DetectSeparator(std::string_view text, std::string_view decimalSeparator)
     constexpr std::array<char, 3> candidates{'\t', ';', ','};
     std::array<std::size_t, 3> counts{};
     bool quoted = false;
-    for (char c : text) {
+    for (char c : text.substr(0, CsvLookBackBytes)) {
         if (c == '"') {
             quoted = !quoted;
             continue;
@@ -143,8 +143,25 @@ bool LooksLikeFormula(std::string_view field)
     return IsFormulaStart(text.front()) && !IsPlainNumber(text);
 }
 
+CsvReader CsvReader::OfTable(std::string_view decimalSeparator)
+{
+    CsvReader reader(',');
+    reader.m_detecting = true;
+    reader.m_decimalSeparator = decimalSeparator;
+    return reader;
+}
+
+void CsvReader::CheckOnly(std::size_t rowBytes, std::size_t fields)
+{
+    m_checkOnly = true;
+    m_maxRowBytes = rowBytes;
+    m_maxRowFields = fields;
+}
+
 void CsvReader::Append(const char *text, std::size_t size)
 {
+    if (m_checkOnly)
+        return;
     if (m_maxField == std::string::npos) {
         m_field.append(text, size);
         return;
@@ -154,8 +171,21 @@ void CsvReader::Append(const char *text, std::size_t size)
     m_field.append(text, std::min(size, m_maxField + 1 - m_field.size()));
 }
 
+void CsvReader::RowBeyond(bool fields)
+{
+    if (m_beyondLine == 0) {
+        m_beyondLine = m_rowLine;
+        m_beyondFields = fields;
+    }
+}
+
 void CsvReader::EndField()
 {
+    if (++m_rowFields > m_maxRowFields)
+        RowBeyond(true);
+    m_fieldStarted = false;
+    if (m_checkOnly)
+        return;
     // The apostrophe CsvField puts before a formula-like text.
     if (!m_field.empty() && m_field.front() == '\''
         && LooksLikeFormula(std::string_view(m_field).substr(1)))
@@ -163,7 +193,6 @@ void CsvReader::EndField()
     if (m_row.size() <= m_maxFields)
         m_row.push_back(std::move(m_field));
     m_field.clear();
-    m_fieldStarted = false;
 }
 
 void CsvReader::EndRow(std::vector<CsvRow> &rows)
@@ -173,7 +202,16 @@ void CsvReader::EndRow(std::vector<CsvRow> &rows)
         return;
     }
     EndField();
-    rows.push_back(std::move(m_row));
+    if (m_rowBytes > m_maxRowBytes)
+        RowBeyond(false);
+    m_rowBytes = 0;
+    m_rowFields = 0;
+    if (m_checkOnly)
+        return;
+    if (m_sink)
+        m_sink(m_row);
+    else
+        rows.push_back(std::move(m_row));
     m_row.clear();
     if (m_rowLines)
         m_rowLines->push_back(m_rowLine);
@@ -182,16 +220,15 @@ void CsvReader::EndRow(std::vector<CsvRow> &rows)
 
 void CsvReader::TakeLineBreak(char c, std::vector<CsvRow> &rows)
 {
+    m_breaks[m_breakCount++] = c;
     // CR LF, LF CR and CR CR LF are one line break each; CR CR may still
     // become CR CR LF. Anything else ends a line break at its first character.
-    m_breaks[m_breakCount++] = c;
-    const std::string_view held(m_breaks, m_breakCount);
-    if (held == "\r\n" || held == "\n\r" || held == "\r\r\n") {
+    const std::string_view breaks(m_breaks.data(), m_breakCount);
+    if (breaks == "\r\n" || breaks == "\n\r" || breaks == "\r\r\n") {
         m_breakCount = 0;
         EndLine(rows);
-    } else if (m_breakCount > 1 && held != "\r\r") {
-        m_breaks[0] = m_breaks[1];
-        m_breaks[1] = m_breaks[2];
+    } else if (m_breakCount > 1 && breaks != "\r\r") {
+        std::copy(m_breaks.begin() + 1, m_breaks.begin() + m_breakCount, m_breaks.begin());
         --m_breakCount;
         EndLine(rows);
     }
@@ -209,11 +246,40 @@ void CsvReader::EndLine(std::vector<CsvRow> &rows)
 {
     EndRow(rows);
     ++m_line;
+    m_rowLine = m_line;
 }
 
 void CsvReader::Feed(std::string_view text, std::vector<CsvRow> &rows)
 {
+    if (m_detecting) {
+        // Until the first line has ended, as DetectSeparator reads it.
+        std::size_t end = 0;
+        bool ended = false;
+        for (; end < text.size() && !ended; ++end) {
+            if (m_firstLine.size() + end == CsvLookBackBytes)
+                break;
+            const char c = text[end];
+            if (c == '"')
+                m_firstLineQuoted = !m_firstLineQuoted;
+            else if (!m_firstLineQuoted && (c == '\n' || c == '\r'))
+                ended = true;
+        }
+        m_firstLine.append(text.data(), end);
+        if (!ended && m_firstLine.size() < CsvLookBackBytes)
+            return;
+        StartTable(rows);
+        text.remove_prefix(end);
+    }
     Take(text, rows);
+}
+
+void CsvReader::StartTable(std::vector<CsvRow> &rows)
+{
+    m_detecting = false;
+    m_separator = DetectSeparator(m_firstLine, m_decimalSeparator);
+    const std::string firstLine = std::move(m_firstLine);
+    m_firstLine = std::string();
+    Take(firstLine, rows);
 }
 
 void CsvReader::Take(std::string_view text, std::vector<CsvRow> &rows)
@@ -234,11 +300,14 @@ void CsvReader::Take(std::string_view text, std::vector<CsvRow> &rows)
         } else if (m_breakCount > 0) {
             EndLineBreaks(rows);
         }
+        ++m_rowBytes;
         if (m_quotePending) {
             m_quotePending = false;
             if (c == '"') {
                 Append("\"", 1);
                 m_sinceQuote += c;
+                if (m_sinceQuote.size() > m_lookBack)
+                    ReadQuoteAsCharacter(rows, true);
                 continue;
             }
             // That quote closed the quoted part; read `c` outside it.
@@ -249,18 +318,25 @@ void CsvReader::Take(std::string_view text, std::vector<CsvRow> &rows)
             m_sinceQuote += c;
             if (c == '"') {
                 m_quotePending = true;
-            } else {
-                Append(&c, 1);
-                // Lines inside quotes count too, for saying where a quote began.
-                if (c == '\r' || (c == '\n' && !m_quotedReturn))
-                    ++m_line;
-                m_quotedReturn = c == '\r';
+                continue;
             }
-        } else if (c == '"' && !m_fieldStarted && !m_plainQuotes) {
+            Append(&c, 1);
+            // Lines inside quotes count too, for saying where a quote began.
+            if (c == '\r' || (c == '\n' && !m_quotedReturn))
+                ++m_line;
+            m_quotedReturn = c == '\r';
+            if (m_sinceQuote.size() > m_lookBack)
+                ReadQuoteAsCharacter(rows, true);
+            continue;
+        }
+        if (c == '"' && !m_fieldStarted && !m_plainQuotes) {
             m_quoted = true;
             m_fieldStarted = true;
             m_quoteLine = m_line;
-        } else if (c == m_separator) {
+            m_quoteRowBytes = m_rowBytes;
+            continue;
+        }
+        if (c == m_separator) {
             EndField();
         } else {
             // The plain characters up to the next one that means something.
@@ -269,37 +345,50 @@ void CsvReader::Take(std::string_view text, std::vector<CsvRow> &rows)
                    && text[end] != '\r' && text[end] != '\n')
                 ++end;
             Append(text.data() + i, end - i);
+            m_rowBytes += end - i - 1;
             m_fieldStarted = true;
             i = end - 1;
         }
+        if (m_rowBytes > m_maxRowBytes)
+            RowBeyond(false);
     }
+}
+
+void CsvReader::ReadQuoteAsCharacter(std::vector<CsvRow> &rows, bool tooLong)
+{
+    // The quote and every quote after it are characters, and the text after
+    // it is read again as lines and fields.
+    m_unclosedQuoteLine = m_quoteLine;
+    m_unclosedQuoteTooLong = tooLong;
+    m_quoted = false;
+    m_quotePending = false;
+    m_plainQuotes = true;
+    m_field.clear();
+    Append("\"", 1);
+    m_line = m_quoteLine;
+    m_rowBytes = m_quoteRowBytes;
+    const std::string rest = std::move(m_sinceQuote);
+    m_sinceQuote = std::string();
+    Take(rest, rows);
 }
 
 void CsvReader::Finish(std::vector<CsvRow> &rows)
 {
+    if (m_detecting)
+        StartTable(rows);
     if (m_quotePending) {
         m_quotePending = false;
         m_quoted = false;
         m_sinceQuote.clear();
     }
-    if (m_quoted) {
-        // A quote never closed: it and every quote after it are characters,
-        // and the text after it is read again as lines and fields.
-        m_unclosedQuoteLine = m_quoteLine;
-        m_quoted = false;
-        m_plainQuotes = true;
-        m_field = "\"";
-        m_line = m_quoteLine;
-        const std::string rest = std::move(m_sinceQuote);
-        m_sinceQuote.clear();
-        Take(rest, rows);
-    }
+    if (m_quoted)
+        ReadQuoteAsCharacter(rows, false);
     if (m_breakCount > 0) {
         // The text ended with line breaks: its last row ends with them.
         EndLineBreaks(rows);
         return;
     }
-    if (m_fieldStarted || !m_row.empty())
+    if (m_fieldStarted || m_rowFields > 0)
         EndRow(rows);
 }
 
