@@ -15,6 +15,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace {
 
 using Kind = qinghe::SpecialDeductionKind;
@@ -179,6 +181,7 @@ TaxYearDeductionDialog::TaxYearDeductionDialog(int year, const QString &decimalS
     TxtTotal = new QLabel(this);
     TxtTotal->setObjectName(QStringLiteral("TxtTotal"));
     TxtTotal->setTextFormat(Qt::PlainText);
+    TxtTotal->setWordWrap(true);
     QFont bold = TxtTotal->font();
     bold.setBold(true);
     TxtTotal->setFont(bold);
@@ -234,6 +237,30 @@ QString TaxYearDeductionDialog::Amount(double value) const
     return PanelText(qinghe::FormatAmount(value, m_decimalSeparator));
 }
 
+QString TaxYearDeductionDialog::CentsText(qinghe::Cents value) const
+{
+    return PanelText(qinghe::FormatCents(value, m_decimalSeparator));
+}
+
+QString TaxYearDeductionDialog::MonthsText(const qinghe::SpecialDeductionYear &year) const
+{
+    QStringList runs;
+    const auto &months = year.months;
+    for (std::size_t first = 0; first < months.size();) {
+        std::size_t last = first;
+        while (last + 1 < months.size() && months[last + 1] == months[first])
+            ++last;
+        const QString amount = CentsText(months[first]);
+        runs << (first == last ? QStringLiteral("%1月 %2 元").arg(first + 1).arg(amount)
+                               : QStringLiteral("%1—%2月 每月 %3 元")
+                                         .arg(first + 1)
+                                         .arg(last + 1)
+                                         .arg(amount));
+        first = last + 1;
+    }
+    return QStringLiteral("各月专项附加扣除：%1").arg(runs.join(QStringLiteral("，")));
+}
+
 qinghe::SpecialDeductionChoices TaxYearDeductionDialog::Choices() const
 {
     qinghe::SpecialDeductionChoices choices;
@@ -245,19 +272,27 @@ qinghe::SpecialDeductionChoices TaxYearDeductionDialog::Choices() const
     }
     choices.degreeStudy = ChkDegree->isChecked();
     choices.certificateYear = ChkCertificate->isChecked();
+    choices.certificateMonth = CmbCertificateMonth->currentIndex() + 1;
     choices.housingLoan = ChkLoan->isChecked();
     choices.rentCityClass = CmbRent->currentIndex();
-    choices.elderlyOnlyChild = CmbElderly->currentIndex() == 1;
-    choices.elderlySharedAmount = CmbElderly->currentIndex() == 2 ? SpinElderlyShare->value() : 0;
+    switch (CmbElderly->currentIndex()) {
+    case 1:
+        choices.elderly = qinghe::ElderlySupport::OnlyChild;
+        break;
+    case 2:
+        choices.elderly = qinghe::ElderlySupport::Shared;
+        choices.elderlyShare = std::llround(SpinElderlyShare->value() * 100);
+        break;
+    default:
+        break;
+    }
     return choices;
 }
 
 QString TaxYearDeductionDialog::SpecialText(int month) const
 {
-    const qinghe::SpecialDeductionTotal total = qinghe::SpecialDeductionTotalOf(m_year, Choices());
-    const bool certificateMonth
-            = ChkCertificate->isChecked() && CmbCertificateMonth->currentIndex() + 1 == month;
-    return Amount(total.monthly + (certificateMonth ? total.once : 0));
+    const qinghe::SpecialDeductionYear year = qinghe::SpecialDeductionMonths(m_year, Choices());
+    return CentsText(year.months.at(static_cast<std::size_t>(month - 1)));
 }
 
 bool TaxYearDeductionDialog::FillsOther() const
@@ -279,12 +314,8 @@ void TaxYearDeductionDialog::ChoicesChange()
     SpinElderlyShare->setEnabled(CmbElderly->currentIndex() == 2);
     if (SpinPension)
         SpinPension->setEnabled(ChkPension->isChecked());
-    const qinghe::SpecialDeductionTotal total = qinghe::SpecialDeductionTotalOf(m_year, Choices());
-    QString text = QStringLiteral("每月专项附加扣除合计 %1 元").arg(Amount(total.monthly));
-    if (total.once > 0)
-        text += QStringLiteral("，%1另加 %2 元")
-                        .arg(CmbCertificateMonth->currentText(), Amount(total.once));
-    TxtTotal->setText(text);
-    TxtProblem->setText(PanelText(total.problem));
-    TxtProblem->setVisible(!total.problem.empty());
+    const qinghe::SpecialDeductionYear year = qinghe::SpecialDeductionMonths(m_year, Choices());
+    TxtTotal->setText(MonthsText(year));
+    TxtProblem->setText(PanelText(year.problem));
+    TxtProblem->setVisible(!year.problem.empty());
 }

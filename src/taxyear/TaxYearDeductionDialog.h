@@ -1,11 +1,11 @@
 #pragma once
 // The special-additional-deduction helper of the tax year window: the
 // categories of the chosen year with their amounts, the person's choices, and
-// the month's total the core gives for them, which the window writes into the
-// monthly column (专项附加扣除) and, from 2022, the personal pension into the
-// other deductions (其他扣除).
+// each month's sum the core gives for them (SpecialDeductions.h), which the
+// window writes into the monthly column (专项附加扣除) and, from 2022, the
+// personal pension into the other deductions (其他扣除).
 
-#include "core/taxyear/TaxYear.h"
+#include "core/taxyear/SpecialDeductions.h"
 
 #include <QDialog>
 #include <QString>
@@ -36,6 +36,9 @@ public:
 private:
     void ChoicesChange();
     QString Amount(double value) const;
+    QString CentsText(qinghe::Cents value) const;
+    /// The months' sums, as runs of months with one amount ("1—5月 每月 2000.00 元").
+    QString MonthsText(const qinghe::SpecialDeductionYear &year) const;
 
     int m_year;
     std::string m_decimalSeparator;

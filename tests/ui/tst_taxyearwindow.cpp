@@ -478,7 +478,8 @@ void TestTaxYearWindow::helperFillsTheMonthlyColumn()
         Choice(helper, "CmbCertificateMonth")->setCurrentIndex(5);
         Child<QCheckBox>(helper, "ChkPension")->setChecked(true);
         QCOMPARE(Label(helper, "TxtTotal")->text(),
-                 QStringLiteral("每月专项附加扣除合计 3000.00 元，6月另加 3600.00 元"));
+                 QStringLiteral("各月专项附加扣除：1—5月 每月 3000.00 元，6月 6600.00 元，"
+                                "7—12月 每月 3000.00 元"));
         Click(helper, "BtnFill");
     });
     Click(window.get(), "BtnHelper");
