@@ -30,7 +30,8 @@ QComboBox *ShareChoice(const char *name, QWidget *parent)
 {
     auto *choice = new QComboBox(parent);
     choice->setObjectName(QString::fromLatin1(name));
-    choice->addItems({QStringLiteral("本人扣除100%"), QStringLiteral("父母各扣除50%")});
+    choice->addItems({TaxYearDeductionDialog::tr("本人扣除100%"),
+                      TaxYearDeductionDialog::tr("父母各扣除50%")});
     return choice;
 }
 
@@ -41,7 +42,7 @@ TaxYearDeductionDialog::TaxYearDeductionDialog(int year, const QString &decimalS
     : QDialog(parent), m_year(year), m_decimalSeparator(CoreText(decimalSeparator))
 {
     setObjectName(QStringLiteral("FrmDeductionHelper"));
-    setWindowTitle(QStringLiteral("专项附加扣除（%1年）").arg(year));
+    setWindowTitle(tr("专项附加扣除（%1年）").arg(year));
     auto *form = new QFormLayout;
 
     // Each row: its caption with the year's amount, and the person's choice.
@@ -52,7 +53,7 @@ TaxYearDeductionDialog::TaxYearDeductionDialog(int year, const QString &decimalS
         form->addRow(caption, field);
     };
     const auto perMonth = [this](Kind kind) {
-        return QStringLiteral("%1（每月%2元）")
+        return tr("%1（每月%2元）")
                 .arg(Caption(kind), Amount(qinghe::SpecialDeductionAmount(kind, m_year)));
     };
 
@@ -63,9 +64,9 @@ TaxYearDeductionDialog::TaxYearDeductionDialog(int year, const QString &decimalS
     SpinChildren = new QSpinBox(children);
     SpinChildren->setObjectName(QStringLiteral("SpinChildren"));
     SpinChildren->setRange(0, 9);
-    SpinChildren->setSuffix(QStringLiteral(" 个子女"));
+    SpinChildren->setSuffix(tr(" 个子女"));
     CmbChildShare = ShareChoice("CmbChildShare", children);
-    CmbChildShare->setAccessibleName(QStringLiteral("子女教育扣除比例"));
+    CmbChildShare->setAccessibleName(tr("子女教育扣除比例"));
     childrenLayout->addWidget(SpinChildren);
     childrenLayout->addWidget(CmbChildShare);
     QLabel *childrenCaption = Caption("StaticChildren", perMonth(Kind::ChildEducation), this);
@@ -80,10 +81,10 @@ TaxYearDeductionDialog::TaxYearDeductionDialog(int year, const QString &decimalS
         SpinInfants = new QSpinBox(infants);
         SpinInfants->setObjectName(QStringLiteral("SpinInfants"));
         SpinInfants->setRange(0, 9);
-        SpinInfants->setSuffix(QStringLiteral(" 个婴幼儿"));
+        SpinInfants->setSuffix(tr(" 个婴幼儿"));
         SpinInfants->setAccessibleName(perMonth(Kind::InfantCare));
         CmbInfantShare = ShareChoice("CmbInfantShare", infants);
-        CmbInfantShare->setAccessibleName(QStringLiteral("婴幼儿照护扣除比例"));
+        CmbInfantShare->setAccessibleName(tr("婴幼儿照护扣除比例"));
         infantsLayout->addWidget(SpinInfants);
         infantsLayout->addWidget(CmbInfantShare);
         QLabel *caption = Caption("StaticInfants", perMonth(Kind::InfantCare), this);
@@ -102,7 +103,7 @@ TaxYearDeductionDialog::TaxYearDeductionDialog(int year, const QString &decimalS
     auto *certificateLayout = new QHBoxLayout(certificate);
     certificateLayout->setContentsMargins(0, 0, 0, 0);
     ChkCertificate = new QCheckBox(
-            QStringLiteral("%1（取得证书当月一次%2元）")
+            tr("%1（取得证书当月一次%2元）")
                     .arg(Caption(Kind::CertificateEducation),
                          Amount(qinghe::SpecialDeductionAmount(Kind::CertificateEducation, year))),
             certificate);
@@ -110,9 +111,9 @@ TaxYearDeductionDialog::TaxYearDeductionDialog(int year, const QString &decimalS
     ChkCertificate->setAccessibleName(ChkCertificate->text());
     CmbCertificateMonth = new QComboBox(certificate);
     CmbCertificateMonth->setObjectName(QStringLiteral("CmbCertificateMonth"));
-    CmbCertificateMonth->setAccessibleName(QStringLiteral("取得证书月份"));
+    CmbCertificateMonth->setAccessibleName(tr("取得证书月份"));
     for (int month = 1; month <= 12; ++month)
-        CmbCertificateMonth->addItem(QStringLiteral("%1月").arg(month));
+        CmbCertificateMonth->addItem(tr("%1月").arg(month));
     certificateLayout->addWidget(ChkCertificate);
     certificateLayout->addWidget(CmbCertificateMonth);
     certificateLayout->addStretch();
@@ -125,10 +126,10 @@ TaxYearDeductionDialog::TaxYearDeductionDialog(int year, const QString &decimalS
 
     CmbRent = new QComboBox(this);
     CmbRent->setObjectName(QStringLiteral("CmbRent"));
-    CmbRent->addItem(QStringLiteral("无"));
+    CmbRent->addItem(tr("无"));
     for (Kind kind : {Kind::RentFirstClass, Kind::RentSecondClass, Kind::RentThirdClass})
         CmbRent->addItem(perMonth(kind));
-    add("StaticRent", QStringLiteral("住房租金"), CmbRent);
+    add("StaticRent", tr("住房租金"), CmbRent);
 
     auto *elderly = new QWidget(this);
     elderly->setObjectName(QStringLiteral("RowElderly"));
@@ -136,21 +137,21 @@ TaxYearDeductionDialog::TaxYearDeductionDialog(int year, const QString &decimalS
     elderlyLayout->setContentsMargins(0, 0, 0, 0);
     CmbElderly = new QComboBox(elderly);
     CmbElderly->setObjectName(QStringLiteral("CmbElderly"));
-    CmbElderly->setAccessibleName(QStringLiteral("赡养老人"));
+    CmbElderly->setAccessibleName(tr("赡养老人"));
     CmbElderly->addItems(
-            {QStringLiteral("无"), perMonth(Kind::ElderlyOnlyChild),
-             QStringLiteral("%1（每月至多%2元）")
+            {tr("无"), perMonth(Kind::ElderlyOnlyChild),
+             tr("%1（每月至多%2元）")
                      .arg(Caption(Kind::ElderlyShared),
                           Amount(qinghe::SpecialDeductionAmount(Kind::ElderlyShared, year)))});
     SpinElderlyShare = new QDoubleSpinBox(elderly);
     SpinElderlyShare->setObjectName(QStringLiteral("SpinElderlyShare"));
-    SpinElderlyShare->setAccessibleName(QStringLiteral("本人每月分摊金额"));
+    SpinElderlyShare->setAccessibleName(tr("本人每月分摊金额"));
     SpinElderlyShare->setDecimals(2);
     SpinElderlyShare->setRange(0, qinghe::SpecialDeductionAmount(Kind::ElderlyShared, year));
     SpinElderlyShare->setValue(SpinElderlyShare->maximum());
     elderlyLayout->addWidget(CmbElderly);
     elderlyLayout->addWidget(SpinElderlyShare);
-    QLabel *elderlyCaption = Caption("StaticElderly", QStringLiteral("赡养老人"), this);
+    QLabel *elderlyCaption = Caption("StaticElderly", tr("赡养老人"), this);
     elderlyCaption->setBuddy(CmbElderly);
     form->addRow(elderlyCaption, elderly);
 
@@ -160,15 +161,14 @@ TaxYearDeductionDialog::TaxYearDeductionDialog(int year, const QString &decimalS
         pension->setObjectName(QStringLiteral("RowPension"));
         auto *pensionLayout = new QHBoxLayout(pension);
         pensionLayout->setContentsMargins(0, 0, 0, 0);
-        ChkPension = new QCheckBox(
-                QStringLiteral("个人养老金，每月缴费（填入“其他扣除”，全年至多%1元）")
-                        .arg(Amount(pensionLimit)),
-                pension);
+        ChkPension = new QCheckBox(tr("个人养老金，每月缴费（填入“其他扣除”，全年至多%1元）")
+                                           .arg(Amount(pensionLimit)),
+                                   pension);
         ChkPension->setObjectName(QStringLiteral("ChkPension"));
         ChkPension->setAccessibleName(ChkPension->text());
         SpinPension = new QDoubleSpinBox(pension);
         SpinPension->setObjectName(QStringLiteral("SpinPension"));
-        SpinPension->setAccessibleName(QStringLiteral("个人养老金每月缴费"));
+        SpinPension->setAccessibleName(tr("个人养老金每月缴费"));
         SpinPension->setDecimals(2);
         SpinPension->setRange(0, pensionLimit / 12);
         SpinPension->setValue(SpinPension->maximum());
@@ -190,11 +190,11 @@ TaxYearDeductionDialog::TaxYearDeductionDialog(int year, const QString &decimalS
     TxtProblem->setTextFormat(Qt::PlainText);
     SetTextColour(TxtProblem, Qt::red);
 
-    BtnFill = new QPushButton(QStringLiteral("填入表格"), this);
+    BtnFill = new QPushButton(tr("填入表格"), this);
     BtnFill->setObjectName(QStringLiteral("BtnFill"));
     BtnFill->setAccessibleName(BtnFill->text());
     BtnFill->setDefault(true);
-    BtnCancel = new QPushButton(QStringLiteral("取消"), this);
+    BtnCancel = new QPushButton(tr("取消"), this);
     BtnCancel->setObjectName(QStringLiteral("BtnCancel"));
     BtnCancel->setAccessibleName(BtnCancel->text());
     auto *buttons = new QHBoxLayout;
@@ -251,14 +251,11 @@ QString TaxYearDeductionDialog::MonthsText(const qinghe::SpecialDeductionYear &y
         while (last + 1 < months.size() && months[last + 1] == months[first])
             ++last;
         const QString amount = CentsText(months[first]);
-        runs << (first == last ? QStringLiteral("%1月 %2 元").arg(first + 1).arg(amount)
-                               : QStringLiteral("%1—%2月 每月 %3 元")
-                                         .arg(first + 1)
-                                         .arg(last + 1)
-                                         .arg(amount));
+        runs << (first == last ? tr("%1月 %2 元").arg(first + 1).arg(amount)
+                               : tr("%1—%2月 每月 %3 元").arg(first + 1).arg(last + 1).arg(amount));
         first = last + 1;
     }
-    return QStringLiteral("各月专项附加扣除：%1").arg(runs.join(QStringLiteral("，")));
+    return tr("各月专项附加扣除：%1").arg(runs.join(tr("，")));
 }
 
 qinghe::SpecialDeductionChoices TaxYearDeductionDialog::Choices() const
