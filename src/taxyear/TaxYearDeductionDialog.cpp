@@ -26,6 +26,26 @@ QString Caption(Kind kind)
     return PanelText(qinghe::SpecialDeductionCaption(kind));
 }
 
+/// A row of controls side by side, named `name`.
+QHBoxLayout *Row(const char *name, QWidget *parent, QWidget **row)
+{
+    *row = new QWidget(parent);
+    (*row)->setObjectName(QString::fromLatin1(name));
+    auto *layout = new QHBoxLayout(*row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    return layout;
+}
+
+/// A choice of the twelve months ("1月").
+QComboBox *MonthChoice(const QString &name, QWidget *parent)
+{
+    auto *choice = new QComboBox(parent);
+    choice->setObjectName(name);
+    for (int month = 1; month <= 12; ++month)
+        choice->addItem(TaxYearDeductionDialog::tr("%1月").arg(month));
+    return choice;
+}
+
 QComboBox *ShareChoice(const char *name, QWidget *parent)
 {
     auto *choice = new QComboBox(parent);
@@ -45,22 +65,15 @@ TaxYearDeductionDialog::TaxYearDeductionDialog(int year, const QString &decimalS
     setWindowTitle(tr("专项附加扣除（%1年）").arg(year));
     auto *form = new QFormLayout;
 
-    // Each row: its caption with the year's amount, and the person's choice.
-    const auto add = [form, this](const char *name, const QString &text, QWidget *field) {
-        QLabel *caption = Caption(name, text, this);
-        caption->setBuddy(field);
-        field->setAccessibleName(text);
-        form->addRow(caption, field);
-    };
+    // Each row: its caption with the year's amount, the person's choice, and
+    // the months it is claimed in.
     const auto perMonth = [this](Kind kind) {
         return tr("%1（每月%2元）")
                 .arg(Caption(kind), Amount(qinghe::SpecialDeductionAmount(kind, m_year)));
     };
 
-    auto *children = new QWidget(this);
-    children->setObjectName(QStringLiteral("RowChildren"));
-    auto *childrenLayout = new QHBoxLayout(children);
-    childrenLayout->setContentsMargins(0, 0, 0, 0);
+    QWidget *children = nullptr;
+    QHBoxLayout *childrenLayout = Row("RowChildren", this, &children);
     SpinChildren = new QSpinBox(children);
     SpinChildren->setObjectName(QStringLiteral("SpinChildren"));
     SpinChildren->setRange(0, 9);
@@ -69,15 +82,14 @@ TaxYearDeductionDialog::TaxYearDeductionDialog(int year, const QString &decimalS
     CmbChildShare->setAccessibleName(tr("子女教育扣除比例"));
     childrenLayout->addWidget(SpinChildren);
     childrenLayout->addWidget(CmbChildShare);
+    MonthsChildren = AddMonths(childrenLayout, "Children", Caption(Kind::ChildEducation));
     QLabel *childrenCaption = Caption("StaticChildren", perMonth(Kind::ChildEducation), this);
     childrenCaption->setBuddy(SpinChildren);
     form->addRow(childrenCaption, children);
 
     if (qinghe::SpecialDeductionAmount(Kind::InfantCare, year) > 0) {
-        auto *infants = new QWidget(this);
-        infants->setObjectName(QStringLiteral("RowInfants"));
-        auto *infantsLayout = new QHBoxLayout(infants);
-        infantsLayout->setContentsMargins(0, 0, 0, 0);
+        QWidget *infants = nullptr;
+        QHBoxLayout *infantsLayout = Row("RowInfants", this, &infants);
         SpinInfants = new QSpinBox(infants);
         SpinInfants->setObjectName(QStringLiteral("SpinInfants"));
         SpinInfants->setRange(0, 9);
@@ -87,21 +99,24 @@ TaxYearDeductionDialog::TaxYearDeductionDialog(int year, const QString &decimalS
         CmbInfantShare->setAccessibleName(tr("婴幼儿照护扣除比例"));
         infantsLayout->addWidget(SpinInfants);
         infantsLayout->addWidget(CmbInfantShare);
+        MonthsInfants = AddMonths(infantsLayout, "Infants", Caption(Kind::InfantCare));
         QLabel *caption = Caption("StaticInfants", perMonth(Kind::InfantCare), this);
         caption->setBuddy(SpinInfants);
         form->addRow(caption, infants);
     }
     SpinChildren->setAccessibleName(perMonth(Kind::ChildEducation));
 
-    ChkDegree = new QCheckBox(perMonth(Kind::DegreeEducation), this);
+    QWidget *degree = nullptr;
+    QHBoxLayout *degreeLayout = Row("RowDegree", this, &degree);
+    ChkDegree = new QCheckBox(perMonth(Kind::DegreeEducation), degree);
     ChkDegree->setObjectName(QStringLiteral("ChkDegree"));
     ChkDegree->setAccessibleName(ChkDegree->text());
-    form->addRow(ChkDegree);
+    degreeLayout->addWidget(ChkDegree);
+    MonthsDegree = AddMonths(degreeLayout, "Degree", Caption(Kind::DegreeEducation));
+    form->addRow(degree);
 
-    auto *certificate = new QWidget(this);
-    certificate->setObjectName(QStringLiteral("RowCertificate"));
-    auto *certificateLayout = new QHBoxLayout(certificate);
-    certificateLayout->setContentsMargins(0, 0, 0, 0);
+    QWidget *certificate = nullptr;
+    QHBoxLayout *certificateLayout = Row("RowCertificate", this, &certificate);
     ChkCertificate = new QCheckBox(
             tr("%1（取得证书当月一次%2元）")
                     .arg(Caption(Kind::CertificateEducation),
@@ -109,32 +124,37 @@ TaxYearDeductionDialog::TaxYearDeductionDialog(int year, const QString &decimalS
             certificate);
     ChkCertificate->setObjectName(QStringLiteral("ChkCertificate"));
     ChkCertificate->setAccessibleName(ChkCertificate->text());
-    CmbCertificateMonth = new QComboBox(certificate);
-    CmbCertificateMonth->setObjectName(QStringLiteral("CmbCertificateMonth"));
+    CmbCertificateMonth = MonthChoice(QStringLiteral("CmbCertificateMonth"), certificate);
     CmbCertificateMonth->setAccessibleName(tr("取得证书月份"));
-    for (int month = 1; month <= 12; ++month)
-        CmbCertificateMonth->addItem(tr("%1月").arg(month));
     certificateLayout->addWidget(ChkCertificate);
     certificateLayout->addWidget(CmbCertificateMonth);
     certificateLayout->addStretch();
     form->addRow(certificate);
 
-    ChkLoan = new QCheckBox(perMonth(Kind::HousingLoan), this);
+    QWidget *loan = nullptr;
+    QHBoxLayout *loanLayout = Row("RowLoan", this, &loan);
+    ChkLoan = new QCheckBox(perMonth(Kind::HousingLoan), loan);
     ChkLoan->setObjectName(QStringLiteral("ChkLoan"));
     ChkLoan->setAccessibleName(ChkLoan->text());
-    form->addRow(ChkLoan);
+    loanLayout->addWidget(ChkLoan);
+    MonthsLoan = AddMonths(loanLayout, "Loan", Caption(Kind::HousingLoan));
+    form->addRow(loan);
 
-    CmbRent = new QComboBox(this);
+    QWidget *rent = nullptr;
+    QHBoxLayout *rentLayout = Row("RowRent", this, &rent);
+    CmbRent = new QComboBox(rent);
     CmbRent->setObjectName(QStringLiteral("CmbRent"));
     CmbRent->addItem(tr("无"));
     for (Kind kind : {Kind::RentFirstClass, Kind::RentSecondClass, Kind::RentThirdClass})
         CmbRent->addItem(perMonth(kind));
-    add("StaticRent", tr("住房租金"), CmbRent);
+    QLabel *rentCaption = Caption("StaticRent", tr("住房租金"), this);
+    Name(CmbRent, rentCaption);
+    rentLayout->addWidget(CmbRent);
+    MonthsRent = AddMonths(rentLayout, "Rent", rentCaption->text());
+    form->addRow(rentCaption, rent);
 
-    auto *elderly = new QWidget(this);
-    elderly->setObjectName(QStringLiteral("RowElderly"));
-    auto *elderlyLayout = new QHBoxLayout(elderly);
-    elderlyLayout->setContentsMargins(0, 0, 0, 0);
+    QWidget *elderly = nullptr;
+    QHBoxLayout *elderlyLayout = Row("RowElderly", this, &elderly);
     CmbElderly = new QComboBox(elderly);
     CmbElderly->setObjectName(QStringLiteral("CmbElderly"));
     CmbElderly->setAccessibleName(tr("赡养老人"));
@@ -151,16 +171,17 @@ TaxYearDeductionDialog::TaxYearDeductionDialog(int year, const QString &decimalS
     SpinElderlyShare->setValue(SpinElderlyShare->maximum());
     elderlyLayout->addWidget(CmbElderly);
     elderlyLayout->addWidget(SpinElderlyShare);
+    // Claimed from the month a parent turns 60 to the end of the year.
+    MonthsElderly = AddMonths(elderlyLayout, "Elderly", tr("赡养老人"));
+    MonthsElderly.to->setEnabled(false);
     QLabel *elderlyCaption = Caption("StaticElderly", tr("赡养老人"), this);
     elderlyCaption->setBuddy(CmbElderly);
     form->addRow(elderlyCaption, elderly);
 
     const double pensionLimit = qinghe::PersonalPensionLimit(year);
     if (pensionLimit > 0) {
-        auto *pension = new QWidget(this);
-        pension->setObjectName(QStringLiteral("RowPension"));
-        auto *pensionLayout = new QHBoxLayout(pension);
-        pensionLayout->setContentsMargins(0, 0, 0, 0);
+        QWidget *pension = nullptr;
+        QHBoxLayout *pensionLayout = Row("RowPension", this, &pension);
         ChkPension = new QCheckBox(tr("个人养老金，每月缴费（填入“其他扣除”，全年至多%1元）")
                                            .arg(Amount(pensionLimit)),
                                    pension);
@@ -215,7 +236,10 @@ TaxYearDeductionDialog::TaxYearDeductionDialog(int year, const QString &decimalS
             connect(spin, &QSpinBox::valueChanged, this, &TaxYearDeductionDialog::ChoicesChange);
     }
     for (QComboBox *choice :
-         {CmbChildShare, CmbInfantShare, CmbCertificateMonth, CmbRent, CmbElderly}) {
+         {CmbChildShare, CmbInfantShare, CmbCertificateMonth, CmbRent, CmbElderly,
+          MonthsChildren.from, MonthsChildren.to, MonthsInfants.from, MonthsInfants.to,
+          MonthsDegree.from, MonthsDegree.to, MonthsLoan.from, MonthsLoan.to, MonthsRent.from,
+          MonthsRent.to, MonthsElderly.from}) {
         if (choice)
             connect(choice, &QComboBox::currentIndexChanged, this,
                     &TaxYearDeductionDialog::ChoicesChange);
@@ -230,6 +254,49 @@ TaxYearDeductionDialog::TaxYearDeductionDialog(int year, const QString &decimalS
                     &TaxYearDeductionDialog::ChoicesChange);
     }
     ChoicesChange();
+}
+
+TaxYearDeductionDialog::MonthRange
+TaxYearDeductionDialog::AddMonths(QHBoxLayout *row, const char *name, const QString &caption)
+{
+    QWidget *parent = row->parentWidget();
+    MonthRange range;
+    range.from = MonthChoice(QStringLiteral("Cmb%1From").arg(QLatin1String(name)), parent);
+    range.from->setAccessibleName(tr("%1起始月份").arg(caption));
+    QLabel *to = Caption("", tr("至"), parent);
+    to->setObjectName(QStringLiteral("Static%1To").arg(QLatin1String(name)));
+    range.to = MonthChoice(QStringLiteral("Cmb%1To").arg(QLatin1String(name)), parent);
+    range.to->setAccessibleName(tr("%1终止月份").arg(caption));
+    range.to->setCurrentIndex(11);
+    row->addStretch();
+    row->addWidget(range.from);
+    row->addWidget(to);
+    row->addWidget(range.to);
+    // The first month never after the last: moving one past the other moves it too.
+    connect(range.from, &QComboBox::currentIndexChanged, this, [range](int first) {
+        if (range.to->currentIndex() < first)
+            range.to->setCurrentIndex(first);
+    });
+    connect(range.to, &QComboBox::currentIndexChanged, this, [range](int last) {
+        if (range.from->currentIndex() > last)
+            range.from->setCurrentIndex(last);
+    });
+    return range;
+}
+
+qinghe::ClaimMonths TaxYearDeductionDialog::MonthRange::Months() const
+{
+    if (!from)
+        return {};
+    return {from->currentIndex() + 1, to->currentIndex() + 1};
+}
+
+void TaxYearDeductionDialog::MonthRange::SetEnabled(bool enabled) const
+{
+    if (!from)
+        return;
+    from->setEnabled(enabled);
+    to->setEnabled(enabled);
 }
 
 QString TaxYearDeductionDialog::Amount(double value) const
@@ -263,15 +330,21 @@ qinghe::SpecialDeductionChoices TaxYearDeductionDialog::Choices() const
     qinghe::SpecialDeductionChoices choices;
     choices.children = SpinChildren->value();
     choices.childrenHalf = CmbChildShare->currentIndex() == 1;
+    choices.childrenMonths = MonthsChildren.Months();
     if (SpinInfants) {
         choices.infants = SpinInfants->value();
         choices.infantsHalf = CmbInfantShare->currentIndex() == 1;
+        choices.infantsMonths = MonthsInfants.Months();
     }
     choices.degreeStudy = ChkDegree->isChecked();
+    choices.degreeMonths = MonthsDegree.Months();
     choices.certificateYear = ChkCertificate->isChecked();
     choices.certificateMonth = CmbCertificateMonth->currentIndex() + 1;
     choices.housingLoan = ChkLoan->isChecked();
+    choices.loanMonths = MonthsLoan.Months();
     choices.rentCityClass = CmbRent->currentIndex();
+    choices.rentMonths = MonthsRent.Months();
+    choices.elderlyFirstMonth = MonthsElderly.from->currentIndex() + 1;
     switch (CmbElderly->currentIndex()) {
     case 1:
         choices.elderly = qinghe::ElderlySupport::OnlyChild;
@@ -305,9 +378,16 @@ QString TaxYearDeductionDialog::OtherText() const
 void TaxYearDeductionDialog::ChoicesChange()
 {
     CmbChildShare->setEnabled(SpinChildren->value() > 0);
-    if (SpinInfants)
+    MonthsChildren.SetEnabled(SpinChildren->value() > 0);
+    if (SpinInfants) {
         CmbInfantShare->setEnabled(SpinInfants->value() > 0);
+        MonthsInfants.SetEnabled(SpinInfants->value() > 0);
+    }
+    MonthsDegree.SetEnabled(ChkDegree->isChecked());
     CmbCertificateMonth->setEnabled(ChkCertificate->isChecked());
+    MonthsLoan.SetEnabled(ChkLoan->isChecked());
+    MonthsRent.SetEnabled(CmbRent->currentIndex() > 0);
+    MonthsElderly.from->setEnabled(CmbElderly->currentIndex() > 0);
     SpinElderlyShare->setEnabled(CmbElderly->currentIndex() == 2);
     if (SpinPension)
         SpinPension->setEnabled(ChkPension->isChecked());

@@ -13,6 +13,7 @@
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QSpinBox;
@@ -34,6 +35,16 @@ public:
     QString OtherText() const;
 
 private:
+    /// A category's first and last month to claim it in.
+    struct MonthRange {
+        QComboBox *from = nullptr; ///< nullptr: the category is not offered
+        QComboBox *to = nullptr;
+        qinghe::ClaimMonths Months() const;
+        void SetEnabled(bool enabled) const;
+    };
+    /// Adds to `row` the choices of the first and the last month, named
+    /// "Cmb<name>From" and "Cmb<name>To", for screen readers by `caption`.
+    MonthRange AddMonths(QHBoxLayout *row, const char *name, const QString &caption);
     void ChoicesChange();
     QString Amount(double value) const;
     QString CentsText(qinghe::Cents value) const;
@@ -55,6 +66,12 @@ private:
     QDoubleSpinBox *SpinElderlyShare;
     QCheckBox *ChkPension = nullptr;
     QDoubleSpinBox *SpinPension = nullptr;
+    MonthRange MonthsChildren;
+    MonthRange MonthsInfants;
+    MonthRange MonthsDegree;
+    MonthRange MonthsLoan;
+    MonthRange MonthsRent;
+    MonthRange MonthsElderly; ///< its last month is December, not to be chosen
     QLabel *TxtTotal;
     QLabel *TxtProblem;
     QPushButton *BtnFill;
