@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -165,10 +166,8 @@ TaxYearDeductionDialog::TaxYearDeductionDialog(int year, const QString &decimalS
                           Amount(qinghe::SpecialDeductionAmount(Kind::ElderlyShared, year)))});
     SpinElderlyShare = new QDoubleSpinBox(elderly);
     SpinElderlyShare->setObjectName(QStringLiteral("SpinElderlyShare"));
-    SpinElderlyShare->setAccessibleName(tr("本人每月分摊金额"));
     SpinElderlyShare->setDecimals(2);
-    SpinElderlyShare->setRange(0, qinghe::SpecialDeductionAmount(Kind::ElderlyShared, year));
-    SpinElderlyShare->setValue(SpinElderlyShare->maximum());
+    m_elderlyShare = qinghe::SpecialDeductionAmount(Kind::ElderlyShared, year);
     elderlyLayout->addWidget(CmbElderly);
     elderlyLayout->addWidget(SpinElderlyShare);
     // Claimed from the month a parent turns 60 to the end of the year.
@@ -231,6 +230,13 @@ TaxYearDeductionDialog::TaxYearDeductionDialog(int year, const QString &decimalS
 
     connect(BtnFill, &QPushButton::clicked, this, &QDialog::accept);
     connect(BtnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    // The amount follows the choice before the sums are taken again.
+    connect(CmbElderly, &QComboBox::currentIndexChanged, this,
+            &TaxYearDeductionDialog::ElderlyChange);
+    connect(SpinElderlyShare, &QDoubleSpinBox::valueChanged, this, [this](double share) {
+        if (CmbElderly->currentIndex() == ElderlyShared)
+            m_elderlyShare = share;
+    });
     for (QSpinBox *spin : {SpinChildren, SpinInfants}) {
         if (spin)
             connect(spin, &QSpinBox::valueChanged, this, &TaxYearDeductionDialog::ChoicesChange);
@@ -253,6 +259,7 @@ TaxYearDeductionDialog::TaxYearDeductionDialog(int year, const QString &decimalS
             connect(spin, &QDoubleSpinBox::valueChanged, this,
                     &TaxYearDeductionDialog::ChoicesChange);
     }
+    ElderlyChange();
     ChoicesChange();
 }
 
@@ -346,10 +353,10 @@ qinghe::SpecialDeductionChoices TaxYearDeductionDialog::Choices() const
     choices.rentMonths = MonthsRent.Months();
     choices.elderlyFirstMonth = MonthsElderly.from->currentIndex() + 1;
     switch (CmbElderly->currentIndex()) {
-    case 1:
+    case ElderlyOnlyChild:
         choices.elderly = qinghe::ElderlySupport::OnlyChild;
         break;
-    case 2:
+    case ElderlyShared:
         choices.elderly = qinghe::ElderlySupport::Shared;
         choices.elderlyShare = std::llround(SpinElderlyShare->value() * 100);
         break;
@@ -375,6 +382,26 @@ QString TaxYearDeductionDialog::OtherText() const
     return SpinPension ? Amount(SpinPension->value()) : QString();
 }
 
+void TaxYearDeductionDialog::ElderlyChange()
+{
+    // An only child's whole amount, greyed; a sibling's share as typed (the
+    // cap until one is), editable up to the cap; nothing when not claimed.
+    const QSignalBlocker blocker(SpinElderlyShare);
+    const int choice = CmbElderly->currentIndex();
+    const Kind kind = choice == ElderlyOnlyChild ? Kind::ElderlyOnlyChild : Kind::ElderlyShared;
+    const double most = qinghe::SpecialDeductionAmount(kind, m_year);
+    double shown = 0;
+    if (choice == ElderlyOnlyChild)
+        shown = most;
+    else if (choice == ElderlyShared)
+        shown = m_elderlyShare;
+    SpinElderlyShare->setRange(0, most);
+    SpinElderlyShare->setValue(shown);
+    SpinElderlyShare->setEnabled(choice == ElderlyShared);
+    SpinElderlyShare->setAccessibleName(choice == ElderlyShared ? tr("本人每月分摊金额")
+                                                                : tr("赡养老人每月扣除金额"));
+}
+
 void TaxYearDeductionDialog::ChoicesChange()
 {
     CmbChildShare->setEnabled(SpinChildren->value() > 0);
@@ -388,7 +415,6 @@ void TaxYearDeductionDialog::ChoicesChange()
     MonthsLoan.SetEnabled(ChkLoan->isChecked());
     MonthsRent.SetEnabled(CmbRent->currentIndex() > 0);
     MonthsElderly.from->setEnabled(CmbElderly->currentIndex() > 0);
-    SpinElderlyShare->setEnabled(CmbElderly->currentIndex() == 2);
     if (SpinPension)
         SpinPension->setEnabled(ChkPension->isChecked());
     const qinghe::SpecialDeductionYear year = qinghe::SpecialDeductionMonths(m_year, Choices());

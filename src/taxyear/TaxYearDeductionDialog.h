@@ -45,6 +45,10 @@ private:
     /// Adds to `row` the choices of the first and the last month, named
     /// "Cmb<name>From" and "Cmb<name>To", for screen readers by `caption`.
     MonthRange AddMonths(QHBoxLayout *row, const char *name, const QString &caption);
+    /// The items of CmbElderly after 无.
+    enum { ElderlyOnlyChild = 1, ElderlyShared = 2 };
+    /// Shows the amount of the elderly support chosen, editable only for a share.
+    void ElderlyChange();
     void ChoicesChange();
     QString Amount(double value) const;
     QString CentsText(qinghe::Cents value) const;
@@ -64,6 +68,7 @@ private:
     QComboBox *CmbRent;
     QComboBox *CmbElderly;
     QDoubleSpinBox *SpinElderlyShare;
+    double m_elderlyShare = 0; ///< the share last typed, kept while another choice is shown
     QCheckBox *ChkPension = nullptr;
     QDoubleSpinBox *SpinPension = nullptr;
     MonthRange MonthsChildren;

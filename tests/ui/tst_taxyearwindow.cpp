@@ -106,6 +106,8 @@ private slots:
     void bonusBothWays();
     void helperFillsTheMonthlyColumn_data();
     void helperFillsTheMonthlyColumn();
+    void helperElderlySupport_data();
+    void helperElderlySupport();
     void workingOfTheMonthSelected();
     void saveAndOpenAgain();
     void hostileYearFiles_data();
@@ -629,6 +631,70 @@ void TestTaxYearWindow::helperFillsTheMonthlyColumn()
     QVERIFY(dialogAnswered);
     for (int month = 0; month < 12; ++month)
         QCOMPARE(model()->index(month, Column::Special).data().toString(), special.at(month));
+}
+
+void TestTaxYearWindow::helperElderlySupport_data()
+{
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("choice");   // 1 only child, 2 a sibling's share
+    QTest::addColumn<double>("typed"); // the share typed; below 0: none
+    QTest::addColumn<double>("shown"); // what the field shows
+    QTest::addColumn<QString>("monthly");
+
+    // 国发〔2018〕41号: 2000 for an only child, a share of at most 1000;
+    // 国发〔2023〕13号 from 2023: 3000, at most 1500.
+    QTest::newRow("2022: only child") << 2022 << 1 << -1.0 << 2000.0 << "2000.00";
+    QTest::newRow("2023: only child") << 2023 << 1 << -1.0 << 3000.0 << "3000.00";
+    QTest::newRow("2022: shared, nothing typed: the cap")
+            << 2022 << 2 << -1.0 << 1000.0 << "1000.00";
+    QTest::newRow("2022: shared below the cap") << 2022 << 2 << 666.67 << 666.67 << "666.67";
+    QTest::newRow("2022: shared at the cap") << 2022 << 2 << 1000.0 << 1000.0 << "1000.00";
+    QTest::newRow("2022: shared above the cap") << 2022 << 2 << 1200.0 << 1000.0 << "1000.00";
+    QTest::newRow("2023: shared, nothing typed: the cap")
+            << 2023 << 2 << -1.0 << 1500.0 << "1500.00";
+    QTest::newRow("2023: shared below the cap") << 2023 << 2 << 1200.5 << 1200.5 << "1200.50";
+    QTest::newRow("2023: shared at the cap") << 2023 << 2 << 1500.0 << 1500.0 << "1500.00";
+    QTest::newRow("2023: shared above the cap") << 2023 << 2 << 2000.0 << 1500.0 << "1500.00";
+}
+
+void TestTaxYearWindow::helperElderlySupport()
+{
+    QFETCH(int, year);
+    QFETCH(int, choice);
+    QFETCH(double, typed);
+    QFETCH(double, shown);
+    QFETCH(QString, monthly);
+
+    TaxYearDeductionDialog helper(year, QStringLiteral("."), window.get());
+    auto *elderly = Choice(&helper, "CmbElderly");
+    auto *amount = Child<QDoubleSpinBox>(&helper, "SpinElderlyShare");
+    const auto showsNothing = [&] {
+        QVERIFY(!amount->isEnabled());
+        QCOMPARE(amount->value(), 0.0);
+        QCOMPARE(helper.SpecialText(1), QStringLiteral("0.00"));
+    };
+    showsNothing();
+    if (QTest::currentTestFailed())
+        return;
+    elderly->setCurrentIndex(choice);
+    if (typed >= 0)
+        amount->setValue(typed);
+    // An only child's amount greyed, a share editable.
+    QCOMPARE(amount->isEnabled(), choice == 2);
+    QCOMPARE(amount->value(), shown);
+    for (int month = 1; month <= 12; ++month)
+        QCOMPARE(helper.SpecialText(month), monthly);
+
+    // To the other choice and back: each shows its own amount again.
+    const double whole = year >= 2023 ? 3000 : 2000;
+    elderly->setCurrentIndex(3 - choice);
+    QCOMPARE(amount->isEnabled(), choice == 1);
+    QCOMPARE(amount->value(), choice == 1 ? (year >= 2023 ? 1500 : 1000) : whole);
+    elderly->setCurrentIndex(choice);
+    QCOMPARE(amount->isEnabled(), choice == 2);
+    QCOMPARE(amount->value(), shown);
+    elderly->setCurrentIndex(0);
+    showsNothing();
 }
 
 void TestTaxYearWindow::workingOfTheMonthSelected()
