@@ -270,8 +270,8 @@ TaxYearDeductionDialog::AddMonths(QHBoxLayout *row, const char *name, const QStr
     MonthRange range;
     range.from = MonthChoice(QStringLiteral("Cmb%1From").arg(QLatin1String(name)), parent);
     range.from->setAccessibleName(tr("%1起始月份").arg(caption));
-    QLabel *to = Caption("", tr("至"), parent);
-    to->setObjectName(QStringLiteral("Static%1To").arg(QLatin1String(name)));
+    const QByteArray toName = QByteArray("Static") + name + "To";
+    QLabel *to = Caption(toName.constData(), tr("至"), parent);
     range.to = MonthChoice(QStringLiteral("Cmb%1To").arg(QLatin1String(name)), parent);
     range.to->setAccessibleName(tr("%1终止月份").arg(caption));
     range.to->setCurrentIndex(11);
