@@ -1,7 +1,8 @@
 // The law of each period as data: the schedules at their bounds, the periods
 // and their changes, the bonus rules by date, the blind zones derived from
-// the schedules, what each year offers, the special additional deductions,
-// and the calculator's own numbers held against the law they come from.
+// the schedules, what each year offers, the special additional deductions'
+// categories, and the calculator's own numbers held against the law they
+// come from.
 
 #include "core/law/CentsMath.h"
 #include "core/law/TaxLaw.h"
@@ -20,7 +21,6 @@
 using namespace qinghe;
 
 Q_DECLARE_METATYPE(const TaxSchedule *)
-Q_DECLARE_METATYPE(SpecialDeductionChoices)
 
 class TestTaxYearLaw : public QObject
 {
@@ -44,8 +44,6 @@ private slots:
     void offeredYears_data();
     void offeredYears();
     void panelsNumbersComeFromTheLaw();
-    void specialDeductions_data();
-    void specialDeductions();
     void personalPension();
     void settlementExemptionByYear_data();
     void settlementExemptionByYear();
@@ -392,77 +390,6 @@ void TestTaxYearLaw::panelsNumbersComeFromTheLaw()
     const Cents limit = LawCents(FixedDeductionLimit);
     QCOMPARE(LawCents(LabourFixedDeductionNetLimit),
              limit - RowTax(LabourRows[0], limit - LawCents(FixedDeduction)));
-}
-
-void TestTaxYearLaw::specialDeductions_data()
-{
-    QTest::addColumn<int>("year");
-    QTest::addColumn<SpecialDeductionChoices>("choices");
-    QTest::addColumn<double>("monthly");
-    QTest::addColumn<double>("once");
-    QTest::addColumn<bool>("problem");
-
-    SpecialDeductionChoices twoChildrenHalf;
-    twoChildrenHalf.children = 2;
-    twoChildrenHalf.childrenHalf = true;
-    QTest::newRow("2018: none yet") << 2018 << twoChildrenHalf << 0.0 << 0.0 << false;
-    QTest::newRow("2019: 2 children 50%") << 2019 << twoChildrenHalf << 1000.0 << 0.0 << false;
-    QTest::newRow("2023: 2 children 50%") << 2023 << twoChildrenHalf << 2000.0 << 0.0 << false;
-
-    SpecialDeductionChoices infant;
-    infant.infants = 1;
-    QTest::newRow("2021: no infant care") << 2021 << infant << 0.0 << 0.0 << false;
-    QTest::newRow("2022: infant care") << 2022 << infant << 1000.0 << 0.0 << false;
-    QTest::newRow("2023: infant care") << 2023 << infant << 2000.0 << 0.0 << false;
-
-    SpecialDeductionChoices study;
-    study.degreeStudy = true;
-    study.certificateYear = true;
-    QTest::newRow("degree and certificate") << 2020 << study << 400.0 << 3600.0 << false;
-
-    SpecialDeductionChoices loanAndRent;
-    loanAndRent.housingLoan = true;
-    loanAndRent.rentCityClass = 1;
-    QTest::newRow("loan with rent: the loan, and the problem")
-            << 2024 << loanAndRent << 1000.0 << 0.0 << true;
-    for (int cityClass : {1, 2, 3}) {
-        SpecialDeductionChoices rent;
-        rent.rentCityClass = cityClass;
-        const double amounts[] = {1500, 1100, 800};
-        QTest::addRow("rent, class %d", cityClass)
-                << 2024 << rent << amounts[cityClass - 1] << 0.0 << false;
-    }
-
-    SpecialDeductionChoices onlyChild;
-    onlyChild.elderlyOnlyChild = true;
-    QTest::newRow("2022: only child") << 2022 << onlyChild << 2000.0 << 0.0 << false;
-    QTest::newRow("2023: only child") << 2023 << onlyChild << 3000.0 << 0.0 << false;
-    SpecialDeductionChoices shared;
-    shared.elderlySharedAmount = 2000;
-    QTest::newRow("2022: shared, capped at 1000") << 2022 << shared << 1000.0 << 0.0 << false;
-    QTest::newRow("2023: shared, capped at 1500") << 2023 << shared << 1500.0 << 0.0 << false;
-    shared.elderlySharedAmount = 700;
-    QTest::newRow("2023: shared below the cap") << 2023 << shared << 700.0 << 0.0 << false;
-
-    SpecialDeductionChoices everything;
-    everything.children = 1;
-    everything.infants = 1;
-    everything.infantsHalf = true;
-    everything.degreeStudy = true;
-    everything.rentCityClass = 3;
-    everything.elderlyOnlyChild = true;
-    QTest::newRow("2024: all of them")
-            << 2024 << everything << 2000.0 + 1000 + 400 + 800 + 3000 << 0.0 << false;
-}
-
-void TestTaxYearLaw::specialDeductions()
-{
-    QFETCH(int, year);
-    QFETCH(SpecialDeductionChoices, choices);
-    const SpecialDeductionTotal total = SpecialDeductionTotalOf(year, choices);
-    QTEST(total.monthly, "monthly");
-    QTEST(total.once, "once");
-    QTEST(!total.problem.empty(), "problem");
 }
 
 void TestTaxYearLaw::personalPension()

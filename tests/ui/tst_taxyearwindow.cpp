@@ -18,6 +18,7 @@
 #include <QClipboard>
 #include <QDate>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QGlyphRun>
 #include <QGroupBox>
 #include <QJsonArray>
@@ -44,6 +45,18 @@ using namespace fixture;
 namespace {
 
 using Column = TaxYearModel::Column;
+/// What a person does in the deduction helper.
+using HelperChoices = std::function<void(QWidget *)>;
+
+/// A column's twelve texts: `inside` from `first` to `last`, `outside` in the others.
+QStringList Months(int first, int last, const QString &inside,
+                   const QString &outside = QStringLiteral("0.00"))
+{
+    QStringList months;
+    for (int month = 1; month <= 12; ++month)
+        months << (first <= month && month <= last ? inside : outside);
+    return months;
+}
 
 /// The texts a month's row shows, from the taxable income to the after-tax pay.
 QStringList Figures(const QAbstractItemModel *model, int month)
@@ -70,6 +83,8 @@ bool Finite(const QString &text)
 
 } // namespace
 
+Q_DECLARE_METATYPE(HelperChoices)
+
 class TestTaxYearWindow : public QObject
 {
     Q_OBJECT
@@ -89,7 +104,10 @@ private slots:
     void deleteEmptiesTheCellsSelected();
     void bonusBothWays_data();
     void bonusBothWays();
+    void helperFillsTheMonthlyColumn_data();
     void helperFillsTheMonthlyColumn();
+    void helperElderlySupport_data();
+    void helperElderlySupport();
     void workingOfTheMonthSelected();
     void saveAndOpenAgain();
     void hostileYearFiles_data();
@@ -463,40 +481,223 @@ void TestTaxYearWindow::bonusBothWays()
         QCOMPARE(Choice(window.get(), "CmbBonusMethod")->currentIndex(), 0);
 }
 
+void TestTaxYearWindow::helperFillsTheMonthlyColumn_data()
+{
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("employedFrom"); // a wage from this month on; 0: none typed
+    QTest::addColumn<HelperChoices>("choose");
+    QTest::addColumn<QStringList>("special"); // the column's twelve texts after
+    QTest::addColumn<QString>("total");       // the helper's sums, as it shows them
+    QTest::addColumn<bool>("problem");
+
+    const auto month = [](QWidget *helper, const char *name, int month) {
+        Choice(helper, name)->setCurrentIndex(month - 1);
+    };
+    QTest::newRow("a child born in June")
+            << 2024 << 1 << HelperChoices([month](QWidget *helper) {
+                   Child<QSpinBox>(helper, "SpinInfants")->setValue(1);
+                   month(helper, "CmbInfantsFrom", 6);
+               })
+            << Months(6, 12, QStringLiteral("2000.00"))
+            << QStringLiteral("各月专项附加扣除：1—5月 每月 0.00 元，6—12月 每月 2000.00 元")
+            << false;
+    QTest::newRow("a loan repaid in March")
+            << 2024 << 1 << HelperChoices([month](QWidget *helper) {
+                   Child<QCheckBox>(helper, "ChkLoan")->setChecked(true);
+                   month(helper, "CmbLoanTo", 3);
+               })
+            << Months(1, 3, QStringLiteral("1000.00"))
+            << QStringLiteral("各月专项附加扣除：1—3月 每月 1000.00 元，4—12月 每月 0.00 元")
+            << false;
+    // No wage typed yet: every month is filled.
+    QTest::newRow("rent from September, no wage yet")
+            << 2024 << 0 << HelperChoices([month](QWidget *helper) {
+                   Choice(helper, "CmbRent")->setCurrentIndex(2);
+                   month(helper, "CmbRentFrom", 9);
+               })
+            << Months(9, 12, QStringLiteral("1100.00"))
+            << QStringLiteral("各月专项附加扣除：1—8月 每月 0.00 元，9—12月 每月 1100.00 元")
+            << false;
+    QTest::newRow("the certificate in October")
+            << 2019 << 1 << HelperChoices([month](QWidget *helper) {
+                   Child<QCheckBox>(helper, "ChkCertificate")->setChecked(true);
+                   month(helper, "CmbCertificateMonth", 10);
+               })
+            << Months(10, 10, QStringLiteral("3600.00"))
+            << QStringLiteral("各月专项附加扣除：1—9月 每月 0.00 元，10月 3600.00 元，"
+                              "11—12月 每月 0.00 元")
+            << false;
+    // A first month moved past the last moves the last with it, and the
+    // other way round.
+    QTest::newRow("rent to April, then from July")
+            << 2024 << 1 << HelperChoices([month](QWidget *helper) {
+                   Choice(helper, "CmbRent")->setCurrentIndex(1);
+                   month(helper, "CmbRentTo", 4);
+                   month(helper, "CmbRentFrom", 7);
+               })
+            << Months(7, 7, QStringLiteral("1500.00"))
+            << QStringLiteral("各月专项附加扣除：1—6月 每月 0.00 元，7月 1500.00 元，"
+                              "8—12月 每月 0.00 元")
+            << false;
+    QTest::newRow("a loan from September, then to February")
+            << 2024 << 1 << HelperChoices([month](QWidget *helper) {
+                   Child<QCheckBox>(helper, "ChkLoan")->setChecked(true);
+                   month(helper, "CmbLoanFrom", 9);
+                   month(helper, "CmbLoanTo", 2);
+               })
+            << Months(2, 2, QStringLiteral("1000.00"))
+            << QStringLiteral("各月专项附加扣除：1月 0.00 元，2月 1000.00 元，"
+                              "3—12月 每月 0.00 元")
+            << false;
+    // A loan and rent in one year: the loan alone, and the problem shown.
+    QTest::newRow("a loan to March and rent from September")
+            << 2024 << 1 << HelperChoices([month](QWidget *helper) {
+                   Child<QCheckBox>(helper, "ChkLoan")->setChecked(true);
+                   month(helper, "CmbLoanTo", 3);
+                   Choice(helper, "CmbRent")->setCurrentIndex(1);
+                   month(helper, "CmbRentFrom", 9);
+               })
+            << Months(1, 3, QStringLiteral("1000.00"))
+            << QStringLiteral("各月专项附加扣除：1—3月 每月 1000.00 元，4—12月 每月 0.00 元")
+            << true;
+    // Employed from March: a child born in June (2000), the loan to March
+    // (1000), degree study February to July (400), the certificate in June
+    // (3600), a sibling's share of 1200 from April, and the pension.
+    QTest::newRow("together, employed from March")
+            << 2024 << 3 << HelperChoices([month](QWidget *helper) {
+                   Child<QSpinBox>(helper, "SpinInfants")->setValue(1);
+                   month(helper, "CmbInfantsFrom", 6);
+                   Child<QCheckBox>(helper, "ChkLoan")->setChecked(true);
+                   month(helper, "CmbLoanTo", 3);
+                   Child<QCheckBox>(helper, "ChkDegree")->setChecked(true);
+                   month(helper, "CmbDegreeFrom", 2);
+                   month(helper, "CmbDegreeTo", 7);
+                   Child<QCheckBox>(helper, "ChkCertificate")->setChecked(true);
+                   month(helper, "CmbCertificateMonth", 6);
+                   Choice(helper, "CmbElderly")->setCurrentIndex(2);
+                   Child<QDoubleSpinBox>(helper, "SpinElderlyShare")->setValue(1200);
+                   month(helper, "CmbElderlyFrom", 4);
+                   Child<QCheckBox>(helper, "ChkPension")->setChecked(true);
+               })
+            << QStringList{QString(), QString(), "1400.00", "1600.00", "1600.00", "7200.00",
+                           "3600.00", "3200.00", "3200.00", "3200.00", "3200.00", "3200.00"}
+            << QStringLiteral("各月专项附加扣除：1月 1000.00 元，2—3月 每月 1400.00 元，"
+                              "4—5月 每月 1600.00 元，6月 7200.00 元，7月 3600.00 元，"
+                              "8—12月 每月 3200.00 元")
+            << false;
+}
+
 void TestTaxYearWindow::helperFillsTheMonthlyColumn()
 {
-    chooseYear(2024);
-    // Employed from March: the helper fills the months employed.
-    window->Model()->Fill(Column::Wage, 2, 11, QStringLiteral("20000"));
-    answerDialog([](QWidget *modal) {
+    QFETCH(int, year);
+    QFETCH(int, employedFrom);
+    QFETCH(HelperChoices, choose);
+    QFETCH(QStringList, special);
+
+    chooseYear(year);
+    if (employedFrom > 0)
+        window->Model()->Fill(Column::Wage, employedFrom - 1, 11, QStringLiteral("20000"));
+    QString total;
+    bool problem = false;
+    answerDialog([&](QWidget *modal) {
         auto *helper = qobject_cast<TaxYearDeductionDialog *>(modal);
         if (!helper) {
             modal->close();
             return;
         }
-        // One child at 100%, a housing loan, a certificate in June, the pension.
-        Child<QSpinBox>(helper, "SpinChildren")->setValue(1);
-        Child<QCheckBox>(helper, "ChkLoan")->setChecked(true);
-        Child<QCheckBox>(helper, "ChkCertificate")->setChecked(true);
-        Choice(helper, "CmbCertificateMonth")->setCurrentIndex(5);
-        Child<QCheckBox>(helper, "ChkPension")->setChecked(true);
-        QCOMPARE(Label(helper, "TxtTotal")->text(),
-                 QStringLiteral("每月专项附加扣除合计 3000.00 元，6月另加 3600.00 元"));
+        choose(helper);
+        total = Label(helper, "TxtTotal")->text();
+        problem = !Label(helper, "TxtProblem")->isHidden()
+                && !Label(helper, "TxtProblem")->text().isEmpty();
         Click(helper, "BtnFill");
     });
     Click(window.get(), "BtnHelper");
     QVERIFY(dialogAnswered);
-    QCOMPARE(model()->index(1, Column::Special).data().toString(), QString());
-    QCOMPARE(model()->index(2, Column::Special).data().toString(), QStringLiteral("3000.00"));
-    QCOMPARE(model()->index(5, Column::Special).data().toString(), QStringLiteral("6600.00"));
-    QCOMPARE(model()->index(11, Column::Other).data().toString(), QStringLiteral("1000.00"));
+    QTEST(total, "total");
+    QTEST(problem, "problem");
+    QStringList filled, other;
+    for (int month = 0; month < 12; ++month) {
+        filled << model()->index(month, Column::Special).data().toString();
+        other << model()->index(month, Column::Other).data().toString();
+    }
+    QCOMPARE(filled, special);
+    // The pension into the other deductions of the months employed.
+    const bool pension = QByteArray(QTest::currentDataTag()).startsWith("together");
+    QCOMPARE(other,
+             pension ? Months(3, 12, QStringLiteral("1000.00"), QString())
+                     : Months(1, 12, QString()));
     showsTheCoresYear();
 
     // Cancelled: nothing changes.
     answerDialog([](QWidget *modal) { Click(modal, "BtnCancel"); });
     Click(window.get(), "BtnHelper");
     QVERIFY(dialogAnswered);
-    QCOMPARE(model()->index(2, Column::Special).data().toString(), QStringLiteral("3000.00"));
+    for (int month = 0; month < 12; ++month)
+        QCOMPARE(model()->index(month, Column::Special).data().toString(), special.at(month));
+}
+
+void TestTaxYearWindow::helperElderlySupport_data()
+{
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("choice");   // 1 only child, 2 a sibling's share
+    QTest::addColumn<double>("typed"); // the share typed; below 0: none
+    QTest::addColumn<double>("shown"); // what the field shows
+    QTest::addColumn<QString>("monthly");
+
+    // 国发〔2018〕41号: 2000 for an only child, a share of at most 1000;
+    // 国发〔2023〕13号 from 2023: 3000, at most 1500.
+    QTest::newRow("2022: only child") << 2022 << 1 << -1.0 << 2000.0 << "2000.00";
+    QTest::newRow("2023: only child") << 2023 << 1 << -1.0 << 3000.0 << "3000.00";
+    QTest::newRow("2022: shared, nothing typed: the cap")
+            << 2022 << 2 << -1.0 << 1000.0 << "1000.00";
+    QTest::newRow("2022: shared below the cap") << 2022 << 2 << 666.67 << 666.67 << "666.67";
+    QTest::newRow("2022: shared at the cap") << 2022 << 2 << 1000.0 << 1000.0 << "1000.00";
+    QTest::newRow("2022: shared above the cap") << 2022 << 2 << 1200.0 << 1000.0 << "1000.00";
+    QTest::newRow("2023: shared, nothing typed: the cap")
+            << 2023 << 2 << -1.0 << 1500.0 << "1500.00";
+    QTest::newRow("2023: shared below the cap") << 2023 << 2 << 1200.5 << 1200.5 << "1200.50";
+    QTest::newRow("2023: shared at the cap") << 2023 << 2 << 1500.0 << 1500.0 << "1500.00";
+    QTest::newRow("2023: shared above the cap") << 2023 << 2 << 2000.0 << 1500.0 << "1500.00";
+}
+
+void TestTaxYearWindow::helperElderlySupport()
+{
+    QFETCH(int, year);
+    QFETCH(int, choice);
+    QFETCH(double, typed);
+    QFETCH(double, shown);
+    QFETCH(QString, monthly);
+
+    TaxYearDeductionDialog helper(year, QStringLiteral("."), window.get());
+    auto *elderly = Choice(&helper, "CmbElderly");
+    auto *amount = Child<QDoubleSpinBox>(&helper, "SpinElderlyShare");
+    const auto showsNothing = [&] {
+        QVERIFY(!amount->isEnabled());
+        QCOMPARE(amount->value(), 0.0);
+        QCOMPARE(helper.SpecialText(1), QStringLiteral("0.00"));
+    };
+    showsNothing();
+    if (QTest::currentTestFailed())
+        return;
+    elderly->setCurrentIndex(choice);
+    if (typed >= 0)
+        amount->setValue(typed);
+    // An only child's amount greyed, a share editable.
+    QCOMPARE(amount->isEnabled(), choice == 2);
+    QCOMPARE(amount->value(), shown);
+    for (int month = 1; month <= 12; ++month)
+        QCOMPARE(helper.SpecialText(month), monthly);
+
+    // To the other choice and back: each shows its own amount again.
+    const double whole = year >= 2023 ? 3000 : 2000;
+    elderly->setCurrentIndex(3 - choice);
+    QCOMPARE(amount->isEnabled(), choice == 1);
+    QCOMPARE(amount->value(), choice == 1 ? (year >= 2023 ? 1500 : 1000) : whole);
+    elderly->setCurrentIndex(choice);
+    QCOMPARE(amount->isEnabled(), choice == 2);
+    QCOMPARE(amount->value(), shown);
+    elderly->setCurrentIndex(0);
+    showsNothing();
 }
 
 void TestTaxYearWindow::workingOfTheMonthSelected()
@@ -775,6 +976,18 @@ void TestTaxYearWindow::namesForScreenReaders()
         QVERIFY2(!Child<QWidget>(window.get(), name)->accessibleName().isEmpty(), name);
     QCOMPARE(Child<QWidget>(window.get(), "EditBonus")->accessibleName(),
              QStringLiteral("年终奖金"));
+    // So is every control of the helper's, its months' choices included.
+    TaxYearDeductionDialog helper(2024, QStringLiteral("."), window.get());
+    for (QWidget *control : helper.findChildren<QWidget *>()) {
+        const auto *label = qobject_cast<QLabel *>(control);
+        if (!label && !qobject_cast<QAbstractButton *>(control)
+            && !qobject_cast<QComboBox *>(control) && !qobject_cast<QAbstractSpinBox *>(control))
+            continue;
+        QVERIFY2(!control->objectName().isEmpty(), qPrintable(label ? label->text() : QString()));
+        if (!label)
+            QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
+    }
+    QCOMPARE(Choice(&helper, "CmbRentFrom")->accessibleName(), QStringLiteral("住房租金起始月份"));
     // A result is named by its caption and its figure.
     Type(window.get(), "EditBonus", QStringLiteral("36000"));
     QCOMPARE(Label(window.get(), "TxtBonusTax")->accessibleName(),

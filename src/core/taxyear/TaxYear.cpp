@@ -668,33 +668,4 @@ Cents AnnualTableTax(Cents taxableIncome)
     return RowTax(FindRowOfCents(AnnualSchedule, taxableIncome), taxableIncome);
 }
 
-SpecialDeductionTotal SpecialDeductionTotalOf(int year, const SpecialDeductionChoices &choices)
-{
-    using Kind = SpecialDeductionKind;
-    SpecialDeductionTotal total;
-    const auto amount = [year](Kind kind) { return SpecialDeductionAmount(kind, year); };
-    total.monthly += std::max(choices.children, 0) * amount(Kind::ChildEducation)
-            * (choices.childrenHalf ? 0.5 : 1.0);
-    total.monthly += std::max(choices.infants, 0) * amount(Kind::InfantCare)
-            * (choices.infantsHalf ? 0.5 : 1.0);
-    if (choices.degreeStudy)
-        total.monthly += amount(Kind::DegreeEducation);
-    if (choices.certificateYear)
-        total.once += amount(Kind::CertificateEducation);
-    if (choices.housingLoan) {
-        total.monthly += amount(Kind::HousingLoan);
-        if (choices.rentCityClass != 0)
-            total.problem = LoanWithRentProblem;
-    } else if (choices.rentCityClass >= 1 && choices.rentCityClass <= 3) {
-        total.monthly += amount(static_cast<Kind>(static_cast<int>(Kind::RentFirstClass)
-                                                  + choices.rentCityClass - 1));
-    }
-    if (choices.elderlyOnlyChild) {
-        total.monthly += amount(Kind::ElderlyOnlyChild);
-    } else if (choices.elderlySharedAmount > 0) {
-        total.monthly += std::min(choices.elderlySharedAmount, amount(Kind::ElderlyShared));
-    }
-    return total;
-}
-
 } // namespace qinghe

@@ -218,37 +218,4 @@ Cents SeparateBonusTax(Cents bonus, int year);
 /// up to the cent (0 when the income is 0 or less).
 Cents AnnualTableTax(Cents taxableIncome);
 
-// ---- The special-additional-deduction helper ----
-
-/// What a person claims at the employer, as the helper asks it.
-struct SpecialDeductionChoices {
-    int children = 0;          ///< 子女教育: children claimed for
-    bool childrenHalf = false; ///< each parent 50% (otherwise 100%)
-    int infants = 0;           ///< 婴幼儿照护: children under three (2022 on)
-    bool infantsHalf = false;
-    bool degreeStudy = false;     ///< 继续教育（学历）
-    bool certificateYear = false; ///< a vocational certificate this year: 3600 once
-    bool housingLoan = false;     ///< 住房贷款利息
-    /// 住房租金: 0 none, 1/2/3 the city class (not with a housing loan).
-    int rentCityClass = 0;
-    bool elderlyOnlyChild = false; ///< 赡养老人 as the only child
-    /// 赡养老人 shared among siblings: this person's monthly share, capped at
-    /// the year's most; 0 when not shared.
-    double elderlySharedAmount = 0;
-};
-
-/// The helper's totals for `year`.
-struct SpecialDeductionTotal {
-    double monthly = 0; ///< the monthly column's amount
-    double once = 0;    ///< the certificate's 3600, for the month it is obtained
-    /// Why the choices cannot be claimed together (housing loan with rent),
-    /// empty when they can; the amounts are then of the loan alone.
-    std::string_view problem;
-};
-
-SpecialDeductionTotal SpecialDeductionTotalOf(int year, const SpecialDeductionChoices &choices);
-
-/// The problem text of a housing loan claimed with rent.
-inline constexpr std::string_view LoanWithRentProblem = "住房贷款利息和住房租金不能同时扣除";
-
 } // namespace qinghe
