@@ -1,6 +1,8 @@
 #pragma once
 // The main window: the slogan and the income-type list above, the calculator
 // panel of the chosen type below, the contact in the status bar, and the menu.
+// The status bar's left holds the way to today's law: a link that opens the
+// tax year window on this year.
 
 #include <QMainWindow>
 #include <QPointer>
@@ -42,6 +44,7 @@ private:
     void Menu_Help_HomeClick();
     void Menu_Help_AboutClick();
     void TxtHomeClick();
+    void TxtTaxYearClick();
     void Menu_Tool_BatchClick();
     ExtraWindows *Extras();
     /// Makes `window` with `make` at its first use, then shows it and brings it to the front.
@@ -53,6 +56,7 @@ private:
     QComboBox *CmbType;
     QWidget *Panel1;
     QStatusBar *StatusBar1;
+    QLabel *TxtTaxYear; // the link to the tax year window, at the status bar's left
     QAction *Menu_File_Exit;
     QAction *Menu_Tool_Top;
     QAction *Menu_Help_Home;
