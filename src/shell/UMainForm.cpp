@@ -292,6 +292,23 @@ void TFrmMain::Menu_Tool_TopClick()
     const bool onTop = windowFlags().testFlag(Qt::WindowStaysOnTopHint);
     setWindowFlag(Qt::WindowStaysOnTopHint, !onTop);
     show();
+    for (QWidget *tool : {m_bonusChart.data(), m_taxYearWindow.data(), m_batchWindow.data()})
+        KeepOnTopWithMe(tool);
+    // Shown again, a Tools window may take the keyboard: it stays here, where
+    // the switch was used.
+    activateWindow();
+}
+
+void TFrmMain::KeepOnTopWithMe(QWidget *tool) const
+{
+    const bool onTop = windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    if (!tool || tool->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop)
+        return;
+    // A change of style hides a window; one that was shown is shown again where it was.
+    const bool shown = tool->isVisible();
+    tool->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    if (shown)
+        tool->show();
 }
 
 // One chart window, made on first use and starting at the bonus the panel
@@ -301,8 +318,10 @@ void TFrmMain::Menu_Tool_BonusChartClick()
     ExtraWindows *extras = Extras();
     if (!extras)
         return;
-    if (!m_bonusChart)
+    if (!m_bonusChart) {
         m_bonusChart = extras->NewBonusChart(this, BonusShownIn(m_currentFrame));
+        KeepOnTopWithMe(m_bonusChart);
+    }
     extras->ShowBonusChart(m_bonusChart, this);
 }
 
@@ -358,6 +377,7 @@ void TFrmMain::ShowToolWindow(QPointer<QWidget> &window,
         if (!extras)
             return;
         window = (extras->*make)(this);
+        KeepOnTopWithMe(window);
     }
     if (window->isMinimized())
         window->showNormal();

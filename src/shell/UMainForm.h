@@ -2,7 +2,8 @@
 // The main window: the slogan and the income-type list above, the calculator
 // panel of the chosen type below, the contact in the status bar, and the menu.
 // The status bar's left holds the way to today's law: a link that opens the
-// tax year window on this year.
+// tax year window on this year. The Tools windows stay on top with the main
+// window, which would otherwise cover them.
 
 #include <QMainWindow>
 #include <QPointer>
@@ -49,6 +50,10 @@ private:
     ExtraWindows *Extras();
     /// Makes `window` with `make` at its first use, then shows it and brings it to the front.
     void ShowToolWindow(QPointer<QWidget> &window, QWidget *(ExtraWindows::*make)(QWidget *owner));
+    /// Gives a Tools window this window's stay-on-top style. A window manager
+    /// keeps a window that stays on top above every other one, so a Tools
+    /// window without it would fall behind this one.
+    void KeepOnTopWithMe(QWidget *tool) const;
 
     QWidget *Panel2;
     QLabel *TxtHome;

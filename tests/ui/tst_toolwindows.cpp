@@ -1,7 +1,9 @@
 // The main window's ways into its Tools windows: the status bar's link and
-// the shortcut to the tax year window on this year's law.
+// the shortcut to the tax year window on this year's law, and the Tools
+// windows kept on top with the main window, following its switch.
 
 #include "PanelFixture.h"
+#include "panels/wage/UFrmBonusChart.h"
 #include "shell/UMainForm.h"
 #include "taxyear/TaxYearModel.h"
 #include "taxyear/TaxYearWindow.h"
@@ -9,6 +11,7 @@
 #include <QAction>
 #include <QDate>
 #include <QKeySequence>
+#include <QMenu>
 
 #include <memory>
 
@@ -40,6 +43,9 @@ private slots:
 
     void linkOpensTheYearWindowOnThisYear();
     void shortcutOpensTheYearWindowFromAField();
+    void toolWindowsFollowStayOnTop_data();
+    void toolWindowsFollowStayOnTop();
+    void windowMadeLaterTakesTheSwitchAsItIs();
 
 private:
     QAction *action(const char *name) const { return Child<QAction>(window.get(), name); }
@@ -108,6 +114,76 @@ void TestToolWindows::shortcutOpensTheYearWindowFromAField()
     QVERIFY(Active(year));
     QCOMPARE(YearShown(year), QDate::currentDate().year());
     QCOMPARE(wage->text(), QString());
+}
+
+void TestToolWindows::toolWindowsFollowStayOnTop_data()
+{
+    QTest::addColumn<QByteArray>("item");
+    QTest::addColumn<QByteArray>("windowName");
+    QTest::newRow("bonus chart") << QByteArray("Menu_Tool_BonusChart")
+                                 << QByteArray("FrmBonusChart");
+    QTest::newRow("tax year window") << QByteArray("Menu_Tool_TaxYear") << QByteArray("FrmTaxYear");
+    QTest::newRow("batch window") << QByteArray("Menu_Tool_Batch") << QByteArray("FrmBatch");
+}
+
+void TestToolWindows::toolWindowsFollowStayOnTop()
+{
+    QFETCH(QByteArray, item);
+    QFETCH(QByteArray, windowName);
+    const auto onTop = [](const QWidget *shown) {
+        return shown->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    };
+    QAction *top = action("Menu_Tool_Top");
+    QVERIFY(top->isChecked());
+
+    action(item.constData())->trigger();
+    auto *tool = window->findChild<QWidget *>(QString::fromLatin1(windowName));
+    QVERIFY(tool);
+    QVERIFY(Active(tool));
+    // Owned by the main window, a window of its own, and on top with it.
+    QCOMPARE(tool->parentWidget(), window.get());
+    QVERIFY(tool->isWindow());
+    QVERIFY(onTop(tool));
+    const QPoint placed = tool->pos();
+
+    // Off: the Tools window follows, stays shown where it was, and the
+    // keyboard stays with the main window, where the switch was used.
+    window->activateWindow();
+    QVERIFY(Active(window.get()));
+    top->trigger();
+    QVERIFY(!onTop(window.get()));
+    QVERIFY(!onTop(tool));
+    QVERIFY(tool->isVisible());
+    QCOMPARE(tool->pos(), placed);
+    QCOMPARE(tool->parentWidget(), window.get());
+    QVERIFY(Active(window.get()));
+
+    // On again, with the Tools window closed (the chart is then freed): it
+    // follows, and comes back on top.
+    tool->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    top->trigger();
+    QVERIFY(onTop(window.get()));
+    action(item.constData())->trigger();
+    tool = window->findChild<QWidget *>(QString::fromLatin1(windowName));
+    QVERIFY(tool);
+    QVERIFY(Active(tool));
+    QVERIFY(tool->isVisible());
+    QVERIFY(onTop(tool));
+}
+
+// Made while the main window is not on top, a Tools window is not either, and
+// it follows when the switch is turned on.
+void TestToolWindows::windowMadeLaterTakesTheSwitchAsItIs()
+{
+    action("Menu_Tool_Top")->trigger();
+    action("Menu_Tool_BonusChart")->trigger();
+    auto *chart = window->findChild<TFrmBonusChart *>();
+    QVERIFY(chart);
+    QVERIFY(!chart->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    action("Menu_Tool_Top")->trigger();
+    QVERIFY(chart->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(chart->isVisible());
 }
 
 QTEST_MAIN(TestToolWindows)
