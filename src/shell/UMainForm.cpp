@@ -26,6 +26,7 @@
 #include "widgets/TextAndFont.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
 #include <QGuiApplication>
@@ -279,6 +280,22 @@ bool TFrmMain::eventFilter(QObject *watched, QEvent *event)
             TxtHomeClick();
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void TFrmMain::closeEvent(QCloseEvent *event)
+{
+    for (QWidget *tool : {m_taxYearWindow.data(), m_batchWindow.data(), m_bonusChart.data()}) {
+        if (!tool)
+            continue;
+        // Freed with its close: it knows that what it holds goes.
+        tool->setAttribute(Qt::WA_DeleteOnClose);
+        if (!tool->close()) {
+            tool->setAttribute(Qt::WA_DeleteOnClose, false);
+            event->ignore();
+            return;
+        }
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void TFrmMain::Menu_File_ExitClick()

@@ -33,6 +33,10 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    /// The Tools windows go with this one, each first asked to close: one
+    /// that would lose what was typed may ask about it, and cancelling there
+    /// keeps the program open.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void FormCreate();

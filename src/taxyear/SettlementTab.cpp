@@ -414,6 +414,7 @@ void SettlementTab::Calculate()
     m_result = qinghe::SettleYear(m_input, year);
     m_notice.clear();
     Show();
+    emit Calculated();
 }
 
 void SettlementTab::Show()

@@ -52,6 +52,10 @@ public:
     /// The payments' list.
     PaymentsModel *Payments() const { return m_payments; }
 
+signals:
+    /// The settlement has been calculated again: the year or the tab's own inputs changed.
+    void Calculated();
+
 private:
     void PastePayments();
     void Calculate();

@@ -10,6 +10,7 @@
 #include "widgets/Colours.h"
 #include "widgets/FileChoice.h"
 #include "widgets/SelectionCopy.h"
+#include "widgets/SheetView.h"
 #include "widgets/TableFile.h"
 #include "widgets/TablePrinting.h"
 #include "widgets/TextAndFont.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
 #include <QEvent>
@@ -28,13 +30,18 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -60,14 +67,54 @@ void ShowFigure(QLabel *figure, const QString &caption, const QString &text)
     figure->setAccessibleName(text.isEmpty() ? caption : caption + QLatin1Char(' ') + text);
 }
 
+// The kinds of edit that merge with the one before.
+enum EditMerge { BonusTyped = 1 };
+
 } // namespace
 
+// One edit: what the window held before and after it.
+class TaxYearWindow::Edit : public QUndoCommand
+{
+public:
+    /// `merge`: its kind, merging with the edit before of the same kind,
+    /// unless it `startsAnew`.
+    Edit(TaxYearWindow *window, qinghe::YearFile before, qinghe::YearFile after,
+         const QString &name, int merge, bool startsAnew)
+        : QUndoCommand(name), m_window(window), m_before(std::move(before)),
+          m_after(std::move(after)), m_merge(merge), m_startsAnew(startsAnew)
+    { }
+    void undo() override { m_window->Restore(m_before); }
+    void redo() override
+    {
+        if (m_done) // pushed: it has been made already
+            m_window->Restore(m_after);
+        m_done = true;
+    }
+    int id() const override { return m_merge; }
+    bool mergeWith(const QUndoCommand *other) override
+    {
+        const auto *next = static_cast<const Edit *>(other);
+        if (next->m_startsAnew)
+            return false;
+        m_after = next->m_after;
+        setObsolete(m_after == m_before);
+        return true;
+    }
+
+private:
+    TaxYearWindow *m_window;
+    qinghe::YearFile m_before, m_after;
+    int m_merge;
+    bool m_startsAnew;
+    bool m_done = false;
+};
+
 TaxYearWindow::TaxYearWindow(QWidget *parent)
-    : QWidget(parent, Qt::Window), m_model(new TaxYearModel(this)),
-      m_decimalSeparator(SystemDecimalSeparator())
+    : QWidget(parent, Qt::Window), m_edits(new QUndoStack(this)), m_editTimer(new QTimer(this)),
+      m_model(new TaxYearModel(this)), m_decimalSeparator(SystemDecimalSeparator())
 {
     setObjectName(QStringLiteral("FrmTaxYear"));
-    setWindowTitle(QStringLiteral("全年工资个税"));
+    setWindowTitle(QStringLiteral("全年工资个税[*]"));
     resize(1240, 620);
 
     QStringList years;
@@ -124,8 +171,10 @@ TaxYearWindow::TaxYearWindow(QWidget *parent)
     BtnSave = Button("BtnSave", QStringLiteral("保存CSV..."), this);
     BtnPrint = Button("BtnPrint", QStringLiteral("打印..."), this);
     BtnPdf = Button("BtnPdf", QStringLiteral("导出PDF..."), this);
-    for (QPushButton *button :
-         {BtnFillDown, BtnHelper, BtnPaste, BtnOpen, BtnCopy, BtnSave, BtnPrint, BtnPdf})
+    BtnUndo = Button("BtnUndo", tr("撤销"), this);
+    BtnRedo = Button("BtnRedo", tr("重做"), this);
+    for (QPushButton *button : {BtnUndo, BtnRedo, BtnFillDown, BtnHelper, BtnPaste, BtnOpen,
+                                BtnCopy, BtnSave, BtnPrint, BtnPdf})
         buttons->addWidget(button);
     buttons->addStretch();
 
@@ -135,7 +184,7 @@ TaxYearWindow::TaxYearWindow(QWidget *parent)
     TxtInfo->setWordWrap(true);
     SetTextColour(TxtInfo, Qt::red);
 
-    GridYear = new QTableView(this);
+    GridYear = new SheetView(this);
     GridYear->setObjectName(QStringLiteral("GridYear"));
     GridYear->setAccessibleName(QStringLiteral("每月工资"));
     GridYear->setModel(m_model);
@@ -143,7 +192,7 @@ TaxYearWindow::TaxYearWindow(QWidget *parent)
                               | QAbstractItemView::AnyKeyPressed);
     GridYear->setWordWrap(false);
     GridYear->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    GridYear->horizontalHeader()->setStretchLastSection(true);
+    GridYear->horizontalHeader()->setStretchLastSection(false);
     GridYear->verticalHeader()->setDefaultSectionSize(GridYear->fontMetrics().height() + 8);
     GridYear->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
 
@@ -207,13 +256,23 @@ TaxYearWindow::TaxYearWindow(QWidget *parent)
     BtnCopyWorking = Button("BtnCopyWorking", QStringLiteral("复制计算过程"), GroupWorking);
     workingLayout->addWidget(BtnCopyWorking, 0, Qt::AlignRight);
 
-    auto *side = new QVBoxLayout;
+    // The table and the panes beside it share the width: the table takes
+    // what its columns need, the working grows with the rest.
+    auto *sidePane = new QWidget(this);
+    sidePane->setObjectName(QStringLiteral("PaneYearSide"));
+    auto *side = new QVBoxLayout(sidePane);
+    side->setContentsMargins(0, 0, 0, 0);
     side->addWidget(GroupBonus);
     side->addWidget(GroupTotals);
     side->addWidget(GroupWorking, 1);
-    auto *middle = new QHBoxLayout;
-    middle->addWidget(GridYear, 1);
-    middle->addLayout(side);
+    sidePane->setMinimumWidth(330);
+    SplitYear = new QSplitter(Qt::Horizontal, this);
+    SplitYear->setObjectName(QStringLiteral("SplitYear"));
+    SplitYear->setChildrenCollapsible(false);
+    SplitYear->addWidget(GridYear);
+    SplitYear->addWidget(sidePane);
+    SplitYear->setStretchFactor(0, 0);
+    SplitYear->setStretchFactor(1, 1);
 
     // The year's table on the first tab, its settlement on the second; the
     // year and its choices above both.
@@ -222,7 +281,7 @@ TaxYearWindow::TaxYearWindow(QWidget *parent)
     auto *yearLayout = new QVBoxLayout(yearPage);
     yearLayout->addLayout(buttons);
     yearLayout->addWidget(TxtInfo);
-    yearLayout->addLayout(middle, 1);
+    yearLayout->addWidget(SplitYear, 1);
     TabsYear = new QTabWidget(this);
     TabsYear->setObjectName(QStringLiteral("TabsYear"));
     TabsYear->setAccessibleName(QStringLiteral("全年工资与年度汇算"));
@@ -234,11 +293,7 @@ TaxYearWindow::TaxYearWindow(QWidget *parent)
     layout->addLayout(choices);
     layout->addWidget(TabsYear, 1);
 
-    for (QGroupBox *group : {GroupBonus, GroupTotals, GroupWorking})
-        group->setMinimumWidth(330);
-    GroupWorking->setMaximumWidth(400);
-    GroupBonus->setMaximumWidth(400);
-    GroupTotals->setMaximumWidth(400);
+    GridYear->setMinimumWidth(320);
 
     m_model->SetDecimalSeparator(m_decimalSeparator);
     SetGroupSeparator(SystemGroupSeparator());
@@ -247,7 +302,10 @@ TaxYearWindow::TaxYearWindow(QWidget *parent)
     connect(CmbKind, &QComboBox::currentIndexChanged, this, &TaxYearWindow::ChoicesChange);
     connect(ChkFirstJob, &QCheckBox::toggled, this, &TaxYearWindow::ChoicesChange);
     connect(ChkLowIncome, &QCheckBox::toggled, this, &TaxYearWindow::ChoicesChange);
-    connect(EditBonus, &QLineEdit::textChanged, this, &TaxYearWindow::BonusChange);
+    connect(EditBonus, &QLineEdit::textChanged, this, [this] {
+        NameEdit(tr("输入年终奖金"), BonusTyped);
+        BonusChange();
+    });
     connect(CmbBonusMonth, &QComboBox::currentIndexChanged, this, &TaxYearWindow::BonusChange);
     connect(CmbBonusMethod, &QComboBox::currentIndexChanged, this, &TaxYearWindow::BonusChange);
     connect(BtnFillDown, &QPushButton::clicked, this, &TaxYearWindow::BtnFillDownClick);
@@ -274,6 +332,48 @@ TaxYearWindow::TaxYearWindow(QWidget *parent)
     inGrid(QKeySequence::Copy, &TaxYearWindow::CopySelection);
     inGrid(QKeySequence::Delete, &TaxYearWindow::ClearSelection);
 
+    // Undo and redo, anywhere in the window but in a line being typed, which
+    // undoes its own keys first.
+    m_editTimer->setSingleShot(true);
+    m_editTimer->setInterval(0);
+    connect(m_editTimer, &QTimer::timeout, this, [this] { Record(true); });
+    // The bonus typed key by key is one edit, until the field is left.
+    connect(EditBonus, &QLineEdit::editingFinished, this, &TaxYearWindow::RecordEdit);
+    connect(m_model, &TaxYearModel::Computed, m_editTimer, qOverload<>(&QTimer::start));
+    connect(TabSettle, &SettlementTab::Calculated, m_editTimer, qOverload<>(&QTimer::start));
+    const auto undo = [this] {
+        RecordEdit();
+        m_edits->undo();
+    };
+    const auto redo = [this] {
+        RecordEdit();
+        m_edits->redo();
+    };
+    for (const QKeySequence &keys : QKeySequence::keyBindings(QKeySequence::Undo))
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, undo);
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    for (const QKeySequence &keys :
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}) {
+        if (!redoKeys.contains(keys))
+            redoKeys << keys;
+    }
+    for (const QKeySequence &keys : redoKeys)
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, redo);
+    connect(BtnUndo, &QPushButton::clicked, this, undo);
+    connect(BtnRedo, &QPushButton::clicked, this, redo);
+    const auto buttonsFollow = [this] {
+        BtnUndo->setEnabled(m_edits->canUndo());
+        BtnRedo->setEnabled(m_edits->canRedo());
+        BtnUndo->setToolTip(m_edits->canUndo() ? tr("撤销：%1（Ctrl+Z）").arg(m_edits->undoText())
+                                               : tr("没有可撤销的操作"));
+        BtnRedo->setToolTip(m_edits->canRedo() ? tr("重做：%1（Ctrl+Y）").arg(m_edits->redoText())
+                                               : tr("没有可重做的操作"));
+    };
+    connect(m_edits, &QUndoStack::indexChanged, this, buttonsFollow);
+    connect(m_edits, &QUndoStack::cleanChanged, this,
+            [this](bool clean) { setWindowModified(!clean); });
+    buttonsFollow();
+
     ChoicesChange();
     BonusChange();
     // Each column as wide as its caption or a figure of a hundred thousands, whichever is wider.
@@ -290,6 +390,22 @@ TaxYearWindow::TaxYearWindow(QWidget *parent)
                              metrics.horizontalAdvance(QStringLiteral("税率 45%")) + 8);
     GridYear->setCurrentIndex(m_model->index(0, TaxYearModel::Wage));
     GridYear->setFocus();
+    // The table as wide as its columns, when the window has room for it.
+    int tableWidth = GridYear->verticalHeader()->sizeHint().width() + 2 * GridYear->frameWidth()
+            + GridYear->verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < TaxYearModel::ColumnCount; ++column)
+        tableWidth += GridYear->isColumnHidden(column) ? 0 : GridYear->columnWidth(column);
+    SplitYear->setSizes({tableWidth, width() - tableWidth});
+    m_editTimer->stop();
+    m_recorded = CurrentFile();
+}
+
+TaxYearWindow::~TaxYearWindow()
+{
+    // The field left as the window goes records nothing: what it would
+    // record into is gone before the controls are.
+    EditBonus->disconnect(this);
+    m_editTimer->stop();
 }
 
 void TaxYearWindow::SetDecimalSeparator(const QString &separator)
@@ -314,6 +430,95 @@ void TaxYearWindow::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
+void TaxYearWindow::closeEvent(QCloseEvent *event)
+{
+    const bool goes = testAttribute(Qt::WA_DeleteOnClose) || !parentWidget();
+    if (goes && !MayLeaveChanges()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+void TaxYearWindow::NameEdit(const QString &name, int merge)
+{
+    m_editName = name;
+    m_editMerge = merge;
+}
+
+void TaxYearWindow::Record(bool mayMerge)
+{
+    m_editTimer->stop();
+    if (m_restoring)
+        return;
+    qinghe::YearFile now = CurrentFile();
+    const QString name = m_editName.isEmpty() ? tr("编辑") : m_editName;
+    const int merge = mayMerge ? m_editMerge : -1;
+    m_editName.clear();
+    m_editMerge = -1;
+    if (now == m_recorded) {
+        m_mergeEnded = m_mergeEnded || !mayMerge;
+        return;
+    }
+    qinghe::YearFile before = std::move(m_recorded);
+    m_recorded = now;
+    m_edits->push(new Edit(this, std::move(before), std::move(now), name, merge, m_mergeEnded));
+    m_mergeEnded = !mayMerge;
+}
+
+qinghe::YearFile TaxYearWindow::CurrentFile() const
+{
+    qinghe::YearFile file;
+    file.year = Year();
+    file.kind = CmbKind->currentIndex() == 1 ? qinghe::ThresholdKind::Foreign
+                                             : qinghe::ThresholdKind::Resident;
+    file.firstJob = ChkFirstJob->isChecked();
+    file.lowIncomeLastYear = ChkLowIncome->isChecked();
+    for (int month = 0; month < TaxYearModel::MonthRows; ++month) {
+        for (int column = 0; column < TaxYearModel::InputColumns; ++column)
+            file.cells[std::size_t(month)][std::size_t(column)]
+                    = CoreText(m_model->InputText(month, column));
+    }
+    file.bonus = CoreText(EditBonus->text());
+    file.bonusMonth = CmbBonusMonth->currentIndex() + 1;
+    file.bonusTreatment = CmbBonusMethod->currentIndex() == 1 ? qinghe::BonusTreatment::Combined
+                                                              : qinghe::BonusTreatment::Separate;
+    file.settlement = TabSettle->Fields();
+    return file;
+}
+
+void TaxYearWindow::Restore(const qinghe::YearFile &file)
+{
+    m_restoring = true;
+    TakeFile(file);
+    m_restoring = false;
+    m_editTimer->stop();
+    m_editName.clear();
+    m_editMerge = -1;
+    m_recorded = CurrentFile();
+    Inform(QString());
+}
+
+bool TaxYearWindow::MayLeaveChanges()
+{
+    RecordEdit();
+    if (m_edits->isClean())
+        return true;
+    QMessageBox box(QMessageBox::Question, tr("全年工资个税"),
+                    tr("全年工资个税%1年有未保存的更改，是否保存？").arg(Year()),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.setObjectName(QStringLiteral("MsgUnsaved"));
+    box.setDefaultButton(QMessageBox::Save);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return Save();
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
 int TaxYearWindow::LastYear()
 {
     return std::max(QDate::currentDate().year(), qinghe::FirstTaxYear);
@@ -326,6 +531,8 @@ int TaxYearWindow::Year() const
 
 void TaxYearWindow::ChoicesChange()
 {
+    if (m_editName.isEmpty())
+        NameEdit(tr("更改年度或选项"));
     const int year = Year();
     // Only what the year's law reads can be chosen; what was chosen is kept.
     const qinghe::YearLaw law = qinghe::LawOfYear(year);
@@ -416,16 +623,29 @@ void TaxYearWindow::CurrentCellChange()
 
 void TaxYearWindow::ShowWorking()
 {
-    const int month = WorkingMonth();
     const qinghe::TaxYearResult &result = m_model->Result();
-    GroupWorking->setTitle(QStringLiteral("计算过程（%1月）").arg(month + 1));
-    QString working = PanelText(result.months[static_cast<std::size_t>(month)].working);
-    if (result.bonus.present && m_model->Input().bonusMonth == month + 1
-        && !result.bonus.working.empty()) {
-        if (!working.isEmpty())
-            working += QStringLiteral("\n\n");
-        working += PanelText(result.bonus.working);
+    const int row = GridYear->currentIndex().row();
+    QString title;
+    QString working;
+    if (row == TaxYearModel::BonusRow) {
+        title = tr("计算过程（年终奖）");
+        working = PanelText(result.bonus.working);
+        for (const qinghe::YearRefusal &refusal : result.refusals) {
+            if (refusal.field == qinghe::YearField::Bonus)
+                working = PanelText(refusal.message);
+        }
+        if (working.isEmpty() && !result.bonus.present)
+            working = tr("没有年终奖。");
+    } else if (row == TaxYearModel::TotalsRow) {
+        title = tr("计算过程（全年合计）");
+        working = result.complete ? PanelText(result.totalsWorking)
+                                  : tr("各月和年终奖都计算后才有全年合计。");
+    } else {
+        const int month = WorkingMonth();
+        title = QStringLiteral("计算过程（%1月）").arg(month + 1);
+        working = PanelText(result.months[static_cast<std::size_t>(month)].working);
     }
+    GroupWorking->setTitle(title);
     if (EditWorking->toPlainText() != working)
         EditWorking->setPlainText(working);
 }
@@ -456,6 +676,7 @@ void TaxYearWindow::BtnFillDownClick()
         last = *rows.rbegin();
     }
     m_notice.clear();
+    NameEdit(tr("向下填充"));
     m_model->Fill(column, first + 1, last, m_model->InputText(first, column));
 }
 
@@ -484,6 +705,7 @@ void TaxYearWindow::BtnHelperClick()
             cells[std::size_t(month)][1] = CoreText(dialog.OtherText());
     }
     m_notice.clear();
+    NameEdit(tr("填入专项附加扣除"));
     m_model->PasteBlock(0, TaxYearModel::Special, cells);
 }
 
@@ -521,13 +743,11 @@ void TaxYearWindow::BtnPasteClick()
         Inform(NothingToPaste());
         return;
     }
-    QModelIndex start = GridYear->currentIndex();
-    if (!start.isValid() || start.row() >= TaxYearModel::MonthRows
-        || start.column() >= TaxYearModel::InputColumns)
-        start = m_model->index(0, TaxYearModel::Wage);
+    NameEdit(tr("粘贴"));
     // One amount into several cells selected: into each of them, as spreadsheets do.
     const QModelIndexList selected = GridYear->selectionModel()->selectedIndexes();
     if (rows.size() == 1 && rows.front().size() == 1 && selected.size() > 1) {
+        m_notice.clear();
         for (const QModelIndex &cell : selected) {
             if (cell.row() < TaxYearModel::MonthRows && cell.column() < TaxYearModel::InputColumns)
                 m_model->PasteBlock(cell.row(), cell.column(), rows);
@@ -535,11 +755,12 @@ void TaxYearWindow::BtnPasteClick()
         Inform(QString());
         return;
     }
-    // From the top left cell selected.
-    for (const QModelIndex &cell : selected) {
-        if (cell.row() < start.row()
-            || (cell.row() == start.row() && cell.column() < start.column()))
-            start = cell;
+    // From the current cell, as spreadsheets do; a figure is not typed into.
+    const QModelIndex start = GridYear->currentIndex();
+    if (!start.isValid() || start.row() >= TaxYearModel::MonthRows
+        || start.column() >= TaxYearModel::InputColumns) {
+        Inform(tr("请先选择要粘贴到的月份和金额列（税前工资至其他扣除）中的单元格。"));
+        return;
     }
     m_notice.clear();
     m_model->PasteBlock(start.row(), start.column(), rows);
@@ -571,6 +792,7 @@ void TaxYearWindow::ClearSelection()
             cells[std::size_t(cell.row())][std::size_t(cell.column())].clear();
     }
     m_notice.clear();
+    NameEdit(tr("删除"));
     m_model->PasteBlock(0, 0, cells);
 }
 
@@ -615,6 +837,8 @@ void TaxYearWindow::TakeFile(const qinghe::YearFile &file)
 
 void TaxYearWindow::BtnOpenClick()
 {
+    if (!MayLeaveChanges())
+        return;
     const QString path = ChooseFile(this, m_lastFolder, QStringLiteral("打开CSV文件"),
                                     QStringLiteral("CSV 文件 (*.csv *.txt);;所有文件 (*)"),
                                     QString(), false, QString());
@@ -639,7 +863,11 @@ void TaxYearWindow::OpenFile(const QString &path)
         Inform(tr("文件“%1”未打开：%2。").arg(name, PanelText(reading.refusal)));
         return;
     }
+    RecordEdit();
+    NameEdit(tr("打开文件“%1”").arg(name));
     TakeFile(*reading.file);
+    RecordEdit();
+    m_edits->setClean();
     Inform(reading.notTaken.empty()
                    ? QString()
                    : tr("文件“%1”已打开，但%2。").arg(name, PanelText(reading.notTaken)));
@@ -647,12 +875,23 @@ void TaxYearWindow::OpenFile(const QString &path)
 
 void TaxYearWindow::BtnSaveClick()
 {
+    Save();
+}
+
+bool TaxYearWindow::Save()
+{
     const QString path = ChooseFile(this, m_lastFolder, QStringLiteral("保存为CSV文件"),
                                     QStringLiteral("CSV 文件 (*.csv)"), QStringLiteral("csv"), true,
                                     QStringLiteral("全年工资个税%1.csv").arg(Year()));
     if (path.isEmpty())
-        return;
-    Inform(WriteTableFile(path, FileRows()));
+        return false;
+    RecordEdit();
+    const QString message = WriteTableFile(path, FileRows());
+    Inform(message);
+    if (!message.isEmpty())
+        return false;
+    m_edits->setClean();
+    return true;
 }
 
 void TaxYearWindow::BtnPrintClick()

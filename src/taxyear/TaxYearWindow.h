@@ -25,9 +25,13 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPrinter;
 class QPushButton;
+class QSplitter;
 class QTabWidget;
 class QTableView;
+class QTimer;
+class QUndoStack;
 class SettlementTab;
+class SheetView;
 class TaxYearModel;
 
 class TaxYearWindow : public QWidget
@@ -36,6 +40,7 @@ class TaxYearWindow : public QWidget
 
 public:
     explicit TaxYearWindow(QWidget *parent = nullptr);
+    ~TaxYearWindow() override;
 
     /// Sets the separator amounts are read and written with; it follows the
     /// system's, as in the panels.
@@ -48,15 +53,39 @@ public:
     SettlementTab *Settlement() const { return TabSettle; }
 
     /// Opens the year's file at `path`: all of it, or, refused, nothing, and
-    /// the window says why.
+    /// the window says why. One edit, undone as one.
     void OpenFile(const QString &path);
+
+    /// Every edit of the year (the table, the choices, the bonus, the
+    /// settlement's fields and payments, a file opened), each undone and done
+    /// again whole. Clean when what the window holds is what was last saved
+    /// or opened.
+    QUndoStack *Edits() const { return m_edits; }
+    /// Records what changed since the last edit recorded as one edit of its
+    /// own, now; otherwise the changes of one turn of the event loop are
+    /// recorded as one at its end.
+    void RecordEdit() { Record(false); }
+    /// Asks, when the year has changes not saved, whether to save them
+    /// (saved when so answered), leave them or cancel: false when cancelled
+    /// or the save failed, so that what would lose them does not go on.
+    bool MayLeaveChanges();
     /// The last year the window offers: this year.
     static int LastYear();
 
 protected:
     void changeEvent(QEvent *event) override;
+    /// Closing keeps the year (the window is shown again as it was); when the
+    /// window goes with it (freed on closing, or none owns it), the question
+    /// of MayLeaveChanges comes first.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
+    class Edit;
+
+    /// Records what changed as one edit; `mayMerge`: with the edit before, when
+    /// both are of the same kind that merges.
+    void Record(bool mayMerge);
+
     void ChoicesChange();
     void BonusChange();
     void ModelComputed();
@@ -67,6 +96,8 @@ private:
     void BtnOpenClick();
     void BtnCopyClick();
     void BtnSaveClick();
+    /// Saves the year where the person chooses: false when not saved.
+    bool Save();
     void BtnPrintClick();
     void BtnPdfClick();
     void BtnCopyWorkingClick();
@@ -88,6 +119,14 @@ private:
     /// a file; false when it holds no month.
     /// Puts what a year's file holds into the window.
     void TakeFile(const qinghe::YearFile &file);
+    /// What the window holds, as a file holds it: every choice, text and payment.
+    qinghe::YearFile CurrentFile() const;
+    /// Puts back what the window held before or after an edit.
+    void Restore(const qinghe::YearFile &file);
+    /// Names the edit being made (undo's tooltip says it); edits of the same
+    /// `merge` kind that follow each other are undone as one (the bonus typed
+    /// key by key).
+    void NameEdit(const QString &name, int merge = -1);
     QString PrintTitle() const;
     bool PrintTable(QPrinter *printer);
 
@@ -105,7 +144,10 @@ private:
     QPushButton *BtnPrint;
     QPushButton *BtnPdf;
     QLabel *TxtInfo;
-    QTableView *GridYear;
+    QPushButton *BtnUndo;
+    QPushButton *BtnRedo;
+    SheetView *GridYear;
+    QSplitter *SplitYear;
     QGroupBox *GroupBonus;
     QLineEdit *EditBonus;
     QComboBox *CmbBonusMonth;
@@ -125,6 +167,13 @@ private:
     SettlementTab *TabSettle;
 
     QFormLayout *m_bonusForm;
+    QUndoStack *m_edits;
+    QTimer *m_editTimer;         // records at the end of the turn of the loop
+    qinghe::YearFile m_recorded; // what the window held after the last edit recorded
+    QString m_editName;
+    int m_editMerge = -1;
+    bool m_restoring = false;
+    bool m_mergeEnded = false; // the next edit merges with none before it
     TaxYearModel *m_model;
     QString m_decimalSeparator;
     QString m_lastFolder;

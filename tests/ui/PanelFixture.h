@@ -13,6 +13,7 @@
 #include <QGlyphRun>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStringEncoder>
 #include <QTest>
@@ -21,6 +22,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <functional>
 
 // Every suite draws in the face the program draws in.
 Q_COREAPP_STARTUP_FUNCTION(UseInterfaceFont)
@@ -144,11 +146,12 @@ inline bool IsRed(const QAbstractItemModel *model, int row, int column)
 /// Answers the next file dialog the program opens, once the click that
 /// opens it is made: chooses `path` in it and accepts it; any other modal box
 /// is closed. `answered` (when given) says whether a file dialog was answered.
-inline void AnswerFileDialog(QObject *context, const QString &path, bool *answered = nullptr)
+inline void AnswerFileDialog(QObject *context, const QString &path, bool *answered = nullptr,
+                             const std::function<void()> &then = {})
 {
     if (answered)
         *answered = false;
-    QTimer::singleShot(0, context, [path, answered] {
+    QTimer::singleShot(0, context, [path, answered, then] {
         QWidget *modal = QApplication::activeModalWidget();
         auto *dialog = qobject_cast<QFileDialog *>(modal);
         if (!dialog) {
@@ -156,8 +159,29 @@ inline void AnswerFileDialog(QObject *context, const QString &path, bool *answer
                 modal->close();
             return;
         }
+        if (then) // sets up the answer of what follows
+            then();
         dialog->selectFile(path);
         static_cast<QDialog *>(dialog)->accept(); // as its OK button does
+        if (answered)
+            *answered = true;
+    });
+}
+
+/// Answers the next message box with `button`; `then`, when given, first
+/// sets up the answer of what follows (a file dialog, say).
+inline void AnswerMessageBox(QObject *context, QMessageBox::StandardButton button,
+                             const std::function<void()> &then = {}, bool *answered = nullptr)
+{
+    if (answered)
+        *answered = false;
+    QTimer::singleShot(0, context, [button, then, answered] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        if (then)
+            then();
+        box->button(button)->click();
         if (answered)
             *answered = true;
     });

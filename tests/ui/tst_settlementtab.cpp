@@ -394,7 +394,7 @@ void TestSettlementTab::savedAndOpenedWithTheYear()
     payments()->selectAll();
     Click(window.get(), "BtnRemovePayment");
     QCOMPARE(paymentRows(), 0);
-    AnswerFileDialog(this, path);
+    AnswerMessageBox(this, QMessageBox::Discard, [this, path] { AnswerFileDialog(this, path); });
     Click(window.get(), "BtnOpen");
     const qinghe::SettlementInput after = window->Settlement()->Input();
     QCOMPARE(after.illness, before.illness);

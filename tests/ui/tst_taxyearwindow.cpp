@@ -9,6 +9,7 @@
 #include "cli/CliRun.h"
 #include "core/taxyear/TaxYear.h"
 #include "shell/UMainForm.h"
+#include "taxyear/SettlementTab.h"
 #include "taxyear/TaxYearDeductionDialog.h"
 #include "taxyear/TaxYearModel.h"
 #include "taxyear/TaxYearWindow.h"
@@ -32,6 +33,7 @@
 #include <QTemporaryDir>
 #include <QTextLayout>
 #include <QTimer>
+#include <QUndoStack>
 
 #include <sys/stat.h>
 
@@ -114,6 +116,12 @@ private slots:
     void hostileYearFiles();
     void oddTextsInEveryCell_data();
     void oddTextsInEveryCell();
+    void undoAndRedoEachEdit_data();
+    void undoAndRedoEachEdit();
+    void unsavedChangesAreAskedAbout_data();
+    void unsavedChangesAreAskedAbout();
+    void enterAndTabMoveAsInASpreadsheet();
+    void pasteStartsAtTheCurrentCell();
     void thousandsSeparators_data();
     void thousandsSeparators();
     void hugeAmountsStayFinite();
@@ -128,13 +136,16 @@ private:
     QTableView *grid() const { return Child<QTableView>(window.get(), "GridYear"); }
     QAbstractItemModel *model() const { return window->Model(); }
     void chooseYear(int year);
-    /// Types `text` into the cell as a person does: select it, type, press Enter.
+    /// Types `text` into the cell as a person does: select it, type, press
+    /// Enter (which moves down); then selects it again.
     void typeInto(int month, int column, const QString &text);
     /// Answers the next modal dialog with `answer`; anything else fails the test.
     void answerDialog(const std::function<void(QWidget *)> &answer);
     /// Every month and total the window shows equals what the core gives for
     /// the window's input calculated afresh.
     void showsTheCoresYear();
+    /// Every text and figure the window shows of the year and its settlement.
+    QStringList state() const;
 
     std::unique_ptr<TaxYearWindow> window;
     QTemporaryDir folder;
@@ -177,6 +188,7 @@ void TestTaxYearWindow::typeInto(int month, int column, const QString &text)
         QTest::keyClick(editor, Qt::Key_Return); // committed on the next turn of the loop
     }
     QTRY_COMPARE(model()->index(month, column).data().toString(), text);
+    view->setCurrentIndex(model()->index(month, column));
 }
 
 void TestTaxYearWindow::answerDialog(const std::function<void(QWidget *)> &answer)
@@ -224,7 +236,7 @@ void TestTaxYearWindow::menuOpensOneWindow()
     QVERIFY(first);
     QVERIFY(first->isWindow());
     QVERIFY(!first->isModal());
-    QCOMPARE(first->windowTitle(), QStringLiteral("全年工资个税"));
+    QCOMPARE(first->windowTitle(), QStringLiteral("全年工资个税[*]")); // "*" when changed
     QVERIFY(QTest::qWaitForWindowActive(first));
 
     // Closed and chosen again: the same window, with what was typed, in front.
@@ -242,6 +254,17 @@ void TestTaxYearWindow::menuOpensOneWindow()
     QVERIFY(QTest::qWaitForWindowActive(&main));
     item->trigger();
     QVERIFY(QTest::qWaitForWindowActive(first));
+
+    // The program closed with the year not saved: asked; cancelled, it stays.
+    bool asked = false;
+    AnswerMessageBox(this, QMessageBox::Cancel, {}, &asked);
+    QVERIFY(!main.close());
+    QVERIFY(asked);
+    QVERIFY(main.isVisible());
+    QCOMPARE(first->Model()->InputText(0, Column::Wage), QStringLiteral("8000"));
+    AnswerMessageBox(this, QMessageBox::Discard, {}, &asked);
+    QVERIFY(main.close());
+    QVERIFY(asked);
 }
 
 void TestTaxYearWindow::choicesFollowTheYear_data()
@@ -718,10 +741,28 @@ void TestTaxYearWindow::workingOfTheMonthSelected()
              QStringLiteral("计算过程（8月）"));
     Click(window.get(), "BtnCopyWorking");
     QCOMPARE(QApplication::clipboard()->text(), august);
-    // The bonus's month adds the bonus's working.
+    // The bonus's month shows the wage's working; the bonus's row its own, the
+    // totals row how the year adds up.
     grid()->setCurrentIndex(model()->index(11, Column::Wage));
+    QCOMPARE(working->toPlainText(), QString::fromStdString(result.months[11].working));
+    grid()->setCurrentIndex(model()->index(TaxYearModel::BonusRow, Column::Withheld));
+    QCOMPARE(working->toPlainText(), QString::fromStdString(result.bonus.working));
+    QCOMPARE(Child<QGroupBox>(window.get(), "GroupWorking")->title(),
+             QStringLiteral("计算过程（年终奖）"));
+    grid()->setCurrentIndex(model()->index(TaxYearModel::TotalsRow, Column::AfterTax));
     QCOMPARE(working->toPlainText(),
-             QString::fromStdString(result.months[11].working + "\n\n" + result.bonus.working));
+             QStringLiteral("工资 180000.00 + 年终奖 36000.00 = 全年收入 216000.00\n"
+                            "工资预扣税额 %1 + 年终奖应纳税额 1080.00 = 全年应纳税额 %2\n"
+                            "全年收入 216000.00 − 五险一金 24000.00 − 全年应纳税额 %2 = "
+                            "全年税后收入 %3")
+                     .arg(QString::fromStdString(result.totalWithheldText),
+                          QString::fromStdString(result.totalTaxText),
+                          QString::fromStdString(result.yearAfterTaxText)));
+    // A refused bonus: its message.
+    Type(window.get(), "EditBonus", QStringLiteral("abc"));
+    grid()->setCurrentIndex(model()->index(TaxYearModel::BonusRow, Column::Wage));
+    QCOMPARE(working->toPlainText(),
+             QString::fromStdString(window->Model()->Result().refusals.front().message));
 }
 
 void TestTaxYearWindow::saveAndOpenAgain()
@@ -749,9 +790,16 @@ void TestTaxYearWindow::saveAndOpenAgain()
     Choice(window.get(), "CmbKind")->setCurrentIndex(0);
     window->Model()->Fill(Column::Wage, 0, 11, QStringLiteral("1"));
     Type(window.get(), "EditBonus", QString());
-    dialogAnswered = false;
-    AnswerFileDialog(this, path + QStringLiteral(".csv"), &dialogAnswered);
+    // Changed since it was saved: asked first, the changes left.
+    bool asked = false;
+    AnswerMessageBox(
+            this, QMessageBox::Discard,
+            [this, path] {
+                AnswerFileDialog(this, path + QStringLiteral(".csv"), &dialogAnswered);
+            },
+            &asked);
     Click(window.get(), "BtnOpen");
+    QVERIFY(asked);
     QVERIFY(dialogAnswered);
     QCOMPARE(window->Model()->Input().year, 2017);
     QCOMPARE(Choice(window.get(), "CmbKind")->currentIndex(), 1);
@@ -887,6 +935,267 @@ void TestTaxYearWindow::oddTextsInEveryCell()
     typeInto(4, column, QStringLiteral("100"));
     QVERIFY(!IsRed(model(), 4, column));
     QVERIFY(!model()->index(4, Column::Withheld).data().toString().isEmpty());
+}
+
+QStringList TestTaxYearWindow::state() const
+{
+    QStringList texts;
+    for (const std::vector<std::string> &row : window->Model()->TableTexts()) {
+        for (const std::string &cell : row)
+            texts << QString::fromStdString(cell);
+    }
+    texts << Choice(window.get(), "CmbYear")->currentText()
+          << Choice(window.get(), "CmbKind")->currentText() << Text(window.get(), "EditBonus")
+          << Label(window.get(), "TxtBonusTax")->text()
+          << Label(window.get(), "TxtTotalTax")->text();
+    const qinghe::SettlementFields fields = window->Settlement()->Fields();
+    texts << QString::fromStdString(fields.illness) << QString::number(fields.payments.size());
+    for (const qinghe::SettlementPayment &payment : fields.payments)
+        texts << QString::fromStdString(payment.amount);
+    return texts;
+}
+
+enum class EditKind {
+    Typed,
+    FilledDown,
+    Pasted,
+    Deleted,
+    Helper,
+    Bonus,
+    Choice,
+    Settlement,
+    Opened
+};
+Q_DECLARE_METATYPE(EditKind)
+
+void TestTaxYearWindow::undoAndRedoEachEdit_data()
+{
+    QTest::addColumn<EditKind>("edit");
+    QTest::newRow("typed") << EditKind::Typed;
+    QTest::newRow("filled down") << EditKind::FilledDown;
+    QTest::newRow("pasted") << EditKind::Pasted;
+    QTest::newRow("deleted") << EditKind::Deleted;
+    QTest::newRow("the helper's fill") << EditKind::Helper;
+    QTest::newRow("the bonus, key by key") << EditKind::Bonus;
+    QTest::newRow("another year") << EditKind::Choice;
+    QTest::newRow("the settlement's field and a payment") << EditKind::Settlement;
+    QTest::newRow("a file opened") << EditKind::Opened;
+}
+
+void TestTaxYearWindow::undoAndRedoEachEdit()
+{
+    QFETCH(EditKind, edit);
+    chooseYear(2024);
+    window->Model()->Fill(Column::Wage, 0, 11, QStringLiteral("15000"));
+    window->Model()->Fill(Column::Insurance, 0, 11, QStringLiteral("2000"));
+    Type(window.get(), "EditBonus", QStringLiteral("36000"));
+    const QString path = folder.filePath(QStringLiteral("other.csv"));
+    WriteBytes(path,
+               "年度,2019\n1月,9000,1000\n年终奖金,1000,发放月份,3月\n劳务报酬,800,月份,2月\n");
+    window->RecordEdit();
+    const QStringList before = state();
+    const int edits = window->Edits()->count();
+
+    switch (edit) {
+    case EditKind::Typed:
+        typeInto(3, Column::Wage, QStringLiteral("20000"));
+        break;
+    case EditKind::FilledDown:
+        typeInto(5, Column::Insurance, QStringLiteral("2500"));
+        window->RecordEdit();
+        Click(window.get(), "BtnFillDown");
+        break;
+    case EditKind::Pasted:
+        QApplication::clipboard()->setText(QStringLiteral("1000\n2000\n3000"));
+        grid()->setCurrentIndex(model()->index(4, Column::Special));
+        Click(window.get(), "BtnPaste");
+        break;
+    case EditKind::Deleted:
+        grid()->setFocus();
+        grid()->selectionModel()->select(QItemSelection(model()->index(2, Column::Wage),
+                                                        model()->index(6, Column::Insurance)),
+                                         QItemSelectionModel::ClearAndSelect);
+        QTest::keyClick(grid(), Qt::Key_Delete);
+        break;
+    case EditKind::Helper:
+        answerDialog([](QWidget *modal) {
+            Child<QCheckBox>(modal, "ChkLoan")->setChecked(true);
+            Click(modal, "BtnFill");
+        });
+        Click(window.get(), "BtnHelper");
+        QVERIFY(dialogAnswered);
+        break;
+    case EditKind::Bonus: { // each key its own turn of the loop, undone as one
+        QLineEdit *bonus = Edit(window.get(), "EditBonus");
+        bonus->setFocus();
+        bonus->selectAll();
+        for (const QChar key : QStringLiteral("48000")) {
+            QTest::keyClicks(bonus, QString(key));
+            QCoreApplication::processEvents();
+        }
+        break;
+    }
+    case EditKind::Choice:
+        chooseYear(2015);
+        break;
+    case EditKind::Settlement:
+        Type(window.get(), "EditIllness", QStringLiteral("20000"));
+        window->RecordEdit();
+        window->Settlement()->AddPayment(qinghe::PaymentKind::Royalty, QStringLiteral("5000"), 3);
+        break;
+    case EditKind::Opened:
+        window->OpenFile(path);
+        QVERIFY(window->Edits()->isClean());
+        break;
+    }
+    window->RecordEdit();
+    const QStringList after = state();
+    window->activateWindow(); // a dialog closed: the keys reach the window
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QVERIFY(after != before);
+    const int made = edit == EditKind::FilledDown || edit == EditKind::Settlement ? 2 : 1;
+    QCOMPARE(window->Edits()->count(), edits + made);
+
+    // Back and forth, by the keys and by the buttons, to the same texts and figures.
+    grid()->setFocus();
+    for (int k = 0; k < made; ++k)
+        QTest::keyClick(grid(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(state(), before);
+    for (int k = 0; k < made; ++k)
+        QTest::keyClick(grid(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(state(), after);
+    for (int k = 0; k < made; ++k)
+        Click(window.get(), "BtnUndo");
+    QCOMPARE(state(), before);
+    for (int k = 0; k < made; ++k)
+        QTest::keyClick(grid(), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(state(), after);
+    showsTheCoresYear();
+    if (edit == EditKind::Opened) { // clean as opened; undone, changed
+        QVERIFY(window->Edits()->isClean());
+        Click(window.get(), "BtnUndo");
+        QVERIFY(!window->Edits()->isClean());
+    }
+}
+
+void TestTaxYearWindow::unsavedChangesAreAskedAbout_data()
+{
+    QTest::addColumn<bool>("closing"); // else another file opened
+    QTest::addColumn<int>("answer");   // 0: nothing changed, nothing asked
+    for (const bool closing : {false, true}) {
+        const char *what = closing ? "close" : "open";
+        QTest::addRow("%s, nothing changed", what) << closing << 0;
+        QTest::addRow("%s, saved", what) << closing << int(QMessageBox::Save);
+        QTest::addRow("%s, left", what) << closing << int(QMessageBox::Discard);
+        QTest::addRow("%s, cancelled", what) << closing << int(QMessageBox::Cancel);
+    }
+}
+
+void TestTaxYearWindow::unsavedChangesAreAskedAbout()
+{
+    QFETCH(bool, closing);
+    QFETCH(int, answer);
+    const QString other = folder.filePath(QStringLiteral("other.csv"));
+    WriteBytes(other, "年度,2020\n1月,9000\n");
+    const QString saved = folder.filePath(QStringLiteral("saved.csv"));
+    QFile::remove(saved);                       // from the row before
+    const int year = TaxYearWindow::LastYear(); // as the window opens
+    if (answer)
+        typeInto(0, Column::Wage, QStringLiteral("12000"));
+    const QStringList typed = state();
+
+    bool asked = false;
+    // Where to save, then, opening, what to open.
+    const auto open = [this, closing, other] {
+        if (!closing)
+            AnswerFileDialog(this, other);
+    };
+    const auto next = [this, answer, saved, open] {
+        if (answer == QMessageBox::Save)
+            AnswerFileDialog(this, saved, nullptr, open);
+        else if (answer == QMessageBox::Discard)
+            open();
+    };
+    if (answer)
+        AnswerMessageBox(this, QMessageBox::StandardButton(answer), next, &asked);
+    else if (!closing)
+        AnswerFileDialog(this, other);
+    bool gone = false;
+    if (closing)
+        gone = window->close();
+    else
+        Click(window.get(), "BtnOpen");
+
+    QCOMPARE(asked, answer != 0);
+    const bool goesOn = answer != QMessageBox::Cancel;
+    QCOMPARE(QFile::exists(saved), answer == QMessageBox::Save);
+    if (closing) {
+        QCOMPARE(gone, goesOn);
+    } else {
+        QCOMPARE(window->Model()->Input().year, goesOn ? 2020 : year);
+        QVERIFY(window->Edits()->isClean() || !goesOn);
+    }
+    if (!goesOn)
+        QCOMPARE(state(), typed);
+}
+
+void TestTaxYearWindow::enterAndTabMoveAsInASpreadsheet()
+{
+    chooseYear(2024);
+    QTableView *view = grid();
+    view->setFocus();
+    view->setCurrentIndex(model()->index(0, Column::Wage));
+    // Typed and Enter: kept, and the cell below.
+    QTest::keyClicks(view, QStringLiteral("9"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("000"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_COMPARE(view->currentIndex(), model()->index(1, Column::Wage));
+    QCOMPARE(model()->index(0, Column::Wage).data().toString(), QStringLiteral("9000"));
+    // Enter alone moves down, Shift+Enter up.
+    QTest::keyClick(view, Qt::Key_Return);
+    QCOMPARE(view->currentIndex(), model()->index(2, Column::Wage));
+    QTest::keyClick(view, Qt::Key_Enter, Qt::ShiftModifier);
+    QCOMPARE(view->currentIndex(), model()->index(1, Column::Wage));
+    // The table is one stop: Tab leaves it for the bonus, Shift+Tab comes back.
+    QTest::keyClick(view, Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), Edit(window.get(), "EditBonus"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QTRY_COMPARE(QApplication::focusWidget(), view);
+    // Tab in a cell being typed: kept, and the table left.
+    QTest::keyClicks(view, QStringLiteral("7"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), Edit(window.get(), "EditBonus"));
+    QCOMPARE(model()->index(1, Column::Wage).data().toString(), QStringLiteral("7"));
+    // From the year at the top, the table is reached in a few steps.
+    Choice(window.get(), "CmbYear")->setFocus();
+    int presses = 0;
+    while (QApplication::focusWidget() != view && presses < 20) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ++presses;
+    }
+    QCOMPARE(QApplication::focusWidget(), view);
+}
+
+void TestTaxYearWindow::pasteStartsAtTheCurrentCell()
+{
+    chooseYear(2024);
+    // January to April selected, May current (as Tab to the button leaves them).
+    grid()->selectionModel()->select(
+            QItemSelection(model()->index(0, Column::Wage), model()->index(3, Column::Wage)),
+            QItemSelectionModel::ClearAndSelect);
+    grid()->selectionModel()->setCurrentIndex(model()->index(4, Column::Wage),
+                                              QItemSelectionModel::NoUpdate);
+    QApplication::clipboard()->setText(QStringLiteral("10000\n11000\n"));
+    Click(window.get(), "BtnPaste");
+    const QStringList wages{"", "", "", "", "10000", "11000", "", "", "", "", "", ""};
+    for (int month = 0; month < 12; ++month)
+        QCOMPARE(model()->index(month, Column::Wage).data().toString(), wages[month]);
+    // A figure current: nothing pasted, and said why.
+    const QStringList before = state();
+    grid()->setCurrentIndex(model()->index(2, Column::Withheld));
+    Click(window.get(), "BtnPaste");
+    QCOMPARE(state(), before);
+    QVERIFY(Label(window.get(), "TxtInfo")->text().startsWith(QStringLiteral("请先选择")));
 }
 
 void TestTaxYearWindow::thousandsSeparators_data()

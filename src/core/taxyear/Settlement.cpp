@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <charconv>
 #include <initializer_list>
+#include <tuple>
 
 namespace qinghe {
 
@@ -22,6 +23,12 @@ std::string_view PaymentKindCaption(PaymentKind kind)
         return "特许权使用费";
     }
     return {};
+}
+
+bool operator==(const SettlementPayment &a, const SettlementPayment &b)
+{
+    return std::tie(a.kind, a.amount, a.month, a.kindText, a.monthText)
+            == std::tie(b.kind, b.amount, b.month, b.kindText, b.monthText);
 }
 
 std::string PaymentKindRefusal(std::string_view text)

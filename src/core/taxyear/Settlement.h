@@ -79,6 +79,13 @@ struct SettlementPayment {
     std::string kindText = {}, monthText = {};
 };
 
+/// The same payment, text for text.
+bool operator==(const SettlementPayment &a, const SettlementPayment &b);
+inline bool operator!=(const SettlementPayment &a, const SettlementPayment &b)
+{
+    return !(a == b);
+}
+
 /// Why a text in a payment's kind is refused.
 std::string PaymentKindRefusal(std::string_view text);
 /// Why a text in a payment's month is refused.

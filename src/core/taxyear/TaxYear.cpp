@@ -604,6 +604,30 @@ void Totals(YearSteps &s)
     r.totalAfterTaxText = FormatCents(r.totalAfterTax, sep);
     r.yearAfterTaxText = FormatCents(r.yearAfterTax, sep);
     r.totalTaxText = FormatCents(r.totalTax, sep);
+
+    WorkingText w{sep, {}};
+    if (s.bonusGiven) {
+        w.Named("工资", r.totalWage)
+                .Add(" + ")
+                .Named("年终奖", b.amount)
+                .Add(" = ")
+                .Named("全年收入", r.totalIncome)
+                .Add("\n")
+                .Named("工资预扣税额", r.totalWithheld)
+                .Add(" + ")
+                .Named("年终奖应纳税额", b.tax)
+                .Add(" = ")
+                .Named("全年应纳税额", r.totalTax)
+                .Add("\n");
+    }
+    w.Named("全年收入", r.totalIncome)
+            .Add(" − ")
+            .Named("五险一金", r.totalInsurance)
+            .Add(" − ")
+            .Named("全年应纳税额", r.totalTax)
+            .Add(" = ")
+            .Named("全年税后收入", r.yearAfterTax);
+    r.totalsWorking = std::move(w.text);
 }
 
 } // namespace

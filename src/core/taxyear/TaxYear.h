@@ -165,6 +165,9 @@ struct TaxYearResult {
     Cents totalIncome = 0, totalTax = 0, yearAfterTax = 0;
     std::string totalWageText, totalInsuranceText, totalWithheldText, totalAfterTaxText;
     std::string totalIncomeText, totalTaxText, yearAfterTaxText;
+    /// 计算过程 of the totals row: how the income, the tax and the after-tax
+    /// income of the year add up (with a bonus, its part in each).
+    std::string totalsWorking;
     /// The red text of the window: the first refusal's message, else the
     /// blind-zone warning of the bonus, else empty.
     std::string message;

@@ -6,8 +6,23 @@
 #include <algorithm>
 #include <charconv>
 #include <initializer_list>
+#include <tuple>
 
 namespace qinghe {
+
+bool operator==(const SettlementFields &a, const SettlementFields &b)
+{
+    return std::tie(a.illness, a.donation, a.pension, a.treatment, a.payments)
+            == std::tie(b.illness, b.donation, b.pension, b.treatment, b.payments);
+}
+
+bool operator==(const YearFile &a, const YearFile &b)
+{
+    return std::tie(a.year, a.kind, a.firstJob, a.lowIncomeLastYear, a.cells, a.bonus, a.bonusMonth,
+                    a.bonusTreatment, a.settlement)
+            == std::tie(b.year, b.kind, b.firstJob, b.lowIncomeLastYear, b.cells, b.bonus,
+                        b.bonusMonth, b.bonusTreatment, b.settlement);
+}
 
 namespace {
 

@@ -113,6 +113,19 @@ struct YearFile {
     SettlementFields settlement;
 };
 
+/// The same fields and payments, text for text.
+bool operator==(const SettlementFields &a, const SettlementFields &b);
+inline bool operator!=(const SettlementFields &a, const SettlementFields &b)
+{
+    return !(a == b);
+}
+/// The same year, choices and texts: what an edit changed, or not.
+bool operator==(const YearFile &a, const YearFile &b);
+inline bool operator!=(const YearFile &a, const YearFile &b)
+{
+    return !(a == b);
+}
+
 /// The longest text a cell of an amount may hold (bytes): longer is no amount.
 inline constexpr std::size_t MaxAmountTextBytes = 100;
 /// The most payments a year's settlement holds.
