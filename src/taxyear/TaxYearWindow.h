@@ -85,8 +85,8 @@ private:
     /// a file; false when it holds no month.
     /// Puts what a year's file holds into the window.
     void TakeFile(const qinghe::YearFile &file);
-    QString PrintTitle() const;
-    bool PrintTable(QPrinter *printer);
+    /// Prints the year, its bonus and its settlement on `printer` (YearPrinting.h).
+    bool PrintYear(QPrinter *printer);
 
     QComboBox *CmbYear;
     QLabel *StaticKind;
