@@ -61,6 +61,18 @@ void CheckRefusal(const std::string &refusal, std::size_t lines)
         fuzz::Fail("a refusal naming a line not in the text", refusal.c_str());
 }
 
+// The lines of a text, as its reader counts them: "\r\n", "\r" and "\n"
+// each end one, inside quotes too.
+std::size_t TextLines(std::string_view text)
+{
+    std::size_t lines = 1;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')))
+            ++lines;
+    }
+    return lines;
+}
+
 // The file the window saves of a year read: its rows written as CSV.
 std::string Saved(const YearFile &file)
 {
@@ -82,8 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!reading.file) {
         if (!reading.notTaken.empty())
             fuzz::Fail("a refused file with something not taken");
-        // The reader counts the rows, blank ones too.
-        CheckRefusal(reading.refusal, ParseCsv(text, separator).size());
+        CheckRefusal(reading.refusal, TextLines(text));
         return 0;
     }
     if (!reading.refusal.empty())

@@ -7,6 +7,8 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   qt6-qpa-plugins
+  # Qt's own translations: its file, print and message dialogs and standard buttons in the interface's language
+  qt6-translations-l10n
   # the Chinese face the built-in interface font is taken from, and fontTools that takes it
   fonts-wqy-microhei
   python3 python3-fonttools

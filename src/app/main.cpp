@@ -1,5 +1,6 @@
 #include "shell/AppIcon.h"
 #include "shell/InterfaceFont.h"
+#include "shell/InterfaceLanguage.h"
 #include "shell/StartupStyle.h"
 #include "shell/UMainForm.h"
 
@@ -16,6 +17,9 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(QINGHE_APP_ID));
     QApplication::setStyle(new StartupStyle);
     UseInterfaceFont();
+    // Qt's dialogs and standard buttons in the interface's language; in
+    // English where Qt's translations are not installed.
+    UseQtLanguage(InterfaceLanguage());
     QApplication::setWindowIcon(AppIcon());
 
     TFrmMain window;

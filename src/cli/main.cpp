@@ -78,6 +78,16 @@ std::optional<YearFile> OpenYear(const std::string &name, int &status)
     return std::move(reading.file);
 }
 
+// What a year's file is read with: as the window writes it, an amount may
+// carry thousands separators there ("20,000"), which a list on the command
+// line cannot.
+TaxYearInput FileYear()
+{
+    TaxYearInput input;
+    input.groupSeparator = std::string(DefaultGroupSeparator);
+    return input;
+}
+
 // A year: its table or JSON, or each text refused on standard error.
 int RunYear(const cli::Arguments &args)
 {
@@ -87,7 +97,7 @@ int RunYear(const cli::Arguments &args)
         const std::optional<YearFile> file = OpenYear(args.yearFile, status);
         if (!file)
             return status;
-        input = YearOfFile(*file, TaxYearInput{});
+        input = YearOfFile(*file, FileYear());
     }
     const TaxYearResult result = CalculateTaxYear(input);
     if (!result.refusals.empty()) {
@@ -109,7 +119,7 @@ int RunSettle(const cli::Arguments &args)
         const std::optional<YearFile> file = OpenYear(args.yearFile, status);
         if (!file)
             return status;
-        const TaxYearInput year = YearOfFile(*file, TaxYearInput{});
+        const TaxYearInput year = YearOfFile(*file, FileYear());
         const TaxYearResult months = CalculateTaxYear(year);
         input = SettlementOfYear(year, months, file->settlement);
         result = SettleYear(input, months);

@@ -272,6 +272,57 @@ CentsReading ParseCents(std::string_view text, std::string_view decimalSeparator
     return {CentsReading::Read, scanned->negative ? -value : value};
 }
 
+std::optional<std::string> WithoutThousandsSeparators(std::string_view text,
+                                                      std::string_view groupSeparator,
+                                                      std::string_view decimalSeparator)
+{
+    if (groupSeparator.empty() || groupSeparator == decimalSeparator
+        || text.find(groupSeparator) == std::string_view::npos)
+        return std::string(text);
+    // The digits before the decimal separator (or an exponent, or the end)
+    // after blanks and a sign: one to three, then groups of three.
+    std::size_t start = 0;
+    while (start < text.size() && text[start] == ' ')
+        ++start;
+    if (start < text.size() && (text[start] == '+' || text[start] == '-'))
+        ++start;
+    std::size_t end = start;
+    std::string integer;
+    std::size_t groupDigits = 0;
+    bool grouped = false;
+    while (end < text.size()) {
+        if (IsDigit(text[end])) {
+            integer += text[end];
+            ++groupDigits;
+            ++end;
+        } else if (text.substr(end, groupSeparator.size()) == groupSeparator) {
+            if (groupDigits == 0 || groupDigits > 3 || (grouped && groupDigits != 3))
+                return std::nullopt;
+            grouped = true;
+            groupDigits = 0;
+            end += groupSeparator.size();
+        } else {
+            break;
+        }
+    }
+    if (groupDigits != 3)
+        return std::nullopt;
+    const std::string_view rest = text.substr(end);
+    if (rest.find(groupSeparator) != std::string_view::npos)
+        return std::nullopt;
+    return std::string(text.substr(0, start)) + integer + std::string(rest);
+}
+
+CentsReading ParseGroupedCents(std::string_view text, std::string_view groupSeparator,
+                               std::string_view decimalSeparator)
+{
+    const std::optional<std::string> plain
+            = WithoutThousandsSeparators(text, groupSeparator, decimalSeparator);
+    if (!plain)
+        return {CentsReading::NotAnAmount, 0};
+    return ParseCents(*plain, decimalSeparator);
+}
+
 std::string FormatCents(Cents value, std::string_view decimalSeparator)
 {
     // The magnitude as an unsigned count, so that the most negative count has one too.

@@ -55,6 +55,25 @@ struct CentsReading {
 CentsReading ParseCents(std::string_view text,
                         std::string_view decimalSeparator = DefaultDecimalSeparator);
 
+/// The thousands separator of amounts in files: "20,000".
+inline constexpr std::string_view DefaultGroupSeparator = ",";
+
+/// `text` without its thousands separators when it carries them as an amount
+/// does: "20,000.50" → "20000.50", "-1,234,567" → "-1234567" (with
+/// `groupSeparator` ","); a text without any is given back as it is. Nothing
+/// when they stand anywhere else ("2,0000", "1,00", ",100", "1,000,", a
+/// separator after the decimal separator or in the exponent), so that such a
+/// text is refused rather than read as some other amount. An empty
+/// `groupSeparator`, or one equal to the decimal separator, reads none.
+std::optional<std::string>
+WithoutThousandsSeparators(std::string_view text, std::string_view groupSeparator,
+                           std::string_view decimalSeparator = DefaultDecimalSeparator);
+
+/// ParseCents of the text WithoutThousandsSeparators gives; NotAnAmount when
+/// it gives none.
+CentsReading ParseGroupedCents(std::string_view text, std::string_view groupSeparator,
+                               std::string_view decimalSeparator = DefaultDecimalSeparator);
+
 /// A count of cents with two decimals ("-1234.56"), exact at every size.
 std::string FormatCents(Cents value, std::string_view decimalSeparator = DefaultDecimalSeparator);
 

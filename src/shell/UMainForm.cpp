@@ -1,6 +1,7 @@
 #include "shell/UMainForm.h"
 
 #include "config/Settings.h"
+#include "core/law/TaxLaw.h"
 #include "core/rules/IncomeTypes.h"
 #include "panels/CalcPanel.h"
 #include "panels/business/UFrmCompany.h"
@@ -26,7 +27,9 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDate>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
@@ -137,6 +140,8 @@ TFrmMain::TFrmMain(QWidget *parent)
     connect(bonusChart, &QAction::triggered, this, &TFrmMain::Menu_Tool_BonusChartClick);
     QAction *taxYear = toolMenu->addAction(QStringLiteral("全年工资个税(&Y)..."));
     taxYear->setObjectName(QStringLiteral("Menu_Tool_TaxYear"));
+    // Today's law one key away. Not Ctrl+Y: the fields take it for redo on some desktops.
+    taxYear->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Y));
     connect(taxYear, &QAction::triggered, this, &TFrmMain::Menu_Tool_TaxYearClick);
     QMenu *helpMenu = menu->addMenu(QStringLiteral("帮助(&H)"));
     Menu_Help_Home = helpMenu->addAction(QStringLiteral("访问官方网站(&W)"));
@@ -195,6 +200,26 @@ TFrmMain::TFrmMain(QWidget *parent)
     contact->setTextFormat(Qt::PlainText);
     contact->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     StatusBar1->addPermanentWidget(contact);
+    // The calculators above compute the law of 2011 to 2018; the status bar's
+    // free left part leads to today's.
+    const QString wayIn = tr("按现行税法计算全年工资个税…");
+    TxtTaxYear = new QLabel(QStringLiteral("<a href=\"#\">%1</a>").arg(wayIn.toHtmlEscaped()),
+                            StatusBar1);
+    TxtTaxYear->setObjectName(QStringLiteral("TxtTaxYear"));
+    TxtTaxYear->setTextFormat(Qt::RichText);
+    TxtTaxYear->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    TxtTaxYear->setAccessibleName(wayIn);
+    const qinghe::LawSpan panelsLaw
+            = qinghe::MonthlyScheduleSpan(*qinghe::WageLawOn(qinghe::PanelsLawDay).monthly);
+    TxtTaxYear->setToolTip(tr("上方的计算器按%1年%2月至%3年%4月的税法计算。\n"
+                              "此处打开“全年工资个税”，按%5年的税法逐月计算（%6）。")
+                                   .arg(panelsLaw.from.year)
+                                   .arg(panelsLaw.from.month)
+                                   .arg(panelsLaw.until.year)
+                                   .arg(panelsLaw.until.month)
+                                   .arg(QDate::currentDate().year())
+                                   .arg(taxYear->shortcut().toString(QKeySequence::NativeText)));
+    StatusBar1->addWidget(TxtTaxYear);
     setStatusBar(StatusBar1);
 
     // A single fixed border: the window keeps the designed size.
@@ -204,6 +229,7 @@ TFrmMain::TFrmMain(QWidget *parent)
     connect(Menu_Tool_Top, &QAction::triggered, this, &TFrmMain::Menu_Tool_TopClick);
     connect(Menu_Help_Home, &QAction::triggered, this, &TFrmMain::Menu_Help_HomeClick);
     connect(Menu_Help_About, &QAction::triggered, this, &TFrmMain::Menu_Help_AboutClick);
+    connect(TxtTaxYear, &QLabel::linkActivated, this, &TFrmMain::TxtTaxYearClick);
 
     // The batch window, behind its own separator at the end of the tools menu.
     toolMenu->addSeparator();
@@ -266,6 +292,23 @@ void TFrmMain::Menu_Tool_TopClick()
     const bool onTop = windowFlags().testFlag(Qt::WindowStaysOnTopHint);
     setWindowFlag(Qt::WindowStaysOnTopHint, !onTop);
     show();
+    for (QWidget *tool : {m_bonusChart.data(), m_taxYearWindow.data(), m_batchWindow.data()})
+        KeepOnTopWithMe(tool);
+    // Shown again, a Tools window may take the keyboard: it stays here, where
+    // the switch was used.
+    activateWindow();
+}
+
+void TFrmMain::KeepOnTopWithMe(QWidget *tool) const
+{
+    const bool onTop = windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    if (!tool || tool->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop)
+        return;
+    // A change of style hides a window; one that was shown is shown again where it was.
+    const bool shown = tool->isVisible();
+    tool->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    if (shown)
+        tool->show();
 }
 
 // One chart window, made on first use and starting at the bonus the panel
@@ -275,8 +318,10 @@ void TFrmMain::Menu_Tool_BonusChartClick()
     ExtraWindows *extras = Extras();
     if (!extras)
         return;
-    if (!m_bonusChart)
+    if (!m_bonusChart) {
         m_bonusChart = extras->NewBonusChart(this, BonusShownIn(m_currentFrame));
+        KeepOnTopWithMe(m_bonusChart);
+    }
     extras->ShowBonusChart(m_bonusChart, this);
 }
 
@@ -295,6 +340,21 @@ void TFrmMain::Menu_Help_AboutClick()
 void TFrmMain::TxtHomeClick()
 {
     OpenHomePage();
+}
+
+void TFrmMain::TxtTaxYearClick()
+{
+    ShowToolWindow(m_taxYearWindow, &ExtraWindows::NewTaxYearWindow);
+    if (!m_taxYearWindow)
+        return;
+    // The link promises today's law: the window shows this year, whichever
+    // year it was left on. What was typed stays.
+    auto *years = m_taxYearWindow->findChild<QComboBox *>(QStringLiteral("CmbYear"));
+    const QString thisYear = QString::number(QDate::currentDate().year());
+    for (int item = 0; years && item < years->count(); ++item) {
+        if (years->itemText(item).startsWith(thisYear))
+            years->setCurrentIndex(item);
+    }
 }
 
 void TFrmMain::Menu_Tool_BatchClick()
@@ -317,6 +377,7 @@ void TFrmMain::ShowToolWindow(QPointer<QWidget> &window,
         if (!extras)
             return;
         window = (extras->*make)(this);
+        KeepOnTopWithMe(window);
     }
     if (window->isMinimized())
         window->showNormal();

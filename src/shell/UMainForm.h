@@ -1,6 +1,9 @@
 #pragma once
 // The main window: the slogan and the income-type list above, the calculator
 // panel of the chosen type below, the contact in the status bar, and the menu.
+// The status bar's left holds the way to today's law: a link that opens the
+// tax year window on this year. The Tools windows stay on top with the main
+// window, which would otherwise cover them.
 
 #include <QMainWindow>
 #include <QPointer>
@@ -42,10 +45,15 @@ private:
     void Menu_Help_HomeClick();
     void Menu_Help_AboutClick();
     void TxtHomeClick();
+    void TxtTaxYearClick();
     void Menu_Tool_BatchClick();
     ExtraWindows *Extras();
     /// Makes `window` with `make` at its first use, then shows it and brings it to the front.
     void ShowToolWindow(QPointer<QWidget> &window, QWidget *(ExtraWindows::*make)(QWidget *owner));
+    /// Gives a Tools window this window's stay-on-top style. A window manager
+    /// keeps a window that stays on top above every other one, so a Tools
+    /// window without it would fall behind this one.
+    void KeepOnTopWithMe(QWidget *tool) const;
 
     QWidget *Panel2;
     QLabel *TxtHome;
@@ -53,6 +61,7 @@ private:
     QComboBox *CmbType;
     QWidget *Panel1;
     QStatusBar *StatusBar1;
+    QLabel *TxtTaxYear; // the link to the tax year window, at the status bar's left
     QAction *Menu_File_Exit;
     QAction *Menu_Tool_Top;
     QAction *Menu_Help_Home;

@@ -48,6 +48,12 @@ void TaxYearModel::SetDecimalSeparator(const QString &separator)
     Changed();
 }
 
+void TaxYearModel::SetGroupSeparator(const QString &separator)
+{
+    m_year.SetGroupSeparator(CoreText(separator));
+    Changed();
+}
+
 void TaxYearModel::Fill(int column, int firstMonth, int lastMonth, const QString &text)
 {
     if (!IsInput(column))

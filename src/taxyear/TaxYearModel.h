@@ -49,6 +49,8 @@ public:
     /// The bonus's amount as typed, the month it is paid in (1 to 12) and its treatment.
     void SetBonus(const QString &amount, int month, qinghe::BonusTreatment treatment);
     void SetDecimalSeparator(const QString &separator);
+    /// The thousands separator an amount typed may carry.
+    void SetGroupSeparator(const QString &separator);
 
     /// Writes `text` into each month from `firstMonth` to `lastMonth` (0-based)
     /// of input column `column`, and computes the year once.

@@ -242,6 +242,7 @@ TaxYearWindow::TaxYearWindow(QWidget *parent)
     GroupTotals->setMaximumWidth(400);
 
     m_model->SetDecimalSeparator(m_decimalSeparator);
+    SetGroupSeparator(SystemGroupSeparator());
     TabSettle->SetDecimalSeparator(m_decimalSeparator);
     connect(CmbYear, &QComboBox::currentIndexChanged, this, &TaxYearWindow::ChoicesChange);
     connect(CmbKind, &QComboBox::currentIndexChanged, this, &TaxYearWindow::ChoicesChange);
@@ -299,10 +300,18 @@ void TaxYearWindow::SetDecimalSeparator(const QString &separator)
     TabSettle->SetDecimalSeparator(m_decimalSeparator);
 }
 
+void TaxYearWindow::SetGroupSeparator(const QString &separator)
+{
+    m_model->SetGroupSeparator(separator);
+}
+
 void TaxYearWindow::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LocaleChange && SystemDecimalSeparator() != m_decimalSeparator)
-        SetDecimalSeparator(SystemDecimalSeparator());
+    if (event->type() == QEvent::LocaleChange) {
+        if (SystemDecimalSeparator() != m_decimalSeparator)
+            SetDecimalSeparator(SystemDecimalSeparator());
+        SetGroupSeparator(SystemGroupSeparator());
+    }
     QWidget::changeEvent(event);
 }
 

@@ -40,6 +40,9 @@ public:
     /// Sets the separator amounts are read and written with; it follows the
     /// system's, as in the panels.
     void SetDecimalSeparator(const QString &separator);
+    /// The thousands separator amounts may carry ("20,000"); the system's by
+    /// default, and again whenever the regional settings change.
+    void SetGroupSeparator(const QString &separator);
 
     TaxYearModel *Model() const { return m_model; }
     SettlementTab *Settlement() const { return TabSettle; }

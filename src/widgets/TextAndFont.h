@@ -41,3 +41,9 @@ inline QString SystemDecimalSeparator()
 {
     return QLocale::system().decimalPoint();
 }
+
+/// The thousands separator of the system's regional settings ("," in "20,000").
+inline QString SystemGroupSeparator()
+{
+    return QLocale::system().groupSeparator();
+}

@@ -917,6 +917,16 @@ void TestCli::yearFromAFile_data()
                                 << ""
                                 << "total_tax"
                                 << "1710.01";
+    QTest::newRow("thousands separators, as a spreadsheet writes them")
+            << QByteArray("年度,2024\n1月,\"12,000.07\"\n2月,\"12,000.07\"\n3月,12000.07\n")
+            << QStringList{"year", "--file", "FILE", "--json"} << 0 << ""
+            << "months/2/withheld"
+            << "210.01";
+    QTest::newRow("refused: a thousands separator out of place")
+            << QByteArray("年度,2024\n1月,\"1,20,00\"\n") << QStringList{"year", "--file", "FILE"}
+            << 1 << "1月 税前工资：无效的金额，请重新输入"
+            << ""
+            << "";
     QTest::newRow("refused: 13月")
             << QByteArray("年度,2024\n13月,5000\n") << QStringList{"year", "--file", "FILE"} << 1
             << "第2行“13月”不是1至12月中的一个月"

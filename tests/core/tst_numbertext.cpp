@@ -22,6 +22,8 @@ private slots:
     void parseAmountWithDecimalComma();
     void parseCents_data();
     void parseCents();
+    void parseGroupedCents_data();
+    void parseGroupedCents();
     void formatCents_data();
     void formatCents();
     void formatAmount_data();
@@ -215,6 +217,50 @@ void TestNumberText::parseCents()
     QFETCH(QString, text);
     QFETCH(QString, separator);
     const CentsReading reading = ParseCents(text.toStdString(), separator.toStdString());
+    QTEST(int(reading.outcome), "outcome");
+    QTEST(qint64(reading.cents), "cents");
+}
+
+void TestNumberText::parseGroupedCents_data()
+{
+    // Thousands separators where an amount carries them, and nowhere else.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("decimal");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<qint64>("cents");
+    const int read = CentsReading::Read, not_ = CentsReading::NotAnAmount,
+              finer = CentsReading::FinerThanCents;
+    const auto row = [](const char *name, const char *text, const char *group, const char *decimal,
+                        int outcome, qint64 cents) {
+        QTest::newRow(name) << text << group << decimal << outcome << cents;
+    };
+    row("none", "20000", ",", ".", read, 2000000);
+    row("one", "20,000", ",", ".", read, 2000000);
+    row("with cents", "20,000.50", ",", ".", read, 2000050);
+    row("millions, negative", "-1,234,567", ",", ".", read, -123456700);
+    row("blanks and a sign", " +1,000 ", ",", ".", read, 100000);
+    row("a group of four", "2,0000", ",", ".", not_, 0);
+    row("a group of two", "1,00", ",", ".", not_, 0);
+    row("four before the first", "1000,000", ",", ".", not_, 0);
+    row("leading", ",100", ",", ".", not_, 0);
+    row("trailing", "1,000,", ",", ".", not_, 0);
+    row("two together", "1,,000", ",", ".", not_, 0);
+    row("after the decimal", "1000.000,1", ",", ".", not_, 0);
+    row("in the exponent", "1e1,000", ",", ".", not_, 0);
+    row("a third decimal still finer", "1,000.001", ",", ".", finer, 0);
+    row("decimal comma, full-stop groups", "20.000,5", ".", ",", read, 2000050);
+    row("no group separator reads none", "20,000", "", ".", not_, 0);
+    row("a separator equal to the decimal reads none", "3000,5", ",", ",", read, 300050);
+}
+
+void TestNumberText::parseGroupedCents()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, group);
+    QFETCH(QString, decimal);
+    const CentsReading reading
+            = ParseGroupedCents(text.toStdString(), group.toStdString(), decimal.toStdString());
     QTEST(int(reading.outcome), "outcome");
     QTEST(qint64(reading.cents), "cents");
 }

@@ -271,7 +271,7 @@ void TestYearFile::settlementOfAYear()
     QCOMPARE(Q(in.insurance), QStringLiteral("26400.00"));
     QCOMPARE(Q(in.special), QStringLiteral("3000.00"));
     QCOMPARE(Q(in.withheld), Q(result.totalTaxText));
-    QCOMPARE(Q(in.bonus), QStringLiteral("36000"));
+    QCOMPARE(Q(in.bonus), QStringLiteral("36000.00"));
     QCOMPARE(Q(in.illness), QStringLiteral("20000"));
     QCOMPARE(in.payments.size(), std::size_t(1));
     QVERIFY(SettleYear(in, result).computed);

@@ -22,6 +22,9 @@ using namespace fixture;
 
 namespace {
 const QString OutsideZones = QStringLiteral("未进入盲区，按此金额发放即可。");
+// The tables CmbTable offers, in its order.
+constexpr int Table2011 = 0; // September 2011 to September 2018
+constexpr int Table2019 = 1; // the monthly-converted table of 2019 on
 } // namespace
 
 class TestBonusChart : public QObject
@@ -34,6 +37,7 @@ private slots:
 
     void menuItemFollowsStayOnTop();
     void menuOpensOneWindowBesideTheMainWindow();
+    void opensOnTodaysTable();
     void closedWindowIsMadeAfresh();
     void placedBesideTheMainWindow_data();
     void placedBesideTheMainWindow();
@@ -155,10 +159,10 @@ void TestBonusChart::menuOpensOneWindowBesideTheMainWindow()
     QVERIFY(points("SeriesBonus").isEmpty());
     QCOMPARE_GT(points("SeriesNetBonus").size(), 2);
     // At first the lower three blind zones, the ones most bonuses meet.
-    QCOMPARE(axis(Qt::Horizontal)->max(), 130000.0);
-    QCOMPARE(Choice(chart, "CmbTable")->currentIndex(), 0); // the bonus panel's table
+    QCOMPARE(axis(Qt::Horizontal)->max(), 400000.0);
 
     // Back in the main window, the item brings back the same window as it was left.
+    Choice(chart, "CmbTable")->setCurrentIndex(Table2011);
     calculate(QStringLiteral("19000"));
     const QPoint placed = chart->pos();
     window->activateWindow();
@@ -167,6 +171,38 @@ void TestBonusChart::menuOpensOneWindowBesideTheMainWindow()
     QCOMPARE(chart->pos(), placed);
     QCOMPARE(Text(chart, "EditIncome"), QStringLiteral("19000"));
     QCOMPARE(Text(chart, "TxtTax"), QStringLiteral("1795.00"));
+}
+
+// A bonus planned today is paid under today's table; the table the bonus
+// panels compute with stays a choice.
+void TestBonusChart::opensOnTodaysTable()
+{
+    chart = openChart();
+    QComboBox *tables = Choice(chart, "CmbTable");
+    QCOMPARE(tables->currentIndex(), Table2019);
+    QCOMPARE(tables->currentText(), QStringLiteral("2019年起按月换算后的综合所得税率表"));
+    QCOMPARE(tables->itemText(Table2011), QStringLiteral("2011年9月至2018年9月的税率表"));
+    QCOMPARE(tables->count(), 2);
+    // What is drawn and computed is that table's: its first bound at 36000,
+    // its ranges, and 3% of a bonus below it.
+    QCOMPARE(points("SeriesNetBonus").at(1), QPointF(36000, 34920));
+    QCOMPARE(Choice(chart, "CmbRange")->itemText(0), QStringLiteral("0 至 50000 元"));
+    calculate(QStringLiteral("19000"));
+    QCOMPARE(Text(chart, "TxtTax"), QStringLiteral("570.00"));
+    QCOMPARE(Text(chart, "TxtZone"), OutsideZones);
+    calculate(QStringLiteral("37000"));
+    QCOMPARE(Text(chart, "TxtZone"), QStringLiteral("进入奖盲区：( 36,000, 38,566.67 ]"));
+
+    // Made afresh, and started at a panel's bonus, it is on today's table again.
+    tables->setCurrentIndex(Table2011);
+    chart->close();
+    QTRY_VERIFY(window->findChildren<TFrmBonusChart *>().isEmpty());
+    Choice(window.get(), "CmbType")->setCurrentIndex(1);
+    Type(window->CurrentFrame(), "EditIncome", "19000");
+    chart = openChart();
+    QCOMPARE(Choice(chart, "CmbTable")->currentIndex(), Table2019);
+    QCOMPARE(Text(chart, "EditIncome"), QStringLiteral("19000"));
+    QCOMPARE(Text(chart, "TxtTax"), QStringLiteral("570.00"));
 }
 
 void TestBonusChart::closedWindowIsMadeAfresh()
@@ -223,62 +259,62 @@ void TestBonusChart::bonus_data()
     QTest::addColumn<QString>("advice");
     QTest::addColumn<double>("suggested"); // 0 for none
     QTest::addColumn<double>("rangeEnd");
-    QTest::addColumn<int>("table"); // 0: September 2011 to September 2018, 1: 2019 on
+    QTest::addColumn<int>("table");
 
     QTest::newRow("zone 1") << "19000"
                             << "1795.00"
                             << "17205.00" << Zone1
                             << "建议发放 18000.00 元：少发 1000.00 元，税后反而多得 255.00 元。"
-                            << 18000.0 << 25000.0 << 0;
+                            << 18000.0 << 25000.0 << Table2011;
     QTest::newRow("zone 2, typed with blanks")
             << "  57000 "
             << "10845.00"
             << "46155.00" << Zone2
             << "建议发放 54000.00 元：少发 3000.00 元，税后反而多得 2550.00 元。" << 54000.0
-            << 70000.0 << 0;
+            << 70000.0 << Table2011;
     QTest::newRow("top of zone 6 leaves the same")
             << "1120000"
             << "490495.00"
             << "629505.00" << Zone6 << "建议发放 960000.00 元：少发 160000.00 元，税后一分不少。"
-            << 960000.0 << 1250000.0 << 0;
+            << 960000.0 << 1250000.0 << Table2011;
     QTest::newRow("18000, a row bound")
             << "18000"
             << "540.00"
-            << "17460.00" << OutsideZones << QString() << 0.0 << 25000.0 << 0;
+            << "17460.00" << OutsideZones << QString() << 0.0 << 25000.0 << Table2011;
     QTest::newRow("between zones")
             << "30000"
             << "2895.00"
-            << "27105.00" << OutsideZones << QString() << 0.0 << 70000.0 << 0;
+            << "27105.00" << OutsideZones << QString() << 0.0 << 70000.0 << Table2011;
     QTest::newRow("beyond every range offered")
             << "5000000"
             << "2236495.00"
-            << "2763505.00" << OutsideZones << QString() << 0.0 << 6000000.0 << 0;
+            << "2763505.00" << OutsideZones << QString() << 0.0 << 6000000.0 << Table2011;
     // The bonus's twelfth on the monthly-converted table: 3% to 3000, 10% less 210 above.
     QTest::newRow("2019 on: 36000, a row bound")
             << "36000"
             << "1080.00"
-            << "34920.00" << OutsideZones << QString() << 0.0 << 50000.0 << 1;
+            << "34920.00" << OutsideZones << QString() << 0.0 << 50000.0 << Table2019;
     QTest::newRow("2019 on: zone 1")
             << "37000"
             << "3490.00"
             << "33510.00"
             << "进入奖盲区：( 36,000, 38,566.67 ]"
             << "建议发放 36000.00 元：少发 1000.00 元，税后反而多得 1410.00 元。" << 36000.0
-            << 50000.0 << 1;
+            << 50000.0 << Table2019;
     QTest::newRow("2019 on: zone 2")
             << "150000"
             << "28590.00"
             << "121410.00"
             << "进入奖盲区：( 144,000, 160,500 ]"
             << "建议发放 144000.00 元：少发 6000.00 元，税后反而多得 8400.00 元。" << 144000.0
-            << 200000.0 << 1;
+            << 200000.0 << Table2019;
     QTest::newRow("2019 on: top of zone 6 leaves the same")
             << "1120000"
             << "488840.00"
             << "631160.00"
             << "进入奖盲区：( 960,000, 1,120,000 ]"
             << "建议发放 960000.00 元：少发 160000.00 元，税后一分不少。" << 960000.0 << 1250000.0
-            << 1;
+            << Table2019;
 }
 
 void TestBonusChart::bonus()
@@ -368,7 +404,7 @@ void TestBonusChart::badAmount()
 void TestBonusChart::badAmountClearsTheMarkedBonus()
 {
     chart = openChart();
-    calculate(QStringLiteral("19000"));
+    calculate(QStringLiteral("37000"));
     QCOMPARE(points("SeriesSuggestion").size(), 1);
     calculate(QStringLiteral("abc"));
     QCOMPARE(Text(chart, "TxtInfo_1"), InvalidAmount);
@@ -389,8 +425,21 @@ void TestBonusChart::typingBlanksTheMessage()
 
 void TestBonusChart::rangeChooser()
 {
+    // The table of 2019 on: at first the lower three of its zones.
     chart = openChart();
     QComboBox *ranges = Choice(chart, "CmbRange");
+    QCOMPARE(ranges->count(), 6);
+    QCOMPARE(ranges->itemText(0), QStringLiteral("0 至 50000 元"));
+    QCOMPARE(ranges->currentText(), QStringLiteral("0 至 400000 元"));
+    QCOMPARE(ranges->itemText(5), QStringLiteral("0 至 1250000 元"));
+    QCOMPARE(axis(Qt::Horizontal)->max(), 400000.0);
+    // Its curve drops at its first bound, one cent above 36000.
+    const QList<QPointF> curve = points("SeriesNetBonus");
+    QCOMPARE(curve.at(1), QPointF(36000, 34920));
+    QCOMPARE(QString::number(curve.at(2).y(), 'f', 3), QStringLiteral("32610.009"));
+
+    // The table of 2011 to 2018: its own ranges.
+    Choice(chart, "CmbTable")->setCurrentIndex(Table2011);
     QCOMPARE(ranges->count(), 6);
     QCOMPARE(ranges->itemText(0), QStringLiteral("0 至 25000 元"));
     QCOMPARE(ranges->currentText(), QStringLiteral("0 至 130000 元"));
@@ -403,26 +452,12 @@ void TestBonusChart::rangeChooser()
     QCOMPARE_LT(axis(Qt::Horizontal)->max(), 25000.0);
     emit ranges->activated(0);
     QCOMPARE(axis(Qt::Horizontal)->max(), 25000.0);
-
-    // The table of 2019 on: its own ranges, at first the lower three of its zones.
-    QComboBox *tables = Choice(chart, "CmbTable");
-    QCOMPARE(tables->itemText(1), QStringLiteral("2019年起按月换算后的综合所得税率表"));
-    tables->setCurrentIndex(1);
-    QCOMPARE(ranges->itemText(0), QStringLiteral("0 至 50000 元"));
-    QCOMPARE(ranges->currentText(), QStringLiteral("0 至 400000 元"));
-    QCOMPARE(axis(Qt::Horizontal)->max(), 400000.0);
-    // Its curve drops at its first bound, one cent above 36000.
-    const QList<QPointF> curve = points("SeriesNetBonus");
-    QCOMPARE(curve.at(1), QPointF(36000, 34920));
-    QCOMPARE(QString::number(curve.at(2).y(), 'f', 3), QStringLiteral("32610.009"));
 }
 
 void TestBonusChart::changingTheTableRedrawsTheBonus()
 {
     chart = openChart();
     calculate(QStringLiteral("19000"));
-    QCOMPARE(Text(chart, "TxtZone"), Zone1);
-    Choice(chart, "CmbTable")->setCurrentIndex(1);
     // 19000 lies in no zone of the table of 2019 on: 3% of it.
     QCOMPARE(Text(chart, "TxtTax"), QStringLiteral("570.00"));
     QCOMPARE(Text(chart, "TxtZone"), OutsideZones);
@@ -430,17 +465,22 @@ void TestBonusChart::changingTheTableRedrawsTheBonus()
     QCOMPARE(axis(Qt::Horizontal)->max(), 50000.0);
     QCOMPARE(noteBeginning(QStringLiteral("进入奖盲区：( 36,000")).isEmpty(), false);
     QVERIFY(noteBeginning(QStringLiteral("进入盲区：( 18,000")).isEmpty());
-    Choice(chart, "CmbTable")->setCurrentIndex(0);
+    Choice(chart, "CmbTable")->setCurrentIndex(Table2011);
     QCOMPARE(Text(chart, "TxtTax"), QStringLiteral("1795.00"));
     QCOMPARE(Text(chart, "TxtZone"), Zone1);
+    QCOMPARE(points("SeriesSuggestion").size(), 1);
     QCOMPARE(axis(Qt::Horizontal)->max(), 25000.0);
+    QCOMPARE(noteBeginning(QStringLiteral("进入盲区：( 18,000")).isEmpty(), false);
+    Choice(chart, "CmbTable")->setCurrentIndex(Table2019);
+    QCOMPARE(Text(chart, "TxtTax"), QStringLiteral("570.00"));
+    QCOMPARE(axis(Qt::Horizontal)->max(), 50000.0);
 }
 
 void TestBonusChart::notesStayClearOfThePoints_data()
 {
     QTest::addColumn<QString>("bonus");
     QTest::addColumn<bool>("suggested");
-    QTest::newRow("zone 1, near the left edge") << "19000" << true;
+    QTest::newRow("zone 1, near the left edge") << "37000" << true;
     QTest::newRow("zone 6, near the top right") << "1120000" << true;
     QTest::newRow("outside the zones") << "30000" << false;
 }

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QLabel>
 #include <QPluginLoader>
 #include <QTest>
 
@@ -74,7 +75,15 @@ void TestExtrasWindows::missingPluginIsReported()
                  qPrintable(boxes.at(0).text));
         QCOMPARE(boxes.at(0).owner, &window);
     }
+    // The status bar's link to the tax year window says so too.
+    QLabel *link = window.findChild<QLabel *>(QStringLiteral("TxtTaxYear"));
+    QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(8, link->height() / 2));
+    const QList<BoxSeen> boxes = catcher.Take();
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes.at(0).text.startsWith(QStringLiteral("无法载入此功能：")),
+             qPrintable(boxes.at(0).text));
     QCOMPARE(window.findChildren<QWidget *>(QStringLiteral("FrmBonusChart")).size(), 0);
+    QCOMPARE(window.findChildren<QWidget *>(QStringLiteral("FrmTaxYear")).size(), 0);
 }
 
 QTEST_MAIN(TestExtrasWindows)

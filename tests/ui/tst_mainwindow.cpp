@@ -8,6 +8,7 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QDate>
 #include <QDesktopServices>
 #include <QMenu>
 #include <QMenuBar>
@@ -236,6 +237,19 @@ void TestMainWindow::statusBar()
     QVERIFY(contact->isVisible());
     // Permanent: at the right end of the bar.
     QCOMPARE(contact->geometry().right() + 1 >= bar->width() - 4, true);
+
+    // The free part on its left leads to today's law, and says which law the
+    // calculators above compute.
+    QLabel *link = Label(bar, "TxtTaxYear");
+    QVERIFY(link->isVisible());
+    QCOMPARE(link->accessibleName(), QStringLiteral("按现行税法计算全年工资个税…"));
+    QVERIFY(link->text().contains(link->accessibleName()));
+    QCOMPARE_LT(link->geometry().right(), contact->geometry().left());
+    QVERIFY(link->toolTip().startsWith(
+            QStringLiteral("上方的计算器按2011年9月至2018年9月的税法计算。")));
+    QVERIFY(link->toolTip().contains(
+            QStringLiteral("按%1年的税法").arg(QDate::currentDate().year())));
+    QVERIFY(link->toolTip().contains(QStringLiteral("Ctrl+Shift+Y")));
 }
 
 // Every character the window shows, Chinese and Latin alike, on every panel,

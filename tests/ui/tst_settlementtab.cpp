@@ -221,7 +221,7 @@ void TestSettlementTab::bonusBothWays()
 {
     fillYear(2024, {"20000", "2000"});
     Type(window.get(), "EditBonus", QStringLiteral("36000"));
-    QCOMPARE(shown("TxtSettleBonus"), QStringLiteral("36000"));
+    QCOMPARE(shown("TxtSettleBonus"), QStringLiteral("36000.00"));
     // Withheld on the wages and on the bonus taxed on its own.
     QCOMPARE(shown("TxtSettleWagesWithheld"), shown("TxtTotalTax"));
     QVERIFY(shown("TxtTotalTax") != window->Model()->Result().totalWithheldText.c_str());
@@ -364,7 +364,7 @@ void TestSettlementTab::savedAndOpenedWithTheYear()
     fillYear(2024, {"15000", "2000", "3000"});
     Type(window.get(), "EditBonus", QStringLiteral("36000"));
     addPayment(0, QStringLiteral("5000"));
-    addPayment(2, QStringLiteral("1,000")); // refused, kept
+    addPayment(2, QStringLiteral("1,00")); // refused, kept
     choose(1, PaymentsModel::Month, 2);
     Type(window.get(), "EditIllness", QStringLiteral("20000"));
     Type(window.get(), "EditDonation", QStringLiteral("abc")); // refused, kept
@@ -386,7 +386,7 @@ void TestSettlementTab::savedAndOpenedWithTheYear()
     QVERIFY2(bytes.contains("\r\n大病医疗,20000,公益慈善捐赠,abc,个人养老金,,"
                             "汇算时年终奖计税方式,并入综合所得\r\n"),
              bytes.constData());
-    QVERIFY(bytes.contains("\r\n劳务报酬,5000,月份,12月\r\n特许权使用费,\"1,000\",月份,3月\r\n"));
+    QVERIFY(bytes.contains("\r\n劳务报酬,5000,月份,12月\r\n特许权使用费,\"1,00\",月份,3月\r\n"));
 
     // Emptied, then the file opened: the same inputs and figures.
     Type(window.get(), "EditIllness", QString());

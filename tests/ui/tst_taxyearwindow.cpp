@@ -114,6 +114,8 @@ private slots:
     void hostileYearFiles();
     void oddTextsInEveryCell_data();
     void oddTextsInEveryCell();
+    void thousandsSeparators_data();
+    void thousandsSeparators();
     void hugeAmountsStayFinite();
     void bothWaysEqualMarksNeither();
     void copyAndExportPdf();
@@ -728,7 +730,7 @@ void TestTaxYearWindow::saveAndOpenAgain()
     Choice(window.get(), "CmbKind")->setCurrentIndex(1);
     window->Model()->Fill(Column::Wage, 0, 5, QStringLiteral("9000"));
     window->Model()->Fill(Column::Insurance, 0, 5, QStringLiteral("1000"));
-    window->Model()->Fill(Column::Insurance, 0, 0, QStringLiteral("1,000")); // refused, kept
+    window->Model()->Fill(Column::Insurance, 0, 0, QStringLiteral("1,00")); // refused, kept
     Choice(window.get(), "CmbBonusMonth")->setCurrentIndex(1);
     Type(window.get(), "EditBonus", QStringLiteral("54000.01"));
     const std::vector<std::vector<std::string>> before = window->Model()->TableTexts();
@@ -739,7 +741,7 @@ void TestTaxYearWindow::saveAndOpenAgain()
     QVERIFY(dialogAnswered);
     const QByteArray bytes = ReadBytes(path + QStringLiteral(".csv"));
     QVERIFY(bytes.startsWith("\xEF\xBB\xBF年度,2017,减除费用,外籍人员"));
-    QVERIFY2(bytes.contains("\r\n1月,9000,\"1,000\",,"), bytes.constData());
+    QVERIFY2(bytes.contains("\r\n1月,9000,\"1,00\",,"), bytes.constData());
     QVERIFY(bytes.contains("\r\n年终奖金,54000.01,发放月份,2月,计税方式,单独计税,应纳税额,"));
 
     // Another year typed over it, then the file opened: all of it back.
@@ -885,6 +887,52 @@ void TestTaxYearWindow::oddTextsInEveryCell()
     typeInto(4, column, QStringLiteral("100"));
     QVERIFY(!IsRed(model(), 4, column));
     QVERIFY(!model()->index(4, Column::Withheld).data().toString().isEmpty());
+}
+
+void TestTaxYearWindow::thousandsSeparators_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("grouped");
+    QTest::addColumn<QString>("plain"); // empty: refused
+    QTest::newRow("wage") << int(Column::Wage) << "20,000.50"
+                          << "20000.50";
+    QTest::newRow("millions") << int(Column::Wage) << "1,234,567"
+                              << "1234567";
+    QTest::newRow("insurance") << int(Column::Insurance) << "2,000"
+                               << "2000";
+    QTest::newRow("special") << int(Column::Special) << "3,000"
+                             << "3000";
+    QTest::newRow("a group of four") << int(Column::Wage) << "2,0000" << QString();
+    QTest::newRow("a group of two") << int(Column::Wage) << "20,00" << QString();
+    QTest::newRow("after the decimals") << int(Column::Wage) << "20000.00,1" << QString();
+}
+
+void TestTaxYearWindow::thousandsSeparators()
+{
+    QFETCH(int, column);
+    QFETCH(QString, grouped);
+    QFETCH(QString, plain);
+    window->SetGroupSeparator(QStringLiteral(","));
+    chooseYear(2024);
+    window->Model()->Fill(Column::Wage, 0, 11, QStringLiteral("30000"));
+    if (plain.isEmpty()) {
+        typeInto(0, column, grouped);
+        QVERIFY(IsRed(model(), 0, column));
+        QCOMPARE(model()->index(0, Column::Message).data().toString(), InvalidAmount);
+        return;
+    }
+    typeInto(0, column, plain);
+    const QStringList figures = Figures(model(), 0);
+    typeInto(0, column, grouped); // kept as typed, read as the plain amount
+    QVERIFY(!IsRed(model(), 0, column));
+    QCOMPARE(Figures(model(), 0), figures);
+
+    // The bonus field too.
+    Type(window.get(), "EditBonus", QStringLiteral("36000"));
+    const QString bonusTax = Label(window.get(), "TxtBonusTax")->text();
+    Type(window.get(), "EditBonus", QStringLiteral("36,000"));
+    QCOMPARE(Label(window.get(), "TxtBonusTax")->text(), bonusTax);
+    showsTheCoresYear();
 }
 
 void TestTaxYearWindow::hugeAmountsStayFinite()

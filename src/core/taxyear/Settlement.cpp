@@ -168,11 +168,12 @@ PaymentFigures AdvanceWithholding(PaymentKind kind, Cents payment, int year)
 }
 
 PaymentResult CalculatePayment(PaymentKind kind, std::string_view amountText, int year,
-                               std::string_view decimalSeparator)
+                               std::string_view decimalSeparator, std::string_view groupSeparator)
 {
     PaymentResult r;
     r.kind = kind;
-    const CentsReading amount = ParseCents(TrimText(amountText), decimalSeparator);
+    const CentsReading amount
+            = ParseGroupedCents(TrimText(amountText), groupSeparator, decimalSeparator);
     if (amount.outcome != CentsReading::Read) {
         r.message = messages::CentsRefusal(amount.outcome);
         return r;
@@ -422,7 +423,7 @@ SettlementResult CalculateSettlement(const SettlementInput &input)
         const std::string text = TrimText(field.text);
         if (text.empty())
             continue;
-        const CentsReading amount = ParseCents(text, sep);
+        const CentsReading amount = ParseGroupedCents(text, input.groupSeparator, sep);
         if (amount.outcome != CentsReading::Read)
             r.refusals.push_back(
                     {field.field, -1, std::string(messages::CentsRefusal(amount.outcome))});
@@ -450,7 +451,8 @@ SettlementResult CalculateSettlement(const SettlementInput &input)
             continue;
         }
         PaymentResult p = CalculatePayment(payment.kind, payment.amount,
-                                           std::max(input.year, FirstSettlementYear), sep);
+                                           std::max(input.year, FirstSettlementYear), sep,
+                                           input.groupSeparator);
         if (p.computed && !(payments + p.figures.payment < MaxPaymentsSum)) {
             p = PaymentResult{};
             p.kind = payment.kind;

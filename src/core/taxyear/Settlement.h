@@ -46,7 +46,8 @@ struct PaymentResult {
 /// One payment from its text: refused when not an amount in whole cents
 /// below 10^15 yuan, or not above 0.
 PaymentResult CalculatePayment(PaymentKind kind, std::string_view amountText, int year,
-                               std::string_view decimalSeparator = DefaultDecimalSeparator);
+                               std::string_view decimalSeparator = DefaultDecimalSeparator,
+                               std::string_view groupSeparator = {});
 
 /// The fields of a settlement.
 enum class SettlementField {
@@ -109,6 +110,8 @@ struct SettlementInput {
     BonusTreatment bonusTreatment = BonusTreatment::Separate;
     std::vector<SettlementPayment> payments;
     std::string decimalSeparator = std::string(DefaultDecimalSeparator);
+    /// The thousands separator an amount may carry; empty: none.
+    std::string groupSeparator;
 };
 
 /// A text refused: the field (and for a payment its index in the list). A

@@ -104,6 +104,13 @@ void YearWithholding::SetDecimalSeparator(std::string separator)
     SetInput(std::move(input));
 }
 
+void YearWithholding::SetGroupSeparator(std::string separator)
+{
+    TaxYearInput input = std::move(m_input);
+    input.groupSeparator = std::move(separator);
+    SetInput(std::move(input));
+}
+
 void YearWithholding::ReadCell(int month, int column)
 {
     Cell &cell = m_cells[static_cast<std::size_t>(month - 1)][static_cast<std::size_t>(column)];
@@ -120,7 +127,8 @@ void YearWithholding::ReadCell(int month, int column)
         return;
     }
     cell.empty = false;
-    const CentsReading amount = ParseCents(text, m_input.decimalSeparator);
+    const CentsReading amount
+            = ParseGroupedCents(text, m_input.groupSeparator, m_input.decimalSeparator);
     if (amount.outcome != CentsReading::Read) {
         cell.message = messages::CentsRefusal(amount.outcome);
         return;
@@ -144,7 +152,8 @@ void YearWithholding::ReadBonus()
         return;
     }
     m_bonus.empty = false;
-    const CentsReading amount = ParseCents(text, m_input.decimalSeparator);
+    const CentsReading amount
+            = ParseGroupedCents(text, m_input.groupSeparator, m_input.decimalSeparator);
     if (amount.outcome != CentsReading::Read)
         m_bonus.message = messages::CentsRefusal(amount.outcome);
     else if (!(amount.cents > 0))

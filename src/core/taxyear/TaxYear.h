@@ -52,6 +52,9 @@ struct TaxYearInput {
     /// by the one it does (before 2019 on its own, from 2028 with the income).
     BonusTreatment bonusTreatment = BonusTreatment::Separate;
     std::string decimalSeparator = std::string(DefaultDecimalSeparator);
+    /// The thousands separator an amount may carry ("20,000"); empty: none
+    /// (the command line's lists, where commas separate the items).
+    std::string groupSeparator;
 };
 
 /// A text refused: where, and the red text the panels give for that kind of field.
@@ -188,6 +191,7 @@ public:
     /// Replaces everything but the cells and the bonus.
     void SetYear(int year, ThresholdKind kind, bool firstJob, bool lowIncomeLastYear);
     void SetDecimalSeparator(std::string separator);
+    void SetGroupSeparator(std::string separator);
     /// Replaces everything.
     void SetInput(TaxYearInput input);
 

@@ -702,13 +702,15 @@ SettlementInput SettlementOfYear(const TaxYearInput &input, const TaxYearResult 
     SettlementInput in;
     in.year = input.year;
     in.decimalSeparator = input.decimalSeparator;
+    in.groupSeparator = input.groupSeparator;
     if (result.complete) {
         // The year's totals as the table gives them; the special and other
         // deductions are the last month's cumulative ones.
         in.wage = result.totalWageText;
         in.insurance = result.totalInsuranceText;
         in.withheld = result.totalTaxText;
-        in.bonus = result.bonus.present ? input.bonus : std::string();
+        in.bonus = result.bonus.present ? FormatCents(result.bonus.amount, in.decimalSeparator)
+                                        : std::string();
         Cents special = 0, other = 0;
         for (const YearMonthResult &month : result.months) {
             if (month.computed && month.figures.employed) {

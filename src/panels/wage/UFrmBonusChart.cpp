@@ -12,6 +12,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QDate>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -88,6 +89,20 @@ const std::array<bonuschart::ChartTable, 2> &Tables()
     return tables;
 }
 
+// The table a bonus paid today is taxed on: the month's table of the wage law
+// in force today.
+int TableInForceToday()
+{
+    const QDate today = QDate::currentDate();
+    const qinghe::TaxSchedule &monthly
+            = *qinghe::WageLawOn({today.year(), today.month(), today.day()}).monthly;
+    const auto &tables = Tables();
+    const auto found = std::find_if(tables.begin(), tables.end(), [&monthly](const auto &table) {
+        return table.schedule->rows == monthly.rows;
+    });
+    return found == tables.end() ? int(tables.size()) - 1 : int(found - tables.begin());
+}
+
 } // namespace
 
 TFrmBonusChart::TFrmBonusChart(QWidget *owner, std::optional<double> startBonus)
@@ -116,6 +131,8 @@ TFrmBonusChart::TFrmBonusChart(QWidget *owner, std::optional<double> startBonus)
     for (const bonuschart::ChartTable &table : Tables())
         tables << table.name;
     CmbTable = AddChoice("CmbTable", {410, 44, 300, 24}, tables);
+    // A bonus is planned for paying it now; the older table stays a choice.
+    CmbTable->setCurrentIndex(TableInForceToday());
     AddCaption("StaticText3", {40, 84, 56, 17}, QStringLiteral("应纳税额"));
     TxtTax = AddResultLabel("TxtTax", {125, 84, 25, 17});
     AddCaption("StaticText4", {256, 84, 56, 17}, QStringLiteral("税后奖金"));

@@ -2,11 +2,12 @@
 // The bonus planning chart: the bonus after tax drawn against the bonus under
 // the one-off rule, with the blind zones shaded and the row bounds marked, on
 // either table the rule has used: that of September 2011 to September 2018,
-// or the monthly-converted table of 2019 on. It opens on the range around the
-// bonus it is given, or on the lower blind zones when it is given none.
-// A bonus typed in is marked on the curve with its tax and after-tax amount;
-// in a blind zone the window names the zone and suggests the amount to pay
-// instead. A window of its own beside the main window, made when first asked for.
+// or the monthly-converted table of 2019 on. It opens on the table in force
+// today, on the range around the bonus it is given, or on the lower blind
+// zones when it is given none. A bonus typed in is marked on the curve with
+// its tax and after-tax amount; in a blind zone the window names the zone and
+// suggests the amount to pay instead. A window of its own beside the main
+// window, made when first asked for.
 
 #include "panels/CalcPanel.h"
 
