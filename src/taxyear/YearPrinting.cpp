@@ -69,7 +69,6 @@ QTextTable *InsertGrid(QTextCursor cursor, const qinghe::ReportTable &table, qre
     format.setBorder(0.5);
     format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
     format.setBorderBrush(Qt::black);
-    format.setBorderCollapse(true);
     format.setCellSpacing(0);
     format.setCellPadding(points / 3); // the padding grows and shrinks with the type
     format.setHeaderRowCount(1);
@@ -82,6 +81,8 @@ QTextTable *InsertGrid(QTextCursor cursor, const qinghe::ReportTable &table, qre
                               const QTextCharFormat &characters) {
         cursor.setBlockFormat(Paragraph(
                 0, kind == qinghe::ReportColumn::Amount ? Qt::AlignRight : Qt::AlignLeft));
+        // An empty cell as high as its row's texts, not as the document's type.
+        cursor.setBlockCharFormat(characters);
         cursor.insertText(PanelText(text), characters);
         cursor.movePosition(QTextCursor::NextCell);
     };
@@ -269,7 +270,10 @@ void YearPrintout::DrawPage(QPainter *painter, int page) const
     m_document.documentLayout()->draw(painter, context);
     painter->restore();
     painter->save();
-    painter->setFont(Font(TextSize));
+    // In the printer's pixels, as the document is, whatever the painter's device.
+    QFont foot = Font(TextSize);
+    foot.setPixelSize(std::max(1, qRound(TextSize * m_printer->logicalDpiY() / 72.0)));
+    painter->setFont(foot);
     painter->setPen(Qt::black);
     painter->drawText(QRectF(0, m_body.height(), m_body.width(), m_footHeight), Qt::AlignCenter,
                       Footer(page));

@@ -313,7 +313,7 @@ void TestYearReport::settlementOfTheYear()
     const QStringList inputs = Lines(Section(report, "年度汇算")->lines);
     for (const QString &line :
          {QStringLiteral("工资薪金：240000.00"), QStringLiteral("专项扣除：26400.00"),
-          QStringLiteral("年终奖：36000"), QStringLiteral("工资已预扣税额：") + Q(in.withheld),
+          QStringLiteral("年终奖：36000.00"), QStringLiteral("工资已预扣税额：") + Q(in.withheld),
           QStringLiteral("大病医疗（全年自付）：30000"), QStringLiteral("公益慈善捐赠：50000"),
           QStringLiteral("个人养老金：20000"), QStringLiteral("汇算时年终奖计税方式：单独计税")})
         QVERIFY2(inputs.contains(line), qPrintable(line));
