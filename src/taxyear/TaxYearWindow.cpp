@@ -7,6 +7,7 @@
 #include "taxyear/TaxYearDeductionDialog.h"
 #include "taxyear/TaxYearModel.h"
 #include "taxyear/WindowControls.h"
+#include "taxyear/YearPrinting.h"
 #include "widgets/Colours.h"
 #include "widgets/FileChoice.h"
 #include "widgets/SelectionCopy.h"
@@ -898,7 +899,7 @@ void TaxYearWindow::BtnPrintClick()
 {
     if (const auto message
         = PrintThroughDialog(this, QPageLayout::Landscape,
-                             [this](QPrinter *printer) { return PrintTable(printer); }))
+                             [this](QPrinter *printer) { return PrintYear(printer); }))
         Inform(*message);
 }
 
@@ -906,30 +907,17 @@ void TaxYearWindow::BtnPdfClick()
 {
     if (const auto message = PdfThroughDialog(
                 this, m_lastFolder, QStringLiteral("全年工资个税%1.pdf").arg(Year()),
-                QPageLayout::Landscape, [this](QPrinter *printer) { return PrintTable(printer); }))
+                QPageLayout::Landscape, [this](QPrinter *printer) { return PrintYear(printer); }))
         Inform(*message);
 }
 
-QString TaxYearWindow::PrintTitle() const
+// The whole year as the core reports it, its settlement with the tab's own
+// fields, laid out for the printer's pages.
+bool TaxYearWindow::PrintYear(QPrinter *printer)
 {
-    const qinghe::TaxYearInput &input = m_model->Input();
-    const qinghe::TaxYearResult &result = m_model->Result();
-    QString title = QStringLiteral("全年工资个税  %1年").arg(input.year);
-    if (CmbKind->isEnabled())
-        title += QStringLiteral("  ") + CmbKind->currentText();
-    if (result.bonus.present)
-        title += QStringLiteral("  年终奖金 %1（%2月，%3）应纳税额 %4")
-                         .arg(PanelText(input.bonus))
-                         .arg(input.bonusMonth)
-                         .arg(CmbBonusMethod->currentText(), PanelText(result.bonus.taxText));
-    if (!result.totalTaxText.empty())
-        title += QStringLiteral("  全年应纳税额 %1").arg(PanelText(result.totalTaxText));
-    return title;
-}
-
-bool TaxYearWindow::PrintTable(QPrinter *printer)
-{
-    return ::PrintTable(printer, PrintTitle(), m_model->TableTexts(), [](int, int) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    });
+    const YearPrintout printout(
+            qinghe::MakeYearReport(m_model->Input(), m_model->Result(), TabSettle->Fields()),
+            printer);
+    return printout.Print(
+            [](int, int) { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
 }

@@ -115,8 +115,6 @@ private:
     /// The table and, around it, the year's choices and the bonus: what a
     /// CSV file holds and what opening one reads back.
     std::vector<std::vector<std::string>> FileRows() const;
-    /// Takes the year, the choices, the months and the bonus from the rows of
-    /// a file; false when it holds no month.
     /// Puts what a year's file holds into the window.
     void TakeFile(const qinghe::YearFile &file);
     /// What the window holds, as a file holds it: every choice, text and payment.
@@ -127,8 +125,8 @@ private:
     /// `merge` kind that follow each other are undone as one (the bonus typed
     /// key by key).
     void NameEdit(const QString &name, int merge = -1);
-    QString PrintTitle() const;
-    bool PrintTable(QPrinter *printer);
+    /// Prints the year, its bonus and its settlement on `printer` (YearPrinting.h).
+    bool PrintYear(QPrinter *printer);
 
     QComboBox *CmbYear;
     QLabel *StaticKind;

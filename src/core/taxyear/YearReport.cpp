@@ -1,0 +1,260 @@
+#include "core/taxyear/YearReport.h"
+
+#include "core/taxyear/Settlement.h"
+#include "panels/NumberText.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+namespace qinghe {
+
+namespace {
+
+std::string MonthText(int month)
+{
+    return std::to_string(std::clamp(month, 1, YearMonths)) + "月";
+}
+
+std::string YesOrNo(bool yes)
+{
+    return yes ? "是" : "否";
+}
+
+/// Adds a line unless its figure is empty.
+void Add(std::vector<ReportLine> &lines, std::string_view caption, std::string value)
+{
+    if (!value.empty())
+        lines.push_back({std::string(caption), std::move(value)});
+}
+
+/// A figure of one of the bonus's two treatments, marked as the window marks
+/// it: the cheaper one "（较优）", and when both cost the same, the second.
+std::string Marked(std::string figure, const std::optional<BonusComparison> &better,
+                   BonusComparison treatment)
+{
+    if (figure.empty())
+        return figure;
+    if (better == treatment)
+        return figure + "（较优）";
+    if (better == BonusComparison::Equal && treatment == BonusComparison::Combined)
+        return figure + "（两种方式税额相同）";
+    return figure;
+}
+
+ReportSection YearTableSection(const TaxYearInput &input, const TaxYearResult &result)
+{
+    ReportSection section;
+    section.heading = "全年工资表";
+    std::vector<CsvRow> texts = YearTableTexts(input, result);
+    ReportTable &table = section.table;
+    table.captions = std::move(texts.front());
+    for (std::size_t c = 0; c < table.captions.size(); ++c)
+        table.columns.push_back(c == 0                                   ? ReportColumn::Words
+                                        : c + 1 == table.captions.size() ? ReportColumn::Message
+                                                                         : ReportColumn::Amount);
+    table.rows.assign(std::make_move_iterator(texts.begin() + 1),
+                      std::make_move_iterator(texts.end()));
+    table.totals = true;
+    Add(section.lines, "工资预扣税额", result.totalWithheldText);
+    Add(section.lines, "全年应纳税额", result.totalTaxText);
+    Add(section.lines, "全年税后收入", result.yearAfterTaxText);
+    Add(section.lines, "提示", result.message);
+    return section;
+}
+
+ReportSection BonusSection(const TaxYearInput &input, const TaxYearResult &result)
+{
+    const YearBonusResult &bonus = result.bonus;
+    const std::string_view sep = input.decimalSeparator;
+    const YearLaw law = LawOfYear(input.year);
+    ReportSection section;
+    section.heading = "年终奖";
+    std::vector<ReportLine> &lines = section.lines;
+    Add(lines, BonusCaption, bonus.present ? FormatCents(bonus.amount, sep) : input.bonus);
+    Add(lines, BonusMonthCaption, MonthText(input.bonusMonth));
+    Add(lines, BonusMethodCaption, std::string(BonusTreatmentCaption(bonus.treatment)));
+    Add(lines, "年终奖应纳税额", bonus.taxText);
+    Add(lines, "税后年终奖", bonus.afterTaxText);
+    if (law.separateBonus && law.combinedBonus && !bonus.taxSeparateText.empty()
+        && !bonus.taxCombinedText.empty()) {
+        Add(lines, "单独计税时应纳税额",
+            Marked(bonus.taxSeparateText, bonus.better, BonusComparison::Separate));
+        Add(lines, "并入综合所得时应纳税额",
+            Marked(bonus.taxCombinedText, bonus.better, BonusComparison::Combined));
+    }
+    if (bonus.blindZone)
+        Add(lines, "奖盲区", bonus.blindZoneText);
+    for (const YearRefusal &refusal : result.refusals) {
+        if (refusal.field == YearField::Bonus)
+            Add(lines, "提示", refusal.message);
+    }
+    section.working = bonus.working;
+    return section;
+}
+
+/// The settlement's inputs: what it takes from the year and the tab's own fields.
+ReportSection SettlementInputSection(const SettlementInput &in, const SettlementResult &r,
+                                     const TaxYearResult &year)
+{
+    const YearLaw law = LawOfYear(in.year);
+    ReportSection section;
+    section.heading = "年度汇算";
+    std::vector<ReportLine> &lines = section.lines;
+    for (const auto &[field, text] : {std::pair{SettlementField::Wage, &in.wage},
+                                      {SettlementField::Insurance, &in.insurance},
+                                      {SettlementField::Special, &in.special},
+                                      {SettlementField::Other, &in.other}})
+        Add(lines, SettlementFieldCaption(field), *text);
+    // No bonus said in words, as the tab says it.
+    Add(lines, SettlementFieldCaption(SettlementField::Bonus),
+        in.bonus.empty() && year.complete ? std::string("无") : in.bonus);
+    Add(lines, SettlementFieldCaption(SettlementField::Withheld), in.withheld);
+    Add(lines, "大病医疗（全年自付）", in.illness);
+    Add(lines, SettlementFieldCaption(SettlementField::Donation), in.donation);
+    if (law.personalPension)
+        Add(lines, SettlementFieldCaption(SettlementField::Pension), in.pension);
+    if (r.bonusGiven && law.separateBonus && law.combinedBonus)
+        Add(lines, "汇算时年终奖计税方式",
+            std::string(BonusTreatmentCaption(r.computed ? r.used.figures.treatment
+                                                         : in.bonusTreatment)));
+    Add(lines, "提示", r.message);
+    return section;
+}
+
+/// The labour, author's and royalty payments, each with its advance
+/// withholding or why it was refused; their totals when every one is read.
+ReportSection PaymentsSection(const SettlementInput &in, const SettlementResult &r)
+{
+    const std::string_view sep = in.decimalSeparator;
+    ReportSection section;
+    section.heading = std::string(SettlementFieldCaption(SettlementField::Payment));
+    ReportTable &table = section.table;
+    table.captions = {"类别",       "金额",     "月份",     "收入额", "预扣率",
+                      "速算扣除数", "预扣税额", "税后收入", "提示"};
+    table.columns = {ReportColumn::Words,  ReportColumn::Amount, ReportColumn::Words,
+                     ReportColumn::Amount, ReportColumn::Amount, ReportColumn::Amount,
+                     ReportColumn::Amount, ReportColumn::Amount, ReportColumn::Message};
+    Cents amount = 0, tax = 0, afterTax = 0;
+    for (std::size_t k = 0; k < in.payments.size(); ++k) {
+        const SettlementPayment &payment = in.payments[k];
+        const PaymentResult *result = k < r.payments.size() ? &r.payments[k] : nullptr;
+        const bool computed = result && result->computed;
+        std::string message;
+        if (!payment.kindText.empty())
+            message = PaymentKindRefusal(payment.kindText);
+        else if (!payment.monthText.empty())
+            message = PaymentMonthRefusal(payment.monthText);
+        else if (result && !computed)
+            message = result->message;
+        const auto shown
+                = [computed](const std::string &text) { return computed ? text : std::string(); };
+        table.rows.push_back(
+                {payment.kindText.empty() ? std::string(PaymentKindCaption(payment.kind))
+                                          : payment.kindText,
+                 payment.amount,
+                 payment.monthText.empty() ? MonthText(payment.month) : payment.monthText,
+                 shown(result ? result->incomeAmount : std::string()),
+                 shown(result ? result->rate : std::string()),
+                 shown(result ? result->quickDeduction : std::string()),
+                 shown(result ? result->tax : std::string()),
+                 shown(result ? result->afterTax : std::string()), message});
+        if (computed) {
+            amount += result->figures.payment;
+            tax += result->figures.tax;
+            afterTax += result->figures.afterTax;
+        }
+    }
+    if (r.computed) {
+        table.rows.push_back({"合计", FormatCents(amount, sep), "", "", "", "",
+                              FormatCents(tax, sep), FormatCents(afterTax, sep), ""});
+        table.totals = true;
+    }
+    return section;
+}
+
+/// The deductions taken, one by one, with their sum.
+ReportSection DeductionsSection(const SettlementInput &in, const SettlementWay &w)
+{
+    const std::string_view sep = in.decimalSeparator;
+    const SettlementFigures &f = w.figures;
+    ReportSection section;
+    section.heading = "各项扣除";
+    std::vector<ReportLine> &lines = section.lines;
+    Add(lines, "减除费用", FormatCents(f.deduction, sep));
+    Add(lines, "专项扣除", FormatCents(f.insurance, sep));
+    Add(lines, "专项附加扣除", FormatCents(f.special, sep));
+    Add(lines, "大病医疗", FormatCents(f.illness, sep));
+    if (LawOfYear(in.year).personalPension) {
+        Add(lines, "其他扣除（含个人养老金）", FormatCents(f.other, sep));
+        Add(lines, "其中个人养老金", FormatCents(f.pension, sep));
+    } else {
+        Add(lines, "其他扣除", FormatCents(f.other, sep));
+    }
+    Add(lines, "公益慈善捐赠", FormatCents(f.donation, sep));
+    Add(lines, "各项扣除合计", w.deductions);
+    return section;
+}
+
+ReportSection SettlementResultSection(const SettlementResult &r)
+{
+    const SettlementWay &w = r.used;
+    ReportSection section;
+    section.heading = "汇算结果";
+    std::vector<ReportLine> &lines = section.lines;
+    Add(lines, "综合所得收入", w.grossIncome);
+    Add(lines, "收入额", w.income);
+    Add(lines, "各项扣除合计", w.deductions);
+    Add(lines, "应纳税所得额", w.taxableIncome);
+    Add(lines, "税率", w.rate);
+    Add(lines, "速算扣除数", w.quickDeduction);
+    Add(lines, "应纳税额", w.tax);
+    if (r.bonusGiven && w.figures.treatment == BonusTreatment::Separate)
+        Add(lines, "年终奖单独计税税额", w.bonusTax);
+    Add(lines, "全年应纳税额", w.totalTax);
+    Add(lines, "已预缴税额", w.withheld);
+    Add(lines, "应补（退）税额", w.balance);
+    Add(lines, "结论", w.verdict);
+    if (r.separate && r.combined) {
+        Add(lines, "年终奖单独计税时应补（退）",
+            Marked(r.separate->balance, r.better, BonusComparison::Separate));
+        Add(lines, "年终奖并入综合所得时应补（退）",
+            Marked(r.combined->balance, r.better, BonusComparison::Combined));
+    }
+    section.working = w.working;
+    return section;
+}
+
+} // namespace
+
+YearReport MakeYearReport(const TaxYearInput &input, const TaxYearResult &result,
+                          const SettlementFields &settlement)
+{
+    const YearLaw law = LawOfYear(input.year);
+    YearReport report;
+    report.title = "全年工资个税  " + std::to_string(input.year) + "年";
+    if (law.thresholdChoice)
+        Add(report.choices, "减除费用", std::string(ThresholdKindCaption(input.thresholdKind)));
+    if (law.firstJobRule)
+        Add(report.choices, FirstJobCaption, YesOrNo(input.firstJob));
+    if (law.lowIncomeRule)
+        Add(report.choices, LowIncomeCaption(), YesOrNo(input.lowIncomeLastYear));
+
+    report.sections.push_back(YearTableSection(input, result));
+    if (!TrimText(input.bonus).empty())
+        report.sections.push_back(BonusSection(input, result));
+    if (!law.settlement)
+        return report;
+    const SettlementInput in = SettlementOfYear(input, result, settlement);
+    const SettlementResult r = SettleYear(in, result);
+    report.sections.push_back(SettlementInputSection(in, r, result));
+    if (!in.payments.empty())
+        report.sections.push_back(PaymentsSection(in, r));
+    if (r.computed) {
+        report.sections.push_back(DeductionsSection(in, r.used));
+        report.sections.push_back(SettlementResultSection(r));
+    }
+    return report;
+}
+
+} // namespace qinghe

@@ -1,0 +1,62 @@
+#pragma once
+// A tax year as it is printed: the year and its choices, the year table,
+// the bonus both ways, and from 2019 the settlement calculated from the
+// year. The texts and their order only; how they are laid out on a page is
+// the printing's own.
+
+#include "core/batch/CsvText.h"
+#include "core/taxyear/TaxYear.h"
+#include "core/taxyear/YearFile.h"
+
+#include <string>
+#include <vector>
+
+namespace qinghe {
+
+/// A caption and its figure or words ("应纳税额", "3390.00").
+struct ReportLine {
+    std::string caption;
+    std::string value;
+};
+
+/// What a column of a report's table holds, and so how it is set.
+enum class ReportColumn {
+    Words,   ///< a caption, a month, a kind: set from the left
+    Amount,  ///< a figure: set from the right
+    Message, ///< why a text was refused, or a warning: set from the left, in red
+};
+
+/// A table: captions, then rows of as many texts, the last one the totals
+/// when `totals` says so.
+struct ReportTable {
+    CsvRow captions;
+    std::vector<ReportColumn> columns; ///< one for each caption
+    std::vector<CsvRow> rows;
+    bool totals = false;
+};
+
+/// One section of the report, printed in this order: its heading, its
+/// table, its lines, its working.
+struct ReportSection {
+    std::string heading;
+    ReportTable table; ///< no captions: none
+    std::vector<ReportLine> lines;
+    std::string working; ///< 计算过程, lines joined by "\n"; empty: none
+};
+
+/// A whole year as printed.
+struct YearReport {
+    std::string title;               ///< "全年工资个税  2024年"
+    std::vector<ReportLine> choices; ///< the choices the year offers, under the title
+    std::vector<ReportSection> sections;
+};
+
+/// The report of the year `input` (calculated as `result`) with the
+/// settlement tab's `settlement`: the year table ("全年工资表"), the bonus
+/// when one is typed ("年终奖"), and in a year that is settled the
+/// settlement's inputs, payments, deductions, result and working. A line
+/// whose figure is empty (not calculated) is left out.
+YearReport MakeYearReport(const TaxYearInput &input, const TaxYearResult &result,
+                          const SettlementFields &settlement);
+
+} // namespace qinghe

@@ -1,0 +1,429 @@
+// The printed year's texts: the choices the year offers under its title,
+// the year table as the window shows it, the bonus both ways where the year
+// has both, and from 2019 the settlement calculated from the year, its
+// deductions adding up to their sum; bad input shows no inf or nan.
+
+#include "core/taxyear/Settlement.h"
+#include "core/taxyear/YearReport.h"
+
+#include <QTest>
+
+using namespace qinghe;
+
+Q_DECLARE_METATYPE(TaxYearInput)
+Q_DECLARE_METATYPE(SettlementFields)
+
+namespace {
+
+QString Q(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+TaxYearInput Year(int year, const std::string &wage, const std::string &insurance)
+{
+    TaxYearInput input;
+    input.year = year;
+    for (auto &row : input.cells)
+        row = {wage, insurance, "", ""};
+    return input;
+}
+
+QStringList Lines(const std::vector<ReportLine> &lines)
+{
+    QStringList texts;
+    for (const ReportLine &line : lines)
+        texts << Q(line.caption) + QStringLiteral("：") + Q(line.value);
+    return texts;
+}
+
+QStringList Headings(const YearReport &report)
+{
+    QStringList headings;
+    for (const ReportSection &section : report.sections)
+        headings << Q(section.heading);
+    return headings;
+}
+
+const ReportSection *Section(const YearReport &report, std::string_view heading)
+{
+    for (const ReportSection &section : report.sections) {
+        if (section.heading == heading)
+            return &section;
+    }
+    return nullptr;
+}
+
+YearReport Report(const TaxYearInput &input, const SettlementFields &fields = {})
+{
+    return MakeYearReport(input, CalculateTaxYear(input), fields);
+}
+
+/// Every text of the report, captions and cells included.
+QStringList AllTexts(const YearReport &report)
+{
+    QStringList texts{Q(report.title)};
+    texts << Lines(report.choices);
+    for (const ReportSection &section : report.sections) {
+        texts << Q(section.heading) << Lines(section.lines) << Q(section.working);
+        for (const std::string &caption : section.table.captions)
+            texts << Q(caption);
+        for (const CsvRow &row : section.table.rows) {
+            for (const std::string &cell : row)
+                texts << Q(cell);
+        }
+    }
+    return texts;
+}
+
+} // namespace
+
+class TestYearReport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void titleAndChoices_data();
+    void titleAndChoices();
+    void sections_data();
+    void sections();
+    void yearTableAsTheWindowShowsIt();
+    void bonusBothWays_data();
+    void bonusBothWays();
+    void settlementOfTheYear();
+    void badInputShowsNoInfinity_data();
+    void badInputShowsNoInfinity();
+};
+
+void TestYearReport::titleAndChoices_data()
+{
+    QTest::addColumn<TaxYearInput>("input");
+    QTest::addColumn<QStringList>("choices");
+
+    const QString kind = QStringLiteral("减除费用：");
+    const QString firstJob = Q(FirstJobCaption) + QStringLiteral("：");
+    const QString lowIncome = Q(LowIncomeCaption()) + QStringLiteral("：");
+    TaxYearInput foreign = Year(2010, "9000", "");
+    foreign.thresholdKind = ThresholdKind::Foreign;
+    QTest::newRow("2010, the deduction kind")
+            << foreign << QStringList{kind + Q(ThresholdKindCaption(ThresholdKind::Foreign))};
+    QTest::newRow("2018, residents' and foreigners' deductions differ to September")
+            << Year(2018, "9000", "")
+            << QStringList{kind + Q(ThresholdKindCaption(ThresholdKind::Resident))};
+    // The rules a year does not have are not printed, even when set.
+    TaxYearInput set = Year(2019, "9000", "");
+    set.firstJob = true;
+    set.lowIncomeLastYear = true;
+    QTest::newRow("2019, no choice") << set << QStringList{};
+    set.year = 2020;
+    QTest::newRow("2020, the first job") << set << QStringList{firstJob + QStringLiteral("是")};
+    set.lowIncomeLastYear = false;
+    set.year = 2024;
+    QTest::newRow("2024, the first job and the low income")
+            << set
+            << QStringList{firstJob + QStringLiteral("是"), lowIncome + QStringLiteral("否")};
+}
+
+void TestYearReport::titleAndChoices()
+{
+    QFETCH(TaxYearInput, input);
+    const YearReport report = Report(input);
+    QCOMPARE(Q(report.title), QStringLiteral("全年工资个税  %1年").arg(input.year));
+    QTEST(Lines(report.choices), "choices");
+}
+
+void TestYearReport::sections_data()
+{
+    QTest::addColumn<TaxYearInput>("input");
+    QTest::addColumn<SettlementFields>("fields");
+    QTest::addColumn<QStringList>("headings");
+
+    const QString table = QStringLiteral("全年工资表");
+    const QString bonus = QStringLiteral("年终奖");
+    const QString settle = QStringLiteral("年度汇算");
+    const QString payments = QStringLiteral("劳务报酬、稿酬、特许权使用费");
+    const QString deductions = QStringLiteral("各项扣除");
+    const QString outcome = QStringLiteral("汇算结果");
+    SettlementFields labour;
+    labour.payments = {{PaymentKind::Labour, "5000", 3}};
+
+    TaxYearInput year = Year(2010, "9000", "900");
+    QTest::newRow("2010 without a bonus") << year << labour << QStringList{table};
+    year.bonus = "  ";
+    QTest::newRow("2010, a bonus of spaces is none") << year << labour << QStringList{table};
+    year.bonus = "24000";
+    QTest::newRow("2010 with a bonus") << year << labour << QStringList{table, bonus};
+    year.year = 2018;
+    QTest::newRow("2018: no settlement") << year << labour << QStringList{table, bonus};
+
+    year = Year(2024, "20000", "2200");
+    QTest::newRow("2024 without bonus or payments")
+            << year << SettlementFields{} << QStringList{table, settle, deductions, outcome};
+    year.bonus = "36000元";
+    QTest::newRow("2024, a bonus refused: no settlement")
+            << year << labour << QStringList{table, bonus, settle, payments};
+    year.bonus = "36000";
+    QTest::newRow("2024, everything")
+            << year << labour << QStringList{table, bonus, settle, payments, deductions, outcome};
+    year.cells[4][0] = "abc";
+    QTest::newRow("2024, a month refused: no settlement")
+            << year << labour << QStringList{table, bonus, settle, payments};
+}
+
+void TestYearReport::sections()
+{
+    QFETCH(TaxYearInput, input);
+    QFETCH(SettlementFields, fields);
+    QTEST(Headings(Report(input, fields)), "headings");
+}
+
+void TestYearReport::yearTableAsTheWindowShowsIt()
+{
+    // The table's texts as the window copies them: months, bonus and totals,
+    // with the columns the year has, and no row numbers.
+    for (int yearNumber : {2010, 2024}) {
+        TaxYearInput input = Year(yearNumber, "10000", "1000");
+        input.bonus = "36000";
+        input.cells[2][1] = "1,000"; // refused: its message in the last column
+        const TaxYearResult result = CalculateTaxYear(input);
+        const YearReport report = MakeYearReport(input, result, {});
+        const ReportSection &section = report.sections.front();
+        const std::vector<CsvRow> texts = YearTableTexts(input, result);
+        QCOMPARE(section.table.captions, texts.front());
+        QCOMPARE(section.table.rows, std::vector<CsvRow>(texts.begin() + 1, texts.end()));
+        QVERIFY(section.table.totals);
+        QCOMPARE(section.table.columns.size(), section.table.captions.size());
+        QCOMPARE(section.table.columns.front(), ReportColumn::Words);
+        QCOMPARE(section.table.columns.back(), ReportColumn::Message);
+        QVERIFY(Lines(section.lines).contains(QStringLiteral("提示：") + Q(result.message)));
+    }
+}
+
+void TestYearReport::bonusBothWays_data()
+{
+    QTest::addColumn<TaxYearInput>("input");
+    QTest::addColumn<QStringList>("present");
+    QTest::addColumn<QStringList>("absent"); ///< captions
+
+    const QString separate = QStringLiteral("单独计税时应纳税额：");
+    const QString combined = QStringLiteral("并入综合所得时应纳税额：");
+
+    // 10000 a month less 1000 and 2000: 36000 on its own 1080, with the
+    // income 60000 × 10% − 2520 − 720 = 2760.
+    TaxYearInput year = Year(2024, "10000", "1000");
+    for (auto &row : year.cells)
+        row[2] = "2000";
+    year.bonus = "36000";
+    year.bonusMonth = 6;
+    QTest::newRow("2024, on its own is better")
+            << year
+            << QStringList{QStringLiteral("年终奖金：36000.00"),
+                           QStringLiteral("发放月份：6月"),
+                           QStringLiteral("计税方式：单独计税"),
+                           QStringLiteral("年终奖应纳税额：1080.00"),
+                           QStringLiteral("税后年终奖：34920.00"),
+                           separate + "1080.00（较优）",
+                           combined + "2760.00"}
+            << QStringList{QStringLiteral("奖盲区")};
+    year.bonusTreatment = BonusTreatment::Combined;
+    QTest::newRow("2024, taxed with the income, on its own still better")
+            << year
+            << QStringList{QStringLiteral("计税方式：并入综合所得"),
+                           QStringLiteral("年终奖应纳税额：2760.00"), separate + "1080.00（较优）",
+                           combined + "2760.00"}
+            << QStringList{};
+    // 5000 a month: 40000 with the income 40000 × 10% − 2520 = 1480; on its
+    // own 3333.33 a month, 10% less 210: 3790.
+    year = Year(2024, "5000", "");
+    year.bonus = "40000";
+    QTest::newRow("2024, with the income is better")
+            << year << QStringList{separate + "3790.00", combined + "1480.00（较优）"}
+            << QStringList{};
+    // 6000 a month, 12000 taxable: 12000 more stays at 3% with the income,
+    // and its twelfth, 1000, is at 3% on its own: 360 both ways.
+    year = Year(2024, "6000", "");
+    year.bonus = "12000";
+    QTest::newRow("2024, both ways the same")
+            << year << QStringList{separate + "360.00", combined + "360.00（两种方式税额相同）"}
+            << QStringList{};
+    // Just past 36000 on its own: its twelfth at 10%.
+    year.bonus = "36001";
+    QTest::newRow("2024, in a blind zone")
+            << year << QStringList{QStringLiteral("奖盲区：进入奖盲区：( 36,000, 38,566.67 ]")}
+            << QStringList{};
+    year.bonus = "36000元";
+    QTest::newRow("2024, refused")
+            << year
+            << QStringList{QStringLiteral("年终奖金：36000元"),
+                           QStringLiteral("提示：无效的金额，请重新输入")}
+            << QStringList{QStringLiteral("年终奖应纳税额"), QStringLiteral("单独计税时应纳税额")};
+    // Before 2019 and from 2028 the year has one way only.
+    year = Year(2010, "3000", "");
+    year.bonus = "12000";
+    QTest::newRow("2010, on its own only") << year
+                                           << QStringList{QStringLiteral("计税方式：单独计税"),
+                                                          QStringLiteral("年终奖应纳税额：1175.00")}
+                                           << QStringList{QStringLiteral("单独计税时应纳税额"),
+                                                          QStringLiteral("并入综合所得时应纳税额")};
+    year.year = 2028;
+    QTest::newRow("2028, with the income only")
+            << year << QStringList{QStringLiteral("计税方式：并入综合所得")}
+            << QStringList{QStringLiteral("单独计税时应纳税额"),
+                           QStringLiteral("并入综合所得时应纳税额")};
+}
+
+void TestYearReport::bonusBothWays()
+{
+    QFETCH(TaxYearInput, input);
+    QFETCH(QStringList, present);
+    QFETCH(QStringList, absent);
+    const TaxYearResult result = CalculateTaxYear(input);
+    const YearReport report = MakeYearReport(input, result, {});
+    const ReportSection *bonus = Section(report, "年终奖");
+    QVERIFY(bonus);
+    const QStringList lines = Lines(bonus->lines);
+    for (const QString &line : present)
+        QVERIFY2(lines.contains(line), qPrintable(line + QStringLiteral(" in ") + lines.join('|')));
+    for (const QString &caption : absent) {
+        for (const QString &line : lines)
+            QVERIFY2(!line.startsWith(caption + QStringLiteral("：")), qPrintable(line));
+    }
+    QCOMPARE(Q(bonus->working), Q(result.bonus.working));
+}
+
+void TestYearReport::settlementOfTheYear()
+{
+    TaxYearInput input = Year(2024, "20000", "2200");
+    input.bonus = "36000";
+    SettlementFields fields;
+    fields.illness = "30000";
+    fields.donation = "50000";
+    fields.pension = "20000"; // above its limit: 12000 taken
+    fields.payments = {{PaymentKind::Labour, "5000", 3},
+                       {PaymentKind::Author, "3000", 5},
+                       {PaymentKind::Royalty, "", 7}, // an empty row, skipped
+                       {PaymentKind::Labour, "800", 11}};
+    const TaxYearResult result = CalculateTaxYear(input);
+    const YearReport report = MakeYearReport(input, result, fields);
+    const SettlementInput in = SettlementOfYear(input, result, fields);
+    const SettlementResult settled = SettleYear(in, result);
+    QVERIFY(settled.computed);
+
+    // Its inputs: the year's totals and the tab's fields as typed.
+    const QStringList inputs = Lines(Section(report, "年度汇算")->lines);
+    for (const QString &line :
+         {QStringLiteral("工资薪金：240000.00"), QStringLiteral("专项扣除：26400.00"),
+          QStringLiteral("年终奖：36000.00"), QStringLiteral("工资已预扣税额：") + Q(in.withheld),
+          QStringLiteral("大病医疗（全年自付）：30000"), QStringLiteral("公益慈善捐赠：50000"),
+          QStringLiteral("个人养老金：20000"), QStringLiteral("汇算时年终奖计税方式：单独计税")})
+        QVERIFY2(inputs.contains(line), qPrintable(line));
+
+    // Each payment with its withholding, the empty one kept empty, and their totals.
+    const ReportTable &payments = Section(report, "劳务报酬、稿酬、特许权使用费")->table;
+    QCOMPARE(payments.rows.size(), fields.payments.size() + 1);
+    QCOMPARE(
+            payments.rows[0],
+            (CsvRow{"劳务报酬", "5000", "3月", "4000.00", "20%", "0.00", "800.00", "4200.00", ""}));
+    QCOMPARE(payments.rows[2], (CsvRow{"特许权使用费", "", "7月", "", "", "", "", "", ""}));
+    // 5000: 800; 3000 (author's): 2200 × 70% × 20% = 308; 800: none.
+    QCOMPARE(payments.rows.back(),
+             (CsvRow{"合计", "8800.00", "", "", "", "", "1108.00", "7692.00", ""}));
+    QVERIFY(payments.totals);
+
+    // The deductions one by one add up to their sum.
+    const QStringList deductions = Lines(Section(report, "各项扣除")->lines);
+    Cents sum = 0;
+    QString total;
+    for (const ReportLine &line : Section(report, "各项扣除")->lines) {
+        if (line.caption == "各项扣除合计") {
+            total = Q(line.value);
+        } else if (line.caption != "其中个人养老金") {
+            const CentsReading reading = ParseCents(line.value);
+            QCOMPARE(reading.outcome, CentsReading::Read);
+            sum += reading.cents;
+        }
+    }
+    QCOMPARE(total, Q(settled.used.deductions));
+    QCOMPARE(Q(FormatCents(sum)), total);
+    QVERIFY(deductions.contains(QStringLiteral("减除费用：60000.00")));
+    QVERIFY(deductions.contains(QStringLiteral("其中个人养老金：12000.00")));
+
+    // The result of the treatment used, the verdict, both ways, the working.
+    const ReportSection *outcome = Section(report, "汇算结果");
+    const QStringList lines = Lines(outcome->lines);
+    const SettlementWay &w = settled.used;
+    for (const auto &[caption, value] : {std::pair{"综合所得收入", &w.grossIncome},
+                                         {"收入额", &w.income},
+                                         {"应纳税所得额", &w.taxableIncome},
+                                         {"税率", &w.rate},
+                                         {"应纳税额", &w.tax},
+                                         {"年终奖单独计税税额", &w.bonusTax},
+                                         {"全年应纳税额", &w.totalTax},
+                                         {"已预缴税额", &w.withheld},
+                                         {"应补（退）税额", &w.balance},
+                                         {"结论", &w.verdict}})
+        QVERIFY2(lines.contains(Q(caption) + QStringLiteral("：") + Q(*value)), caption);
+    QVERIFY(settled.separate && settled.combined);
+    QVERIFY(lines.filter(QStringLiteral("年终奖单独计税时应补（退）：")).size() == 1);
+    QVERIFY(lines.filter(QStringLiteral("年终奖并入综合所得时应补（退）：")).size() == 1);
+    QVERIFY(lines.filter(QStringLiteral("（较优）")).size()
+                    + lines.filter(QStringLiteral("（两种方式税额相同）")).size()
+            == 1);
+    QCOMPARE(Q(outcome->working), Q(w.working));
+    QVERIFY(!outcome->working.empty());
+
+    // A payment refused: no settlement, the payment's row says why.
+    fields.payments[1].amount = "3000元";
+    fields.payments[3].kindText = "特许权";
+    const YearReport refused = MakeYearReport(input, result, fields);
+    QVERIFY(!Section(refused, "汇算结果"));
+    const ReportTable &rows = Section(refused, "劳务报酬、稿酬、特许权使用费")->table;
+    QCOMPARE(rows.rows.size(), fields.payments.size()); // no totals
+    QVERIFY(!rows.totals);
+    QCOMPARE(Q(rows.rows[1].back()), QStringLiteral("无效的金额，请重新输入"));
+    QCOMPARE(Q(rows.rows[3].front()), QStringLiteral("特许权"));
+    QCOMPARE(Q(rows.rows[3].back()), Q(PaymentKindRefusal("特许权")));
+    QVERIFY(Lines(Section(refused, "年度汇算")->lines)
+                    .contains(QStringLiteral("提示：")
+                              + Q(SettleYear(SettlementOfYear(input, result, fields), result)
+                                          .message)));
+
+    // A year it could not calculate: why, and no figures.
+    input.cells[4][0] = "abc";
+    const YearReport incomplete = Report(input, {});
+    QVERIFY(!Section(incomplete, "各项扣除"));
+    QCOMPARE(Lines(Section(incomplete, "年度汇算")->lines),
+             (QStringList{QStringLiteral("提示：") + Q(YearIncomplete)}));
+}
+
+void TestYearReport::badInputShowsNoInfinity_data()
+{
+    QTest::addColumn<QString>("text");
+    for (const char *text : {"1e400", "-1e400", "1e308", "99999999999999999", "999999999999999.99",
+                             "-0", "0.001", "1,0", "\xEF\xBC\x99"})
+        QTest::newRow(text) << QString::fromUtf8(text);
+}
+
+void TestYearReport::badInputShowsNoInfinity()
+{
+    QFETCH(QString, text);
+    const std::string typed = text.toStdString();
+    for (int yearNumber : {2010, 2024}) {
+        TaxYearInput input = Year(yearNumber, typed, typed);
+        input.cells[0] = {"999999999999999", "0", "", ""}; // the largest wage read
+        input.bonus = typed;
+        SettlementFields fields;
+        fields.illness = fields.donation = fields.pension = typed;
+        fields.payments = {{PaymentKind::Labour, typed, 1}, {PaymentKind::Royalty, typed, 0}};
+        const YearReport report = Report(input, fields);
+        for (const QString &shown : AllTexts(report)) {
+            QVERIFY2(!shown.contains(QStringLiteral("inf"), Qt::CaseInsensitive),
+                     qPrintable(shown));
+            QVERIFY2(!shown.contains(QStringLiteral("nan"), Qt::CaseInsensitive),
+                     qPrintable(shown));
+        }
+    }
+}
+
+QTEST_APPLESS_MAIN(TestYearReport)
+#include "tst_yearreport.moc"
