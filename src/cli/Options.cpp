@@ -378,13 +378,6 @@ constexpr Option Table[] = {
         Make("--foreign", Flag, "", Year,
              "the {foreign} deduction of foreigners and residents working abroad", SetForeign)
                 .InForce(ForeignDeduction),
-        Make("--non-resident", Flag, "", Year | Settle | form::Payment,
-             "a non-resident individual: wages month by month, the month's income less "
-             "{non-resident-deduction} alone; a payment's income amount (80%, no 800) taxed "
-             "whole; both on the monthly table; the bonus spread over {bonus-months} months; "
-             "no settlement (settle refuses it)",
-             SetNonResident)
-                .InForce(NonResidentYears),
         Make("--housing-allowance", List, "A[,A...]", Year,
              "a foreigner's tax-free housing allowance, given as --wage; any of the three "
              "allowances takes them instead of the special additional deductions for the year",
@@ -444,6 +437,15 @@ constexpr Option Table[] = {
              "of the special additional deductions",
              SetAllowancesTotal)
                 .InForce(AllowanceChoiceYears),
+
+        // A non-resident's year, payment and (refused) settlement.
+        Make("--non-resident", Flag, "", Year | Settle | form::Payment,
+             "a non-resident individual: wages month by month, the month's income less "
+             "{non-resident-deduction} alone; a payment's income amount (80%, no 800) taxed "
+             "whole; both on the monthly table; the bonus spread over {bonus-months} months; "
+             "no settlement (settle refuses it)",
+             SetNonResident)
+                .InForce(NonResidentYears),
 
         // The annual bonus, in a year and at the settlement.
         Make("--bonus", Value, "B", Year | Settle, "the annual one-off bonus", SetBonus),
