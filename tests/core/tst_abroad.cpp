@@ -65,6 +65,7 @@ class TestAbroad : public QObject
     Q_OBJECT
 
 private slots:
+    void lawYears();
     void nonResidentWages_data();
     void nonResidentWages();
     void nonResidentIsNotCumulative();
@@ -87,6 +88,28 @@ private slots:
     void settlement_data();
     void settlement();
 };
+
+void TestAbroad::lawYears()
+{
+    // The years each rule is offered in, as the rows' dates give them: the
+    // choice of the allowances from 财税〔2018〕164号 to the end of 2027
+    // (公告2023年第29号), the non-residents' rules from 2019 on.
+    const YearSpan choice = OfferedYears(YearRule::AllowanceChoice);
+    QCOMPARE(choice.first, 2019);
+    QCOMPARE(choice.last, 2027);
+    const YearSpan nonResident = OfferedYears(YearRule::NonResident);
+    QCOMPARE(nonResident.first, 2019);
+    QCOMPARE(nonResident.last, OpenEnded);
+    QVERIFY(AllowanceLawOf(2018).exempt && !AllowanceLawOf(2018).choice);
+    QVERIFY(!AllowanceLawOf(2028).exempt);
+    // The non-residents' table is the annual one by months.
+    const TaxSchedule &monthly = *NonResidentLawOf(2024).monthly;
+    QCOMPARE(monthly.size, AnnualSchedule.size);
+    for (std::size_t k = 0; k + 1 < monthly.size; ++k) {
+        QCOMPARE(monthly.rows[k].upper * 12, AnnualSchedule.rows[k].upper);
+        QCOMPARE(monthly.rows[k].quickDeduction * 12, AnnualSchedule.rows[k].quickDeduction);
+    }
+}
 
 void TestAbroad::nonResidentWages_data()
 {
@@ -728,6 +751,13 @@ void TestAbroad::settlement()
     const SettlementResult r = CalculateSettlement(input);
     QCOMPARE(r.computed, message.isEmpty());
     QCOMPARE(Q(r.message), message);
+    // The payments under the year's residence, settled or not: 800 of
+    // labour is taxed for a non-resident, not for a resident.
+    SettlementInput withPayment = input;
+    withPayment.payments.push_back({PaymentKind::Labour, "800", 5});
+    const PaymentResult &payment = CalculateSettlement(withPayment).payments.front();
+    QVERIFY(payment.computed);
+    QCOMPARE(Q(payment.tax), input.residence == Residence::NonResident ? "19.20" : "0.00");
     if (r.computed) {
         QCOMPARE(Q(r.used.taxableIncome), taxable);
         // The deductions shown, the tax-free income among them, give the taxable income.

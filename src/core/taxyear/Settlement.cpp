@@ -543,9 +543,11 @@ SettlementResult CalculateSettlement(const SettlementInput &input)
             r.payments.emplace_back().kind = payment.kind;
             continue;
         }
+        // Under the year's residence: a non-resident's list shows each
+        // payment's tax, though the year is not settled.
         PaymentResult p = CalculatePayment(payment.kind, payment.amount,
                                            std::max(input.year, FirstSettlementYear), sep,
-                                           input.groupSeparator);
+                                           input.groupSeparator, input.residence);
         if (p.computed && !(payments + p.figures.payment < MaxPaymentsSum)) {
             p = PaymentResult{};
             p.kind = payment.kind;

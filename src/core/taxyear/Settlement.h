@@ -125,7 +125,8 @@ struct SettlementInput {
     /// The thousands separator an amount may carry; empty: none.
     std::string groupSeparator;
     /// A non-resident's year is refused (SettlementField::Residence): its tax
-    /// was withheld in full month by month and payment by payment.
+    /// was withheld in full month by month and payment by payment; the
+    /// payments' list still gives each payment's tax under that residence.
     Residence residence = Residence::Resident;
     /// A foreigner's tax-free allowances chosen for the year (2019 to 2027,
     /// AllowanceLaw): `allowances`, the year's housing, language training and

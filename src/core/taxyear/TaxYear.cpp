@@ -73,8 +73,8 @@ std::string NonResidentRefusal(int year)
 
 std::string AllowancesRefusal(int year)
 {
-    // The last day the allowances are tax-free: the day before the first
-    // period after `year`'s that ends them.
+    // The period that ends the allowances, `year` falling in it or after
+    // it: they were tax-free to the day before it began.
     for (const AllowanceLawPeriod &period : AllowanceLaw) {
         if (!period.exempt && period.from.year <= year)
             return "外籍个人住房补贴、语言训练费、子女教育费免税执行至"
