@@ -92,9 +92,10 @@ void TestCliAbroad::nonResidentYear()
     QCOMPARE(json["cumulative"].toBool(true), false);
     const QJsonArray months = json["months"].toArray();
     QCOMPARE(months.size(), 12);
-    for (const QJsonValue &month : months) {
+    for (qsizetype k = 0; k < months.size(); ++k) {
+        const QJsonObject month = months.at(k).toObject();
         QCOMPARE(month["withheld"].toString(), withheld);
-        QVERIFY(month.toObject().contains("taxable_income"));
+        QVERIFY(month.contains("taxable_income"));
     }
     const QJsonObject b = json["bonus"].toObject();
     QCOMPARE(b["method"].toString(), "separate");
