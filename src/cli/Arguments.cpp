@@ -302,6 +302,24 @@ std::optional<Arguments> ReadCommand(const CommandWord &command,
                 = DefaultBonusTreatment(*year);
         break;
     }
+    case Command::Residence: {
+        result.action = Action::Residence;
+        const std::vector<std::string> &positional = scan->positional;
+        const std::optional<int> year
+                = ReadYear({positional.begin(), positional.begin() + (positional.empty() ? 0 : 1)},
+                           reading, error);
+        if (!year)
+            return std::nullopt;
+        result.residenceYear = *year;
+        result.tripDates.assign(positional.begin() + 1, positional.end());
+        if (result.tripDates.empty() || result.tripDates.size() % 2 != 0) {
+            error = std::string(result.tripDates.empty() ? "missing dates: " : "a date alone: ")
+                    + "residence takes each trip's day of entry and day of exit, "
+                      "YYYY-MM-DD YYYY-MM-DD";
+            return std::nullopt;
+        }
+        break;
+    }
     case Command::Payment:
         if (scan->positional.size() != 1) {
             error = std::string(scan->positional.empty() ? "missing amount: "
@@ -318,6 +336,23 @@ std::optional<Arguments> ReadCommand(const CommandWord &command,
     }
     if (!StoreOptions(reading, *scan, result, error))
         return std::nullopt;
+    if (result.action == Action::Year && result.year.residence == Residence::NonResident) {
+        // What only a resident's year reads.
+        static constexpr std::pair<std::string_view, std::string_view> residentsOnly[] = {
+                {"--special", "a non-resident takes no special additional deduction"},
+                {"--other", "a non-resident takes no other deduction"},
+                {"--first-job", "a rule of residents' cumulative withholding"},
+                {"--low-income-last-year", "a rule of residents' cumulative withholding"},
+                {"--bonus-method", "a non-resident's bonus of several months is taxed on its own"},
+        };
+        for (const auto &[name, why] : residentsOnly) {
+            if (scan->Given(name)) {
+                error = std::string(name) + " does not go with --non-resident (" + std::string(why)
+                        + ")";
+                return std::nullopt;
+            }
+        }
+    }
     return result;
 }
 

@@ -20,6 +20,7 @@ enum class Action {
     Year,      ///< a year of wages month by month (`year`)
     Settle,    ///< the annual settlement of comprehensive income (`settle`)
     Payment,   ///< one payment's advance withholding (`labour-2019` and the like)
+    Residence, ///< the days in China of a tax year and the residence they give (`residence`)
     Help,
     Version,
 };
@@ -46,6 +47,11 @@ struct Arguments {
     /// For `labour-2019`, `author-2019`, `royalty-2019`: the kind and the amount text.
     PaymentKind paymentKind = PaymentKind::Labour;
     std::string paymentText;
+    Residence paymentResidence = Residence::Resident; ///< --non-resident
+    /// For `residence`: the tax year, and the trips' dates as given, entry
+    /// then exit for each trip.
+    int residenceYear = 0;
+    std::vector<std::string> tripDates;
     /// For --help: the command or type it was given with ("year", "wage"),
     /// empty for the overview.
     std::string helpTopic;

@@ -188,9 +188,18 @@ std::string Aligned(const std::vector<std::vector<std::string>> &rows)
 
 } // namespace
 
+namespace {
+
+std::string_view ResidenceName(Residence residence)
+{
+    return residence == Residence::Resident ? "resident" : "non-resident";
+}
+
+} // namespace
+
 std::string YearTable(const TaxYearResult &result)
 {
-    const bool cumulative = YearFieldUsed(result.year, YearField::Special);
+    const bool cumulative = result.cumulative;
     std::vector<std::vector<std::string>> rows{
             {"月份", cumulative ? "累计应纳税所得额" : "应纳税所得额", "税率", "速算扣除数",
              cumulative ? "本月应预扣" : "应纳税额", "税后工资"}};
@@ -246,6 +255,12 @@ std::string YearTable(const TaxYearResult &result)
         text += std::string(EqualTreatments) + "\n";
     text += "纳税总额  " + result.totalTaxText + "\n";
     text += "全年税后收入  " + result.yearAfterTaxText + "\n";
+    if (result.taxFreeAllowances)
+        text += "免税津补贴合计  " + FormatCents(result.totalAllowances) + "\n";
+    if (result.residence == Residence::NonResident)
+        text += "非居民个人：工资按月计税，数月奖金按"
+                + std::to_string(NonResidentLawOf(result.year).bonusMonths)
+                + "个月分摊，不办理年度汇算\n";
     if (!result.message.empty())
         text += result.message + "\n";
     return text;
@@ -253,14 +268,20 @@ std::string YearTable(const TaxYearResult &result)
 
 std::string YearJson(const TaxYearResult &result)
 {
-    std::string json = "{\"year\":" + std::to_string(result.year) + ",\"months\":[";
+    std::string json = "{\"year\":" + std::to_string(result.year)
+            + ",\"residence\":" + JsonString(ResidenceName(result.residence)) + ",\"cumulative\":"
+            + (result.cumulative ? "true" : "false") + ",\"tax_free_allowances\":"
+            + (result.taxFreeAllowances ? "true" : "false") + ",\"months\":[";
     for (const YearMonthResult &month : result.months) {
+        const bool shown = month.computed && month.figures.employed;
         json += month.month > 1 ? "," : "";
-        json += "{\"month\":" + std::to_string(month.month) + ",\"employed\":"
-                + (month.figures.employed ? "true" : "false") + ",\"taxable_income\":"
-                + JsonString(month.taxableIncome) + ",\"rate\":" + JsonString(month.rate)
-                + ",\"quick_deduction\":" + JsonString(month.quickDeduction) + ",\"withheld\":"
-                + JsonString(month.withheld) + ",\"after_tax\":" + JsonString(month.afterTax) + "}";
+        json += "{\"month\":" + std::to_string(month.month)
+                + ",\"employed\":" + (month.figures.employed ? "true" : "false")
+                + ",\"taxable_income\":" + JsonString(month.taxableIncome)
+                + ",\"rate\":" + JsonString(month.rate) + ",\"quick_deduction\":"
+                + JsonString(month.quickDeduction) + ",\"withheld\":" + JsonString(month.withheld)
+                + ",\"after_tax\":" + JsonString(month.afterTax) + ",\"exempt_income\":"
+                + JsonString(shown ? FormatCents(month.figures.exempt) : std::string()) + "}";
     }
     json += "],\"bonus\":";
     const YearBonusResult &bonus = result.bonus;
@@ -284,7 +305,8 @@ std::string YearJson(const TaxYearResult &result)
     json += ",\"total_income\":" + JsonString(result.totalIncomeText)
             + ",\"total_withheld\":" + JsonString(result.totalWithheldText)
             + ",\"total_after_tax\":" + JsonString(result.yearAfterTaxText)
-            + ",\"total_tax\":" + JsonString(result.totalTaxText)
+            + ",\"total_tax\":" + JsonString(result.totalTaxText) + ",\"total_allowances\":"
+            + JsonString(result.complete ? FormatCents(result.totalAllowances) : std::string())
             + ",\"message\":" + JsonString(result.message) + "}\n";
     return json;
 }
@@ -302,10 +324,12 @@ std::string YearRefusals(const TaxYearResult &result)
 
 std::string PaymentTable(const PaymentResult &payment)
 {
-    return CaptionLines({{"收入额", payment.incomeAmount},
-                         {"预扣率", payment.rate},
+    // A non-resident's tax is withheld in full, not in advance.
+    const bool nonResident = payment.residence == Residence::NonResident;
+    return CaptionLines({{nonResident ? "应纳税所得额" : "收入额", payment.incomeAmount},
+                         {nonResident ? "税率" : "预扣率", payment.rate},
                          {"速算扣除数", payment.quickDeduction},
-                         {"预扣税额", payment.tax},
+                         {nonResident ? "应纳税额" : "预扣税额", payment.tax},
                          {"税后收入", payment.afterTax}});
 }
 
@@ -336,7 +360,8 @@ std::string_view KindName(PaymentKind kind)
 
 std::string PaymentJson(std::string_view command, const PaymentResult &payment)
 {
-    return "{\"type\":" + JsonString(command) + "," + PaymentFields(payment) + "}\n";
+    return "{\"type\":" + JsonString(command) + "," + PaymentFields(payment)
+            + ",\"residence\":" + JsonString(ResidenceName(payment.residence)) + "}\n";
 }
 
 std::string SettlementTable(const SettlementResult &result)
@@ -355,14 +380,17 @@ std::string SettlementTable(const SettlementResult &result)
     }
     const SettlementWay &w = result.used;
     const bool bonusSeparate = result.bonusGiven && w.figures.treatment == BonusTreatment::Separate;
+    const std::string exempt = FormatCents(w.figures.exempt);
     std::vector<std::pair<std::string_view, std::string_view>> lines{
-            {"综合所得收入", w.grossIncome},
-            {"收入额", w.income},
-            {"扣除合计", w.deductions},
-            {"应纳税所得额", w.taxableIncome},
-            {"税率", w.rate},
-            {"速算扣除数", w.quickDeduction},
-            {"应纳税额", w.tax}};
+            {"综合所得收入", w.grossIncome}, {"收入额", w.income}};
+    if (w.figures.exempt > 0)
+        lines.emplace_back("免税收入", exempt);
+    lines.insert(lines.end(),
+                 {{"扣除合计", w.deductions},
+                  {"应纳税所得额", w.taxableIncome},
+                  {"税率", w.rate},
+                  {"速算扣除数", w.quickDeduction},
+                  {"应纳税额", w.tax}});
     if (bonusSeparate)
         lines.emplace_back("年终奖单独计税", w.bonusTax);
     lines.insert(lines.end(),
@@ -403,9 +431,9 @@ std::string SettlementJson(const SettlementResult &result)
             + JsonString(w.rate) + ",\"quick_deduction\":" + JsonString(w.quickDeduction)
             + ",\"tax\":" + JsonString(w.tax) + ",\"bonus_tax\":" + JsonString(w.bonusTax)
             + ",\"total_tax\":" + JsonString(w.totalTax) + ",\"withheld\":" + JsonString(w.withheld)
-            + ",\"balance\":" + JsonString(w.balance)
-            + ",\"exempt\":" + (w.exempt ? "true" : "false")
-            + ",\"verdict\":" + JsonString(w.verdict) + ",\"bonus\":";
+            + ",\"balance\":" + JsonString(w.balance) + ",\"exempt\":"
+            + (w.exempt ? "true" : "false") + ",\"verdict\":" + JsonString(w.verdict)
+            + ",\"exempt_income\":" + JsonString(FormatCents(w.figures.exempt)) + ",\"bonus\":";
     if (!result.bonusGiven) {
         json += "null";
     } else {
@@ -420,6 +448,33 @@ std::string SettlementJson(const SettlementResult &result)
     return json;
 }
 
+std::string ResidenceTable(const ResidenceResult &result, const std::vector<Trip> &trips)
+{
+    std::vector<std::vector<std::string>> rows{{"行程", "入境", "离境", "计入天数"}};
+    for (std::size_t k = 0; k < trips.size() && k < result.tripDays.size(); ++k)
+        rows.push_back({std::to_string(k + 1), IsoDate(trips[k].entry), IsoDate(trips[k].exit),
+                        std::to_string(result.tripDays[k])});
+    std::string text = Aligned(rows);
+    text += CaptionLines({{"居住天数", std::to_string(result.days)}, {"判定", result.verdict}});
+    return text + result.rule + "\n";
+}
+
+std::string ResidenceJson(const ResidenceResult &result, const std::vector<Trip> &trips)
+{
+    std::string json = "{\"year\":" + std::to_string(result.year) + ",\"trips\":[";
+    for (std::size_t k = 0; k < trips.size() && k < result.tripDays.size(); ++k) {
+        json += k ? "," : "";
+        json += "{\"entry\":" + JsonString(IsoDate(trips[k].entry))
+                + ",\"exit\":" + JsonString(IsoDate(trips[k].exit))
+                + ",\"days\":" + std::to_string(result.tripDays[k]) + "}";
+    }
+    json += "],\"days\":" + std::to_string(result.days)
+            + ",\"resident_days\":" + std::to_string(ResidenceLaw.residentDays)
+            + ",\"residence\":" + JsonString(ResidenceName(result.residence)) + ",\"verdict\":"
+            + JsonString(result.verdict) + ",\"rule\":" + JsonString(result.rule) + "}\n";
+    return json;
+}
+
 std::string SettlementRefusals(const SettlementInput &input, const SettlementResult &result)
 {
     std::string text;
@@ -431,6 +486,10 @@ std::string SettlementRefusals(const SettlementInput &input, const SettlementRes
             for (int k = 0; k <= refusal.index; ++k)
                 place += input.payments[static_cast<std::size_t>(k)].kind == kind;
             text += std::string(PaymentKindCaption(kind)) + " 第" + std::to_string(place) + "笔";
+        } else if (refusal.field == SettlementField::Residence) {
+            // The message names the non-resident itself.
+            text += refusal.message + "\n";
+            continue;
         } else {
             text += SettlementFieldCaption(refusal.field);
         }

@@ -3,6 +3,7 @@
 // captions and texts, or one JSON object keyed by the panel's control names.
 
 #include "core/rules/Calculation.h"
+#include "core/taxyear/Residence.h"
 #include "core/taxyear/Settlement.h"
 #include "core/taxyear/TaxYear.h"
 
@@ -28,11 +29,13 @@ std::string CaseJson(const Calculation &calc);
 /// and the message if any.
 std::string YearTable(const TaxYearResult &result);
 
-/// {"year": …, "months": [{"month", "employed", "taxable_income", "rate",
-/// "quick_deduction", "withheld", "after_tax"}…], "bonus": null or {"method",
-/// "tax", and from 2019 "tax_separate", "tax_combined", "better",
-/// "blind_zone"}, "total_withheld", "total_after_tax", "total_tax",
-/// "message"} on one line; every figure a text as the window shows it.
+/// {"year": …, "residence" ("resident" or "non-resident"), "cumulative",
+/// "tax_free_allowances", "months": [{"month", "employed", "taxable_income",
+/// "rate", "quick_deduction", "withheld", "after_tax", "exempt_income"}…],
+/// "bonus": null or {"method", "tax", and from 2019 "tax_separate",
+/// "tax_combined", "better", "blind_zone"}, "total_withheld",
+/// "total_after_tax", "total_tax", "total_allowances", "message"} on one
+/// line; every figure a text as the window shows it.
 std::string YearJson(const TaxYearResult &result);
 
 /// The refusals of a year, one a line: "3月 税前工资：无效的金额，请重新输入".
@@ -42,7 +45,8 @@ std::string YearRefusals(const TaxYearResult &result);
 /// tax and after-tax amount, one caption and text a line.
 std::string PaymentTable(const PaymentResult &payment);
 
-/// {"type", "income_amount", "rate", "quick_deduction", "tax", "after_tax"} on one line.
+/// {"type", "income_amount", "rate", "quick_deduction", "tax", "after_tax",
+/// "residence"} on one line.
 std::string PaymentJson(std::string_view command, const PaymentResult &payment);
 
 /// A calculated settlement: each payment's withholding, then each step's
@@ -53,6 +57,7 @@ std::string SettlementTable(const SettlementResult &result);
 /// "quick_deduction", "tax", "after_tax"}…], "gross_income", "income",
 /// "deductions", "taxable_income", "rate", "quick_deduction", "tax",
 /// "bonus_tax", "total_tax", "withheld", "balance", "exempt", "verdict",
+/// "exempt_income" (the foreigner's tax-free allowances),
 /// "bonus": null or {"method", "balance_separate", "balance_combined",
 /// "better"}} on one line; every figure a text as the window shows it.
 std::string SettlementJson(const SettlementResult &result);
@@ -60,6 +65,15 @@ std::string SettlementJson(const SettlementResult &result);
 /// The refusals of a settlement, one a line: "大病医疗：无效的金额，请重新输入",
 /// a payment's with its kind and place: "劳务报酬 第2笔：…".
 std::string SettlementRefusals(const SettlementInput &input, const SettlementResult &result);
+
+/// A tax year's days in China: each trip's dates and the days it counts, the
+/// days, the verdict and the rule in words.
+std::string ResidenceTable(const ResidenceResult &result, const std::vector<Trip> &trips);
+
+/// {"year", "trips": [{"entry", "exit", "days"}…], "days", "resident_days"
+/// (the days that make a resident), "residence" ("resident" or
+/// "non-resident"), "verdict", "rule"} on one line.
+std::string ResidenceJson(const ResidenceResult &result, const std::vector<Trip> &trips);
 
 /// `text` as a JSON string, in quotes.
 std::string JsonString(std::string_view text);

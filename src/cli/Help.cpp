@@ -130,7 +130,13 @@ std::string About(Command command)
         return "the annual settlement of comprehensive income (" + years
                 + "); every amount left out counts as 0";
     case Command::Payment:
-        return LawText("one payment's advance withholding from {cumulative}");
+        return LawText("one payment's advance withholding from {cumulative}, or with "
+                       "--non-resident its tax withheld in full");
+    case Command::Residence:
+        return LawText("the days an individual without a domicile spent in China in a tax year "
+                       "(from {non-resident}), from each trip's day of entry and day of exit, "
+                       "neither of which counts, and the residence they give: a resident from "
+                       "{resident-days} days");
     case Command::Case:
         break;
     }
@@ -145,13 +151,16 @@ std::string_view JsonKeys(Command command)
     case Command::Case:
         return "type, inputs and results (keyed by the names in parentheses), message";
     case Command::Year:
-        return "year, months (taxable_income, rate, quick_deduction, withheld, after_tax), "
-               "bonus, total_withheld, total_after_tax, total_tax, message";
+        return "year, residence, cumulative, tax_free_allowances, months (taxable_income, rate, "
+               "quick_deduction, withheld, after_tax, exempt_income), bonus, total_withheld, "
+               "total_after_tax, total_tax, total_allowances, message";
     case Command::Settle:
         return "income, taxable_income, rate, quick_deduction, tax, withheld, balance (signed), "
                "exempt, and more";
     case Command::Payment:
-        return "income_amount, rate, quick_deduction, tax, after_tax";
+        return "income_amount, rate, quick_deduction, tax, after_tax, residence";
+    case Command::Residence:
+        return "year, trips (entry, exit, days), days, resident_days, residence, verdict, rule";
     }
     return {};
 }
@@ -174,6 +183,9 @@ std::string PaymentWordList(std::string_view separator)
 // The exit statuses of `command`.
 std::string_view ExitStatus(Command command)
 {
+    if (command == Command::Residence)
+        return "Exit status: 0 calculated, 1 a date refused or trips that overlap (the\n"
+               "message on standard error), 2 usage error.\n";
     return command == Command::Case
             ? "Exit status: 0 calculated, 1 an amount refused (the message on standard error),\n"
               "2 usage error or unreadable batch file.\n"
@@ -201,7 +213,9 @@ std::string Overview()
              Synopsis(form::Reverse, "TYPE", "[AMOUNT...]"), Synopsis(form::Batch, "TYPE", ""),
              Synopsis(form::Year, "year YEAR", ""), Synopsis(form::Settle, "settle YEAR", ""),
              Synopsis(form::YearFile, "year|settle", ""),
-             Synopsis(form::Payment, PaymentWordList("|") + " A", ""), "COMMAND --help"});
+             Synopsis(form::Payment, PaymentWordList("|") + " A", ""),
+             Synopsis(form::Residence, "residence YEAR ENTRY EXIT [ENTRY EXIT...]", ""),
+             "COMMAND --help"});
     text += "\n" + About(Command::Case) + "\n\nTypes and their amounts:\n";
     for (const IncomeType &type : IncomeTypes()) {
         std::string line = "  " + std::string(type.command);
@@ -219,6 +233,7 @@ std::string Overview()
             {"year", Command::Year},
             {"settle", Command::Settle},
             {PaymentWordList(", "), Command::Payment},
+            {"residence", Command::Residence},
     };
     for (const auto &[words, command] : commands)
         text += Entry("  " + words, About(command));
@@ -261,6 +276,9 @@ std::string CommandHelp(const CommandWord &word)
         break;
     case Command::Settle:
         lines = {Synopsis(form::Settle, "settle YEAR", ""), Synopsis(form::YearFile, "settle", "")};
+        break;
+    case Command::Residence:
+        lines = {Synopsis(form::Residence, "residence YEAR ENTRY EXIT [ENTRY EXIT...]", "")};
         break;
     default:
         lines = {Synopsis(form::Payment, std::string(word.word) + " A", "")};

@@ -152,6 +152,48 @@ bool SetForeign(const Option &, const std::string &, Arguments &args, std::strin
     return true;
 }
 
+bool SetNonResident(const Option &, const std::string &, Arguments &args, std::string &)
+{
+    switch (args.action) {
+    case Action::Settle:
+        args.settlement.residence = Residence::NonResident;
+        break;
+    case Action::Payment:
+        args.paymentResidence = Residence::NonResident;
+        break;
+    default:
+        args.year.residence = Residence::NonResident;
+        break;
+    }
+    return true;
+}
+
+// A month column of a foreigner's tax-free allowance, given as --wage: the
+// allowances are then taken for the whole year.
+template <AllowanceKind Kind>
+bool SetAllowanceColumn(const Option &option, const std::string &value, Arguments &args,
+                        std::string &error)
+{
+    const std::vector<std::string> items = SplitList(value);
+    if (items.size() != 1 && items.size() != YearMonths) {
+        error = std::string(option.name) + " takes one amount or twelve separated by commas, not "
+                + std::to_string(items.size());
+        return false;
+    }
+    for (std::size_t month = 0; month < YearMonths; ++month)
+        args.year.allowances[month][static_cast<std::size_t>(Kind)]
+                = items.size() == 1 ? items.front() : items[month];
+    args.year.taxFreeAllowances = true;
+    return true;
+}
+
+bool SetAllowancesTotal(const Option &, const std::string &value, Arguments &args, std::string &)
+{
+    args.settlement.taxFreeAllowances = true;
+    args.settlement.allowances = value;
+    return true;
+}
+
 template <std::string SettlementInput::*Field>
 bool SetSettlementText(const Option &, const std::string &value, Arguments &args, std::string &)
 {
@@ -253,6 +295,19 @@ constexpr LawSpan LowIncome{[](int year) { return LawOfYear(year).lowIncomeRule;
                             [] { return LawText("from {low-income} on"); }};
 constexpr LawSpan Pension{[](int year) { return LawOfYear(year).personalPension; },
                           [] { return LawText("from {pension} on"); }};
+constexpr LawSpan NonResidentYears{[](int year) { return LawOfYear(year).nonResident; },
+                                   [] { return LawText("from {non-resident} on"); },
+                                   "{option} applies {period} (foreigners took the larger "
+                                   "deduction before: --foreign), not in {year}"};
+constexpr LawSpan AllowanceYears{[](int year) { return AllowanceLawOf(year).exempt; },
+                                 [] { return LawText("to {allowances-last}"); },
+                                 "{option} (a foreigner's tax-free allowance) applies to the years "
+                                 "{period}, not {year}"};
+constexpr LawSpan AllowanceChoiceYears{
+        [](int year) { return AllowanceLawOf(year).choice; },
+        [] { return LawText("{allowances-first} to {allowances-last}"); },
+        "{option} (a foreigner's tax-free allowances) applies "
+        "{period}, not in {year}"};
 
 // ---- The table ----
 
@@ -323,6 +378,19 @@ constexpr Option Table[] = {
         Make("--foreign", Flag, "", Year,
              "the {foreign} deduction of foreigners and residents working abroad", SetForeign)
                 .InForce(ForeignDeduction),
+        Make("--housing-allowance", List, "A[,A...]", Year,
+             "a foreigner's tax-free housing allowance, given as --wage; any of the three "
+             "allowances takes them instead of the special additional deductions for the year",
+             SetAllowanceColumn<AllowanceKind::Housing>)
+                .InForce(AllowanceYears),
+        Make("--language-allowance", List, "A[,A...]", Year,
+             "a foreigner's tax-free language training allowance, given as --wage",
+             SetAllowanceColumn<AllowanceKind::Language>)
+                .InForce(AllowanceYears),
+        Make("--education-allowance", List, "A[,A...]", Year,
+             "a foreigner's tax-free children's education allowance, given as --wage",
+             SetAllowanceColumn<AllowanceKind::ChildEducation>)
+                .InForce(AllowanceYears),
         Make("--first-job", Flag, "", Year,
              "the year's first wages: the deduction counts from January",
              SetYearFlag<&TaxYearInput::firstJob>)
@@ -364,6 +432,20 @@ constexpr Option Table[] = {
              AddPayments<PaymentKind::Royalty>),
         Make("--withheld", Value, "A", Settle, "tax withheld on the wages and the bonus",
              SetSettlementText<&SettlementInput::withheld>),
+        Make("--allowances-total", Value, "A", Settle,
+             "a foreigner's tax-free allowances of the year, inside --wage-total, taken instead "
+             "of the special additional deductions",
+             SetAllowancesTotal)
+                .InForce(AllowanceChoiceYears),
+
+        // A non-resident's year, payment and (refused) settlement.
+        Make("--non-resident", Flag, "", Year | Settle | form::Payment,
+             "a non-resident individual: wages month by month, the month's income less "
+             "{non-resident-deduction} alone; a payment's income amount (80%, no 800) taxed "
+             "whole; both on the monthly table; the bonus spread over {bonus-months} months; "
+             "no settlement (settle refuses it)",
+             SetNonResident)
+                .InForce(NonResidentYears),
 
         // The annual bonus, in a year and at the settlement.
         Make("--bonus", Value, "B", Year | Settle, "the annual one-off bonus", SetBonus),
@@ -397,11 +479,12 @@ constexpr Option Table[] = {
 constexpr CommandWord CommandWords[] = {
         {"year", Command::Year, PaymentKind::Labour},
         {"settle", Command::Settle, PaymentKind::Labour},
+        {"residence", Command::Residence, PaymentKind::Labour},
         {"labour-2019", Command::Payment, PaymentKind::Labour},
         {"author-2019", Command::Payment, PaymentKind::Author},
         {"royalty-2019", Command::Payment, PaymentKind::Royalty},
 };
-constexpr std::size_t FirstPaymentWord = 2;
+constexpr std::size_t FirstPaymentWord = 3;
 
 void Replace(std::string &text, std::string_view field, const std::string &by)
 {
@@ -423,6 +506,8 @@ Forms FormsOf(Command command)
         return form::Settle | form::YearFile;
     case Command::Payment:
         return form::Payment;
+    case Command::Residence:
+        return form::Residence;
     }
     return 0;
 }
@@ -471,6 +556,12 @@ std::string LawText(std::string_view text)
             {"{illness-floor}", yuan(SettlementLaw.illnessFloor)},
             {"{illness-limit}", yuan(SettlementLaw.illnessLimit)},
             {"{donation-share}", FormatRate(SettlementLaw.donationShare)},
+            {"{non-resident-deduction}", yuan(NonResidentLaw.front().monthlyDeduction)},
+            {"{non-resident}", year(YearRule::NonResident)},
+            {"{bonus-months}", std::to_string(NonResidentLaw.front().bonusMonths)},
+            {"{allowances-first}", year(YearRule::AllowanceChoice)},
+            {"{allowances-last}", std::to_string(OfferedYears(YearRule::AllowanceChoice).last)},
+            {"{resident-days}", std::to_string(ResidenceLaw.residentDays)},
     };
     std::string written(text);
     for (const auto &[name, figure] : names) {
@@ -520,6 +611,8 @@ std::string_view PaymentCommandName(PaymentKind kind)
 
 int FirstYearOf(Command command)
 {
+    if (command == Command::Residence)
+        return ResidenceLaw.from.year;
     return command == Command::Settle ? FirstSettlementYear : FirstTaxYear;
 }
 
@@ -546,6 +639,8 @@ std::optional<int> WholeNumber(const std::string &text, std::size_t digits)
 
 int LawYearOf(const Arguments &args)
 {
+    if (args.action == Action::Payment)
+        return FirstSettlementYear;
     return args.action == Action::Settle ? args.settlement.year : args.year.year;
 }
 

@@ -15,26 +15,29 @@
 namespace qinghe::cli {
 
 /// The commands: a case of an income type (named by its type), `year`,
-/// `settle`, and one payment's advance withholding (`labour-2019` and the like).
+/// `settle`, one payment's advance withholding (`labour-2019` and the like),
+/// and the residence of a tax year from the days in China (`residence`).
 enum class Command {
     Case,
     Year,
     Settle,
     Payment,
+    Residence,
 };
 
 /// The usage lines, one bit each; a command has one or more of them.
 using Forms = unsigned;
 namespace form {
-inline constexpr Forms Forward = 1U << 0;  ///< TYPE AMOUNT...
-inline constexpr Forms Reverse = 1U << 1;  ///< TYPE --from-tax X | --from-after-tax X [AMOUNT...]
-inline constexpr Forms Batch = 1U << 2;    ///< TYPE --batch FILE|-
-inline constexpr Forms Year = 1U << 3;     ///< year YEAR --wage A[,A...] ...
-inline constexpr Forms Settle = 1U << 4;   ///< settle YEAR ...
-inline constexpr Forms Payment = 1U << 5;  ///< labour-2019 A ...
-inline constexpr Forms YearFile = 1U << 6; ///< year --file FILE | settle --file FILE
+inline constexpr Forms Forward = 1U << 0;   ///< TYPE AMOUNT...
+inline constexpr Forms Reverse = 1U << 1;   ///< TYPE --from-tax X | --from-after-tax X [AMOUNT...]
+inline constexpr Forms Batch = 1U << 2;     ///< TYPE --batch FILE|-
+inline constexpr Forms Year = 1U << 3;      ///< year YEAR --wage A[,A...] ...
+inline constexpr Forms Settle = 1U << 4;    ///< settle YEAR ...
+inline constexpr Forms Payment = 1U << 5;   ///< labour-2019 A ...
+inline constexpr Forms YearFile = 1U << 6;  ///< year --file FILE | settle --file FILE
+inline constexpr Forms Residence = 1U << 7; ///< residence YEAR ENTRY EXIT [ENTRY EXIT...]
 inline constexpr Forms Case = Forward | Reverse | Batch;
-inline constexpr Forms Every = Case | Year | Settle | Payment | YearFile;
+inline constexpr Forms Every = Case | Year | Settle | Payment | YearFile | Residence;
 } // namespace form
 
 /// The usage lines of `command`.
@@ -149,8 +152,11 @@ const Option *FindOption(Command command, std::string_view name);
 /// bonus may be taxed on its own), {combined-first}, {first-job} ("July
 /// 2020"), {low-income}, {pension}, {thresholds} ("3500 or 4800"),
 /// {threshold-values} ("3500|4800"), {foreign} ("4800"), {year-deduction},
-/// {illness-floor}, {illness-limit}, {donation-share}. The help and the hints
-/// write no figure of the law themselves.
+/// {illness-floor}, {illness-limit}, {donation-share}, {non-resident} (the
+/// first year of non-residents' rules), {non-resident-deduction},
+/// {bonus-months}, {allowances-first} and {allowances-last} (the years of the
+/// choice of the foreigners' allowances), {resident-days}. The help and the
+/// hints write no figure of the law themselves.
 std::string LawText(std::string_view text);
 
 /// The years the law has `option` in, in words; empty for every year.
@@ -159,7 +165,7 @@ std::string LawPeriod(const Option &option);
 /// The hint for `option` given in `year`, a year the law does not have it in.
 std::string LawHint(const Option &option, int year);
 
-/// A command with a word of its own: `year`, `settle` and the payments.
+/// A command with a word of its own: `year`, `settle`, `residence` and the payments.
 struct CommandWord {
     std::string_view word;
     Command command;
@@ -178,7 +184,8 @@ struct PaymentWords {
 };
 PaymentWords PaymentCommands();
 
-/// The first year `year` (FirstTaxYear) or `settle` (FirstSettlementYear) takes.
+/// The first year `year` (FirstTaxYear), `settle` (FirstSettlementYear) or
+/// `residence` (ResidenceLaw) takes.
 int FirstYearOf(Command command);
 
 /// The types that offer `offers` (nullptr: every type), by their command
@@ -188,7 +195,8 @@ std::string TypesWith(bool (*offers)(const IncomeType &));
 /// A whole number of at most `digits` digits, or nothing.
 std::optional<int> WholeNumber(const std::string &text, std::size_t digits);
 
-/// The year whose law the options of `year` and `settle` are read by.
+/// The year whose law the options of `year` and `settle` are read by (for a
+/// payment, FirstSettlementYear, whose law it computes).
 int LawYearOf(const Arguments &args);
 
 } // namespace qinghe::cli

@@ -6,6 +6,7 @@
 #include "cli/CaseOutput.h"
 #include "cli/Echo.h"
 #include "cli/TextFile.h"
+#include "core/taxyear/Residence.h"
 #include "core/taxyear/YearFile.h"
 
 #include <cstdio>
@@ -142,7 +143,8 @@ int RunSettle(const cli::Arguments &args)
 int RunPayment(const cli::Arguments &args)
 {
     const PaymentResult payment
-            = CalculatePayment(args.paymentKind, args.paymentText, FirstSettlementYear);
+            = CalculatePayment(args.paymentKind, args.paymentText, FirstSettlementYear,
+                               DefaultDecimalSeparator, {}, args.paymentResidence);
     if (!payment.computed) {
         Print(stderr, payment.message + "\n");
         return Refused;
@@ -150,6 +152,37 @@ int RunPayment(const cli::Arguments &args)
     Print(stdout,
           args.json ? cli::PaymentJson(cli::PaymentCommandName(args.paymentKind), payment)
                     : cli::PaymentTable(payment));
+    return Computed;
+}
+
+// The days in China of a tax year from its trips, and the residence they give.
+int RunResidence(const cli::Arguments &args)
+{
+    std::vector<Trip> trips;
+    std::string refused;
+    for (std::size_t k = 0; k + 1 < args.tripDates.size(); k += 2) {
+        const std::optional<LawDate> entry = ReadIsoDate(args.tripDates[k]);
+        const std::optional<LawDate> exit = ReadIsoDate(args.tripDates[k + 1]);
+        for (const auto &[date, text] :
+             {std::pair{entry, &args.tripDates[k]}, std::pair{exit, &args.tripDates[k + 1]}}) {
+            if (!date)
+                refused += "第" + std::to_string(k / 2 + 1) + "次行程：" + cli::Quoted(*text)
+                        + "不是日期，请按YYYY-MM-DD填写\n";
+        }
+        if (entry && exit)
+            trips.push_back({*entry, *exit});
+    }
+    if (!refused.empty()) {
+        Print(stderr, refused);
+        return Refused;
+    }
+    const ResidenceResult result = CountResidence(args.residenceYear, trips);
+    if (!result.computed) {
+        Print(stderr, result.message + "\n");
+        return Refused;
+    }
+    Print(stdout,
+          args.json ? cli::ResidenceJson(result, trips) : cli::ResidenceTable(result, trips));
     return Computed;
 }
 
@@ -189,6 +222,10 @@ int main(int argc, char **argv)
     }
     case cli::Action::Payment: {
         const int status = RunPayment(*args);
+        return std::fflush(stdout) == 0 ? status : UsageError;
+    }
+    case cli::Action::Residence: {
+        const int status = RunResidence(*args);
         return std::fflush(stdout) == 0 ? status : UsageError;
     }
     case cli::Action::Calculate:

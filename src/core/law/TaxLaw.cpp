@@ -210,6 +210,19 @@ double PersonalPensionLimit(int year)
     return PersonalPension.from.year <= year ? PersonalPension.yearLimit : 0;
 }
 
+std::string_view AllowanceCaption(AllowanceKind kind)
+{
+    switch (kind) {
+    case AllowanceKind::Housing:
+        return "住房补贴";
+    case AllowanceKind::Language:
+        return "语言训练费";
+    case AllowanceKind::ChildEducation:
+        return "子女教育费";
+    }
+    return {};
+}
+
 YearLaw LawOfYear(int year)
 {
     YearLaw law;
@@ -228,6 +241,8 @@ YearLaw LawOfYear(int year)
     law.defaultBonus = DefaultBonusTreatment(year);
     law.settlement = FirstSettlementYear <= year;
     law.personalPension = PersonalPensionLimit(year) > 0;
+    law.nonResident = NonResidentRuleExists(year);
+    law.allowanceChoice = AllowanceLawOf(year).choice;
     return law;
 }
 
@@ -250,6 +265,10 @@ bool Offered(YearRule rule, const YearLaw &law)
         return law.combinedBonus;
     case YearRule::PersonalPension:
         return law.personalPension;
+    case YearRule::NonResident:
+        return law.nonResident;
+    case YearRule::AllowanceChoice:
+        return law.allowanceChoice;
     }
     return false;
 }
@@ -281,6 +300,14 @@ LawDate RuleFrom(YearRule rule)
         return LowIncomeRule.from;
     case YearRule::PersonalPension:
         return PersonalPension.from;
+    case YearRule::NonResident:
+        return NonResidentLaw.front().from;
+    case YearRule::AllowanceChoice:
+        for (const AllowanceLawPeriod &period : AllowanceLaw) {
+            if (period.choice)
+                return period.from;
+        }
+        break;
     case YearRule::Cumulative:
         for (const WageLawPeriod &period : WageLaw) {
             if (period.method == WithholdingMethod::Cumulative)

@@ -451,6 +451,138 @@ constexpr Amount PaymentExpense(Amount payment, const PaymentLawPeriod &law, ToA
                                                      : share(payment, law.expenseRate);
 }
 
+// ---- Individuals from abroad (2019 on) ----
+
+/// Whether a person is taxed as a resident individual (居民个人) or a
+/// non-resident one (非居民个人) in a tax year.
+enum class Residence {
+    Resident,
+    NonResident,
+};
+
+/// How a non-resident individual's wages, labour, author's and royalty
+/// payments are taxed, in force from `from`: each month's wages and each
+/// payment on its own, withheld in full (代扣代缴), never settled.
+struct NonResidentLawPeriod {
+    LawDate from;
+    /// Deducted from a month's wages (and nothing else: no social insurance,
+    /// no special additional or other deductions).
+    double monthlyDeduction;
+    /// 月度税率表: the annual table converted to months, for the wages, each
+    /// payment's income amount and the bonus of several months.
+    const TaxSchedule *monthly;
+    /// A payment's income amount is the payment less this share of it, with
+    /// no fixed 800 for a small payment; the author's then at `authorShare`.
+    double expenseRate;
+    double authorShare;
+    /// A bonus of several months paid at once is spread over this many months
+    /// (its part picks the row; the tax is that part's tax times the months)…
+    int bonusMonths;
+    /// …and so taxed once in a calendar year at most.
+    int bonusTimesAYear;
+    std::string_view source;
+};
+
+inline constexpr std::array<NonResidentLawPeriod, 1> NonResidentLaw{{
+        // 个人所得税法 (主席令第9号) 第六条第一款第二项: wages, each month's
+        // income less 5000; labour, author's and royalty payments, each
+        // payment's income amount. 第六条第二款: the income amount is the
+        // payment less 20% (no 800 rule, which is only the residents'
+        // advance withholding, 公告2018年第61号), the author's at 70% of it.
+        // 公告2018年第61号 (个人所得税扣缴申报管理办法) and 财政部 税务总局公告
+        // 2019年第35号 第三条 (二): each on the table converted to months
+        // (附件, the annual table ÷ 12, schedule C); a bonus of several months
+        // paid at once: [(bonus ÷ 6) × rate − quick deduction] × 6, nothing
+        // deducted, once a calendar year (公式五).
+        {{2019, 1, 1},
+         5000,
+         &ScheduleC,
+         0.20,
+         0.70,
+         6,
+         1,
+         "主席令第9号第六条；公告2018年第61号；财政部 税务总局公告2019年第35号"},
+}};
+
+/// The non-residents' law of `year` (2019 on; the first row before).
+constexpr const NonResidentLawPeriod &NonResidentLawOf(int year)
+{
+    return InForce(NonResidentLaw, LawDate{year, 12, 31});
+}
+
+/// True when `year` tells residents from non-residents as the law of 2019
+/// does (before 2019 foreigners took the larger deduction instead).
+constexpr bool NonResidentRuleExists(int year)
+{
+    return NonResidentLaw.front().from.year <= year;
+}
+
+/// How residence is decided for an individual without a domicile in China
+/// (无住所个人): resident in a tax year of `residentDays` days in China or
+/// more, a day counting only when the whole 24 hours were spent in China.
+struct ResidenceRule {
+    LawDate from;
+    int residentDays;
+    std::string_view source;
+};
+/// 个人所得税法 (主席令第9号) 第一条: 183 days in a tax year (a calendar
+/// year); 财政部 税务总局公告2019年第34号 第二条: a day in China counts only
+/// when the stay that day is a full 24 hours, so neither the day of entry nor
+/// the day of exit counts. From 2019-01-01 (34号 第三条).
+inline constexpr ResidenceRule ResidenceLaw{
+        {2019, 1, 1}, 183, "主席令第9号第一条；财政部 税务总局公告2019年第34号第二条"};
+
+/// No settlement for a non-resident individual: the tax withheld each month
+/// and each payment is final (个人所得税法 (主席令第9号) 第十一条第三款).
+inline constexpr std::string_view NonResidentSettlementSource = "个人所得税法第十一条";
+
+/// The tax-free allowances of foreigners (外籍个人): housing, language
+/// training and children's education, exempt when reimbursed or paid in kind
+/// at a reasonable amount.
+enum class AllowanceKind {
+    Housing,        ///< 住房补贴
+    Language,       ///< 语言训练费
+    ChildEducation, ///< 子女教育费
+};
+inline constexpr int AllowanceKinds = 3;
+
+/// The caption of an allowance ("住房补贴").
+std::string_view AllowanceCaption(AllowanceKind kind);
+
+/// One period of the foreigners' allowances, in force from `from`.
+struct AllowanceLawPeriod {
+    LawDate from;
+    bool exempt; ///< the allowances are tax-free
+    /// A resident foreigner chooses, for the whole year, the allowances or
+    /// the special additional deductions, never both.
+    bool choice;
+    std::string_view source;
+};
+
+inline constexpr std::array<AllowanceLawPeriod, 5> AllowanceLaw{{
+        // 财税字〔1994〕20号 第二条, 国税发〔1997〕54号, 财税〔2004〕29号:
+        // exempt; before 2019 there are no special additional deductions to
+        // choose against.
+        {{2006, 1, 1}, true, false, "财税字〔1994〕20号；国税发〔1997〕54号"},
+        // 财税〔2018〕164号 第七条: 2019-01-01 to 2021-12-31, a resident
+        // foreigner chooses the allowances or the special additional
+        // deductions, not both, unchanged within the year.
+        {{2019, 1, 1}, true, true, "财税〔2018〕164号第七条"},
+        // 财政部 税务总局公告2021年第43号: extended to 2023-12-31.
+        {{2022, 1, 1}, true, true, "财政部 税务总局公告2021年第43号"},
+        // 财政部 税务总局公告2023年第29号: extended to 2027-12-31.
+        {{2024, 1, 1}, true, true, "财政部 税务总局公告2023年第29号"},
+        // From 2028-01-01 (164号 第七条 as extended ends): the special
+        // additional deductions only.
+        {{2028, 1, 1}, false, false, "财税〔2018〕164号第七条；财政部 税务总局公告2023年第29号"},
+}};
+
+/// The allowances' period in force in `year`.
+constexpr const AllowanceLawPeriod &AllowanceLawOf(int year)
+{
+    return InForce(AllowanceLaw, LawDate{year, 1, 1});
+}
+
 // ---- The annual settlement (2019 on) ----
 
 /// The settlement's own figures (国发〔2018〕41号 第十一条: serious illness;
@@ -524,6 +656,8 @@ struct YearLaw {
     BonusTreatment defaultBonus = BonusTreatment::Separate;
     bool settlement = false;      ///< the year is settled (2019 on)
     bool personalPension = false; ///< personal pension contributions deducted
+    bool nonResident = false;     ///< residents and non-residents taxed apart (2019 on)
+    bool allowanceChoice = false; ///< the foreigners' allowances or the special deductions
 };
 
 /// What `year` offers.
@@ -538,6 +672,8 @@ enum class YearRule {
     SeparateBonus,
     CombinedBonus,
     PersonalPension,
+    NonResident,     ///< a non-resident's year, month by month (2019 on)
+    AllowanceChoice, ///< the foreigners' tax-free allowances instead of the special deductions
 };
 
 /// The years from `first` to `last` (OpenEnded: every year since).

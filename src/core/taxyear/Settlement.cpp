@@ -142,12 +142,54 @@ std::string_view SettlementFieldCaption(SettlementField field)
         return "年终奖";
     case SettlementField::Payment:
         return "劳务报酬、稿酬、特许权使用费";
+    case SettlementField::Residence:
+        return "非居民个人";
+    case SettlementField::Allowances:
+        return "外籍个人津补贴免税";
     }
     return {};
 }
 
-PaymentFigures AdvanceWithholding(PaymentKind kind, Cents payment, int year)
+std::string NonResidentSettlementRefusal()
 {
+    return "非居民个人不办理年度汇算：工资、薪金按月，劳务报酬、稿酬、特许权使用费按次由扣缴义务人"
+           "代扣代缴（"
+            + std::string(NonResidentSettlementSource) + "）";
+}
+
+namespace {
+
+bool TaxedAsNonResident(Residence residence, int year)
+{
+    return residence == Residence::NonResident && NonResidentRuleExists(year);
+}
+
+// A non-resident's payment (主席令第9号 第六条): the payment less 20%, the
+// author's at 70% of that, on the monthly table, withheld in full.
+PaymentFigures NonResidentPayment(PaymentKind kind, Cents payment, int year)
+{
+    const NonResidentLawPeriod &law = NonResidentLawOf(year);
+    PaymentFigures f;
+    f.payment = payment;
+    FineAmount income = FineShare(Fine(payment), 1 - law.expenseRate);
+    if (kind == PaymentKind::Author)
+        income = FineShare(income, law.authorShare);
+    f.incomeAmount = std::max<Cents>(RoundFine(income), 0);
+    const TaxBracket &row = FindRowOfCents(*law.monthly, f.incomeAmount);
+    f.rate = row.rate;
+    f.quickDeduction = LawCents(row.quickDeduction);
+    if (f.incomeAmount > 0)
+        f.tax = std::max<Cents>(RowTax(row, f.incomeAmount), 0);
+    f.afterTax = payment - f.tax;
+    return f;
+}
+
+} // namespace
+
+PaymentFigures AdvanceWithholding(PaymentKind kind, Cents payment, int year, Residence residence)
+{
+    if (TaxedAsNonResident(residence, year))
+        return NonResidentPayment(kind, payment, year);
     const PaymentLawPeriod &law = PaymentLawOf(year);
     PaymentFigures f;
     f.payment = payment;
@@ -175,10 +217,13 @@ PaymentFigures AdvanceWithholding(PaymentKind kind, Cents payment, int year)
 }
 
 PaymentResult CalculatePayment(PaymentKind kind, std::string_view amountText, int year,
-                               std::string_view decimalSeparator, std::string_view groupSeparator)
+                               std::string_view decimalSeparator, std::string_view groupSeparator,
+                               Residence residence)
 {
     PaymentResult r;
     r.kind = kind;
+    const bool nonResident = TaxedAsNonResident(residence, year);
+    r.residence = nonResident ? Residence::NonResident : Residence::Resident;
     const CentsReading amount
             = ParseGroupedCents(TrimText(amountText), groupSeparator, decimalSeparator);
     if (amount.outcome != CentsReading::Read) {
@@ -189,7 +234,7 @@ PaymentResult CalculatePayment(PaymentKind kind, std::string_view amountText, in
         r.message = messages::IncomeNotPositive;
         return r;
     }
-    r.figures = AdvanceWithholding(kind, amount.cents, year);
+    r.figures = AdvanceWithholding(kind, amount.cents, year, r.residence);
     const PaymentFigures *f = &r.figures;
     const PaymentLawPeriod &law = PaymentLawOf(year);
     const std::string_view sep = decimalSeparator;
@@ -201,6 +246,24 @@ PaymentResult CalculatePayment(PaymentKind kind, std::string_view amountText, in
     r.afterTax = FormatCents(f->afterTax, sep);
     WorkingText w{sep, {}};
     w.Named(PaymentKindCaption(kind), f->payment);
+    if (nonResident) {
+        const NonResidentLawPeriod &nr = NonResidentLawOf(year);
+        w.Add(" × ").Add(FormatRate(1 - nr.expenseRate, sep));
+        if (kind == PaymentKind::Author)
+            w.Add(" × ").Add(FormatRate(nr.authorShare, sep));
+        w.Add(" = ")
+                .Named("收入额", f->incomeAmount)
+                .Add("（非居民个人，每次收入额为应纳税所得额）\n");
+        w.Named("收入额", f->incomeAmount)
+                .Add(" × 税率 ")
+                .Add(r.rate)
+                .Add(" − ")
+                .Named("速算扣除数", f->quickDeduction)
+                .Add(" = ")
+                .Named("应纳税额", f->tax);
+        r.working = std::move(w.text);
+        return r;
+    }
     const bool fixed = f->payment <= LawCents(law.fixedExpenseUpTo);
     if (fixed)
         w.Add(" − ").Amount(LawCents(law.fixedExpense));
@@ -226,7 +289,7 @@ constexpr Cents MaxPaymentsSum = 100'000'000'000'000'000;
 
 struct Amounts {
     Cents wage = 0, insurance = 0, special = 0, other = 0, pension = 0, illness = 0, donation = 0,
-          withheld = 0, bonus = 0;
+          withheld = 0, bonus = 0, exempt = 0;
     Cents labour = 0, author = 0, royalty = 0, advance = 0; ///< the payments' sums
 };
 
@@ -243,6 +306,7 @@ SettlementFigures Figures(const Amounts &a, int year, BonusTreatment treatment)
             + SumOfShares({{a.labour, incomeShare},
                            {a.author, incomeShare * ShareOf(payments.authorShare)},
                            {a.royalty, incomeShare}});
+    f.exempt = a.exempt;
     f.deduction = LawCents(YearDeduction(WageLawOn({year, 12, 31})));
     f.insurance = a.insurance;
     f.special = a.special;
@@ -250,7 +314,8 @@ SettlementFigures Figures(const Amounts &a, int year, BonusTreatment treatment)
                                   LawCents(SettlementLaw.illnessLimit));
     f.pension = std::min(a.pension, LawCents(PersonalPensionLimit(year)));
     f.other = a.other + f.pension;
-    f.beforeDonation = f.income - (f.deduction + f.insurance + f.special + f.illness + f.other);
+    f.beforeDonation
+            = f.income - (f.exempt + f.deduction + f.insurance + f.special + f.illness + f.other);
     f.donation = std::min(
             a.donation,
             std::max<Cents>(ShareOfCents(f.beforeDonation, ShareOf(SettlementLaw.donationShare)),
@@ -278,7 +343,7 @@ SettlementWay Way(const SettlementFigures &f, const Amounts &a, int year, std::s
     const bool combined = f.treatment == BonusTreatment::Combined;
     SettlementWay w;
     w.figures = f;
-    const Cents deductions = f.deduction + f.insurance + f.special + f.illness + f.other;
+    const Cents deductions = f.exempt + f.deduction + f.insurance + f.special + f.illness + f.other;
     w.grossIncome = FormatCents(f.grossIncome, sep);
     w.income = FormatCents(f.income, sep);
     w.deductions = FormatCents(deductions + f.donation, sep);
@@ -333,8 +398,10 @@ SettlementWay Way(const SettlementFigures &f, const Amounts &a, int year, std::s
             .Add(" = ")
             .Named("收入额", f.income)
             .Add("\n");
-    t.Named("收入额", f.income)
-            .Add(" − ")
+    t.Named("收入额", f.income);
+    if (f.exempt > 0)
+        t.Add(" − ").Named("免税收入", f.exempt);
+    t.Add(" − ")
             .Named("减除费用", f.deduction)
             .Add(" − ")
             .Named("专项扣除", f.insurance)
@@ -407,6 +474,11 @@ SettlementResult CalculateSettlement(const SettlementInput &input)
     if (input.year < FirstSettlementYear)
         r.refusals.push_back({SettlementField::Year, -1,
                               "年度汇算自" + std::to_string(FirstSettlementYear) + "年度起办理"});
+    if (input.residence == Residence::NonResident)
+        r.refusals.push_back({SettlementField::Residence, -1, NonResidentSettlementRefusal()});
+    const bool allowancesTaken = input.taxFreeAllowances && input.year >= FirstSettlementYear;
+    if (allowancesTaken && !AllowanceLawOf(input.year).choice)
+        r.refusals.push_back({SettlementField::Allowances, -1, AllowancesRefusal(input.year)});
 
     Amounts a;
     struct FieldText {
@@ -436,8 +508,29 @@ SettlementResult CalculateSettlement(const SettlementInput &input)
                     {field.field, -1, std::string(messages::CentsRefusal(amount.outcome))});
         else if (field.field == SettlementField::Bonus ? !(amount.cents > 0) : amount.cents < 0)
             r.refusals.push_back({field.field, -1, std::string(field.negative)});
+        else if (field.field == SettlementField::Special && amount.cents > 0 && allowancesTaken
+                 && AllowanceLawOf(input.year).choice)
+            r.refusals.push_back({field.field, -1, std::string(AllowancesExcludeSpecial)});
         else
             field.value = amount.cents;
+    }
+    if (allowancesTaken && AllowanceLawOf(input.year).choice) {
+        // The allowances are part of the wages: never more than them.
+        const std::string text = TrimText(input.allowances);
+        const CentsReading amount = ParseGroupedCents(text, input.groupSeparator, sep);
+        if (text.empty())
+            a.exempt = 0;
+        else if (amount.outcome != CentsReading::Read)
+            r.refusals.push_back({SettlementField::Allowances, -1,
+                                  std::string(messages::CentsRefusal(amount.outcome))});
+        else if (amount.cents < 0)
+            r.refusals.push_back(
+                    {SettlementField::Allowances, -1, std::string(messages::DeductionNegative)});
+        else if (amount.cents > a.wage)
+            r.refusals.push_back(
+                    {SettlementField::Allowances, -1, "免税津补贴合计不能大于工资薪金"});
+        else
+            a.exempt = amount.cents;
     }
 
     // The payments' sum is bounded as one amount is, so that no figure passes
@@ -457,9 +550,11 @@ SettlementResult CalculateSettlement(const SettlementInput &input)
             r.payments.emplace_back().kind = payment.kind;
             continue;
         }
+        // Under the year's residence: a non-resident's list shows each
+        // payment's tax, though the year is not settled.
         PaymentResult p = CalculatePayment(payment.kind, payment.amount,
                                            std::max(input.year, FirstSettlementYear), sep,
-                                           input.groupSeparator);
+                                           input.groupSeparator, input.residence);
         if (p.computed && !(payments + p.figures.payment < MaxPaymentsSum)) {
             p = PaymentResult{};
             p.kind = payment.kind;

@@ -30,12 +30,18 @@ struct PaymentFigures {
     Cents afterTax = 0; ///< payment − tax
 };
 
-/// One payment's advance withholding from its amount (≥ 0, below 10^15 yuan) in `year`.
-PaymentFigures AdvanceWithholding(PaymentKind kind, Cents payment, int year);
+/// One payment's advance withholding from its amount (≥ 0, below 10^15 yuan)
+/// in `year`. For a non-resident (2019 on) the tax withheld in full
+/// (代扣代缴): the income amount is the payment less 20%, whatever its size
+/// (no 800), the author's at 70% of it, taxed on the monthly table
+/// (NonResidentLaw); before 2019 `residence` is not read.
+PaymentFigures AdvanceWithholding(PaymentKind kind, Cents payment, int year,
+                                  Residence residence = Residence::Resident);
 
 /// One payment as a panel or a row of the payments' list shows it.
 struct PaymentResult {
     PaymentKind kind = PaymentKind::Labour;
+    Residence residence = Residence::Resident; ///< as calculated
     bool computed = false;
     std::string message; ///< why the amount was refused (empty when computed)
     PaymentFigures figures;
@@ -47,22 +53,28 @@ struct PaymentResult {
 /// below 10^15 yuan, or not above 0.
 PaymentResult CalculatePayment(PaymentKind kind, std::string_view amountText, int year,
                                std::string_view decimalSeparator = DefaultDecimalSeparator,
-                               std::string_view groupSeparator = {});
+                               std::string_view groupSeparator = {},
+                               Residence residence = Residence::Resident);
 
 /// The fields of a settlement.
 enum class SettlementField {
-    Year,      ///< before 2019: no settlement
-    Wage,      ///< 工资薪金 of the year (the year table's total)
-    Insurance, ///< 专项扣除
-    Special,   ///< 专项附加扣除 claimed during the year (without serious illness)
-    Other,     ///< 其他扣除 (commercial health insurance and the like), as typed
-    Pension,   ///< 个人养老金 (2022 on), up to its limit
-    Illness,   ///< 大病医疗: the costs the person paid in the year
-    Donation,  ///< 公益慈善捐赠
-    Withheld,  ///< tax withheld on the wages and the bonus (the year table's 纳税总额)
-    Bonus,     ///< the annual one-off bonus; empty: none
-    Payment,   ///< one labour, author's or royalty payment (see SettlementRefusal::index)
+    Year,       ///< before 2019: no settlement
+    Wage,       ///< 工资薪金 of the year (the year table's total)
+    Insurance,  ///< 专项扣除
+    Special,    ///< 专项附加扣除 claimed during the year (without serious illness)
+    Other,      ///< 其他扣除 (commercial health insurance and the like), as typed
+    Pension,    ///< 个人养老金 (2022 on), up to its limit
+    Illness,    ///< 大病医疗: the costs the person paid in the year
+    Donation,   ///< 公益慈善捐赠
+    Withheld,   ///< tax withheld on the wages and the bonus (the year table's 纳税总额)
+    Bonus,      ///< the annual one-off bonus; empty: none
+    Payment,    ///< one labour, author's or royalty payment (see SettlementRefusal::index)
+    Residence,  ///< a non-resident: no settlement (个人所得税法第十一条)
+    Allowances, ///< a foreigner's tax-free allowances of the year
 };
+
+/// Why a non-resident's year is not settled.
+std::string NonResidentSettlementRefusal();
 
 /// The caption of a field ("大病医疗").
 std::string_view SettlementFieldCaption(SettlementField field);
@@ -119,6 +131,16 @@ struct SettlementInput {
     std::string decimalSeparator = std::string(DefaultDecimalSeparator);
     /// The thousands separator an amount may carry; empty: none.
     std::string groupSeparator;
+    /// A non-resident's year is refused (SettlementField::Residence): its tax
+    /// was withheld in full month by month and payment by payment; the
+    /// payments' list still gives each payment's tax under that residence.
+    Residence residence = Residence::Resident;
+    /// A foreigner's tax-free allowances chosen for the year (2019 to 2027,
+    /// AllowanceLaw): `allowances`, the year's housing, language training and
+    /// children's education allowances inside `wage`, are tax-free income
+    /// (免税收入), and the special additional deductions must be empty or 0.
+    bool taxFreeAllowances = false;
+    std::string allowances;
 };
 
 /// A text refused: the field (and for a payment its index in the list). A
@@ -134,6 +156,7 @@ struct SettlementRefusal {
 struct SettlementFigures {
     BonusTreatment treatment = BonusTreatment::Separate;
     Cents grossIncome = 0; ///< 综合所得收入: wages (+ a combined bonus) + the payments
+    Cents exempt = 0;      ///< 免税收入: the foreigner's tax-free allowances
     /// 收入额: wages + labour × 80% + author's × 56% + royalties × 80%, summed
     /// exactly and rounded half up to the cent once.
     Cents income = 0;
@@ -143,7 +166,7 @@ struct SettlementFigures {
     Cents illness = 0;        ///< the serious-illness costs deducted
     Cents other = 0;          ///< other deductions with the pension deducted
     Cents pension = 0;        ///< the personal pension deducted (capped)
-    Cents beforeDonation = 0; ///< income less all of the above
+    Cents beforeDonation = 0; ///< income less the exempt income and all of the above
     /// The donations deducted: at most 30% of beforeDonation, rounded half up to the cent.
     Cents donation = 0;
     Cents taxableIncome = 0; ///< may be 0 or less
@@ -170,11 +193,12 @@ struct SettlementWay {
 /// What a settlement gives back.
 struct SettlementResult {
     int year = FirstSettlementYear;
-    std::vector<PaymentResult> payments;     ///< one for each row of the list, in order
-    std::vector<SettlementRefusal> refusals; ///< in the order of SettlementField, payments last
-    bool computed = false;                   ///< no refusal: the ways below hold
-    bool bonusGiven = false;                 ///< a bonus was read
-    SettlementWay used;                      ///< by the treatment used
+    std::vector<PaymentResult> payments; ///< one for each row of the list, in order
+    /// The year and the choices first, then in the order of SettlementField, payments last.
+    std::vector<SettlementRefusal> refusals;
+    bool computed = false;   ///< no refusal: the ways below hold
+    bool bonusGiven = false; ///< a bonus was read
+    SettlementWay used;      ///< by the treatment used
     /// Both ways when a bonus is given and the year allows both (2019 to 2027).
     std::optional<SettlementWay> separate, combined;
     std::optional<BonusComparison> better; ///< the lower balance, or that both are equal

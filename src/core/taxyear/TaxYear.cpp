@@ -24,6 +24,16 @@ std::string_view YearFieldCaption(YearField field)
         return "其他扣除";
     case YearField::Bonus:
         return "年终奖";
+    case YearField::Housing:
+        return AllowanceCaption(AllowanceKind::Housing);
+    case YearField::Language:
+        return AllowanceCaption(AllowanceKind::Language);
+    case YearField::ChildEducation:
+        return AllowanceCaption(AllowanceKind::ChildEducation);
+    case YearField::Residence:
+        return "非居民个人";
+    case YearField::Allowances:
+        return "外籍个人津补贴免税";
     }
     return {};
 }
@@ -41,7 +51,38 @@ bool YearFieldUsed(int year, YearField field)
 {
     if (field == YearField::Special || field == YearField::Other)
         return LawOfYear(year).specialColumns;
+    if (field == YearField::Housing || field == YearField::Language
+        || field == YearField::ChildEducation)
+        return AllowanceLawOf(year).exempt;
     return true;
+}
+
+bool YearFieldUsed(int year, Residence residence, YearField field)
+{
+    if (residence == Residence::NonResident && LawOfYear(year).nonResident
+        && (field == YearField::Special || field == YearField::Other))
+        return false;
+    return YearFieldUsed(year, field);
+}
+
+std::string NonResidentRefusal(int year)
+{
+    return "居民个人与非居民个人自" + std::to_string(NonResidentLaw.front().from.year)
+            + "年起分别计税，" + std::to_string(year) + "年外籍人员请选择附加减除费用";
+}
+
+std::string AllowancesRefusal(int year)
+{
+    // The period that ends the allowances, `year` falling in it or after
+    // it: they were tax-free to the day before it began.
+    for (const AllowanceLawPeriod &period : AllowanceLaw) {
+        if (!period.exempt && period.from.year <= year)
+            return "外籍个人住房补贴、语言训练费、子女教育费免税执行至"
+                    + std::to_string(period.from.year - 1) + "年12月31日（"
+                    + std::string(period.source) + "），" + std::to_string(year)
+                    + "年度请享受专项附加扣除";
+    }
+    return "外籍个人住房补贴、语言训练费、子女教育费" + std::to_string(year) + "年度不免税";
 }
 
 YearWithholding::YearWithholding(TaxYearInput input)
@@ -56,7 +97,30 @@ void YearWithholding::SetInput(TaxYearInput input)
         for (int column = 0; column < YearColumns; ++column)
             ReadCell(month, column);
     }
+    for (int month = 1; month <= YearMonths; ++month) {
+        for (int kind = 0; kind < AllowanceKinds; ++kind)
+            ReadAllowance(month, kind);
+    }
     ReadBonus();
+    Calculate();
+}
+
+void YearWithholding::SetResidence(Residence residence, bool taxFreeAllowances)
+{
+    TaxYearInput input = std::move(m_input);
+    input.residence = residence;
+    input.taxFreeAllowances = taxFreeAllowances;
+    SetInput(std::move(input));
+}
+
+void YearWithholding::SetAllowance(int month, AllowanceKind kind, std::string text)
+{
+    const int k = static_cast<int>(kind);
+    if (month < 1 || month > YearMonths || k < 0 || k >= AllowanceKinds)
+        return;
+    m_input.allowances[static_cast<std::size_t>(month - 1)][static_cast<std::size_t>(k)]
+            = std::move(text);
+    ReadAllowance(month, k);
     Calculate();
 }
 
@@ -84,14 +148,24 @@ void YearWithholding::SetYear(int year, ThresholdKind kind, bool firstJob, bool 
 {
     const bool columnsChange = YearFieldUsed(year, YearField::Special)
             != YearFieldUsed(m_input.year, YearField::Special);
+    const bool allowancesChange = YearFieldUsed(year, YearField::Housing)
+            != YearFieldUsed(m_input.year, YearField::Housing);
+    const bool choiceChanges = AllowanceLawOf(year).choice != AllowanceLawOf(m_input.year).choice
+            || LawOfYear(year).nonResident != LawOfYear(m_input.year).nonResident;
     m_input.year = year;
     m_input.thresholdKind = kind;
     m_input.firstJob = firstJob;
     m_input.lowIncomeLastYear = lowIncomeLastYear;
-    if (columnsChange) {
+    if (columnsChange || choiceChanges) {
         for (int month = 1; month <= YearMonths; ++month) {
             ReadCell(month, static_cast<int>(YearField::Special));
             ReadCell(month, static_cast<int>(YearField::Other));
+        }
+    }
+    if (allowancesChange) {
+        for (int month = 1; month <= YearMonths; ++month) {
+            for (int k = 0; k < AllowanceKinds; ++k)
+                ReadAllowance(month, k);
         }
     }
     Calculate();
@@ -116,7 +190,7 @@ void YearWithholding::ReadCell(int month, int column)
     Cell &cell = m_cells[static_cast<std::size_t>(month - 1)][static_cast<std::size_t>(column)];
     cell = Cell{};
     const auto field = static_cast<YearField>(column);
-    if (!YearFieldUsed(m_input.year, field)) {
+    if (!YearFieldUsed(m_input.year, m_input.residence, field)) {
         cell.read = true;
         return;
     }
@@ -137,6 +211,38 @@ void YearWithholding::ReadCell(int month, int column)
         cell.message = field == YearField::Wage ? messages::WageNegative
                 : field == YearField::Insurance ? messages::InsuranceNegative
                                                 : messages::DeductionNegative;
+        return;
+    }
+    // The allowances are taken instead of the special additional deductions
+    // for the whole year (财税〔2018〕164号 第七条).
+    if (field == YearField::Special && amount.cents > 0 && m_input.taxFreeAllowances
+        && AllowanceLawOf(m_input.year).choice) {
+        cell.message = AllowancesExcludeSpecial;
+        return;
+    }
+    cell.read = true;
+    cell.value = amount.cents;
+}
+
+void YearWithholding::ReadAllowance(int month, int kind)
+{
+    Cell &cell = m_allowances[static_cast<std::size_t>(month - 1)][static_cast<std::size_t>(kind)];
+    cell = Cell{};
+    const std::string text = TrimText(m_input.allowances[static_cast<std::size_t>(month - 1)]
+                                                        [static_cast<std::size_t>(kind)]);
+    if (text.empty() || !YearFieldUsed(m_input.year, YearField::Housing)) {
+        cell.read = true;
+        return;
+    }
+    cell.empty = false;
+    const CentsReading amount
+            = ParseGroupedCents(text, m_input.groupSeparator, m_input.decimalSeparator);
+    if (amount.outcome != CentsReading::Read) {
+        cell.message = messages::CentsRefusal(amount.outcome);
+        return;
+    }
+    if (amount.cents < 0) {
+        cell.message = messages::DeductionNegative;
         return;
     }
     cell.read = true;
@@ -169,6 +275,7 @@ namespace {
 struct MonthAmounts {
     bool employed;
     Cents wage, insurance, special, other;
+    Cents exempt; ///< the month's tax-free allowances
 };
 
 using Amounts = std::array<MonthAmounts, YearMonths>;
@@ -185,7 +292,7 @@ Pass Cumulate(const TaxYearInput &input, const Amounts &amounts, int last, Cents
               int bonusMonth)
 {
     Pass pass;
-    Cents income = 0, insurance = 0, special = 0, other = 0, withheld = 0;
+    Cents income = 0, exempt = 0, insurance = 0, special = 0, other = 0, withheld = 0;
     int employedMonths = 0;
     const bool lowIncome = input.lowIncomeLastYear && LowIncomeRuleExists(input.year);
     for (int month = 1; month <= last; ++month) {
@@ -196,6 +303,7 @@ Pass Cumulate(const TaxYearInput &input, const Amounts &amounts, int last, Cents
         if (a.employed) {
             ++employedMonths;
             income += a.wage;
+            exempt += a.exempt;
             insurance += a.insurance;
             special += a.special;
             other += a.other;
@@ -212,11 +320,12 @@ Pass Cumulate(const TaxYearInput &input, const Amounts &amounts, int last, Cents
         if (lowIncome)
             deduction = std::max(deduction, LawCents(LowIncomeDeduction));
         f.income = income;
+        f.exempt = exempt;
         f.deduction = deduction;
         f.insurance = insurance;
         f.special = special;
         f.other = other;
-        f.taxableIncome = income - (deduction + insurance + special + other);
+        f.taxableIncome = income - (exempt + deduction + insurance + special + other);
         f.taxed = f.taxableIncome > 0;
         if (f.taxed) {
             const TaxBracket &row = FindRowOfCents(AnnualSchedule, f.taxableIncome);
@@ -233,16 +342,19 @@ Pass Cumulate(const TaxYearInput &input, const Amounts &amounts, int last, Cents
     return pass;
 }
 
-// A month before 2019 on its own: wage − insurance − the deduction on the
-// month's schedule.
-YearMonthFigures MonthOnItsOwn(const MonthAmounts &a, Cents deduction, const TaxSchedule &schedule)
+// A month on its own: before 2019 wage − insurance − the deduction, for a
+// non-resident from 2019 wage − the deduction alone (`insuranceDeducted`
+// false), on the month's schedule; the tax-free allowances off the wage first.
+YearMonthFigures MonthOnItsOwn(const MonthAmounts &a, Cents deduction, const TaxSchedule &schedule,
+                               bool insuranceDeducted = true)
 {
     YearMonthFigures f;
     f.employed = true;
     f.income = a.wage;
+    f.exempt = a.exempt;
     f.deduction = deduction;
-    f.insurance = a.insurance;
-    f.taxableIncome = a.wage - a.insurance - deduction;
+    f.insurance = insuranceDeducted ? a.insurance : 0;
+    f.taxableIncome = a.wage - a.exempt - f.insurance - deduction;
     f.taxed = f.taxableIncome > 0;
     if (f.taxed) {
         const TaxBracket &row = FindRowOfCents(schedule, f.taxableIncome);
@@ -265,17 +377,19 @@ double Yuan(Cents cents)
     return static_cast<double>(cents) / 100;
 }
 
-std::string MonthlyWorking(const YearMonthFigures &f, const std::string &separator)
+std::string MonthlyWorking(const YearMonthFigures &f, bool allowances, bool nonResident,
+                           const std::string &separator)
 {
     WorkingText w{separator, {}};
-    w.Named("收入", f.income)
-            .Add(" − ")
-            .Named("五险一金", f.insurance)
-            .Add(" − ")
-            .Named("减除费用", f.deduction)
-            .Add(" = ")
-            .Named("应纳税所得额", f.taxableIncome)
-            .Add("\n");
+    w.Named("收入", f.income);
+    if (allowances)
+        w.Add(" − ").Named("免税收入", f.exempt);
+    if (!nonResident)
+        w.Add(" − ").Named("五险一金", f.insurance);
+    w.Add(" − ").Named("减除费用", f.deduction);
+    if (nonResident)
+        w.Add("（非居民个人）");
+    w.Add(" = ").Named("应纳税所得额", f.taxableIncome).Add("\n");
     if (f.taxed) {
         w.Named("应纳税所得额", f.taxableIncome)
                 .Add(" × 税率 ")
@@ -291,10 +405,12 @@ std::string MonthlyWorking(const YearMonthFigures &f, const std::string &separat
 }
 
 std::string CumulativeWorking(const YearMonthFigures &f, bool fromJanuary, bool lowIncome,
-                              const std::string &separator)
+                              bool allowances, const std::string &separator)
 {
     WorkingText w{separator, {}};
     w.Named("累计收入", f.income);
+    if (allowances)
+        w.Add(" − ").Named("累计免税收入", f.exempt);
     w.Add(" − ").Named("累计减除费用", f.deduction);
     if (lowIncome)
         w.Add("（上年收入不超过" + YuanInWords(LowIncomeDeduction) + "，自1月起按"
@@ -360,6 +476,12 @@ std::string UncomputedWorking(const std::vector<YearRefusal> &refusals, int mont
                               int firstUncomputed)
 {
     for (const YearRefusal &refusal : refusals) {
+        if (refusal.month == 0
+            && (refusal.field == YearField::Residence || refusal.field == YearField::Allowances))
+            return "本年的“" + std::string(YearFieldCaption(refusal.field)) + "”未能采用（"
+                    + refusal.message + "），不计算";
+    }
+    for (const YearRefusal &refusal : refusals) {
         if (refusal.month == month)
             return "本月的“" + std::string(YearFieldCaption(refusal.field)) + "”未能读取（"
                     + refusal.message + "），不计算";
@@ -374,6 +496,7 @@ struct YearSteps {
     const TaxYearInput &in;
     TaxYearResult &r;
     bool cumulative;
+    bool nonResident; ///< a non-resident's year under the law of 2019 on
     int bonusMonth;
     Amounts amounts{};
     std::array<bool, YearMonths> refused{};
@@ -383,6 +506,7 @@ struct YearSteps {
     std::array<YearMonthFigures, YearMonths> shown{};
     std::array<bool, YearMonths> computed{};
     bool allMonths = true;
+    bool choiceRefused = false; ///< the residence or the allowances refused: no month calculated
     /// From 2019: the first month not calculated (the months after it cannot
     /// be cumulated).
     int firstUncomputed = YearMonths + 1;
@@ -434,6 +558,13 @@ void MonthsOnTheirOwn(YearSteps &s)
         s.computed[k] = true;
         if (!s.amounts[k].employed)
             continue;
+        if (s.nonResident) {
+            // 主席令第9号 第六条: the month's income less 5000, nothing else.
+            const NonResidentLawPeriod &law = NonResidentLawOf(s.in.year);
+            s.shown[k] = MonthOnItsOwn(s.amounts[k], LawCents(law.monthlyDeduction), *law.monthly,
+                                       false);
+            continue;
+        }
         const WageLawPeriod &law = *s.r.periods[k];
         const double deduction = s.in.thresholdKind == ThresholdKind::Foreign
                 ? law.foreignDeduction
@@ -446,9 +577,17 @@ void MonthsOnTheirOwn(YearSteps &s)
 // the row (财税〔2018〕164号; before 2019 国税发〔2005〕9号, which first takes
 // off the shortfall of its month's wage below the deduction, an empty month
 // counting as no wage).
+void BonusOfSeveralMonths(YearSteps &s);
+
 void BonusOnItsOwn(YearSteps &s)
 {
     YearBonusResult &b = s.r.bonus;
+    if (s.choiceRefused)
+        return;
+    if (b.present && s.nonResident) {
+        BonusOfSeveralMonths(s);
+        return;
+    }
     if (!b.present || !BonusTreatmentAllowed(s.in.year, BonusTreatment::Separate))
         return;
     const std::size_t k = static_cast<std::size_t>(s.bonusMonth - 1);
@@ -492,6 +631,42 @@ void BonusOnItsOwn(YearSteps &s)
         SeparateBonusWorking(w, caption, taxable, row, tax);
     else
         w.Add("计税奖金不大于0，").Named("应纳税额", 0);
+    b.working = std::move(w.text);
+}
+
+// A non-resident's bonus of several months paid at once (财政部 税务总局公告
+// 2019年第35号 第三条 (二)): on its own, nothing deducted, its sixth picking
+// the row of the monthly table, the tax six times that sixth's.
+void BonusOfSeveralMonths(YearSteps &s)
+{
+    YearBonusResult &b = s.r.bonus;
+    const NonResidentLawPeriod &law = NonResidentLawOf(s.in.year);
+    const TaxBracket &row = FindRowOfCents(*law.monthly, s.bonus, law.bonusMonths);
+    const Cents tax = NonResidentBonusTax(s.bonus, s.in.year);
+    b.taxSeparate = tax;
+    const std::string &sep = s.in.decimalSeparator;
+    b.taxable = s.bonus;
+    b.taxableText = FormatCents(b.taxable, sep);
+    b.rateText = FormatRate(row.rate, sep);
+    b.quickDeductionText = FormatCents(LawCents(row.quickDeduction), sep);
+    const std::string months = std::to_string(law.bonusMonths);
+    WorkingText w{sep, {}};
+    w.Named("数月奖金", s.bonus)
+            .Add(" ÷ " + months + " = ")
+            .Amount(ShareOfCents(s.bonus, {1, law.bonusMonths}))
+            .Add("，适用税率 ")
+            .Add(FormatRate(row.rate, sep))
+            .Add("，")
+            .Named("速算扣除数", LawCents(row.quickDeduction))
+            .Add("（非居民个人，按" + months + "个月分摊，不减除费用）\n")
+            .Add("(")
+            .Named("数月奖金", s.bonus)
+            .Add(" ÷ " + months + " × ")
+            .Add(FormatRate(row.rate, sep))
+            .Add(" − ")
+            .Amount(LawCents(row.quickDeduction))
+            .Add(") × " + months + " = ")
+            .Named("应纳税额", tax);
     b.working = std::move(w.text);
 }
 
@@ -549,6 +724,11 @@ void MonthTexts(YearSteps &s)
     for (int month = 1; month <= YearMonths; ++month) {
         const std::size_t k = static_cast<std::size_t>(month - 1);
         YearMonthResult &m = s.r.months[k];
+        if (!s.computed[k] && s.choiceRefused) {
+            m.month = month;
+            m.working = UncomputedWorking(s.r.refusals, month, month);
+            continue;
+        }
         m.month = month;
         m.computed = s.computed[k];
         if (!m.computed) {
@@ -569,9 +749,9 @@ void MonthTexts(YearSteps &s)
         m.afterTax = FormatCents(f.afterTax, sep);
         if (s.cumulative) {
             const bool fromJanuary = in.firstJob && FirstJobRuleFrom <= LawDate{in.year, month, 1};
-            m.working = CumulativeWorking(f, fromJanuary, lowIncome, sep);
+            m.working = CumulativeWorking(f, fromJanuary, lowIncome, in.taxFreeAllowances, sep);
         } else {
-            m.working = MonthlyWorking(f, sep);
+            m.working = MonthlyWorking(f, in.taxFreeAllowances, s.nonResident, sep);
         }
     }
 }
@@ -589,6 +769,7 @@ void Totals(YearSteps &s)
         if (s.amounts[k].employed) {
             r.totalWage += s.amounts[k].wage;
             r.totalInsurance += s.amounts[k].insurance;
+            r.totalAllowances += s.amounts[k].exempt;
         }
         r.totalWithheld += s.shown[k].withheld;
         r.totalAfterTax += s.shown[k].afterTax;
@@ -637,7 +818,20 @@ void YearWithholding::Calculate()
     const TaxYearInput &in = m_input;
     TaxYearResult r;
     r.year = in.year;
-    YearSteps s{in, r, LawOfYear(in.year).cumulative, ClampMonth(in.bonusMonth)};
+    r.residence = in.residence;
+    r.taxFreeAllowances = in.taxFreeAllowances;
+    const YearLaw law = LawOfYear(in.year);
+    const bool nonResident = in.residence == Residence::NonResident && law.nonResident;
+    YearSteps s{in, r, law.cumulative && !nonResident, nonResident, ClampMonth(in.bonusMonth)};
+    r.cumulative = s.cumulative;
+
+    // The choices the year does not have refuse every month.
+    if (in.residence == Residence::NonResident && !law.nonResident)
+        r.refusals.push_back({0, YearField::Residence, NonResidentRefusal(in.year)});
+    if (in.taxFreeAllowances && !AllowanceLawOf(in.year).exempt)
+        r.refusals.push_back({0, YearField::Allowances, AllowancesRefusal(in.year)});
+    s.choiceRefused = !r.refusals.empty();
+    s.refused.fill(s.choiceRefused);
 
     // The texts refused, and the amounts read.
     for (int month = 1; month <= YearMonths; ++month) {
@@ -651,8 +845,27 @@ void YearWithholding::Calculate()
                 s.refused[k] = true;
             }
         }
-        s.amounts[k]
-                = {!cells[0].empty, cells[0].value, cells[1].value, cells[2].value, cells[3].value};
+        s.amounts[k] = {!cells[0].empty, cells[0].value, cells[1].value,
+                        cells[2].value,  cells[3].value, 0};
+        if (in.taxFreeAllowances && !s.choiceRefused) {
+            // Each allowance read; together no more than the month's wage.
+            Cents exempt = 0;
+            for (int kind = 0; kind < AllowanceKinds; ++kind) {
+                const Cell &cell = m_allowances[k][static_cast<std::size_t>(kind)];
+                const YearField field = AllowanceField(static_cast<AllowanceKind>(kind));
+                if (!cell.read) {
+                    r.refusals.push_back({month, field, std::string(cell.message)});
+                    s.refused[k] = true;
+                } else if (!cell.empty && !s.refused[k]) {
+                    exempt += cell.value;
+                    if (exempt > s.amounts[k].wage) {
+                        r.refusals.push_back({month, field, std::string(AllowancesPassWage)});
+                        s.refused[k] = true;
+                    }
+                }
+            }
+            s.amounts[k].exempt = s.refused[k] ? 0 : exempt;
+        }
         r.periods[k] = &WageLawOn({in.year, month, 1});
     }
     if (!m_bonus.read)
@@ -664,9 +877,10 @@ void YearWithholding::Calculate()
     YearBonusResult &b = r.bonus;
     b.present = s.bonusGiven && s.bonusRead;
     b.amount = s.bonus;
-    b.treatment = BonusTreatmentAllowed(in.year, in.bonusTreatment)
-            ? in.bonusTreatment
-            : DefaultBonusTreatment(in.year);
+    // A non-resident's bonus of several months is always taxed on its own.
+    b.treatment = nonResident                                   ? BonusTreatment::Separate
+            : BonusTreatmentAllowed(in.year, in.bonusTreatment) ? in.bonusTreatment
+                                                                : DefaultBonusTreatment(in.year);
 
     if (s.cumulative)
         CumulativeMonths(s);
@@ -692,6 +906,13 @@ Cents SeparateBonusTax(Cents bonus, int year)
 {
     const TaxSchedule &schedule = *WageLawOn({year, 12, 1}).monthly;
     return RowTax(FindRowOfCents(schedule, bonus, YearMonths), bonus);
+}
+
+Cents NonResidentBonusTax(Cents bonus, int year)
+{
+    const NonResidentLawPeriod &law = NonResidentLawOf(year);
+    const TaxBracket &row = FindRowOfCents(*law.monthly, bonus, law.bonusMonths);
+    return ShareOfCents(bonus, ShareOf(row.rate)) - LawCents(row.quickDeduction) * law.bonusMonths;
 }
 
 Cents AnnualTableTax(Cents taxableIncome)

@@ -5,6 +5,9 @@
 // taxed on its own; from 2019 by cumulative withholding (公告2018年第61号).
 // The annual one-off bonus is taxed on its own or, from 2019, with the year's
 // income, and from 2019 to 2027 both ways are given and the better marked.
+// From 2019 a non-resident individual's year is taxed month by month instead
+// (NonResidentLaw), and a foreigner may take the tax-free allowances in place
+// of the special additional deductions (AllowanceLaw).
 
 #include "core/law/TaxLaw.h"
 #include "panels/NumberText.h"
@@ -24,7 +27,20 @@ enum class YearField {
     Special,   ///< 专项附加扣除 (2019 on)
     Other,     ///< 其他扣除 (2019 on)
     Bonus,     ///< the annual bonus's amount (not a column)
+    /// A foreigner's tax-free allowance of a month (TaxYearInput::allowances),
+    /// in AllowanceKind order.
+    Housing,
+    Language,
+    ChildEducation,
+    Residence,  ///< the choice of a non-resident's year (refused before 2019)
+    Allowances, ///< the choice of the tax-free allowances (refused in a year without them)
 };
+
+/// The field of an allowance's kind.
+constexpr YearField AllowanceField(AllowanceKind kind)
+{
+    return static_cast<YearField>(static_cast<int>(YearField::Housing) + static_cast<int>(kind));
+}
 
 inline constexpr int YearColumns = 4; ///< Wage to Other
 inline constexpr int YearMonths = 12;
@@ -33,8 +49,14 @@ inline constexpr int YearMonths = 12;
 std::string_view YearFieldCaption(YearField field);
 
 /// True when `field` is read in `year`: wage and insurance always, the special
-/// additional and other deductions from 2019, the bonus always.
+/// additional and other deductions from 2019, the bonus always; the
+/// allowances in the years they are tax-free (AllowanceLaw).
 bool YearFieldUsed(int year, YearField field);
+
+/// True when `field` is read for `residence` in `year`: as above, and for a
+/// non-resident neither the special additional nor the other deductions,
+/// which only residents take (主席令第9号 第六条).
+bool YearFieldUsed(int year, Residence residence, YearField field);
 
 /// Everything a tax year is calculated from, as typed.
 struct TaxYearInput {
@@ -46,8 +68,29 @@ struct TaxYearInput {
     std::array<std::array<std::string, YearColumns>, YearMonths> cells;
     bool firstJob = false; ///< 本年首次取得工资 (公告2020年第13号; from 2020-07)
     bool lowIncomeLastYear = false; ///< 上年在本单位全年任职且收入不超过6万元 (2021 on)
-    std::string bonus;              ///< empty: no bonus
-    int bonusMonth = 12;            ///< 1 to 12, the month it is paid in
+    /// From 2019: a resident individual, withheld cumulatively, or a
+    /// non-resident, each month on its own on the monthly table (income −
+    /// 5000: no insurance, special or other deduction is taken, though the
+    /// insurance still comes off the after-tax wage) and the bonus spread
+    /// over six months; the first-job and 60000 rules and the bonus's
+    /// treatment are not read for a non-resident. Before 2019 a non-resident
+    /// is refused (YearField::Residence): foreigners then took the larger
+    /// deduction (thresholdKind).
+    Residence residence = Residence::Resident;
+    /// A foreigner's tax-free allowances (housing, language training,
+    /// children's education) taken for the whole year: each month's are
+    /// taken off its wage as tax-free income (免税收入). From 2019 to 2027 a
+    /// resident takes them instead of the special additional deductions, so
+    /// a special additional deduction in any month is refused; in a year
+    /// where they are not tax-free (from 2028) the choice is refused
+    /// (YearField::Allowances).
+    bool taxFreeAllowances = false;
+    /// allowances[month − 1][kind]: the texts of each month's allowances, in
+    /// AllowanceKind order; read only with taxFreeAllowances. Empty is 0; a
+    /// month's allowances may not exceed its wage.
+    std::array<std::array<std::string, AllowanceKinds>, YearMonths> allowances;
+    std::string bonus;   ///< empty: no bonus
+    int bonusMonth = 12; ///< 1 to 12, the month it is paid in
     /// How the bonus is taxed; a treatment the year does not allow is replaced
     /// by the one it does (before 2019 on its own, from 2028 with the income).
     BonusTreatment bonusTreatment = BonusTreatment::Separate;
@@ -72,8 +115,10 @@ struct YearMonthFigures {
     /// The income counted: the month's wage; from 2019 summed over the year
     /// to date. The bonus is never in it: it has its own row (YearBonusResult).
     Cents income = 0;
+    /// 免税收入: the tax-free allowances taken (cumulative for a resident from 2019).
+    Cents exempt = 0;
     Cents deduction = 0;     ///< 减除费用 (cumulative from 2019)
-    Cents insurance = 0;     ///< 专项扣除 (cumulative from 2019)
+    Cents insurance = 0;     ///< 专项扣除 (cumulative from 2019; 0 for a non-resident)
     Cents special = 0;       ///< 专项附加扣除 (cumulative; 0 before 2019)
     Cents other = 0;         ///< 其他扣除 (cumulative; 0 before 2019)
     Cents taxableIncome = 0; ///< income less all of the above; may be 0 or less
@@ -118,8 +163,10 @@ struct YearBonusResult {
     Cents tax = 0;                                       ///< by the treatment used
     Cents afterTax = 0;                                  ///< amount − tax
     /// On its own (2019 to 2027: schedule C by its twelfth; before 2019 the
-    /// month's schedule after the wage's shortfall): the tax; nothing when the
-    /// law has no such treatment that year or it was not calculated.
+    /// month's schedule after the wage's shortfall; for a non-resident the
+    /// monthly table by its sixth, the tax six times that sixth's): the tax;
+    /// nothing when the law has no such treatment that year or it was not
+    /// calculated.
     std::optional<Cents> taxSeparate;
     /// With the income (2019 on): the year's withholding with the bonus in its
     /// month less the year's withholding without it.
@@ -146,6 +193,11 @@ struct YearBonusResult {
 /// What a tax year gives back.
 struct TaxYearResult {
     int year = FirstTaxYear;
+    Residence residence = Residence::Resident; ///< as given
+    bool cumulative = false;        ///< the months withheld cumulatively (a resident from 2019)
+    bool taxFreeAllowances = false; ///< as given
+    /// Once complete: the tax-free allowances of the year (for the settlement).
+    Cents totalAllowances = 0;
     /// The periods of the law the months fall in (a year can hold two: 2008,
     /// 2011, 2018); month m's is periods[m − 1].
     std::array<const WageLawPeriod *, YearMonths> periods{};
@@ -193,6 +245,10 @@ public:
     void SetBonus(std::string text, int month, BonusTreatment treatment);
     /// Replaces everything but the cells and the bonus.
     void SetYear(int year, ThresholdKind kind, bool firstJob, bool lowIncomeLastYear);
+    /// Replaces the residence and the choice of the tax-free allowances.
+    void SetResidence(Residence residence, bool taxFreeAllowances);
+    /// Replaces the text of `month`'s allowance of `kind`.
+    void SetAllowance(int month, AllowanceKind kind, std::string text);
     void SetDecimalSeparator(std::string separator);
     void SetGroupSeparator(std::string separator);
     /// Replaces everything.
@@ -206,11 +262,13 @@ private:
         std::string_view message; ///< why it was refused
     };
     void ReadCell(int month, int column);
+    void ReadAllowance(int month, int kind);
     void ReadBonus();
     void Calculate();
 
     TaxYearInput m_input;
     std::array<std::array<Cell, YearColumns>, YearMonths> m_cells{};
+    std::array<std::array<Cell, AllowanceKinds>, YearMonths> m_allowances{};
     Cell m_bonus;
     TaxYearResult m_result;
 };
@@ -224,5 +282,21 @@ Cents SeparateBonusTax(Cents bonus, int year);
 /// The annual-table tax of a year's cumulative taxable income, rounded half
 /// up to the cent (0 when the income is 0 or less).
 Cents AnnualTableTax(Cents taxableIncome);
+
+/// The tax of a non-resident's bonus of several months (> 0) paid in `year`
+/// (2019 on, 公告2019年第35号): its sixth picks the row of the monthly
+/// table, [(bonus ÷ 6) × rate − quick deduction] × 6, which is bonus × rate
+/// rounded half up to the cent less six quick deductions.
+Cents NonResidentBonusTax(Cents bonus, int year);
+
+/// Why the choice of a non-resident's year is refused in `year` (before 2019).
+std::string NonResidentRefusal(int year);
+/// Why the choice of the tax-free allowances is refused in `year`.
+std::string AllowancesRefusal(int year);
+/// Why a special additional deduction is refused beside the allowances.
+inline constexpr std::string_view AllowancesExcludeSpecial
+        = "已选择外籍个人住房补贴、语言训练费、子女教育费免税，本年度不得同时享受专项附加扣除";
+/// Why a month's allowances are refused when they pass its wage.
+inline constexpr std::string_view AllowancesPassWage = "免税津补贴合计不能大于当月税前工资";
 
 } // namespace qinghe

@@ -735,7 +735,12 @@ SettlementInput SettlementOfYear(const TaxYearInput &input, const TaxYearResult 
         }
         in.special = FormatCents(special, in.decimalSeparator);
         in.other = FormatCents(other, in.decimalSeparator);
+        in.allowances = input.taxFreeAllowances
+                ? FormatCents(result.totalAllowances, in.decimalSeparator)
+                : std::string();
     }
+    in.residence = input.residence;
+    in.taxFreeAllowances = input.taxFreeAllowances;
     in.illness = fields.illness;
     in.donation = fields.donation;
     if (LawOfYear(in.year).personalPension)

@@ -162,8 +162,9 @@ bool IsSettlementFileRow(const CsvRow &row);
 
 /// The settlement's inputs from a year and what it gives: when every month
 /// is calculated, the table's wages, insurance and whole tax, the bonus, and
-/// the special and other deductions of the last month employed (cumulative);
-/// always the settlement's own fields and payments.
+/// the special and other deductions of the last month employed (cumulative)
+/// and the tax-free allowances of the year; always the residence, the choice
+/// of the allowances, and the settlement's own fields and payments.
 SettlementInput SettlementOfYear(const TaxYearInput &input, const TaxYearResult &result,
                                  const SettlementFields &fields);
 

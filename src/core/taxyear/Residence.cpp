@@ -1,0 +1,129 @@
+#include "core/taxyear/Residence.h"
+
+#include <algorithm>
+#include <charconv>
+#include <numeric>
+
+namespace qinghe {
+
+namespace {
+
+bool LeapYear(int year)
+{
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+int DaysInMonth(int year, int month)
+{
+    constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && LeapYear(year) ? 29 : days[month - 1];
+}
+
+// The number of the day counted from 0000-03-01 (the proleptic Gregorian
+// calendar): consecutive days have consecutive numbers.
+long DayNumber(LawDate day)
+{
+    const long year = day.month <= 2 ? day.year - 1 : day.year;
+    const long month = day.month <= 2 ? day.month + 9 : day.month - 3;
+    return 365 * year + year / 4 - year / 100 + year / 400 + (153 * month + 2) / 5 + day.day - 1;
+}
+
+std::optional<int> Digits(std::string_view text)
+{
+    int value = 0;
+    const char *end = text.data() + text.size();
+    const auto [at, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || at != end || text.empty() || text.front() == '-'
+        || text.front() == '+')
+        return std::nullopt;
+    return value;
+}
+
+std::string Padded(int value, std::size_t width)
+{
+    std::string text = std::to_string(value);
+    return std::string(width > text.size() ? width - text.size() : 0, '0') + text;
+}
+
+std::string TripName(std::size_t index)
+{
+    return "第" + std::to_string(index + 1) + "次行程";
+}
+
+} // namespace
+
+std::optional<LawDate> ReadIsoDate(std::string_view text)
+{
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-')
+        return std::nullopt;
+    const std::optional<int> year = Digits(text.substr(0, 4));
+    const std::optional<int> month = Digits(text.substr(5, 2));
+    const std::optional<int> day = Digits(text.substr(8, 2));
+    if (!year || !month || !day || *year < 1 || *month < 1 || *month > 12 || *day < 1
+        || *day > DaysInMonth(*year, *month))
+        return std::nullopt;
+    return LawDate{*year, *month, *day};
+}
+
+std::string IsoDate(LawDate day)
+{
+    return Padded(day.year, 4) + "-" + Padded(day.month, 2) + "-" + Padded(day.day, 2);
+}
+
+ResidenceResult CountResidence(int year, const std::vector<Trip> &trips)
+{
+    ResidenceResult r;
+    r.year = year;
+    if (year < ResidenceLaw.from.year) {
+        r.message = "居住天数按" + std::to_string(ResidenceLaw.residentDays) + "天判定自"
+                + std::to_string(ResidenceLaw.from.year) + "年起施行，" + std::to_string(year)
+                + "年不适用";
+        return r;
+    }
+    for (std::size_t k = 0; k < trips.size(); ++k) {
+        if (trips[k].exit < trips[k].entry) {
+            r.message = TripName(k) + "的离境日期 " + IsoDate(trips[k].exit) + " 早于入境日期 "
+                    + IsoDate(trips[k].entry);
+            return r;
+        }
+    }
+    // In order of entry, each trip must end no later than the next begins.
+    std::vector<std::size_t> order(trips.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&trips](std::size_t a, std::size_t b) {
+        return trips[a].entry < trips[b].entry;
+    });
+    for (std::size_t k = 1; k < order.size(); ++k) {
+        const Trip &before = trips[order[k - 1]];
+        const Trip &after = trips[order[k]];
+        if (after.entry < before.exit) {
+            r.message = TripName(order[k]) + "（" + IsoDate(after.entry) + " 入境）与"
+                    + TripName(order[k - 1]) + "（" + IsoDate(before.exit)
+                    + " 离境）重叠，请检查日期";
+            return r;
+        }
+    }
+    // The whole days of a trip: from the day after entry to the day before
+    // exit, those of them in the year.
+    const long first = DayNumber({year, 1, 1});
+    const long last = DayNumber({year, 12, 31});
+    for (const Trip &trip : trips) {
+        const long from = std::max(DayNumber(trip.entry) + 1, first);
+        const long to = std::min(DayNumber(trip.exit) - 1, last);
+        const int days = to >= from ? static_cast<int>(to - from + 1) : 0;
+        r.tripDays.push_back(days);
+        r.days += days;
+    }
+    r.computed = true;
+    const int threshold = ResidenceLaw.residentDays;
+    const bool resident = r.days >= threshold;
+    r.residence = resident ? Residence::Resident : Residence::NonResident;
+    r.verdict = resident ? "居民个人" : "非居民个人";
+    r.rule = std::to_string(year) + "年在中国境内居住" + std::to_string(r.days) + "天，"
+            + (resident ? "累计满" : "累计不满") + std::to_string(threshold) + "天，为" + r.verdict
+            + "（无住所个人；入境、离境当天不足24小时，不计入居住天数。"
+            + std::string(ResidenceLaw.source) + "）";
+    return r;
+}
+
+} // namespace qinghe
