@@ -3,6 +3,7 @@
 // or worked back from a tax), or a batch file. Every usage error becomes a
 // one-line hint; nothing here calculates.
 
+#include "core/payroll/Register.h"
 #include "core/rules/Calculation.h"
 #include "core/taxyear/Settlement.h"
 #include "core/taxyear/TaxYear.h"
@@ -20,6 +21,7 @@ enum class Action {
     Year,      ///< a year of wages month by month (`year`)
     Settle,    ///< the annual settlement of comprehensive income (`settle`)
     Payment,   ///< one payment's advance withholding (`labour-2019` and the like)
+    Payroll,   ///< a register of many employees from a table (`payroll`)
     Help,
     Version,
 };
@@ -35,7 +37,7 @@ struct Arguments {
     std::optional<ReverseFrom> reverse;
     std::string reverseText;
     bool json = false;
-    std::string batchFile; ///< "-" for standard input
+    std::string batchFile; ///< "-" for standard input (also the table of `payroll`)
     /// For `year`: the year's texts, as the year window takes them.
     TaxYearInput year;
     bool bonusTreatmentGiven = false; ///< --bonus-method was given
@@ -46,6 +48,9 @@ struct Arguments {
     /// For `labour-2019`, `author-2019`, `royalty-2019`: the kind and the amount text.
     PaymentKind paymentKind = PaymentKind::Labour;
     std::string paymentText;
+    /// For `payroll`: the year whose law the table is calculated under, and its kind.
+    int payrollYear = 0;
+    PayrollKind payrollKind = PayrollKind::Register;
     /// For --help: the command or type it was given with ("year", "wage"),
     /// empty for the overview.
     std::string helpTopic;

@@ -131,6 +131,10 @@ std::string About(Command command)
                 + "); every amount left out counts as 0";
     case Command::Payment:
         return LawText("one payment's advance withholding from {cumulative}");
+    case Command::Payroll:
+        return "a payroll register: many employees month by month (or payments, or bonuses) "
+               "from a CSV table with Chinese captions, under the law of one year ("
+                + years + "); the table with its results out as CSV on standard output";
     case Command::Case:
         break;
     }
@@ -152,6 +156,8 @@ std::string_view JsonKeys(Command command)
                "exempt, and more";
     case Command::Payment:
         return "income_amount, rate, quick_deduction, tax, after_tax";
+    case Command::Payroll:
+        break;
     }
     return {};
 }
@@ -174,6 +180,9 @@ std::string PaymentWordList(std::string_view separator)
 // The exit statuses of `command`.
 std::string_view ExitStatus(Command command)
 {
+    if (command == Command::Payroll)
+        return "Exit status: 0 calculated (a row refused gets its message in the column 提示),\n"
+               "1 the table refused (its header), 2 usage error or unreadable table.\n";
     return command == Command::Case
             ? "Exit status: 0 calculated, 1 an amount refused (the message on standard error),\n"
               "2 usage error or unreadable batch file.\n"
@@ -194,6 +203,32 @@ std::string AmountWords(const IncomeType &type, std::size_t first)
     return words;
 }
 
+// What a payroll table holds and gives, written from the core's captions.
+std::string PayrollColumns()
+{
+    const auto caption = [](PayrollKind kind, PayrollField field) {
+        return std::string(PayrollFieldCaption(kind, field));
+    };
+    const PayrollKind reg = PayrollKind::Register;
+    std::string text = "The first row heads the columns: " + caption(reg, PayrollField::EmployeeId)
+            + " (or " + caption(reg, PayrollField::Name) + " and "
+            + caption(reg, PayrollField::IdNumber) + "), " + caption(reg, PayrollField::Month)
+            + " (1-12, 3月, 2024-03; the register's), then for register "
+            + caption(reg, PayrollField::Income);
+    for (PayrollField field : {PayrollField::Insurance, PayrollField::Special, PayrollField::Other,
+                               PayrollField::FirstJob, PayrollField::LowIncome,
+                               PayrollField::Foreigner, PayrollField::CarriedIncome})
+        text += ", " + caption(reg, field);
+    text += "... (all but the first optional); for labour, author and royalty "
+            + caption(PayrollKind::Labour, PayrollField::Income) + "; for bonus "
+            + caption(PayrollKind::Bonus, PayrollField::Income) + " and, before "
+            + LawText("{cumulative}") + ", " + caption(PayrollKind::Bonus, PayrollField::Wage)
+            + ". Each row is written back with the results and "
+            + std::string(PayrollMessageCaption) + "; then a " + std::string(PayrollTotalsCaption)
+            + " row per employee and one for the table.";
+    return text;
+}
+
 std::string Overview()
 {
     std::string text = Usage(
@@ -201,7 +236,8 @@ std::string Overview()
              Synopsis(form::Reverse, "TYPE", "[AMOUNT...]"), Synopsis(form::Batch, "TYPE", ""),
              Synopsis(form::Year, "year YEAR", ""), Synopsis(form::Settle, "settle YEAR", ""),
              Synopsis(form::YearFile, "year|settle", ""),
-             Synopsis(form::Payment, PaymentWordList("|") + " A", ""), "COMMAND --help"});
+             Synopsis(form::Payment, PaymentWordList("|") + " A", ""),
+             Synopsis(form::Payroll, "payroll", "FILE|-"), "COMMAND --help"});
     text += "\n" + About(Command::Case) + "\n\nTypes and their amounts:\n";
     for (const IncomeType &type : IncomeTypes()) {
         std::string line = "  " + std::string(type.command);
@@ -219,6 +255,7 @@ std::string Overview()
             {"year", Command::Year},
             {"settle", Command::Settle},
             {PaymentWordList(", "), Command::Payment},
+            {"payroll", Command::Payroll},
     };
     for (const auto &[words, command] : commands)
         text += Entry("  " + words, About(command));
@@ -262,6 +299,9 @@ std::string CommandHelp(const CommandWord &word)
     case Command::Settle:
         lines = {Synopsis(form::Settle, "settle YEAR", ""), Synopsis(form::YearFile, "settle", "")};
         break;
+    case Command::Payroll:
+        lines = {Synopsis(form::Payroll, "payroll", "FILE|-")};
+        break;
     default:
         lines = {Synopsis(form::Payment, std::string(word.word) + " A", "")};
         break;
@@ -269,7 +309,10 @@ std::string CommandHelp(const CommandWord &word)
     std::string text = Usage(lines) + "\n";
     text += Wrap(Capitalized(About(command)) + ".", 0, 0) + "\n\nOptions:\n";
     text += OptionLines(command);
-    text += "\n" + Wrap("--json writes " + std::string(JsonKeys(command)) + ".", 0, 0);
+    if (command == Command::Payroll)
+        text += "\n" + Wrap(PayrollColumns(), 0, 0);
+    else
+        text += "\n" + Wrap("--json writes " + std::string(JsonKeys(command)) + ".", 0, 0);
     return text + "\n\n" + std::string(ExitStatus(command));
 }
 

@@ -21,6 +21,7 @@ enum class Command {
     Year,
     Settle,
     Payment,
+    Payroll,
 };
 
 /// The usage lines, one bit each; a command has one or more of them.
@@ -33,8 +34,9 @@ inline constexpr Forms Year = 1U << 3;     ///< year YEAR --wage A[,A...] ...
 inline constexpr Forms Settle = 1U << 4;   ///< settle YEAR ...
 inline constexpr Forms Payment = 1U << 5;  ///< labour-2019 A ...
 inline constexpr Forms YearFile = 1U << 6; ///< year --file FILE | settle --file FILE
+inline constexpr Forms Payroll = 1U << 7;  ///< payroll --year YEAR FILE|-
 inline constexpr Forms Case = Forward | Reverse | Batch;
-inline constexpr Forms Every = Case | Year | Settle | Payment | YearFile;
+inline constexpr Forms Every = Case | Year | Settle | Payment | YearFile | Payroll;
 } // namespace form
 
 /// The usage lines of `command`.
@@ -149,7 +151,8 @@ const Option *FindOption(Command command, std::string_view name);
 /// bonus may be taxed on its own), {combined-first}, {first-job} ("July
 /// 2020"), {low-income}, {pension}, {thresholds} ("3500 or 4800"),
 /// {threshold-values} ("3500|4800"), {foreign} ("4800"), {year-deduction},
-/// {illness-floor}, {illness-limit}, {donation-share}. The help and the hints
+/// {illness-floor}, {illness-limit}, {donation-share}, {first-year} (the
+/// first year of the tax year's law). The help and the hints
 /// write no figure of the law themselves.
 std::string LawText(std::string_view text);
 
@@ -159,7 +162,7 @@ std::string LawPeriod(const Option &option);
 /// The hint for `option` given in `year`, a year the law does not have it in.
 std::string LawHint(const Option &option, int year);
 
-/// A command with a word of its own: `year`, `settle` and the payments.
+/// A command with a word of its own: `year`, `settle`, `payroll` and the payments.
 struct CommandWord {
     std::string_view word;
     Command command;

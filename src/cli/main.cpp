@@ -5,6 +5,7 @@
 #include "cli/BatchRun.h"
 #include "cli/CaseOutput.h"
 #include "cli/Echo.h"
+#include "cli/PayrollRun.h"
 #include "cli/TextFile.h"
 #include "core/taxyear/YearFile.h"
 
@@ -191,6 +192,8 @@ int main(int argc, char **argv)
         const int status = RunPayment(*args);
         return std::fflush(stdout) == 0 ? status : UsageError;
     }
+    case cli::Action::Payroll:
+        return cli::RunPayroll(*args, stdout, stderr);
     case cli::Action::Calculate:
         break;
     }
