@@ -597,11 +597,12 @@ PayrollRegister::RowReading PayrollRegister::Read(const std::vector<std::string>
         row.status = Status::Blank;
         return row;
     }
-    // A totals row this register wrote, and the table's own totals rows.
+    // A totals row this register wrote (its message begins "合计："), and
+    // the table's own totals rows.
+    const std::string savedTotals = std::string(PayrollTotalsCaption) + "：";
     for (std::size_t k = 0; k < m_layout.columns.size() && k < cells.size(); ++k) {
         if (m_layout.columns[k] == PayrollField::Saved
-            && TrimText(cells[k]).rfind(PayrollTotalsCaption, 0) == 0
-            && IsTotalsWord(CellOf(cells, m_layout.Column(PayrollField::Month)))) {
+            && TrimText(cells[k]).rfind(savedTotals, 0) == 0) {
             row.status = Status::SavedTotals;
             return row;
         }

@@ -184,7 +184,7 @@ struct PayrollRowResult {
         /// A totals row of the table (合计, 总计 or 小计 as the employee):
         /// written back with a notice, not calculated and not counted.
         TotalsRow,
-        /// A totals row this register wrote (its 提示 begins with 合计):
+        /// A totals row this register wrote (its 提示 begins with "合计："):
         /// left out, for the totals are written again.
         SavedTotals,
     };
