@@ -88,6 +88,9 @@ void TestCliOptions::helpOfEachCommand_data()
                             << "qinghe-cli settle YEAR [--wage-total A]";
     QTest::newRow("a payment") << QStringList{"author-2019", "--help"} << "author-2019"
                                << "qinghe-cli author-2019 A [--json]\n";
+    QTest::newRow("payroll") << QStringList{"payroll", "--year", "2024", "--help"} << "payroll"
+                             << "qinghe-cli payroll --year YEAR FILE|-\n"
+                                "                 [--kind register|labour|author|royalty|bonus]\n";
     QTest::newRow("wage")
             << QStringList{"wage", "--help"} << "wage"
             << "qinghe-cli wage 税前工资 [五险一金] [--threshold 3500|4800] [--json]\n"
@@ -147,7 +150,8 @@ void TestCliOptions::manualFollowsTheTable()
             = {{table::Command::Case, "OPTIONS"},
                {table::Command::Year, "YEAR"},
                {table::Command::Settle, "SETTLEMENT"},
-               {table::Command::Payment, "PAYMENTS"}};
+               {table::Command::Payment, "PAYMENTS"},
+               {table::Command::Payroll, "PAYROLL"}};
     for (const auto &[command, name] : sections) {
         const QStringList named = OptionNames(section(QLatin1String(name)));
         const QStringList options = TableNames([command = command](const table::Option &option) {
@@ -159,11 +163,15 @@ void TestCliOptions::manualFollowsTheTable()
 
     // Each usage line of the synopsis, known by words only it has; a line
     // with none of them is the answers'.
-    const std::pair<table::Forms, const char *> forms[] = {
-            {table::form::Forward, ".I TYPE AMOUNT"},   {table::form::Reverse, "\\-\\-from\\-tax"},
-            {table::form::Batch, ".B \\-\\-batch"},     {table::form::Year, "qinghe-cli year"},
-            {table::form::Settle, "qinghe-cli settle"}, {table::form::Payment, "labour\\-2019"},
-            {table::form::YearFile, ".B \\-\\-file"}};
+    const std::pair<table::Forms, const char *> forms[]
+            = {{table::form::Forward, ".I TYPE AMOUNT"},
+               {table::form::Reverse, "\\-\\-from\\-tax"},
+               {table::form::Batch, ".B \\-\\-batch"},
+               {table::form::Year, "qinghe-cli year"},
+               {table::form::Settle, "qinghe-cli settle"},
+               {table::form::Payment, "labour\\-2019"},
+               {table::form::YearFile, ".B \\-\\-file"},
+               {table::form::Payroll, "qinghe-cli payroll"}};
     std::map<table::Forms, QString> lines; // 0: the answers'
     for (const QString &line : section("SYNOPSIS").split("\n.br\n")) {
         table::Forms form = 0;
