@@ -333,7 +333,7 @@ std::string RunBatch(const Arguments &args, std::FILE *outFile, std::FILE *messa
             return out.Flush(true);
         }
     } passes(args, outFile);
-    const std::string failure = ReadTableTwice(args.batchFile, passes);
+    std::string failure = ReadTableTwice(args.batchFile, passes);
     if (!failure.empty())
         return failure;
     WarnUnclosedQuote(messages, args.batchFile, passes.stream.UnclosedQuoteLine(),

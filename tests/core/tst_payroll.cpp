@@ -425,6 +425,9 @@ void TestPayroll::header_data()
                                << "表头须有“本期收入”一列";
     QTest::newRow("one field twice") << reg << 2024 << "工号,月份,税前工资,应发工资"
                                      << "表头“税前工资”和“应发工资”都是“本期收入”，请只留一列";
+    QTest::newRow("insurance in columns of its own")
+            << reg << 2024 << "工号,月份,本期收入,养老保险,住房公积金"
+            << "表中“养老保险”等各项分列，请合计为“五险一金”一列";
     QTest::newRow("a payment without month")
             << int(PayrollKind::Royalty) << 2024 << "工号,特许权使用费"
             << "0:工号 1:收入";

@@ -234,28 +234,28 @@ std::string NormalCaption(std::string_view text)
 
 struct Synonyms {
     PayrollField field;
-    std::vector<std::string_view> captions;
+    std::vector<std::string> captions;
 };
 
 // The captions a clerk's spreadsheet heads each field with, by kind.
 const std::vector<Synonyms> &SynonymsOf(PayrollKind kind)
 {
-    static const std::vector<std::string_view> id{"工号",     "员工工号", "员工编号", "职工编号",
-                                                  "人员编号", "编号",     "员工号",   "职工号"};
-    static const std::vector<std::string_view> name{"姓名", "员工姓名", "职工姓名", "名字",
-                                                    "纳税人姓名"};
-    static const std::vector<std::string_view> idNumber{
-            "证件号码", "证件号",       "身份证号",     "身份证号码",
-            "身份证",   "身份证件号码", "纳税人识别号", "证件号码（身份证号）"};
-    static const std::vector<std::string_view> month{"月份",     "月",         "所属月份",
-                                                     "所属期",   "税款所属期", "工资月份",
-                                                     "发放月份", "支付月份",   "期间"};
-    static const std::vector<std::string_view> insurance{
-            "五险一金",       "专项扣除",     "三险一金",     "社保公积金",
-            "个人社保公积金", "社保及公积金", "本期专项扣除", "社保"};
-    static const std::vector<std::string_view> foreigner{"人员类型", "减除费用标准", "居民或外籍",
-                                                         "是否外籍", "外籍",         "身份"};
-    static const auto common = [](PayrollKind k, std::vector<std::string_view> income) {
+    static const std::vector<std::string> id{"工号",     "员工工号", "员工编号", "职工编号",
+                                             "人员编号", "编号",     "员工号",   "职工号"};
+    static const std::vector<std::string> name{"姓名", "员工姓名", "职工姓名", "名字",
+                                               "纳税人姓名"};
+    static const std::vector<std::string> idNumber{"证件号码",    "证件号", "身份证号",
+                                                   "身份证号码",  "身份证", "身份证件号码",
+                                                   "纳税人识别号"};
+    static const std::vector<std::string> month{"月份",     "月",         "所属月份",
+                                                "所属期",   "税款所属期", "工资月份",
+                                                "发放月份", "支付月份",   "期间"};
+    static const std::vector<std::string> insurance{"五险一金",    "专项扣除",       "三险一金",
+                                                    "社保公积金",  "个人社保公积金", "社保及公积金",
+                                                    "本期专项扣除"};
+    static const std::vector<std::string> foreigner{"人员类型", "减除费用标准", "居民或外籍",
+                                                    "是否外籍", "外籍"};
+    static const auto common = [](PayrollKind k, std::vector<std::string> income) {
         std::vector<Synonyms> list{{PayrollField::EmployeeId, id},
                                    {PayrollField::Name, name},
                                    {PayrollField::IdNumber, idNumber},
@@ -273,7 +273,7 @@ const std::vector<Synonyms> &SynonymsOf(PayrollKind kind)
                          {"本期收入", "收入", "本月收入", "税前工资", "应发工资", "应发合计",
                           "工资", "工资薪金", "工资薪金所得", "本期工资", "应发金额", "税前收入"});
         list.push_back({PayrollField::Special, {"专项附加扣除", "本期专项附加扣除", "专项附加"}});
-        list.push_back({PayrollField::Other, {"其他扣除", "本期其他扣除", "其他"}});
+        list.push_back({PayrollField::Other, {"其他扣除", "本期其他扣除"}});
         list.push_back({PayrollField::FirstJob,
                         {"本年首次取得工资", "首次取得工资", "首次取得工资薪金", "本年首次取得",
                          "首次就业", "首次入职"}});
@@ -292,24 +292,16 @@ const std::vector<Synonyms> &SynonymsOf(PayrollKind kind)
                 {PayrollField::CarriedWithheld, "累计已扣缴税额"},
                 {PayrollField::CarriedWithheld, "累计已缴税额"},
         };
-        // Kept alive for the views below.
-        static std::vector<std::string> texts;
+        // The running totals up to the month before: "上月累计收入", and the
+        // same after 上期, 截至上月 or 截至上期.
         for (const auto &[field, base] : carried) {
-            for (std::string_view before : {"上月", "上期", "截至上月", "截至上期"})
-                texts.push_back(std::string(before) + std::string(base));
-        }
-        std::size_t k = 0;
-        for (const auto &[field, base] : carried) {
-            std::vector<std::string_view> names;
-            for (int n = 0; n < 4; ++n)
-                names.emplace_back(texts[k++]);
             auto found = std::find_if(list.begin(), list.end(), [field = field](const Synonyms &s) {
                 return s.field == field;
             });
             if (found == list.end())
-                list.push_back({field, names});
-            else
-                found->captions.insert(found->captions.end(), names.begin(), names.end());
+                found = list.insert(list.end(), {field, {}});
+            for (std::string_view before : {"上月", "上期", "截至上月", "截至上期"})
+                found->captions.push_back(std::string(before) + std::string(base));
         }
         return list;
     }();
@@ -354,7 +346,7 @@ PayrollField FieldOfCaption(PayrollKind kind, std::string_view text)
     if (caption.empty())
         return PayrollField::Kept;
     for (const Synonyms &synonyms : SynonymsOf(kind)) {
-        for (std::string_view name : synonyms.captions) {
+        for (const std::string &name : synonyms.captions) {
             if (caption == name)
                 return synonyms.field;
         }
@@ -419,6 +411,20 @@ PayrollHeader ReadPayrollHeader(const PayrollSettings &settings,
                 + "年的年终奖须先减除当月工资低于减除费用的差额（"
                 + std::string(BonusLawOn({settings.year, 1, 1}).source) + "），表头须有"
                 + caption(PayrollField::Wage) + "一列";
+    // Social insurance and the housing fund in columns of their own: the
+    // register reads their sum, and would otherwise deduct nothing.
+    if (header.refusal.empty() && PayrollFieldRead(kind, settings.year, PayrollField::Insurance)
+        && !layout.Has(PayrollField::Insurance)) {
+        for (const std::string &text : captions) {
+            const std::string part = NormalCaption(text);
+            for (std::string_view name : {"养老保险", "基本养老保险", "医疗保险", "基本医疗保险",
+                                          "失业保险", "住房公积金", "公积金"}) {
+                if (part == name && header.refusal.empty())
+                    header.refusal = "表中" + Quote(text) + "等各项分列，请合计为"
+                            + caption(PayrollField::Insurance) + "一列";
+            }
+        }
+    }
     if (header.refusal.empty())
         header.layout = std::move(layout);
     return header;
