@@ -41,9 +41,17 @@ int main(int argc, char **argv)
         std::printf("%.0f,%.2f,%.2f,%.2f,%.2f", values[0], values[1], values[2], values[3],
                     values[4]);
         const double taxable = values[1] - values[2] - values[3] - values[4] - 5000;
-        const double figures[12] = {values[1] * values[0], 5000 * values[0], values[2] * values[0],
-                                    values[3] * values[0], values[4] * values[0], taxable,
-                                    0.03, 0, taxable * 0.03, taxable * 0.02, taxable * 0.01,
+        const double figures[12] = {values[1] * values[0],
+                                    5000 * values[0],
+                                    values[2] * values[0],
+                                    values[3] * values[0],
+                                    values[4] * values[0],
+                                    taxable,
+                                    0.03,
+                                    0,
+                                    taxable * 0.03,
+                                    taxable * 0.02,
+                                    taxable * 0.01,
                                     values[1] - values[2] - taxable * 0.01};
         for (double figure : figures)
             std::printf(",%.2f", figure);
