@@ -11,7 +11,7 @@ flags="-O1 -g -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize
 CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DQINGHE_FUZZ=ON -DCMAKE_BUILD_TYPE=Debug \
     -DQINGHE_COMPILER_CACHE=OFF -DCMAKE_CXX_FLAGS="$flags"
 cmake --build build-fuzz --parallel 2
-for name in parse_amount format calculations batch_csv cli_batch taxyear settlement year_file; do
+for name in parse_amount format calculations batch_csv cli_batch taxyear settlement year_file payroll; do
     work="build-fuzz/corpus/$name"
     mkdir -p "$work"
     echo "== fuzz_$name for ${seconds}s"

@@ -331,6 +331,21 @@ std::optional<Arguments> ReadCommand(const CommandWord &command,
         result.paymentKind = command.paymentKind;
         result.paymentText = scan->positional.front();
         break;
+    case Command::Payroll:
+        if (scan->positional.size() != 1) {
+            error = reading.word
+                    + (scan->positional.empty() ? " needs a table file, or - for standard input"
+                                                : " takes one table file, not "
+                                       + std::to_string(scan->positional.size()));
+            return std::nullopt;
+        }
+        result.action = Action::Payroll;
+        result.batchFile = scan->positional.front();
+        if (result.batchFile.empty()) {
+            error = reading.word + " needs a table file, or - for standard input";
+            return std::nullopt;
+        }
+        break;
     case Command::Case:
         break;
     }
@@ -352,6 +367,12 @@ std::optional<Arguments> ReadCommand(const CommandWord &command,
                 return std::nullopt;
             }
         }
+    }
+    if (result.action == Action::Payroll && result.payrollKind == PayrollKind::Bonus
+        && !LawOfYear(result.payrollYear).separateBonus) {
+        error = "--kind bonus taxes bonuses on their own, which the law allows to "
+                + LawText("{separate-last}") + ", not in " + std::to_string(result.payrollYear);
+        return std::nullopt;
     }
     return result;
 }

@@ -3,6 +3,7 @@
 // or worked back from a tax), or a batch file. Every usage error becomes a
 // one-line hint; nothing here calculates.
 
+#include "core/payroll/Register.h"
 #include "core/rules/Calculation.h"
 #include "core/taxyear/Settlement.h"
 #include "core/taxyear/TaxYear.h"
@@ -21,6 +22,7 @@ enum class Action {
     Settle,    ///< the annual settlement of comprehensive income (`settle`)
     Payment,   ///< one payment's advance withholding (`labour-2019` and the like)
     Residence, ///< the days in China of a tax year and the residence they give (`residence`)
+    Payroll,   ///< a register of many employees from a table (`payroll`)
     Help,
     Version,
 };
@@ -36,7 +38,7 @@ struct Arguments {
     std::optional<ReverseFrom> reverse;
     std::string reverseText;
     bool json = false;
-    std::string batchFile; ///< "-" for standard input
+    std::string batchFile; ///< "-" for standard input (also the table of `payroll`)
     /// For `year`: the year's texts, as the year window takes them.
     TaxYearInput year;
     bool bonusTreatmentGiven = false; ///< --bonus-method was given
@@ -52,6 +54,9 @@ struct Arguments {
     /// then exit for each trip.
     int residenceYear = 0;
     std::vector<std::string> tripDates;
+    /// For `payroll`: the year whose law the table is calculated under, and its kind.
+    int payrollYear = 0;
+    PayrollKind payrollKind = PayrollKind::Register;
     /// For --help: the command or type it was given with ("year", "wage"),
     /// empty for the overview.
     std::string helpTopic;

@@ -105,24 +105,6 @@ private:
     std::string m_carry;
 };
 
-class Output
-{
-public:
-    explicit Output(std::FILE *file) : m_file(file) { }
-    std::string text;
-    bool Flush(bool always)
-    {
-        if (text.size() < ChunkSize && !always)
-            return true;
-        const bool written = std::fwrite(text.data(), 1, text.size(), m_file) == text.size();
-        text.clear();
-        return written && (!always || std::fflush(m_file) == 0);
-    }
-
-private:
-    std::FILE *m_file;
-};
-
 const char *IconvName(TextEncoding encoding)
 {
     switch (encoding) {
@@ -198,10 +180,14 @@ bool CanDecode(TextEncoding encoding)
 
 } // namespace
 
-std::string RunBatch(const Arguments &args, std::FILE *outFile, std::FILE *messages)
+std::string InputName(const std::string &name)
 {
-    const std::string &name = args.batchFile;
-    const std::string shown = name == "-" ? std::string("standard input") : Quoted(name);
+    return name == "-" ? std::string("standard input") : Quoted(name);
+}
+
+std::string ReadTableTwice(const std::string &name, TablePasses &passes)
+{
+    const std::string shown = InputName(name);
     File owned;
     std::FILE *in = stdin;
     if (name != "-") {
@@ -255,9 +241,11 @@ std::string RunBatch(const Arguments &args, std::FILE *outFile, std::FILE *messa
     if (!CanDecode(encoding))
         return cannotDecode();
 
-    std::optional<BatchTextCheck> check(std::in_place, args.choices.decimalSeparator);
-    const auto checkText = [&check](std::string_view text) {
+    std::optional<BatchTextCheck> check(std::in_place, passes.DecimalSeparator());
+    passes.Restart();
+    const auto checkText = [&check, &passes](std::string_view text) {
         check->Feed(text);
+        passes.Check(text);
         return true;
     };
     std::size_t size = 0;
@@ -266,7 +254,8 @@ std::string RunBatch(const Arguments &args, std::FILE *outFile, std::FILE *messa
         encoding = TextEncoding::Gb18030;
         if (!CanDecode(encoding))
             return cannotDecode();
-        check.emplace(args.choices.decimalSeparator);
+        check.emplace(passes.DecimalSeparator());
+        passes.Restart();
         reading = ReadText(in, start, std::string::npos, encoding, chunk, checkText, size);
     }
     if (reading == Reading::ReadFailed)
@@ -282,17 +271,16 @@ std::string RunBatch(const Arguments &args, std::FILE *outFile, std::FILE *messa
                                          : "the row is longer than " + mebibytes)
                 + " (a row of a batch holds at most " + mebibytes + " of text and " + cells + ")";
     }
+    if (!passes.Checked())
+        return {};
 
     // The same bytes again, calculated and written as they come.
-    BatchStream stream(args.type->kind, args.choices);
-    Output out(outFile);
     bool written = true;
     std::size_t again = 0;
     reading = ReadText(
             in, start, size, encoding, chunk,
             [&](std::string_view text) {
-                stream.Feed(text, out.text);
-                written = out.Flush(false);
+                written = passes.Calculate(text);
                 return written;
             },
             again);
@@ -302,19 +290,54 @@ std::string RunBatch(const Arguments &args, std::FILE *outFile, std::FILE *messa
         return readFailed();
     if (reading != Reading::Whole || again != size)
         return shown + " changed while it was read";
-    stream.Finish(out.text);
-    if (!out.Flush(true))
+    if (!passes.Finish())
         return "cannot write the output";
-    if (stream.UnclosedQuoteLine() > 0) {
-        const std::string why = stream.UnclosedQuoteTooLong()
-                ? "a quote is not closed within " + std::to_string(CsvLookBackBytes >> 10)
-                        + " KiB of text"
-                : std::string("a quote is never closed");
-        std::fprintf(messages,
-                     "qinghe-cli: warning: %s, line %zu: %s; it and the quotes after it were read "
-                     "as characters\n",
-                     shown.c_str(), stream.UnclosedQuoteLine(), why.c_str());
-    }
+    return {};
+}
+
+void WarnUnclosedQuote(std::FILE *messages, const std::string &name, std::size_t line, bool tooLong)
+{
+    if (line == 0)
+        return;
+    const std::string why = tooLong ? "a quote is not closed within "
+                    + std::to_string(CsvLookBackBytes >> 10) + " KiB of text"
+                                    : std::string("a quote is never closed");
+    std::fprintf(messages,
+                 "qinghe-cli: warning: %s, line %zu: %s; it and the quotes after it were read "
+                 "as characters\n",
+                 InputName(name).c_str(), line, why.c_str());
+}
+
+std::string RunBatch(const Arguments &args, std::FILE *outFile, std::FILE *messages)
+{
+    // Nothing to check on the first pass but what every table is checked for.
+    struct Passes : TablePasses {
+        const Arguments &args;
+        BatchStream stream;
+        Output out;
+        Passes(const Arguments &a, std::FILE *file)
+            : args(a), stream(a.type->kind, a.choices), out(file)
+        { }
+        std::string_view DecimalSeparator() const override { return args.choices.decimalSeparator; }
+        void Restart() override { }
+        void Check(std::string_view) override { }
+        bool Checked() override { return true; }
+        bool Calculate(std::string_view text) override
+        {
+            stream.Feed(text, out.text);
+            return out.Flush(false);
+        }
+        bool Finish() override
+        {
+            stream.Finish(out.text);
+            return out.Flush(true);
+        }
+    } passes(args, outFile);
+    std::string failure = ReadTableTwice(args.batchFile, passes);
+    if (!failure.empty())
+        return failure;
+    WarnUnclosedQuote(messages, args.batchFile, passes.stream.UnclosedQuoteLine(),
+                      passes.stream.UnclosedQuoteTooLong());
     return {};
 }
 

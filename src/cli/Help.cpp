@@ -137,6 +137,10 @@ std::string About(Command command)
                        "(from {non-resident}), from each trip's day of entry and day of exit, "
                        "neither of which counts, and the residence they give: a resident from "
                        "{resident-days} days");
+    case Command::Payroll:
+        return "a payroll register: many employees month by month (or payments, or bonuses) "
+               "from a CSV table with Chinese captions, under the law of one year ("
+                + years + "); the table with its results out as CSV on standard output";
     case Command::Case:
         break;
     }
@@ -161,6 +165,8 @@ std::string_view JsonKeys(Command command)
         return "income_amount, rate, quick_deduction, tax, after_tax, residence";
     case Command::Residence:
         return "year, trips (entry, exit, days), days, resident_days, residence, verdict, rule";
+    case Command::Payroll:
+        break;
     }
     return {};
 }
@@ -186,6 +192,9 @@ std::string_view ExitStatus(Command command)
     if (command == Command::Residence)
         return "Exit status: 0 calculated, 1 a date refused or trips that overlap (the\n"
                "message on standard error), 2 usage error.\n";
+    if (command == Command::Payroll)
+        return "Exit status: 0 calculated (a row refused gets its message in the column 提示),\n"
+               "1 the table refused (its header), 2 usage error or unreadable table.\n";
     return command == Command::Case
             ? "Exit status: 0 calculated, 1 an amount refused (the message on standard error),\n"
               "2 usage error or unreadable batch file.\n"
@@ -206,6 +215,32 @@ std::string AmountWords(const IncomeType &type, std::size_t first)
     return words;
 }
 
+// What a payroll table holds and gives, written from the core's captions.
+std::string PayrollColumns()
+{
+    const auto caption = [](PayrollKind kind, PayrollField field) {
+        return std::string(PayrollFieldCaption(kind, field));
+    };
+    const PayrollKind reg = PayrollKind::Register;
+    std::string text = "The first row heads the columns: " + caption(reg, PayrollField::EmployeeId)
+            + " (or " + caption(reg, PayrollField::Name) + " and "
+            + caption(reg, PayrollField::IdNumber) + "), " + caption(reg, PayrollField::Month)
+            + " (1-12, 3月, 2024-03; the register's), then for register "
+            + caption(reg, PayrollField::Income);
+    for (PayrollField field : {PayrollField::Insurance, PayrollField::Special, PayrollField::Other,
+                               PayrollField::FirstJob, PayrollField::LowIncome,
+                               PayrollField::Foreigner, PayrollField::CarriedIncome})
+        text += ", " + caption(reg, field);
+    text += "... (all but the first optional); for labour, author and royalty "
+            + caption(PayrollKind::Labour, PayrollField::Income) + "; for bonus "
+            + caption(PayrollKind::Bonus, PayrollField::Income) + " and, before "
+            + LawText("{cumulative}") + ", " + caption(PayrollKind::Bonus, PayrollField::Wage)
+            + ". Each row is written back with the results and "
+            + std::string(PayrollMessageCaption) + "; then a " + std::string(PayrollTotalsCaption)
+            + " row per employee and one for the table.";
+    return text;
+}
+
 std::string Overview()
 {
     std::string text = Usage(
@@ -215,7 +250,7 @@ std::string Overview()
              Synopsis(form::YearFile, "year|settle", ""),
              Synopsis(form::Payment, PaymentWordList("|") + " A", ""),
              Synopsis(form::Residence, "residence YEAR ENTRY EXIT [ENTRY EXIT...]", ""),
-             "COMMAND --help"});
+             Synopsis(form::Payroll, "payroll", "FILE|-"), "COMMAND --help"});
     text += "\n" + About(Command::Case) + "\n\nTypes and their amounts:\n";
     for (const IncomeType &type : IncomeTypes()) {
         std::string line = "  " + std::string(type.command);
@@ -234,6 +269,7 @@ std::string Overview()
             {"settle", Command::Settle},
             {PaymentWordList(", "), Command::Payment},
             {"residence", Command::Residence},
+            {"payroll", Command::Payroll},
     };
     for (const auto &[words, command] : commands)
         text += Entry("  " + words, About(command));
@@ -280,6 +316,9 @@ std::string CommandHelp(const CommandWord &word)
     case Command::Residence:
         lines = {Synopsis(form::Residence, "residence YEAR ENTRY EXIT [ENTRY EXIT...]", "")};
         break;
+    case Command::Payroll:
+        lines = {Synopsis(form::Payroll, "payroll", "FILE|-")};
+        break;
     default:
         lines = {Synopsis(form::Payment, std::string(word.word) + " A", "")};
         break;
@@ -287,7 +326,10 @@ std::string CommandHelp(const CommandWord &word)
     std::string text = Usage(lines) + "\n";
     text += Wrap(Capitalized(About(command)) + ".", 0, 0) + "\n\nOptions:\n";
     text += OptionLines(command);
-    text += "\n" + Wrap("--json writes " + std::string(JsonKeys(command)) + ".", 0, 0);
+    if (command == Command::Payroll)
+        text += "\n" + Wrap(PayrollColumns(), 0, 0);
+    else
+        text += "\n" + Wrap("--json writes " + std::string(JsonKeys(command)) + ".", 0, 0);
     return text + "\n\n" + std::string(ExitStatus(command));
 }
 

@@ -228,6 +228,34 @@ bool SetYearFile(const Option &option, const std::string &value, Arguments &args
     return true;
 }
 
+bool SetPayrollYear(const Option &option, const std::string &value, Arguments &args,
+                    std::string &error)
+{
+    const std::optional<int> year = WholeNumber(value, 4);
+    if (!year || *year < FirstTaxYear || *year > LastTaxYear()) {
+        error = std::string(option.name) + " takes a year from " + std::to_string(FirstTaxYear)
+                + " to " + std::to_string(LastTaxYear()) + ", not " + Quoted(value);
+        return false;
+    }
+    args.payrollYear = *year;
+    return true;
+}
+
+bool SetPayrollKind(const Option &option, const std::string &value, Arguments &args,
+                    std::string &error)
+{
+    const std::optional<PayrollKind> kind = PayrollKindOfWord(value);
+    if (!kind) {
+        std::string words;
+        for (PayrollKind offered : PayrollKinds())
+            words += (words.empty() ? "" : ", ") + std::string(PayrollKindWord(offered));
+        error = std::string(option.name) + " takes one of " + words + ", not " + Quoted(value);
+        return false;
+    }
+    args.payrollKind = *kind;
+    return true;
+}
+
 bool SetBonus(const Option &, const std::string &value, Arguments &args, std::string &)
 {
     (args.action == Action::Settle ? args.settlement.bonus : args.year.bonus) = value;
@@ -467,8 +495,20 @@ constexpr Option Table[] = {
              SetYearFile)
                 .Key(form::YearFile),
 
+        // `payroll`: a table of many employees.
+        Make("--year", Value, "YEAR", form::Payroll,
+             "the year whose law the table is calculated under, {first-year} to this year",
+             SetPayrollYear)
+                .Key(form::Payroll)
+                .Required("the year whose law the table is calculated under"),
+        Make("--kind", Value, "register|labour|author|royalty|bonus", form::Payroll,
+             "the table: wages month by month (register), payments of labour remuneration, "
+             "author's remuneration or royalties, or annual bonuses taxed on their own",
+             SetPayrollKind)
+                .Default("register"),
+
         // Every command.
-        Make("--json", Flag, "", form::Every & ~Batch,
+        Make("--json", Flag, "", form::Every & ~(Batch | form::Payroll),
              "one JSON object on one line instead of the table", SetJson),
         Make("--help", Answer, "", form::Every,
              "the usage: after a command or a type its own, else this overview", AnswerHelp)
@@ -480,11 +520,15 @@ constexpr CommandWord CommandWords[] = {
         {"year", Command::Year, PaymentKind::Labour},
         {"settle", Command::Settle, PaymentKind::Labour},
         {"residence", Command::Residence, PaymentKind::Labour},
+        {"payroll", Command::Payroll, PaymentKind::Labour},
         {"labour-2019", Command::Payment, PaymentKind::Labour},
         {"author-2019", Command::Payment, PaymentKind::Author},
         {"royalty-2019", Command::Payment, PaymentKind::Royalty},
 };
-constexpr std::size_t FirstPaymentWord = 3;
+constexpr std::size_t FirstPaymentWord = 4;
+static_assert(CommandWords[FirstPaymentWord].command == Command::Payment
+                      && CommandWords[FirstPaymentWord - 1].command != Command::Payment,
+              "the payments' words come after the other commands'");
 
 void Replace(std::string &text, std::string_view field, const std::string &by)
 {
@@ -508,6 +552,8 @@ Forms FormsOf(Command command)
         return form::Payment;
     case Command::Residence:
         return form::Residence;
+    case Command::Payroll:
+        return form::Payroll;
     }
     return 0;
 }
@@ -562,6 +608,7 @@ std::string LawText(std::string_view text)
             {"{allowances-first}", year(YearRule::AllowanceChoice)},
             {"{allowances-last}", std::to_string(OfferedYears(YearRule::AllowanceChoice).last)},
             {"{resident-days}", std::to_string(ResidenceLaw.residentDays)},
+            {"{first-year}", std::to_string(FirstTaxYear)},
     };
     std::string written(text);
     for (const auto &[name, figure] : names) {

@@ -23,6 +23,7 @@ enum class Command {
     Settle,
     Payment,
     Residence,
+    Payroll,
 };
 
 /// The usage lines, one bit each; a command has one or more of them.
@@ -36,8 +37,9 @@ inline constexpr Forms Settle = 1U << 4;    ///< settle YEAR ...
 inline constexpr Forms Payment = 1U << 5;   ///< labour-2019 A ...
 inline constexpr Forms YearFile = 1U << 6;  ///< year --file FILE | settle --file FILE
 inline constexpr Forms Residence = 1U << 7; ///< residence YEAR ENTRY EXIT [ENTRY EXIT...]
+inline constexpr Forms Payroll = 1U << 8;   ///< payroll --year YEAR FILE|-
 inline constexpr Forms Case = Forward | Reverse | Batch;
-inline constexpr Forms Every = Case | Year | Settle | Payment | YearFile | Residence;
+inline constexpr Forms Every = Case | Year | Settle | Payment | YearFile | Residence | Payroll;
 } // namespace form
 
 /// The usage lines of `command`.
@@ -155,8 +157,9 @@ const Option *FindOption(Command command, std::string_view name);
 /// {illness-floor}, {illness-limit}, {donation-share}, {non-resident} (the
 /// first year of non-residents' rules), {non-resident-deduction},
 /// {bonus-months}, {allowances-first} and {allowances-last} (the years of the
-/// choice of the foreigners' allowances), {resident-days}. The help and the
-/// hints write no figure of the law themselves.
+/// choice of the foreigners' allowances), {resident-days}, {first-year} (the
+/// first year of the tax year's law). The help and the hints write no figure
+/// of the law themselves.
 std::string LawText(std::string_view text);
 
 /// The years the law has `option` in, in words; empty for every year.
@@ -165,7 +168,8 @@ std::string LawPeriod(const Option &option);
 /// The hint for `option` given in `year`, a year the law does not have it in.
 std::string LawHint(const Option &option, int year);
 
-/// A command with a word of its own: `year`, `settle`, `residence` and the payments.
+/// A command with a word of its own: `year`, `settle`, `residence`, `payroll`
+/// and the payments.
 struct CommandWord {
     std::string_view word;
     Command command;

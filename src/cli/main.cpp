@@ -5,6 +5,7 @@
 #include "cli/BatchRun.h"
 #include "cli/CaseOutput.h"
 #include "cli/Echo.h"
+#include "cli/PayrollRun.h"
 #include "cli/TextFile.h"
 #include "core/taxyear/Residence.h"
 #include "core/taxyear/YearFile.h"
@@ -228,6 +229,8 @@ int main(int argc, char **argv)
         const int status = RunResidence(*args);
         return std::fflush(stdout) == 0 ? status : UsageError;
     }
+    case cli::Action::Payroll:
+        return cli::RunPayroll(*args, stdout, stderr);
     case cli::Action::Calculate:
         break;
     }

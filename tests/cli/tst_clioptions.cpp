@@ -90,6 +90,9 @@ void TestCliOptions::helpOfEachCommand_data()
                                << "qinghe-cli author-2019 A [--non-resident] [--json]\n";
     QTest::newRow("residence") << QStringList{"residence", "--help"} << "residence"
                                << "qinghe-cli residence YEAR ENTRY EXIT [ENTRY EXIT...] [--json]\n";
+    QTest::newRow("payroll") << QStringList{"payroll", "--year", "2024", "--help"} << "payroll"
+                             << "qinghe-cli payroll --year YEAR FILE|-\n"
+                                "                 [--kind register|labour|author|royalty|bonus]\n";
     QTest::newRow("wage")
             << QStringList{"wage", "--help"} << "wage"
             << "qinghe-cli wage 税前工资 [五险一金] [--threshold 3500|4800] [--json]\n"
@@ -146,11 +149,9 @@ void TestCliOptions::manualFollowsTheTable()
     };
 
     const std::pair<table::Command, const char *> sections[]
-            = {{table::Command::Case, "OPTIONS"},
-               {table::Command::Year, "YEAR"},
-               {table::Command::Settle, "SETTLEMENT"},
-               {table::Command::Payment, "PAYMENTS"},
-               {table::Command::Residence, "RESIDENCE"}};
+            = {{table::Command::Case, "OPTIONS"},        {table::Command::Year, "YEAR"},
+               {table::Command::Settle, "SETTLEMENT"},   {table::Command::Payment, "PAYMENTS"},
+               {table::Command::Residence, "RESIDENCE"}, {table::Command::Payroll, "PAYROLL"}};
     for (const auto &[command, name] : sections) {
         const QStringList named = OptionNames(section(QLatin1String(name)));
         const QStringList options = TableNames([command = command](const table::Option &option) {
@@ -170,7 +171,8 @@ void TestCliOptions::manualFollowsTheTable()
                {table::form::Settle, "qinghe-cli settle"},
                {table::form::Payment, "labour\\-2019"},
                {table::form::YearFile, ".B \\-\\-file"},
-               {table::form::Residence, "qinghe-cli residence"}};
+               {table::form::Residence, "qinghe-cli residence"},
+               {table::form::Payroll, "qinghe-cli payroll"}};
     std::map<table::Forms, QString> lines; // 0: the answers'
     for (const QString &line : section("SYNOPSIS").split("\n.br\n")) {
         table::Forms form = 0;

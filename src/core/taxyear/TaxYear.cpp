@@ -272,81 +272,11 @@ void YearWithholding::ReadBonus()
 
 namespace {
 
-struct MonthAmounts {
-    bool employed;
-    Cents wage, insurance, special, other;
-    Cents exempt; ///< the month's tax-free allowances
-};
-
-using Amounts = std::array<MonthAmounts, YearMonths>;
-
-// Cumulative withholding over months 1 to `last` (公告2018年第61号), the bonus
-// (0 for none) added to the income of `bonusMonth`: each month the
-// cumulative tax, rounded to the cent, less what the months before withheld.
-struct Pass {
-    std::array<YearMonthFigures, YearMonths> months{};
-    Cents withheld = 0; ///< the year's, over months 1 to `last`
-};
-
-Pass Cumulate(const TaxYearInput &input, const Amounts &amounts, int last, Cents bonus,
-              int bonusMonth)
-{
-    Pass pass;
-    Cents income = 0, exempt = 0, insurance = 0, special = 0, other = 0, withheld = 0;
-    int employedMonths = 0;
-    const bool lowIncome = input.lowIncomeLastYear && LowIncomeRuleExists(input.year);
-    for (int month = 1; month <= last; ++month) {
-        const MonthAmounts &a = amounts[static_cast<std::size_t>(month - 1)];
-        YearMonthFigures &f = pass.months[static_cast<std::size_t>(month - 1)];
-        const bool bonusHere = bonus > 0 && month == bonusMonth;
-        f.employed = a.employed;
-        if (a.employed) {
-            ++employedMonths;
-            income += a.wage;
-            exempt += a.exempt;
-            insurance += a.insurance;
-            special += a.special;
-            other += a.other;
-        }
-        if (bonusHere)
-            income += bonus;
-        if (!a.employed && !bonusHere)
-            continue;
-        const WageLawPeriod &law = WageLawOn({input.year, month, 1});
-        const Cents monthly = LawCents(law.residentDeduction);
-        Cents deduction = monthly * employedMonths;
-        if (input.firstJob && FirstJobRuleFrom <= LawDate{input.year, month, 1})
-            deduction = monthly * month;
-        if (lowIncome)
-            deduction = std::max(deduction, LawCents(LowIncomeDeduction));
-        f.income = income;
-        f.exempt = exempt;
-        f.deduction = deduction;
-        f.insurance = insurance;
-        f.special = special;
-        f.other = other;
-        f.taxableIncome = income - (exempt + deduction + insurance + special + other);
-        f.taxed = f.taxableIncome > 0;
-        if (f.taxed) {
-            const TaxBracket &row = FindRowOfCents(AnnualSchedule, f.taxableIncome);
-            f.rate = row.rate;
-            f.quickDeduction = LawCents(row.quickDeduction);
-            f.tax = RowTax(row, f.taxableIncome);
-        }
-        f.withheldBefore = withheld;
-        f.withheld = std::max<Cents>(0, f.tax - withheld);
-        withheld += f.withheld;
-        f.afterTax = (a.employed ? a.wage - a.insurance : 0) + (bonusHere ? bonus : 0) - f.withheld;
-    }
-    pass.withheld = withheld;
-    return pass;
-}
-
 // A month on its own: before 2019 wage − insurance − the deduction, for a
 // non-resident from 2019 wage − the deduction alone (`insuranceDeducted`
 // false), on the month's schedule; the tax-free allowances off the wage first.
-YearMonthFigures MonthOnItsOwn(const MonthAmounts &a, Cents deduction, const TaxSchedule &schedule,
-                               bool insuranceDeducted = true)
+YearMonthFigures MonthOnSchedule(const YearMonthAmounts &a, Cents deduction,
+                                 const TaxSchedule &schedule, bool insuranceDeducted = true)
 {
     YearMonthFigures f;
     f.employed = true;
@@ -365,6 +295,95 @@ YearMonthFigures MonthOnItsOwn(const MonthAmounts &a, Cents deduction, const Tax
     f.withheld = f.tax;
     f.afterTax = a.wage - a.insurance - f.tax;
     return f;
+}
+
+} // namespace
+
+YearMonthFigures CumulateMonth(CumulativeTotals &totals, int year, int month,
+                               const YearMonthAmounts &a, bool firstJob, bool lowIncomeLastYear,
+                               Cents bonus)
+{
+    YearMonthFigures f;
+    f.employed = a.employed;
+    const bool bonusHere = bonus > 0;
+    const WageLawPeriod &law = WageLawOn({year, month, 1});
+    const Cents monthly = LawCents(law.residentDeduction);
+    if (a.employed) {
+        totals.income += a.wage;
+        totals.exempt += a.exempt;
+        totals.deduction += monthly;
+        totals.insurance += a.insurance;
+        totals.special += a.special;
+        totals.other += a.other;
+    }
+    if (!a.employed && !bonusHere)
+        return f;
+    Cents deduction = totals.deduction;
+    if (firstJob && FirstJobRuleFrom <= LawDate{year, month, 1})
+        deduction = monthly * month;
+    if (lowIncomeLastYear && LowIncomeRuleExists(year))
+        deduction = std::max(deduction, LawCents(LowIncomeDeduction));
+    f.income = totals.income + (bonusHere ? bonus : 0);
+    f.exempt = totals.exempt;
+    f.deduction = deduction;
+    f.insurance = totals.insurance;
+    f.special = totals.special;
+    f.other = totals.other;
+    f.taxableIncome = f.income - (f.exempt + deduction + f.insurance + f.special + f.other);
+    f.taxed = f.taxableIncome > 0;
+    if (f.taxed) {
+        const TaxBracket &row = FindRowOfCents(AnnualSchedule, f.taxableIncome);
+        f.rate = row.rate;
+        f.quickDeduction = LawCents(row.quickDeduction);
+        f.tax = RowTax(row, f.taxableIncome);
+    }
+    f.withheldBefore = totals.withheld;
+    f.withheld = std::max<Cents>(0, f.tax - totals.withheld);
+    totals.withheld += f.withheld;
+    if (bonusHere)
+        totals.income += bonus;
+    f.afterTax = (a.employed ? a.wage - a.insurance : 0) + bonus - f.withheld;
+    return f;
+}
+
+YearMonthFigures MonthOnItsOwn(int year, int month, ThresholdKind kind, Cents wage, Cents insurance)
+{
+    // Wage − insurance − the deduction on the month's schedule.
+    const WageLawPeriod &law = WageLawOn({year, month, 1});
+    YearMonthAmounts a;
+    a.employed = true;
+    a.wage = wage;
+    a.insurance = insurance;
+    return MonthOnSchedule(
+            a,
+            LawCents(kind == ThresholdKind::Foreign ? law.foreignDeduction : law.residentDeduction),
+            *law.monthly);
+}
+
+namespace {
+
+using Amounts = std::array<YearMonthAmounts, YearMonths>;
+
+// Cumulative withholding over months 1 to `last` (公告2018年第61号), the bonus
+// (0 for none) added to the income of `bonusMonth`: each month the
+// cumulative tax, rounded to the cent, less what the months before withheld.
+struct Pass {
+    std::array<YearMonthFigures, YearMonths> months{};
+    Cents withheld = 0; ///< the year's, over months 1 to `last`
+};
+
+Pass Cumulate(const TaxYearInput &input, const Amounts &amounts, int last, Cents bonus,
+              int bonusMonth)
+{
+    Pass pass;
+    CumulativeTotals totals;
+    for (int month = 1; month <= last; ++month) {
+        pass.months[static_cast<std::size_t>(month - 1)] = CumulateMonth(
+                totals, input.year, month, amounts[static_cast<std::size_t>(month - 1)],
+                input.firstJob, input.lowIncomeLastYear, month == bonusMonth ? bonus : 0);
+    }
+    pass.withheld = totals.withheld;
+    return pass;
 }
 
 std::string MonthName(int month)
@@ -561,15 +580,15 @@ void MonthsOnTheirOwn(YearSteps &s)
         if (s.nonResident) {
             // 主席令第9号 第六条: the month's income less 5000, nothing else.
             const NonResidentLawPeriod &law = NonResidentLawOf(s.in.year);
-            s.shown[k] = MonthOnItsOwn(s.amounts[k], LawCents(law.monthlyDeduction), *law.monthly,
-                                       false);
+            s.shown[k] = MonthOnSchedule(s.amounts[k], LawCents(law.monthlyDeduction), *law.monthly,
+                                         false);
             continue;
         }
         const WageLawPeriod &law = *s.r.periods[k];
         const double deduction = s.in.thresholdKind == ThresholdKind::Foreign
                 ? law.foreignDeduction
                 : law.residentDeduction;
-        s.shown[k] = MonthOnItsOwn(s.amounts[k], LawCents(deduction), *law.monthly);
+        s.shown[k] = MonthOnSchedule(s.amounts[k], LawCents(deduction), *law.monthly);
     }
 }
 
@@ -600,7 +619,7 @@ void BonusOnItsOwn(YearSteps &s)
         const Cents deduction
                 = LawCents(s.in.thresholdKind == ThresholdKind::Foreign ? law.foreignDeduction
                                                                         : law.residentDeduction);
-        const MonthAmounts &a = s.amounts[k];
+        const YearMonthAmounts &a = s.amounts[k];
         const Cents wageLessInsurance = a.employed ? a.wage - a.insurance : 0;
         shortfall = wageLessInsurance >= deduction ? 0 : deduction - wageLessInsurance;
     }

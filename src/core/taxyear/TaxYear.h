@@ -273,6 +273,45 @@ private:
     TaxYearResult m_result;
 };
 
+/// One month's amounts as read, in whole cents.
+struct YearMonthAmounts {
+    bool employed = false; ///< a wage was given (0: employed without pay)
+    Cents wage = 0, insurance = 0, special = 0, other = 0;
+    Cents exempt = 0; ///< the month's tax-free allowances (a foreigner's, 财税〔2018〕164号)
+};
+
+/// The year to date of cumulative withholding (公告2018年第61号): what the
+/// next month is cumulated onto. The year's calculation and the payroll
+/// register both cumulate month by month with CumulateMonth, so that one
+/// rule gives the figures of each.
+struct CumulativeTotals {
+    Cents income = 0; ///< 累计收入: the wages, and a bonus taxed with them
+    /// 累计减除费用 by the months employed, the month's deduction each; the
+    /// first-job and 60000 rules are applied over it, month by month.
+    Cents deduction = 0;
+    Cents insurance = 0; ///< 累计专项扣除
+    Cents special = 0;   ///< 累计专项附加扣除
+    Cents other = 0;     ///< 累计其他扣除
+    Cents withheld = 0;  ///< 累计已预扣预缴税额, the months' withholding as shown
+    Cents exempt = 0;    ///< 累计免税收入: the tax-free allowances
+};
+
+/// Cumulates `month` (1 to 12) of `year` (2019 on) onto `totals` and gives
+/// its figures: the year to date less the deduction (from July 2020 with
+/// `firstJob` the month's deduction times the month, 公告2020年第13号; from
+/// 2021 with `lowIncomeLastYear` at least 60000, 公告2020年第19号), taxed on
+/// the annual table, less what was withheld before, never below 0. `bonus`
+/// (0 for none) is added to the month's income. A month not employed and
+/// without a bonus leaves `totals` as they are and gives empty figures.
+YearMonthFigures CumulateMonth(CumulativeTotals &totals, int year, int month,
+                               const YearMonthAmounts &amounts, bool firstJob,
+                               bool lowIncomeLastYear, Cents bonus = 0);
+
+/// A month before 2019 (to 2018-12) on its own: wage − insurance − the
+/// deduction of its period (`kind`'s), taxed on its period's monthly schedule.
+YearMonthFigures MonthOnItsOwn(int year, int month, ThresholdKind kind, Cents wage,
+                               Cents insurance);
+
 /// The tax of an annual bonus (> 0) taxed on its own in `year` with nothing
 /// taken off it (财税〔2018〕164号 from 2019): its twelfth picks the row of the
 /// month's schedule, bonus × rate rounded half up to the cent less the quick
