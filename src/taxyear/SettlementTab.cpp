@@ -99,17 +99,21 @@ SettlementTab::SettlementTab(TaxYearModel *model, QWidget *parent)
     };
     for (const FigureRow &row : {
                  FigureRow{&TxtSettleWage, "TxtSettleWage", "StaticSettleWage",
-                           QStringLiteral("工资薪金")},
+                           PanelText(qinghe::SettlementYearCaption(qinghe::SettlementField::Wage))},
                  FigureRow{&TxtSettleInsurance, "TxtSettleInsurance", "StaticSettleInsurance",
-                           QStringLiteral("专项扣除")},
+                           PanelText(qinghe::SettlementYearCaption(
+                                   qinghe::SettlementField::Insurance))},
                  FigureRow{&TxtSettleSpecial, "TxtSettleSpecial", "StaticSettleSpecial",
                            QStringLiteral("专项附加扣除")},
                  FigureRow{&TxtSettleOther, "TxtSettleOther", "StaticSettleOther",
                            QStringLiteral("其他扣除")},
-                 FigureRow{&TxtSettleBonus, "TxtSettleBonus", "StaticSettleBonus",
-                           QStringLiteral("年终奖")},
+                 FigureRow{
+                         &TxtSettleBonus, "TxtSettleBonus", "StaticSettleBonus",
+                         PanelText(qinghe::SettlementYearCaption(qinghe::SettlementField::Bonus))},
                  FigureRow{&TxtSettleWagesWithheld, "TxtSettleWagesWithheld",
-                           "StaticSettleWagesWithheld", QStringLiteral("工资已预扣税额")},
+                           "StaticSettleWagesWithheld",
+                           PanelText(qinghe::SettlementYearCaption(
+                                   qinghe::SettlementField::Withheld))},
          })
         figureRow(yearForm, GroupSettleYear, row);
 

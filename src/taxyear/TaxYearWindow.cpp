@@ -537,6 +537,14 @@ void TaxYearWindow::ChoicesChange()
     const int year = Year();
     // Only what the year's law reads can be chosen; what was chosen is kept.
     const qinghe::YearLaw law = qinghe::LawOfYear(year);
+    {
+        // The deductions of the year's law, by the words of the time.
+        const QSignalBlocker quiet(CmbKind);
+        CmbKind->setItemText(
+                0, PanelText(qinghe::ThresholdKindLabel(year, qinghe::ThresholdKind::Resident)));
+        CmbKind->setItemText(
+                1, PanelText(qinghe::ThresholdKindLabel(year, qinghe::ThresholdKind::Foreign)));
+    }
     StaticKind->setEnabled(law.thresholdChoice);
     CmbKind->setEnabled(law.thresholdChoice);
     ChkFirstJob->setEnabled(law.firstJobRule);

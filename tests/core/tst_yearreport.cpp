@@ -106,10 +106,10 @@ void TestYearReport::titleAndChoices_data()
     TaxYearInput foreign = Year(2010, "9000", "");
     foreign.thresholdKind = ThresholdKind::Foreign;
     QTest::newRow("2010, the deduction kind")
-            << foreign << QStringList{kind + Q(ThresholdKindCaption(ThresholdKind::Foreign))};
+            << foreign << QStringList{kind + QStringLiteral("4800（外籍人员及境外工作）")};
     QTest::newRow("2018, residents' and foreigners' deductions differ to September")
             << Year(2018, "9000", "")
-            << QStringList{kind + Q(ThresholdKindCaption(ThresholdKind::Resident))};
+            << QStringList{kind + QStringLiteral("3500，10月起5000（中国公民）")};
     // The rules a year does not have are not printed, even when set.
     TaxYearInput set = Year(2019, "9000", "");
     set.firstJob = true;
@@ -312,8 +312,9 @@ void TestYearReport::settlementOfTheYear()
     // Its inputs: the year's totals and the tab's fields as typed.
     const QStringList inputs = Lines(Section(report, "年度汇算")->lines);
     for (const QString &line :
-         {QStringLiteral("工资薪金：240000.00"), QStringLiteral("专项扣除：26400.00"),
-          QStringLiteral("年终奖：36000.00"), QStringLiteral("工资已预扣税额：") + Q(in.withheld),
+         {QStringLiteral("工资薪金（不含年终奖）：240000.00"),
+          QStringLiteral("专项扣除（五险一金）：26400.00"), QStringLiteral("年终奖：36000.00"),
+          QStringLiteral("已预扣税额（工资和年终奖）：") + Q(in.withheld),
           QStringLiteral("大病医疗（全年自付）：30000"), QStringLiteral("公益慈善捐赠：50000"),
           QStringLiteral("个人养老金：20000"), QStringLiteral("汇算时年终奖计税方式：单独计税")})
         QVERIFY2(inputs.contains(line), qPrintable(line));

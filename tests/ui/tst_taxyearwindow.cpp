@@ -98,6 +98,8 @@ private slots:
     void menuOpensOneWindow();
     void choicesFollowTheYear_data();
     void choicesFollowTheYear();
+    void deductionNamesTheLawOfTheTime_data();
+    void deductionNamesTheLawOfTheTime();
     void typeAndFillDownTheYear();
     void fillDownTheCellsSelected();
     void pasteAColumnFromASpreadsheet();
@@ -314,6 +316,32 @@ void TestTaxYearWindow::choicesFollowTheYear()
     QCOMPARE(Choice(window.get(), "CmbBonusMethod")->isEnabled(), bothTreatments);
     QCOMPARE(Label(window.get(), "TxtBonusCombined")->isVisibleTo(window.get()), bothTreatments);
     QCOMPARE(model()->headerData(Column::Taxable, Qt::Horizontal).toString(), taxableCaption);
+}
+
+void TestTaxYearWindow::deductionNamesTheLawOfTheTime_data()
+{
+    QTest::addColumn<int>("year");
+    QTest::addColumn<QString>("resident");
+    QTest::addColumn<QString>("foreign");
+    const QString foreign = QStringLiteral("4800（外籍人员及境外工作）");
+    QTest::newRow("2006") << 2006 << "1600（中国公民）" << foreign;
+    QTest::newRow("2008: 2000 from March") << 2008 << "1600，3月起2000（中国公民）" << foreign;
+    QTest::newRow("2011: 3500 from September") << 2011 << "2000，9月起3500（中国公民）" << foreign;
+    QTest::newRow("2015") << 2015 << "3500（中国公民）" << foreign;
+    QTest::newRow("2018: 5000 from October") << 2018 << "3500，10月起5000（中国公民）"
+                                             << "4800，10月起5000（外籍人员及境外工作）";
+    QTest::newRow("2024: no choice") << 2024 << "居民个人"
+                                     << "外籍人员及在境外工作的中国公民（附加减除费用）";
+}
+
+void TestTaxYearWindow::deductionNamesTheLawOfTheTime()
+{
+    QFETCH(int, year);
+    chooseYear(year);
+    QComboBox *kind = Choice(window.get(), "CmbKind");
+    QTEST(kind->itemText(0), "resident");
+    QTEST(kind->itemText(1), "foreign");
+    QCOMPARE(kind->isEnabled(), year < 2019);
 }
 
 void TestTaxYearWindow::typeAndFillDownTheYear()

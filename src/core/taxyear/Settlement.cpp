@@ -117,6 +117,20 @@ std::optional<PastedPayment> ReadPastedPayment(const std::vector<std::string> &c
     return pasted;
 }
 
+std::string_view SettlementYearCaption(SettlementField field)
+{
+    switch (field) {
+    case SettlementField::Wage:
+        return "工资薪金（不含年终奖）";
+    case SettlementField::Insurance:
+        return "专项扣除（五险一金）";
+    case SettlementField::Withheld:
+        return "已预扣税额（工资和年终奖）";
+    default:
+        return SettlementFieldCaption(field);
+    }
+}
+
 std::string_view SettlementFieldCaption(SettlementField field)
 {
     switch (field) {

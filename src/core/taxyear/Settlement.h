@@ -78,6 +78,11 @@ std::string NonResidentSettlementRefusal();
 
 /// The caption of a field ("大病医疗").
 std::string_view SettlementFieldCaption(SettlementField field);
+/// The caption of a figure the settlement takes from the year, saying what
+/// it holds ("工资薪金（不含年终奖）", "已预扣税额（工资和年终奖）"), as the
+/// settlement tab and the year's print show it; the field's own caption for
+/// the others.
+std::string_view SettlementYearCaption(SettlementField field);
 
 /// One labour, author's or royalty payment of the list.
 struct SettlementPayment {

@@ -269,6 +269,22 @@ std::string_view ThresholdKindCaption(ThresholdKind kind)
                                            : "外籍人员及在境外工作的中国公民（附加减除费用）";
 }
 
+std::string ThresholdKindLabel(int year, ThresholdKind kind)
+{
+    if (!LawOfYear(year).thresholdChoice)
+        return std::string(ThresholdKindCaption(kind));
+    const auto deduction = [kind, year](int month) {
+        const WageLawPeriod &law = WageLawOn({year, month, 1});
+        return kind == ThresholdKind::Foreign ? law.foreignDeduction : law.residentDeduction;
+    };
+    std::string label = FormatGeneral(deduction(1));
+    for (int month = 2; month <= YearMonths; ++month) {
+        if (deduction(month) != deduction(month - 1))
+            label += "，" + MonthText(month) + "起" + FormatGeneral(deduction(month));
+    }
+    return label + (kind == ThresholdKind::Foreign ? "（外籍人员及境外工作）" : "（中国公民）");
+}
+
 std::vector<CsvRow> YearFileRows(const TaxYearInput &input, const TaxYearResult &result,
                                  const SettlementFields &settlement)
 {

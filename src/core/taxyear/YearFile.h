@@ -82,8 +82,15 @@ std::string LowIncomeCaption();
 /// An amount of the law as a caption writes it: "6万元", or "2500元".
 std::string YuanInWords(double amount);
 
-/// The caption of a deduction kind in the year's choice ("居民个人").
+/// The caption of a deduction kind in the year's file ("居民个人").
 std::string_view ThresholdKindCaption(ThresholdKind kind);
+
+/// The deduction kind as the year's choice shows it, with the month's
+/// deduction of the year's law: "3500（中国公民）", "4800（外籍人员及境外工作）";
+/// a year the deduction changes in names the month it changes from
+/// ("3500，10月起5000（中国公民）"). From 2019, when there is no choice, the
+/// caption of the law of the time ("居民个人").
+std::string ThresholdKindLabel(int year, ThresholdKind kind);
 
 /// What the settlement tab holds besides the year: its own fields as typed
 /// and its payments.

@@ -105,11 +105,11 @@ ReportSection SettlementInputSection(const SettlementInput &in, const Settlement
                                       {SettlementField::Insurance, &in.insurance},
                                       {SettlementField::Special, &in.special},
                                       {SettlementField::Other, &in.other}})
-        Add(lines, SettlementFieldCaption(field), *text);
+        Add(lines, SettlementYearCaption(field), *text);
     // No bonus said in words, as the tab says it.
-    Add(lines, SettlementFieldCaption(SettlementField::Bonus),
+    Add(lines, SettlementYearCaption(SettlementField::Bonus),
         in.bonus.empty() && year.complete ? std::string("无") : in.bonus);
-    Add(lines, SettlementFieldCaption(SettlementField::Withheld), in.withheld);
+    Add(lines, SettlementYearCaption(SettlementField::Withheld), in.withheld);
     Add(lines, "大病医疗（全年自付）", in.illness);
     Add(lines, SettlementFieldCaption(SettlementField::Donation), in.donation);
     if (law.personalPension)
@@ -234,7 +234,7 @@ YearReport MakeYearReport(const TaxYearInput &input, const TaxYearResult &result
     YearReport report;
     report.title = "全年工资个税  " + std::to_string(input.year) + "年";
     if (law.thresholdChoice)
-        Add(report.choices, "减除费用", std::string(ThresholdKindCaption(input.thresholdKind)));
+        Add(report.choices, "减除费用", ThresholdKindLabel(input.year, input.thresholdKind));
     if (law.firstJobRule)
         Add(report.choices, FirstJobCaption, YesOrNo(input.firstJob));
     if (law.lowIncomeRule)
