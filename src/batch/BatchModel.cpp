@@ -1,7 +1,10 @@
 #include "batch/BatchModel.h"
 
 #include "core/batch/CsvText.h"
+#include "core/payroll/PayrollStream.h"
 #include "widgets/TextAndFont.h"
+
+#include <algorithm>
 
 #include <QBrush>
 #include <QFont>
@@ -65,10 +68,66 @@ void BatchModel::SetDecimalSeparator(const QString &separator)
     Restart();
 }
 
+void BatchModel::SetPayroll(std::optional<qinghe::PayrollKind> kind, int year)
+{
+    if (kind) {
+        qinghe::PayrollSettings settings;
+        settings.kind = *kind;
+        settings.year = year;
+        m_payroll = settings;
+    } else {
+        m_payroll.reset();
+    }
+    Restart();
+}
+
+void BatchModel::SetPayrollInput(std::vector<qinghe::CsvRow> table)
+{
+    m_payrollInput = std::make_shared<const std::vector<qinghe::CsvRow>>(std::move(table));
+    Restart();
+}
+
+std::string BatchModel::PayrollRefusal() const
+{
+    return m_payrollShown ? m_payrollShown->refusal : std::string();
+}
+
+int BatchModel::BatchRows() const
+{
+    if (m_payrollShown)
+        return static_cast<int>(m_payrollShown->tableRows);
+    return static_cast<int>(m_shown.rows.size());
+}
+
+int BatchModel::RefusedRows() const
+{
+    if (m_payrollShown)
+        return static_cast<int>(m_payrollShown->refusedRows);
+    return static_cast<int>(m_shown.refused);
+}
+
 void BatchModel::Restart()
 {
     m_slice.stop();
     m_job.reset();
+    if (m_payroll) {
+        if (!m_shown.rows.empty()) {
+            // Only one table is held: the type's batch is let go.
+            beginResetModel();
+            m_shown.rows = std::vector<qinghe::BatchRow>();
+            m_shown.totals.clear();
+            m_shown.totalsMessage.clear();
+            m_shown.refused = 0;
+            endResetModel();
+        }
+        ComputePayroll();
+        return;
+    }
+    if (m_payrollShown) {
+        beginResetModel();
+        m_payrollShown.reset();
+        endResetModel();
+    }
     if (!m_shown.rows.empty()) {
         // The batch shown is let go before the new one is computed.
         beginResetModel();
@@ -122,9 +181,67 @@ void BatchModel::Finish()
     emit Computed();
 }
 
+void BatchModel::ComputePayroll()
+{
+    // The rows as the command line's payroll writes them, through the same
+    // functions of the core: the captions, each row, each employee's totals
+    // and the table's.
+    PayrollShown shown;
+    qinghe::PayrollSettings settings = *m_payroll;
+    settings.decimalSeparator = m_settings.rules.decimalSeparator;
+    if (m_payrollInput && !m_payrollInput->empty()) {
+        const std::vector<qinghe::CsvRow> &input = *m_payrollInput;
+        const qinghe::PayrollTable table = qinghe::CalculatePayroll(settings, input);
+        if (!table.header.layout) {
+            shown.refusal = table.header.refusal;
+        } else {
+            const qinghe::PayrollLayout &layout = *table.header.layout;
+            shown.rows.push_back(qinghe::PayrollCaptions(layout, input.front(), settings.kind));
+            shown.results = qinghe::PayrollResultCaptions(settings.kind).size();
+            shown.rows.reserve(table.rows.size() + table.employees.size() + 2);
+            qinghe::CsvRow cells;
+            for (std::size_t k = 0; k < table.rows.size() && k + 1 < input.size(); ++k) {
+                const qinghe::PayrollRowResult &result = table.rows[k];
+                if (result.status == qinghe::PayrollRowResult::Status::SavedTotals)
+                    continue; // written again below
+                qinghe::PayrollTableRow(layout, input[k + 1], result, cells);
+                shown.rows.push_back(cells);
+                const bool refused = result.status == qinghe::PayrollRowResult::Status::Refused;
+                shown.refused.push_back(refused);
+                shown.refusedRows += refused ? 1 : 0;
+            }
+            shown.tableRows = shown.refused.size();
+            for (const qinghe::PayrollEmployee &employee : table.employees) {
+                shown.rows.push_back(qinghe::PayrollEmployeeTotalsRow(
+                        layout, settings.kind, employee, settings.decimalSeparator));
+                shown.refused.push_back(false);
+            }
+            shown.rows.push_back(qinghe::PayrollFileTotalsRow(layout, settings.kind, table.totals,
+                                                              table.employees.size(),
+                                                              settings.decimalSeparator));
+            shown.refused.push_back(false);
+            for (const qinghe::CsvRow &row : shown.rows)
+                shown.columns = std::max(shown.columns, row.size());
+        }
+    }
+    beginResetModel();
+    m_payrollShown = std::move(shown);
+    endResetModel();
+    emit Computed();
+}
+
+bool BatchModel::IsPayrollTotals(int row) const
+{
+    return m_payrollShown && row >= static_cast<int>(m_payrollShown->tableRows);
+}
+
 int BatchModel::rowCount(const QModelIndex &parent) const
 {
-    if (parent.isValid() || m_shown.rows.empty())
+    if (parent.isValid())
+        return 0;
+    if (m_payrollShown)
+        return m_payrollShown->rows.empty() ? 0 : static_cast<int>(m_payrollShown->rows.size()) - 1;
+    if (m_shown.rows.empty())
         return 0;
     return static_cast<int>(m_shown.rows.size()) + 1; // and the totals
 }
@@ -133,12 +250,20 @@ int BatchModel::columnCount(const QModelIndex &parent) const
 {
     if (parent.isValid())
         return 0;
+    if (m_payrollShown)
+        return static_cast<int>(m_payrollShown->columns);
     const qinghe::IncomeType &type = qinghe::IncomeTypeOf(m_shown.settings.kind);
     return static_cast<int>(type.amounts.size() + type.results.size()) + 1;
 }
 
 std::string_view BatchModel::CellText(int row, int column) const
 {
+    if (m_payrollShown) {
+        const qinghe::CsvRow &cells = m_payrollShown->rows[static_cast<std::size_t>(row) + 1];
+        return static_cast<std::size_t>(column) < cells.size()
+                ? std::string_view(cells[static_cast<std::size_t>(column)])
+                : std::string_view();
+    }
     const qinghe::IncomeType &type = qinghe::IncomeTypeOf(m_shown.settings.kind);
     const auto amounts = static_cast<int>(type.amounts.size());
     const auto results = static_cast<int>(type.results.size());
@@ -166,6 +291,8 @@ QVariant BatchModel::data(const QModelIndex &index, int role) const
         return {};
     const int row = index.row();
     const int column = index.column();
+    if (m_payrollShown)
+        return PayrollData(row, column, role);
     const bool totals = row == static_cast<int>(m_shown.rows.size());
     const int messageColumn = columnCount() - 1;
     const auto amounts
@@ -210,10 +337,62 @@ QVariant BatchModel::data(const QModelIndex &index, int role) const
     }
 }
 
+QVariant BatchModel::PayrollData(int row, int column, int role) const
+{
+    const PayrollShown &shown = *m_payrollShown;
+    const bool totals = IsPayrollTotals(row);
+    const bool refused = shown.refused[static_cast<std::size_t>(row)];
+    // The results stand between the input's columns and the message.
+    const std::size_t captions = shown.rows.front().size();
+    const bool message = static_cast<std::size_t>(column) + 1 == captions;
+    const bool result = !message && static_cast<std::size_t>(column) + 1 < captions
+            && static_cast<std::size_t>(column) + 1 + shown.results >= captions;
+    switch (role) {
+    case Qt::DisplayRole:
+        return PanelText(qinghe::ShortenedText(CellText(row, column), ShownCharacters));
+    case Qt::ToolTipRole: {
+        const std::string_view text = CellText(row, column);
+        const std::string cut = qinghe::ShortenedText(text, ShownCharacters);
+        if (!message && cut.size() == text.size())
+            return {};
+        return PanelText(qinghe::ShortenedText(text, TooltipCharacters));
+    }
+    case Qt::EditRole:
+        return PanelText(CellText(row, column));
+    case Qt::ForegroundRole:
+        // A refused row is red, with its message.
+        if (refused)
+            return QBrush(Qt::red);
+        return {};
+    case Qt::TextAlignmentRole:
+        if (result)
+            return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+        return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
+    case Qt::FontRole:
+        if (totals) {
+            QFont bold;
+            bold.setBold(true);
+            return bold;
+        }
+        return {};
+    default:
+        return {};
+    }
+}
+
 QVariant BatchModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
+    if (m_payrollShown) {
+        if (orientation == Qt::Vertical)
+            return IsPayrollTotals(section) ? QVariant(PanelText(qinghe::PayrollTotalsCaption))
+                                            : QVariant(section + 1);
+        if (m_payrollShown->rows.empty() || section < 0
+            || static_cast<std::size_t>(section) >= m_payrollShown->rows.front().size())
+            return QString();
+        return PanelText(m_payrollShown->rows.front()[static_cast<std::size_t>(section)]);
+    }
     if (orientation == Qt::Vertical) {
         if (section == static_cast<int>(m_shown.rows.size()))
             return PanelText(qinghe::BatchTotalsCaption);
@@ -234,6 +413,12 @@ QVariant BatchModel::headerData(int section, Qt::Orientation orientation, int ro
 void BatchModel::ForEachTableRow(
         const std::function<void(const std::vector<std::string> &)> &take) const
 {
+    if (m_payrollShown) {
+        // As the command line writes it: the captions, the rows, the totals.
+        for (const qinghe::CsvRow &row : m_payrollShown->rows)
+            take(row);
+        return;
+    }
     const int columns = columnCount();
     const int rows = rowCount();
     std::vector<std::string> cells;

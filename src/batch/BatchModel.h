@@ -7,6 +7,8 @@
 // are shown shortened, whole in their tooltip, copies and files.
 
 #include "core/batch/BatchRules.h"
+#include "core/batch/CsvText.h"
+#include "core/payroll/Register.h"
 
 #include <QAbstractTableModel>
 #include <QElapsedTimer>
@@ -14,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,12 +38,23 @@ public:
     void SetMonths(int months);
     void SetDecimalSeparator(const QString &separator);
 
+    /// A payroll table of `kind` under the law of `year` in place of the
+    /// income type's amounts (see core/payroll/Register.h), or none: the type's.
+    void SetPayroll(std::optional<qinghe::PayrollKind> kind, int year);
+    /// The payroll table read, its header first, every row as it came.
+    void SetPayrollInput(std::vector<qinghe::CsvRow> table);
+
     qinghe::IncomeKind Kind() const { return m_shown.settings.kind; }
     bool IsBusy() const { return m_job != nullptr; }
+    /// True while a payroll table is shown, in place of the type's batch.
+    bool IsPayroll() const { return m_payrollShown.has_value(); }
+    /// Why the payroll table shown could not be read (its header), or empty.
+    std::string PayrollRefusal() const;
 
-    /// Rows of the batch shown, the totals row not counted.
-    int BatchRows() const { return static_cast<int>(m_shown.rows.size()); }
-    int RefusedRows() const { return static_cast<int>(m_shown.refused); }
+    /// Rows of the batch shown, the totals row not counted; of a payroll
+    /// table, its rows written back, the totals rows not counted.
+    int BatchRows() const;
+    int RefusedRows() const;
 
     /// The whole table as texts: the captions, every row, the totals row.
     std::vector<std::vector<std::string>> TableTexts() const;
@@ -79,7 +93,21 @@ private:
         Job(Settings s, std::shared_ptr<const InputRows> in);
     };
 
+    /// A payroll table as written: its captions, rows and totals rows.
+    struct PayrollShown {
+        std::string refusal;
+        std::vector<qinghe::CsvRow> rows; ///< the captions first, then the rows, then the totals
+        std::vector<bool> refused;        ///< of each row after the captions
+        std::size_t tableRows = 0;        ///< rows before the totals
+        std::size_t refusedRows = 0;
+        std::size_t columns = 0;
+        std::size_t results = 0; ///< the result columns, before the message
+    };
+
     void Restart();
+    void ComputePayroll();
+    bool IsPayrollTotals(int row) const;
+    QVariant PayrollData(int row, int column, int role) const;
     void ForEachTableRow(const std::function<void(const std::vector<std::string> &)> &take) const;
     void RunSlice();
     void Finish();
@@ -90,4 +118,7 @@ private:
     std::unique_ptr<Job> m_job;
     Shown m_shown;
     QTimer m_slice;
+    std::optional<qinghe::PayrollSettings> m_payroll; // what the next computation uses
+    std::shared_ptr<const std::vector<qinghe::CsvRow>> m_payrollInput;
+    std::optional<PayrollShown> m_payrollShown;
 };

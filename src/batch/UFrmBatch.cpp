@@ -1,7 +1,9 @@
 #include "batch/UFrmBatch.h"
 
 #include "batch/BatchModel.h"
+#include "core/batch/BatchStream.h"
 #include "core/batch/CsvText.h"
+#include "core/law/TaxLaw.h"
 #include "widgets/Colours.h"
 #include "widgets/Controls.h"
 #include "widgets/FileChoice.h"
@@ -13,6 +15,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDate>
 #include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -27,6 +30,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <iterator>
 
 namespace {
@@ -41,6 +45,45 @@ QString BatchPrintTitle(const qinghe::IncomeType &type, const QString &threshold
     if (type.usesMonths)
         title += QStringLiteral("　经营时间 %1 月").arg(months);
     return title;
+}
+
+// A payroll table's rows as read from its text: at most the header and
+// MaxBatchRows rows are held, as the batch holds at most so many.
+struct PayrollText {
+    std::vector<qinghe::CsvRow> rows;
+    bool tooManyRows = false;
+    std::size_t unclosedQuoteLine = 0;
+};
+
+PayrollText ReadPayrollText(std::string_view text, char separator)
+{
+    PayrollText read;
+    qinghe::CsvReader reader(separator);
+    // The same bounds as the command line's reading of a payroll table.
+    reader.SetLimits(qinghe::MaxBatchRowBytes, qinghe::MaxBatchCells);
+    reader.SetRowSink([&read](qinghe::CsvRow &row) {
+        if (read.rows.size() <= qinghe::MaxBatchRows)
+            read.rows.push_back(std::move(row));
+        else
+            read.tooManyRows = true;
+    });
+    std::vector<qinghe::CsvRow> unused;
+    constexpr std::size_t Piece = std::size_t{64} * 1024;
+    for (std::size_t at = 0; at < text.size() && !read.tooManyRows; at += Piece)
+        reader.Feed(text.substr(at, Piece), unused);
+    if (!read.tooManyRows) {
+        reader.Finish(unused);
+        read.unclosedQuoteLine = reader.UnclosedQuoteLine();
+    }
+    if (read.tooManyRows)
+        read.rows.clear();
+    return read;
+}
+
+// The year offered last: this year.
+int LastBatchYear()
+{
+    return std::max(QDate::currentDate().year(), qinghe::FirstTaxYear);
 }
 
 const QString NothingToPaste = QStringLiteral("剪贴板中没有可计算的金额。");
@@ -66,8 +109,30 @@ TFrmBatch::TFrmBatch(QWidget *parent)
     for (int month = 1; month <= qinghe::MonthsPerYear; ++month)
         months << QString::number(month);
 
+    // What the table is: an income type as its panel computes it, or a
+    // payroll table under the law of a year.
+    QStringList kinds = types;
+    kinds << tr("工资薪金（累计预扣）") << tr("劳务报酬（逐次）") << tr("稿酬（逐次）")
+          << tr("特许权使用费（逐次）") << tr("年终奖（单独计税）");
+    QStringList years;
+    for (int year = qinghe::FirstTaxYear; year <= LastBatchYear(); ++year)
+        years << tr("%1年").arg(year);
+    auto *table = new QHBoxLayout;
+    table->addWidget(Caption("StaticBatchKind", tr("计算内容"), this, true));
+    CmbBatchKind = Choice("CmbBatchKind", kinds, this);
+    CmbBatchKind->setMaxVisibleItems(25);
+    table->addWidget(CmbBatchKind);
+    table->addSpacing(16);
+    StaticBatchYear = Caption("StaticBatchYear", tr("年度"), this, true);
+    table->addWidget(StaticBatchYear);
+    CmbBatchYear = Choice("CmbBatchYear", years, this);
+    CmbBatchYear->setCurrentIndex(static_cast<int>(years.size()) - 1); // this year
+    table->addWidget(CmbBatchYear);
+    table->addStretch();
+
     auto *choices = new QHBoxLayout;
-    choices->addWidget(Caption("StaticText1", QStringLiteral("收入类型"), this, true));
+    StaticText1 = Caption("StaticText1", QStringLiteral("收入类型"), this, true);
+    choices->addWidget(StaticText1);
     CmbType = Choice("CmbType", types, this);
     CmbType->setMaxVisibleItems(20);
     choices->addWidget(CmbType);
@@ -125,6 +190,7 @@ TFrmBatch::TFrmBatch(QWidget *parent)
     bottom->addWidget(ProgressBar);
 
     auto *layout = new QVBoxLayout(this);
+    layout->addLayout(table);
     layout->addLayout(choices);
     layout->addLayout(buttons);
     layout->addWidget(TxtInfo);
@@ -132,6 +198,8 @@ TFrmBatch::TFrmBatch(QWidget *parent)
     layout->addLayout(bottom);
 
     m_model->SetDecimalSeparator(m_decimalSeparator);
+    connect(CmbBatchKind, &QComboBox::currentIndexChanged, this, &TFrmBatch::CmbBatchKindChange);
+    connect(CmbBatchYear, &QComboBox::currentIndexChanged, this, &TFrmBatch::CmbBatchYearChange);
     connect(CmbType, &QComboBox::currentIndexChanged, this, &TFrmBatch::CmbTypeChange);
     connect(CmbPoint, &QComboBox::currentIndexChanged, this, &TFrmBatch::CmbPointChange);
     connect(CmbMonth, &QComboBox::currentIndexChanged, this, &TFrmBatch::CmbMonthChange);
@@ -150,6 +218,7 @@ TFrmBatch::TFrmBatch(QWidget *parent)
     connect(copy, &QShortcut::activated, this, &TFrmBatch::CopySelection);
 
     CmbTypeChange(CmbType->currentIndex());
+    CmbBatchKindChange(CmbBatchKind->currentIndex());
 }
 
 void TFrmBatch::SetDecimalSeparator(const QString &separator)
@@ -165,6 +234,52 @@ void TFrmBatch::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
+std::optional<qinghe::PayrollKind> TFrmBatch::PayrollKindChosen() const
+{
+    const auto types = static_cast<int>(qinghe::IncomeTypes().size());
+    const int row = CmbBatchKind->currentIndex() - types;
+    const auto &kinds = qinghe::PayrollKinds();
+    if (row < 0 || row >= static_cast<int>(kinds.size()))
+        return std::nullopt;
+    return kinds[static_cast<std::size_t>(row)];
+}
+
+int TFrmBatch::YearChosen() const
+{
+    return qinghe::FirstTaxYear + std::max(CmbBatchYear->currentIndex(), 0);
+}
+
+void TFrmBatch::CmbBatchKindChange(int row)
+{
+    const std::optional<qinghe::PayrollKind> kind = PayrollKindChosen();
+    // The year is the payroll table's; the type and its choices are the panels'.
+    StaticBatchYear->setEnabled(kind.has_value());
+    CmbBatchYear->setEnabled(kind.has_value());
+    StaticText1->setEnabled(!kind);
+    CmbType->setEnabled(!kind);
+    const bool wasPayroll = m_model->IsPayroll();
+    if (kind || wasPayroll)
+        m_model->SetPayroll(kind, YearChosen());
+    if (kind) {
+        for (QWidget *control :
+             std::initializer_list<QWidget *>{StaticText2, CmbPoint, StaticText3, CmbMonth})
+            control->setEnabled(false);
+        return;
+    }
+    if (wasPayroll)
+        Inform(QString());
+    if (row != CmbType->currentIndex())
+        CmbType->setCurrentIndex(row); // and its choices follow
+    else
+        CmbTypeChange(row);
+}
+
+void TFrmBatch::CmbBatchYearChange(int /*row*/)
+{
+    if (const std::optional<qinghe::PayrollKind> kind = PayrollKindChosen())
+        m_model->SetPayroll(kind, YearChosen());
+}
+
 void TFrmBatch::CmbTypeChange(int row)
 {
     const auto &types = qinghe::IncomeTypes();
@@ -177,6 +292,8 @@ void TFrmBatch::CmbTypeChange(int row)
     StaticText3->setEnabled(type.usesMonths);
     CmbMonth->setEnabled(type.usesMonths);
     m_model->SetKind(type.kind);
+    if (CmbBatchKind->currentIndex() != row)
+        CmbBatchKind->setCurrentIndex(row);
 }
 
 void TFrmBatch::CmbPointChange(int row)
@@ -205,8 +322,36 @@ bool TFrmBatch::TakeTable(qinghe::BatchInput input)
     return true;
 }
 
+void TFrmBatch::TakePayrollText(std::string_view text, char separator, const QString &source)
+{
+    PayrollText read = ReadPayrollText(text, separator);
+    qinghe::BatchInput said; // the batch's words for the same troubles
+    said.tooManyRows = read.tooManyRows;
+    said.unclosedQuoteLine = read.unclosedQuoteLine;
+    const QString message = PanelText(qinghe::BatchInputMessage(said));
+    if (read.tooManyRows) {
+        Inform(source + message);
+        return;
+    }
+    if (read.rows.empty()) {
+        Inform(source
+               + tr("没有可计算的表格：第一行应为表头（工号或姓名、证件号码，月份，收入……）。"));
+        return;
+    }
+    m_payrollMessage = message.isEmpty() ? QString() : source + message;
+    m_model->SetPayrollInput(std::move(read.rows));
+    Inform(m_model->PayrollRefusal().empty() ? m_payrollMessage
+                                             : source + PanelText(m_model->PayrollRefusal()));
+}
+
 void TFrmBatch::BtnPasteClick()
 {
+    if (PayrollKindChosen()) {
+        // Spreadsheets copy cells as tab-separated lines; the first is the header.
+        const std::string text = ClipboardCoreText();
+        TakePayrollText(text, '\t', QString());
+        return;
+    }
     // Spreadsheets copy cells as tab-separated lines.
     qinghe::BatchInput input;
     {
@@ -232,6 +377,17 @@ void TFrmBatch::BtnOpenClick()
                                     QString(), false, QString());
     if (path.isEmpty())
         return;
+    if (PayrollKindChosen()) {
+        const QString source = tr("文件“%1”：").arg(QFileInfo(path).fileName());
+        TableText file = ReadTableText(path);
+        if (!file.error.isEmpty()) {
+            Inform(file.error);
+            return;
+        }
+        const char separator = qinghe::DetectSeparator(file.text, CoreText(m_decimalSeparator));
+        TakePayrollText(file.text, separator, source);
+        return;
+    }
     BatchFileResult file = ReadBatchFile(path, m_decimalSeparator);
     if (!file.error.isEmpty()) {
         Inform(file.error);
@@ -290,8 +446,10 @@ bool TFrmBatch::PrintTable(QPrinter *printer)
 {
     // A snapshot: a computation that ends while pages are made changes nothing here.
     const std::vector<qinghe::CsvRow> table = m_model->TableTexts();
-    const QString title = BatchPrintTitle(qinghe::IncomeTypeOf(m_model->Kind()),
-                                          CmbPoint->currentText(), CmbMonth->currentText());
+    const QString title = m_model->IsPayroll()
+            ? tr("批量计算：%1　%2").arg(CmbBatchKind->currentText(), CmbBatchYear->currentText())
+            : BatchPrintTitle(qinghe::IncomeTypeOf(m_model->Kind()), CmbPoint->currentText(),
+                              CmbMonth->currentText());
     const bool printed = ::PrintTable(printer, title, table, [this](int page, int pages) {
         if (page == 0) {
             ProgressBar->setRange(0, pages);
@@ -322,11 +480,21 @@ void TFrmBatch::ModelProgress(int done, int total)
 void TFrmBatch::ModelComputed()
 {
     ProgressBar->setVisible(false);
+    if (m_model->IsPayroll()) {
+        // The year or the kind may read the same table otherwise.
+        const std::string refusal = m_model->PayrollRefusal();
+        Inform(refusal.empty() ? m_payrollMessage : PanelText(refusal));
+    }
     const int rows = m_model->BatchRows();
     if (rows == 0) {
         TxtStatus->setText(
                 QStringLiteral("粘贴表格中的金额（Ctrl+V），或打开CSV文件；一次最多 %1 行。")
                         .arg(qinghe::MaxBatchRows));
+    } else if (m_model->IsPayroll()) {
+        QString status = tr("共 %1 行").arg(rows);
+        if (m_model->RefusedRows() > 0)
+            status += tr("，其中 %1 行未能计算，未计入合计").arg(m_model->RefusedRows());
+        TxtStatus->setText(status + tr("。"));
     } else {
         QString status = QStringLiteral("共 %1 行").arg(rows);
         if (m_model->RefusedRows() > 0)

@@ -4,11 +4,21 @@
 // computes it. Amounts come from a paste out of a spreadsheet or from a CSV
 // file; the table goes out to the clipboard, a CSV file, a printer or a PDF.
 // Files are read and written only where the person chose in a file dialog.
+// In place of a type, a payroll table may be chosen (a register of wages,
+// payments or bonuses, under the law of a year): the table's own columns are
+// read by their captions and written back with the results, as qinghe-cli
+// payroll writes them.
 
 #include "core/batch/BatchRules.h"
+#include "core/batch/CsvText.h"
+#include "core/payroll/Register.h"
 
 #include <QString>
 #include <QWidget>
+
+#include <optional>
+#include <string_view>
+#include <vector>
 
 class BatchModel;
 class QComboBox;
@@ -35,6 +45,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void CmbBatchKindChange(int row);
+    void CmbBatchYearChange(int row);
     void CmbTypeChange(int row);
     void CmbPointChange(int row);
     void CmbMonthChange(int row);
@@ -52,9 +64,19 @@ private:
     void Inform(const QString &message);
     /// Takes the rows of a pasted or opened table; false when none are amounts.
     bool TakeTable(qinghe::BatchInput input);
+    /// The payroll kind chosen, or none when an income type is.
+    std::optional<qinghe::PayrollKind> PayrollKindChosen() const;
+    int YearChosen() const;
+    /// Reads a payroll table from `text` (UTF-8) separated by `separator`
+    /// and shows it; `source` names where it came from in a message.
+    void TakePayrollText(std::string_view text, char separator, const QString &source);
     bool PrintTable(QPrinter *printer);
     void UpdateButtons();
 
+    QLabel *StaticBatchYear;
+    QComboBox *CmbBatchYear;
+    QComboBox *CmbBatchKind;
+    QLabel *StaticText1;
     QComboBox *CmbType;
     QLabel *StaticText2;
     QComboBox *CmbPoint;
@@ -75,4 +97,5 @@ private:
     QString m_decimalSeparator;
     QString m_lastFolder;
     bool m_headerSkipped = false;
+    QString m_payrollMessage; // what reading the payroll table shown said
 };

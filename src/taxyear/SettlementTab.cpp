@@ -530,6 +530,7 @@ std::vector<std::vector<std::string>> SettlementTab::PrintRows() const
         rows.push_back(captions);
         for (int row = 0; row < m_payments->rowCount(); ++row) {
             std::vector<std::string> cells;
+            cells.reserve(PaymentsModel::ColumnCount);
             for (int column = 0; column < PaymentsModel::ColumnCount; ++column)
                 cells.push_back(CoreText(m_payments->index(row, column).data().toString()));
             rows.push_back(cells);

@@ -368,7 +368,8 @@ void TestTaxYearLaw::panelsNumbersComeFromTheLaw()
     QCOMPARE(ShareOf(AuthorRemunerationRate).numerator * author.denominator,
              author.numerator * ShareOf(AuthorRemunerationRate).denominator);
     const double netShares[] = {0.84, 0.76, 0.68};
-    for (std::size_t row = 0; row < LabourRows.size(); ++row) {
+    QCOMPARE(LabourRows.size(), std::size(netShares));
+    for (std::size_t row = 0; row < std::size(netShares); ++row) {
         const Share kept = ShareOf(1 - DeductedShare) * ShareOf(LabourRows[row].rate);
         QCOMPARE(std::llround(netShares[row] * 10000),
                  10000 - 10000 * kept.numerator / kept.denominator);

@@ -372,7 +372,7 @@ void TestYearFile::bonusHasItsOwnRow()
     QCOMPARE(table.size(), std::size_t(1 + YearTotalsRow + 1));
     const auto texts = [&](int row) {
         QStringList cells;
-        for (const std::string &cell : table[static_cast<std::size_t>(1 + row)])
+        for (const std::string &cell : table[static_cast<std::size_t>(row) + 1])
             cells << Q(cell);
         return cells;
     };

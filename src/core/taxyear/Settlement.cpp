@@ -77,6 +77,7 @@ bool EndsWithMonth(std::string_view text)
 std::optional<PastedPayment> ReadPastedPayment(const std::vector<std::string> &cells)
 {
     std::vector<std::string> texts;
+    texts.reserve(cells.size());
     for (const std::string &cell : cells)
         texts.push_back(TrimText(cell));
     while (!texts.empty() && texts.back().empty())
@@ -87,9 +88,9 @@ std::optional<PastedPayment> ReadPastedPayment(const std::vector<std::string> &c
     if (texts.size() == 3) {
         kind = texts[0], amount = texts[1], month = texts[2];
     } else if (texts.size() == 2) {
-        if (texts[0].empty() || KindOfCaption(texts[0]))
-            kind = texts[0], amount = texts[1];
-        else if (MonthOf(texts[1]) || EndsWithMonth(texts[1]))
+        // An amount and its month, or else a kind (known or not) and its amount.
+        const bool kindFirst = texts[0].empty() || KindOfCaption(texts[0]);
+        if (!kindFirst && (MonthOf(texts[1]) || EndsWithMonth(texts[1])))
             amount = texts[0], month = texts[1];
         else
             kind = texts[0], amount = texts[1];

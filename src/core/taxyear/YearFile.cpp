@@ -445,7 +445,7 @@ public:
     YearFileReading Finish();
 
 private:
-    bool Refuse(std::string why)
+    bool Refuse(const std::string &why)
     {
         m_refusal = Line(m_line) + why;
         return false;
@@ -787,7 +787,7 @@ YearFileReading ReadYearFile(std::string_view text, char separator, int lastYear
         rows.clear();
         lines.clear();
     };
-    constexpr std::size_t Piece = 64 * 1024;
+    constexpr std::size_t Piece = std::size_t{64} * 1024;
     for (std::size_t at = 0; at < text.size() && going; at += Piece) {
         csv.Feed(text.substr(at, Piece), rows);
         take();
