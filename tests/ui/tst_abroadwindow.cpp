@@ -8,6 +8,8 @@
 #include "cli/CliRun.h"
 #include "core/taxyear/Settlement.h"
 #include "core/taxyear/TaxYear.h"
+#include "taxyear/PaymentsModel.h"
+#include "taxyear/SettlementTab.h"
 #include "taxyear/TaxYearModel.h"
 #include "taxyear/TaxYearWindow.h"
 
@@ -135,6 +137,16 @@ void TestAbroadWindow::nonResidentYearMonthByMonth()
     // No settlement: the core's refusal.
     QCOMPARE(Label(window.get(), "TxtSettleInfo")->text(),
              Core(qinghe::NonResidentSettlementRefusal()));
+    // Its payments withheld in full as a non-resident's: (10000 − 20%) × 10% − 210.
+    qinghe::SettlementFields fields;
+    fields.payments = {{qinghe::PaymentKind::Labour, "10000", 3}};
+    window->Settlement()->SetFields(fields);
+    const QAbstractItemModel *payments = window->Settlement()->Payments();
+    QCOMPARE(payments->index(0, PaymentsModel::Tax).data().toString(), QStringLiteral("590.00"));
+    QCOMPARE(payments->index(0, PaymentsModel::Tax).data().toString(),
+             Core(qinghe::CalculatePayment(qinghe::PaymentKind::Labour, "10000", 2024, ".", {},
+                                           qinghe::Residence::NonResident)
+                          .tax));
 
     // A resident again: cumulative, the columns back.
     residence->setCurrentIndex(0);
