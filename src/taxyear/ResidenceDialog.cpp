@@ -96,9 +96,14 @@ void ResidenceDialog::RemoveTrip(QPushButton *button)
                                  [button](const TripRow &row) { return row.remove == button; });
     if (at == m_trips.end())
         return;
-    at->entry->deleteLater();
-    at->exit->deleteLater();
-    at->remove->deleteLater();
+    // Gone at once from the dialog and its names; freed once the click is over.
+    for (QWidget *widget : {static_cast<QWidget *>(at->entry), static_cast<QWidget *>(at->exit),
+                            static_cast<QWidget *>(at->remove)}) {
+        m_grid->removeWidget(widget);
+        widget->setObjectName(QString());
+        widget->hide();
+        widget->deleteLater();
+    }
     m_trips.erase(at);
     LayOut();
     Count();

@@ -9,6 +9,7 @@
 #include "core/taxyear/Settlement.h"
 #include "core/taxyear/TaxYear.h"
 #include "taxyear/PaymentsModel.h"
+#include "taxyear/ResidenceDialog.h"
 #include "taxyear/SettlementTab.h"
 #include "taxyear/TaxYearModel.h"
 #include "taxyear/TaxYearWindow.h"
@@ -53,6 +54,7 @@ private slots:
     void residenceUndoneAndRedone();
     void daysInChinaGiveTheResidence_data();
     void daysInChinaGiveTheResidence();
+    void tripsAddedAndRemoved();
 
 private:
     QAbstractItemModel *model() const { return window->Model(); }
@@ -351,6 +353,41 @@ void TestAbroadWindow::daysInChinaGiveTheResidence()
     QCOMPARE(verdict, residence ? QStringLiteral("非居民个人") : QStringLiteral("居民个人"));
     QVERIFY2(rule.contains(QStringLiteral("183")), qPrintable(rule));
     QCOMPARE(Choice(window.get(), "CmbResidence")->currentIndex(), residence);
+}
+
+void TestAbroadWindow::tripsAddedAndRemoved()
+{
+    ResidenceDialog dialog(2024);
+    const auto date = [&dialog](const char *name, const QDate &day) {
+        Child<QDateEdit>(&dialog, name)->setDate(day);
+    };
+    const auto shows = [&dialog](const std::vector<qinghe::Trip> &trips) {
+        const qinghe::ResidenceResult counted = qinghe::CountResidence(2024, trips);
+        QVERIFY(counted.computed);
+        QCOMPARE(Label(&dialog, "TxtDays")->text(), QStringLiteral("%1天").arg(counted.days));
+        QCOMPARE(Label(&dialog, "TxtVerdict")->text(), Core(counted.verdict));
+        QVERIFY(Button(&dialog, "BtnOk")->isEnabled());
+    };
+    date("EditEntry1", QDate(2024, 1, 10));
+    date("EditExit1", QDate(2024, 4, 10));
+    shows({{{2024, 1, 10}, {2024, 4, 10}}});
+    QVERIFY(!Button(&dialog, "BtnRemoveTrip1")->isEnabled()); // the last one left stays
+
+    Click(&dialog, "BtnAddTrip");
+    QCOMPARE(dialog.TripCount(), 2);
+    // Overlapping the first: the core's refusal, nothing to take.
+    date("EditEntry2", QDate(2024, 3, 1));
+    date("EditExit2", QDate(2024, 12, 31));
+    QVERIFY(!dialog.Result().computed);
+    QCOMPARE(Label(&dialog, "TxtRule")->text(), Core(dialog.Result().message));
+    QVERIFY(!Button(&dialog, "BtnOk")->isEnabled());
+    date("EditEntry2", QDate(2024, 5, 1));
+    shows({{{2024, 1, 10}, {2024, 4, 10}}, {{2024, 5, 1}, {2024, 12, 31}}});
+
+    Click(&dialog, "BtnRemoveTrip1");
+    QCOMPARE(dialog.TripCount(), 1);
+    QCOMPARE(Child<QDateEdit>(&dialog, "EditEntry1")->date(), QDate(2024, 5, 1));
+    shows({{{2024, 5, 1}, {2024, 12, 31}}});
 }
 
 QTEST_MAIN(TestAbroadWindow)
