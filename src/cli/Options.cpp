@@ -489,8 +489,9 @@ constexpr Option Table[] = {
 
         // `year` and `settle` of a year saved by the window.
         Make("--file", Value, "FILE", form::YearFile,
-             "a year saved by the tax year window (its CSV file): the year, its months and "
-             "bonus and, for settle, the settlement's fields and payments, instead of YEAR and "
+             "a year saved by the tax year window (its CSV file): the year, its choices (the "
+             "residence and the allowances among them), its months and bonus and, for settle, the "
+             "settlement's fields and payments, instead of YEAR and "
              "the options above",
              SetYearFile)
                 .Key(form::YearFile),

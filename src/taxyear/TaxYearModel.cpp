@@ -24,9 +24,34 @@ TaxYearModel::TaxYearModel(QObject *parent) : QAbstractTableModel(parent) { }
 
 void TaxYearModel::Changed()
 {
+    SpreadAllowances();
     emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
     emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
     emit Computed();
+}
+
+void TaxYearModel::SpreadAllowances()
+{
+    qinghe::TaxYearInput wanted = Input();
+    qinghe::SpreadAllowances(wanted, m_allowances);
+    for (int month = 0; month < MonthRows; ++month) {
+        for (int kind = 0; kind < qinghe::AllowanceKinds; ++kind) {
+            const auto m = static_cast<std::size_t>(month);
+            const auto k = static_cast<std::size_t>(kind);
+            if (wanted.allowances[m][k] != Input().allowances[m][k])
+                m_year.SetAllowance(month + 1, static_cast<qinghe::AllowanceKind>(kind),
+                                    wanted.allowances[m][k]);
+        }
+    }
+}
+
+void TaxYearModel::SetAbroad(qinghe::Residence residence, bool taxFreeAllowances,
+                             const qinghe::MonthAllowances &monthly)
+{
+    m_allowances = monthly;
+    if (residence != Input().residence || taxFreeAllowances != Input().taxFreeAllowances)
+        m_year.SetResidence(residence, taxFreeAllowances);
+    Changed();
 }
 
 void TaxYearModel::SetYear(int year, qinghe::ThresholdKind kind, bool firstJob,
@@ -109,7 +134,10 @@ QString TaxYearModel::InputText(int month, int column) const
 
 bool TaxYearModel::HasColumn(int column) const
 {
-    return qinghe::YearColumnShown(Input().year, qinghe::YearColumn(column));
+    return qinghe::YearColumnShown(Input().year, qinghe::YearColumn(column))
+            && (column >= InputColumns
+                || qinghe::YearFieldUsed(Input().year, Input().residence,
+                                         static_cast<qinghe::YearField>(column)));
 }
 
 std::string TaxYearModel::CellMessage(int month, int column) const

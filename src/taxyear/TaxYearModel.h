@@ -46,6 +46,11 @@ public:
 
     // The year's settings; each change computes the year again.
     void SetYear(int year, qinghe::ThresholdKind kind, bool firstJob, bool lowIncomeLastYear);
+    /// From 2019: the residence, the choice of the tax-free allowances and a
+    /// month's allowances as typed, taken in every month employed (kept in
+    /// step as wages are typed).
+    void SetAbroad(qinghe::Residence residence, bool taxFreeAllowances,
+                   const qinghe::MonthAllowances &monthly);
     /// The bonus's amount as typed, the month it is paid in (1 to 12) and its treatment.
     void SetBonus(const QString &amount, int month, qinghe::BonusTreatment treatment);
     void SetDecimalSeparator(const QString &separator);
@@ -66,7 +71,8 @@ public:
 
     const qinghe::TaxYearInput &Input() const { return m_year.Input(); }
     const qinghe::TaxYearResult &Result() const { return m_year.Result(); }
-    /// Whether the year has column `column` (the special and other deductions from 2019).
+    /// Whether the year has column `column` (the special and other deductions
+    /// from 2019, and for a resident only).
     bool HasColumn(int column) const;
 
     /// The table as texts: the captions and every row (months, bonus, totals),
@@ -88,9 +94,12 @@ signals:
 private:
     /// Tells the view that every figure may have changed.
     void Changed();
+    /// Puts the month's allowances into the months employed, none into the others.
+    void SpreadAllowances();
     /// The message for an input cell that was refused; empty otherwise.
     std::string CellMessage(int month, int column) const;
     std::string ShownText(int row, int column) const;
 
     qinghe::YearWithholding m_year;
+    qinghe::MonthAllowances m_allowances;
 };

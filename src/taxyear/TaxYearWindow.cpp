@@ -3,6 +3,7 @@
 #include "core/batch/CsvText.h"
 #include "core/taxyear/YearFile.h"
 #include "panels/NumberText.h"
+#include "taxyear/ResidenceDialog.h"
 #include "taxyear/SettlementTab.h"
 #include "taxyear/TaxYearDeductionDialog.h"
 #include "taxyear/TaxYearModel.h"
@@ -69,7 +70,7 @@ void ShowFigure(QLabel *figure, const QString &caption, const QString &text)
 }
 
 // The kinds of edit that merge with the one before.
-enum EditMerge { BonusTyped = 1 };
+enum EditMerge { BonusTyped = 1, AllowanceTyped = 2 };
 
 } // namespace
 
@@ -144,6 +145,23 @@ TaxYearWindow::TaxYearWindow(QWidget *parent)
     CmbKind->setAccessibleName(QStringLiteral("减除费用"));
     choices->addWidget(CmbKind);
     choices->addSpacing(12);
+    // From 2019: a resident or a non-resident, by the choice or by the days in China.
+    StaticResidence = Caption("StaticResidence", tr("纳税人身份(&R)"), this);
+    choices->addWidget(StaticResidence);
+    CmbResidence = Choice("CmbResidence",
+                          {PanelText(qinghe::ResidenceCaption(qinghe::Residence::Resident)),
+                           PanelText(qinghe::ResidenceCaption(qinghe::Residence::NonResident))},
+                          this);
+    Name(CmbResidence, StaticResidence);
+    CmbResidence->setAccessibleName(tr("纳税人身份"));
+    CmbResidence->setToolTip(tr("非居民个人按月计税，不扣除专项扣除、专项附加扣除和其他扣除，"
+                                "年终奖按6个月分摊计税，不办理年度汇算（%1）")
+                                     .arg(PanelText(qinghe::NonResidentLaw.front().source)));
+    choices->addWidget(CmbResidence);
+    BtnResidence = Button("BtnResidence", tr("居住天数..."), this);
+    BtnResidence->setToolTip(tr("按本年在中国境内居住的天数判定是否为居民个人"));
+    choices->addWidget(BtnResidence);
+    choices->addSpacing(12);
     ChkFirstJob = new QCheckBox(FirstJobKey, this);
     ChkFirstJob->setObjectName(QStringLiteral("ChkFirstJob"));
     ChkFirstJob->setAccessibleName(FirstJobKey);
@@ -159,6 +177,37 @@ TaxYearWindow::TaxYearWindow(QWidget *parent)
                          PanelText(qinghe::LowIncomeRule.source)));
     choices->addWidget(ChkLowIncome);
     choices->addStretch();
+
+    // From 2019 to 2027: a foreigner's tax-free allowances in place of the
+    // special additional deductions, the same each month employed.
+    auto *abroad = new QHBoxLayout;
+    const QString allowancesCaption = PanelText(qinghe::AllowancesChoiceCaption);
+    ChkAllowances = new QCheckBox(allowancesCaption, this);
+    ChkAllowances->setObjectName(QStringLiteral("ChkAllowances"));
+    ChkAllowances->setAccessibleName(allowancesCaption);
+    ChkAllowances->setToolTip(tr("选择后全年不得享受专项附加扣除；下列金额为每月数，"
+                                 "填入有工资的各月"));
+    abroad->addWidget(ChkAllowances);
+    const auto allowanceEdit = [this, abroad](const char *name, const char *captionName,
+                                              qinghe::AllowanceKind kind) {
+        const QString caption = tr("每月%1").arg(PanelText(qinghe::AllowanceCaption(kind)));
+        QLabel *label = Caption(captionName, caption, this);
+        auto *edit = new QLineEdit(this);
+        edit->setObjectName(QString::fromLatin1(name));
+        edit->setMaxLength(24);
+        Name(edit, label);
+        abroad->addSpacing(8);
+        abroad->addWidget(label);
+        abroad->addWidget(edit);
+        return edit;
+    };
+    EditHousingAllowance = allowanceEdit("EditHousingAllowance", "StaticHousingAllowance",
+                                         qinghe::AllowanceKind::Housing);
+    EditLanguageAllowance = allowanceEdit("EditLanguageAllowance", "StaticLanguageAllowance",
+                                          qinghe::AllowanceKind::Language);
+    EditEducationAllowance = allowanceEdit("EditEducationAllowance", "StaticEducationAllowance",
+                                           qinghe::AllowanceKind::ChildEducation);
+    abroad->addStretch();
 
     auto *buttons = new QHBoxLayout;
     BtnFillDown = Button("BtnFillDown", QStringLiteral("向下填充"), this);
@@ -292,6 +341,7 @@ TaxYearWindow::TaxYearWindow(QWidget *parent)
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(choices);
+    layout->addLayout(abroad);
     layout->addWidget(TabsYear, 1);
 
     GridYear->setMinimumWidth(320);
@@ -303,6 +353,23 @@ TaxYearWindow::TaxYearWindow(QWidget *parent)
     connect(CmbKind, &QComboBox::currentIndexChanged, this, &TaxYearWindow::ChoicesChange);
     connect(ChkFirstJob, &QCheckBox::toggled, this, &TaxYearWindow::ChoicesChange);
     connect(ChkLowIncome, &QCheckBox::toggled, this, &TaxYearWindow::ChoicesChange);
+    connect(CmbResidence, &QComboBox::currentIndexChanged, this, [this] {
+        NameEdit(tr("更改纳税人身份"));
+        ChoicesChange();
+    });
+    connect(BtnResidence, &QPushButton::clicked, this, &TaxYearWindow::BtnResidenceClick);
+    connect(ChkAllowances, &QCheckBox::toggled, this, [this] {
+        NameEdit(tr("选择免税补贴"));
+        ChoicesChange();
+    });
+    for (QLineEdit *edit : {EditHousingAllowance, EditLanguageAllowance, EditEducationAllowance}) {
+        connect(edit, &QLineEdit::textChanged, this, [this] {
+            NameEdit(tr("输入免税补贴"), AllowanceTyped);
+            m_notice.clear();
+            AbroadChange();
+        });
+        connect(edit, &QLineEdit::editingFinished, this, &TaxYearWindow::RecordEdit);
+    }
     connect(EditBonus, &QLineEdit::textChanged, this, [this] {
         NameEdit(tr("输入年终奖金"), BonusTyped);
         BonusChange();
@@ -406,6 +473,8 @@ TaxYearWindow::~TaxYearWindow()
     // The field left as the window goes records nothing: what it would
     // record into is gone before the controls are.
     EditBonus->disconnect(this);
+    for (QLineEdit *edit : {EditHousingAllowance, EditLanguageAllowance, EditEducationAllowance})
+        edit->disconnect(this);
     m_editTimer->stop();
 }
 
@@ -485,6 +554,10 @@ qinghe::YearFile TaxYearWindow::CurrentFile() const
     file.bonusTreatment = CmbBonusMethod->currentIndex() == 1 ? qinghe::BonusTreatment::Combined
                                                               : qinghe::BonusTreatment::Separate;
     file.settlement = TabSettle->Fields();
+    file.residence = CmbResidence->currentIndex() == 1 ? qinghe::Residence::NonResident
+                                                       : qinghe::Residence::Resident;
+    file.taxFreeAllowances = ChkAllowances->isChecked();
+    file.allowances = Allowances();
     return file;
 }
 
@@ -547,13 +620,25 @@ void TaxYearWindow::ChoicesChange()
     }
     StaticKind->setEnabled(law.thresholdChoice);
     CmbKind->setEnabled(law.thresholdChoice);
-    ChkFirstJob->setEnabled(law.firstJobRule);
-    ChkLowIncome->setEnabled(law.lowIncomeRule);
-    BtnHelper->setEnabled(law.specialColumns);
+    // A non-resident's year is month by month: none of the residents'
+    // deductions, rules or bonus treatments.
+    StaticResidence->setEnabled(law.nonResident);
+    CmbResidence->setEnabled(law.nonResident);
+    BtnResidence->setEnabled(law.nonResident);
+    const bool nonResident = law.nonResident && CmbResidence->currentIndex() == 1;
+    const bool allowanceChoice = qinghe::AllowanceLawOf(year).choice;
+    ChkAllowances->setEnabled(allowanceChoice);
+    const bool allowances = allowanceChoice && ChkAllowances->isChecked();
+    for (QLineEdit *edit : {EditHousingAllowance, EditLanguageAllowance, EditEducationAllowance})
+        edit->setEnabled(allowances);
+    ChkFirstJob->setEnabled(law.firstJobRule && !nonResident);
+    ChkLowIncome->setEnabled(law.lowIncomeRule && !nonResident);
+    // The allowances are taken instead of the special additional deductions.
+    BtnHelper->setEnabled(law.specialColumns && !nonResident && !allowances);
     for (int column = TaxYearModel::Special; column <= TaxYearModel::Other; ++column)
-        GridYear->setColumnHidden(column, !law.specialColumns);
+        GridYear->setColumnHidden(column, !law.specialColumns || nonResident);
     const bool separate = law.separateBonus;
-    const bool combined = law.combinedBonus;
+    const bool combined = law.combinedBonus && !nonResident;
     CmbBonusMethod->setEnabled(separate && combined);
     // Both figures only where the law offers both treatments.
     m_bonusForm->setRowVisible(TxtBonusSeparate, separate && combined);
@@ -564,7 +649,32 @@ void TaxYearWindow::ChoicesChange()
                                                   : qinghe::ThresholdKind::Resident,
                      ChkFirstJob->isEnabled() && ChkFirstJob->isChecked(),
                      ChkLowIncome->isEnabled() && ChkLowIncome->isChecked());
+    AbroadChange();
     BonusChange();
+}
+
+qinghe::MonthAllowances TaxYearWindow::Allowances() const
+{
+    return {CoreText(EditHousingAllowance->text()), CoreText(EditLanguageAllowance->text()),
+            CoreText(EditEducationAllowance->text())};
+}
+
+void TaxYearWindow::AbroadChange()
+{
+    // What the year does not offer is not given to it; what was chosen is kept.
+    m_model->SetAbroad(CmbResidence->isEnabled() && CmbResidence->currentIndex() == 1
+                               ? qinghe::Residence::NonResident
+                               : qinghe::Residence::Resident,
+                       ChkAllowances->isEnabled() && ChkAllowances->isChecked(), Allowances());
+}
+
+void TaxYearWindow::BtnResidenceClick()
+{
+    ResidenceDialog dialog(Year(), this);
+    if (dialog.exec() != QDialog::Accepted || !dialog.Result().computed)
+        return;
+    NameEdit(tr("按居住天数判定纳税人身份"));
+    CmbResidence->setCurrentIndex(dialog.Result().residence == qinghe::Residence::NonResident);
 }
 
 void TaxYearWindow::BonusChange()
@@ -583,7 +693,7 @@ void TaxYearWindow::ModelComputed()
     {
         const QSignalBlocker quiet(CmbBonusMethod);
         if (!CmbBonusMethod->isEnabled())
-            CmbBonusMethod->setCurrentIndex(qinghe::DefaultBonusTreatment(result.year)
+            CmbBonusMethod->setCurrentIndex(result.bonus.treatment
                                             == qinghe::BonusTreatment::Combined);
     }
     const auto either = [&bonus](qinghe::BonusComparison treatment, const std::string &text) {
@@ -609,6 +719,24 @@ void TaxYearWindow::ModelComputed()
                      bonusRefused ? QColor(Qt::red)
                                   : QApplication::palette().color(QPalette::Text));
     EditBonus->setPalette(palette);
+    // So is an allowance refused in any month.
+    const std::array<std::pair<QLineEdit *, qinghe::YearField>, qinghe::AllowanceKinds> fields{
+            {{EditHousingAllowance, qinghe::YearField::Housing},
+             {EditLanguageAllowance, qinghe::YearField::Language},
+             {EditEducationAllowance, qinghe::YearField::ChildEducation}}};
+    for (const auto &[edit, field] : fields) {
+        QString message;
+        for (const qinghe::YearRefusal &refusal : result.refusals) {
+            if (refusal.field == field && message.isEmpty())
+                message = tr("%1月：%2").arg(refusal.month).arg(PanelText(refusal.message));
+        }
+        QPalette colours = edit->palette();
+        colours.setColor(QPalette::Text,
+                         message.isEmpty() ? QApplication::palette().color(QPalette::Text)
+                                           : QColor(Qt::red));
+        edit->setPalette(colours);
+        edit->setToolTip(message);
+    }
     Inform(m_notice);
     ShowWorking();
 }
@@ -812,7 +940,9 @@ void TaxYearWindow::BtnCopyClick()
 
 std::vector<std::vector<std::string>> TaxYearWindow::FileRows() const
 {
-    return qinghe::YearFileRows(m_model->Input(), m_model->Result(), TabSettle->Fields());
+    const qinghe::MonthAllowances allowances = Allowances();
+    return qinghe::YearFileRows(m_model->Input(), m_model->Result(), TabSettle->Fields(),
+                                &allowances);
 }
 
 void TaxYearWindow::TakeFile(const qinghe::YearFile &file)
@@ -820,7 +950,9 @@ void TaxYearWindow::TakeFile(const qinghe::YearFile &file)
     {
         const QSignalBlocker quietYear(CmbYear), quietKind(CmbKind), quietFirst(ChkFirstJob),
                 quietLow(ChkLowIncome), quietBonus(EditBonus), quietMonth(CmbBonusMonth),
-                quietMethod(CmbBonusMethod);
+                quietMethod(CmbBonusMethod), quietResidence(CmbResidence),
+                quietAllowances(ChkAllowances), quietHousing(EditHousingAllowance),
+                quietLanguage(EditLanguageAllowance), quietEducation(EditEducationAllowance);
         if (file.year)
             CmbYear->setCurrentIndex(CmbYear->findText(QStringLiteral("%1年").arg(*file.year)));
         if (file.kind)
@@ -835,6 +967,13 @@ void TaxYearWindow::TakeFile(const qinghe::YearFile &file)
         if (file.bonusTreatment)
             CmbBonusMethod->setCurrentIndex(
                     *file.bonusTreatment == qinghe::BonusTreatment::Combined ? 1 : 0);
+        // A file without them is a resident's without allowances.
+        CmbResidence->setCurrentIndex(file.residence.value_or(qinghe::Residence::Resident)
+                                      == qinghe::Residence::NonResident);
+        ChkAllowances->setChecked(file.taxFreeAllowances.value_or(false));
+        EditHousingAllowance->setText(PanelText(file.allowances[0]));
+        EditLanguageAllowance->setText(PanelText(file.allowances[1]));
+        EditEducationAllowance->setText(PanelText(file.allowances[2]));
     }
     std::vector<std::vector<std::string>> months;
     for (const auto &cells : file.cells)

@@ -87,6 +87,11 @@ private:
     void Record(bool mayMerge);
 
     void ChoicesChange();
+    /// The residence and the allowances, as chosen and typed, into the year.
+    void AbroadChange();
+    void BtnResidenceClick();
+    /// A month's allowances as typed.
+    qinghe::MonthAllowances Allowances() const;
     void BonusChange();
     void ModelComputed();
     void CurrentCellChange();
@@ -133,6 +138,13 @@ private:
     QComboBox *CmbKind;
     QCheckBox *ChkFirstJob;
     QCheckBox *ChkLowIncome;
+    QLabel *StaticResidence;
+    QComboBox *CmbResidence;
+    QPushButton *BtnResidence;
+    QCheckBox *ChkAllowances;
+    QLineEdit *EditHousingAllowance;
+    QLineEdit *EditLanguageAllowance;
+    QLineEdit *EditEducationAllowance;
     QPushButton *BtnFillDown;
     QPushButton *BtnHelper;
     QPushButton *BtnPaste;

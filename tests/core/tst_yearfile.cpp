@@ -83,6 +83,17 @@ void TestYearFile::savedReadsBack_data()
                        {PaymentKind::Author, "1,000", 12},
                        {PaymentKind::Royalty, "", 7}};
     QTest::newRow("2024, the settlement's fields and payments") << year << fields;
+
+    TaxYearInput abroad = Year(2024, "30000", "5500");
+    abroad.cells[10][0].clear(); // not employed in November: no allowances
+    abroad.residence = Residence::NonResident;
+    abroad.taxFreeAllowances = true;
+    SpreadAllowances(abroad, {"3000", "", "1,5"}); // a refused one kept
+    QTest::newRow("2024, a non-resident's allowances") << abroad << SettlementFields{};
+    TaxYearInput typedOnly = Year(2026, "8000", "800");
+    typedOnly.cells[0][0] = "2000";
+    SpreadAllowances(typedOnly, {"", "500", ""}); // typed, not chosen
+    QTest::newRow("2026, allowances not chosen") << typedOnly << SettlementFields{};
 }
 
 void TestYearFile::savedReadsBack()
@@ -101,6 +112,9 @@ void TestYearFile::savedReadsBack()
     QCOMPARE(back.thresholdKind, input.thresholdKind);
     QCOMPARE(back.firstJob, input.firstJob);
     QCOMPARE(back.lowIncomeLastYear, input.lowIncomeLastYear);
+    QCOMPARE(back.residence, input.residence);
+    QCOMPARE(back.taxFreeAllowances, input.taxFreeAllowances);
+    QVERIFY(back.allowances == input.allowances);
     for (std::size_t m = 0; m < back.cells.size(); ++m) {
         for (std::size_t c = 0; c < back.cells[m].size(); ++c) {
             const bool used = YearFieldUsed(input.year, YearField(c));
@@ -198,6 +212,10 @@ void TestYearFile::hostileFiles_data()
                                                << "第1行“外国人”不是减除费用的一种";
     QTest::newRow("a flag neither yes nor no")
             << QByteArray("年度,2024,本年首次取得工资,对\n1月,1\n") << "第1行“对”应为“是”或“否”";
+    QTest::newRow("an unknown residence") << QByteArray("年度,2024,居民身份,外国人\n1月,1\n")
+                                          << "第1行“外国人”不是居民个人或非居民个人";
+    QTest::newRow("the allowances twice") << year + "住房补贴,1\n1月,5000\n住房补贴,2\n"
+                                          << "第4行免税补贴已在第2行给出";
     QTest::newRow("the year twice") << year + year + "1月,1\n"
                                     << "第2行年度已在第1行给出";
     QTest::newRow("8 MiB of commas") << year + "1月," + QByteArray(8 << 20, ',') + "\n"
@@ -232,6 +250,11 @@ void TestYearFile::whatAYearDoesNotRead_data()
     QTest::newRow("a settlement before 2019")
             << QByteArray("年度,2015\n1月,8000\n大病医疗,20000\n劳务报酬,5000\n")
             << "2019年度之前不办理年度汇算，自第3行起的汇算各行未读取";
+    QTest::newRow("a non-resident and allowances before 2019")
+            << QByteArray("年度,2015,居民身份,非居民个人,外籍个人选择享受免税补贴,是\n1月,8000\n"
+                          "住房补贴,3000\n")
+            << "2019年之前不分居民个人与非居民个人，居民身份未读取；"
+               "2015年没有外籍个人免税补贴的选择，免税补贴未读取";
 }
 
 void TestYearFile::whatAYearDoesNotRead()
@@ -244,6 +267,9 @@ void TestYearFile::whatAYearDoesNotRead()
     QCOMPARE(Q(reading.file->cells[0][0]), QStringLiteral("8000"));
     QCOMPARE(Q(reading.file->cells[0][2]), QString());
     QVERIFY(reading.file->settlement.payments.empty());
+    QVERIFY(!reading.file->residence);
+    QVERIFY(!reading.file->taxFreeAllowances);
+    QCOMPARE(Q(reading.file->allowances[0]), QString());
 }
 
 void TestYearFile::blankLinesAndLongCellsStayBounded()

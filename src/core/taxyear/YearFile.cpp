@@ -19,9 +19,10 @@ bool operator==(const SettlementFields &a, const SettlementFields &b)
 bool operator==(const YearFile &a, const YearFile &b)
 {
     return std::tie(a.year, a.kind, a.firstJob, a.lowIncomeLastYear, a.cells, a.bonus, a.bonusMonth,
-                    a.bonusTreatment, a.settlement)
+                    a.bonusTreatment, a.settlement, a.residence, a.taxFreeAllowances, a.allowances)
             == std::tie(b.year, b.kind, b.firstJob, b.lowIncomeLastYear, b.cells, b.bonus,
-                        b.bonusMonth, b.bonusTreatment, b.settlement);
+                        b.bonusMonth, b.bonusTreatment, b.settlement, b.residence,
+                        b.taxFreeAllowances, b.allowances);
 }
 
 namespace {
@@ -44,6 +45,8 @@ constexpr std::string_view DonationKey = "公益慈善捐赠";
 constexpr std::string_view PensionKey = "个人养老金";
 constexpr std::string_view SettleMethodKey = "汇算时年终奖计税方式";
 constexpr std::string_view PaymentMonthKey = "月份";
+constexpr std::string_view ResidenceKey = ResidenceKindCaption;
+constexpr std::string_view AllowancesKey = AllowancesChoiceCaption;
 constexpr std::string_view Yes = "是";
 constexpr std::string_view No = "否";
 
@@ -285,8 +288,33 @@ std::string ThresholdKindLabel(int year, ThresholdKind kind)
     return label + (kind == ThresholdKind::Foreign ? "（外籍人员及境外工作）" : "（中国公民）");
 }
 
+std::string_view ResidenceCaption(Residence residence)
+{
+    return residence == Residence::NonResident ? "非居民个人" : "居民个人";
+}
+
+void SpreadAllowances(TaxYearInput &input, const MonthAllowances &monthly)
+{
+    for (int month = 0; month < YearMonths; ++month) {
+        const auto m = static_cast<std::size_t>(month);
+        const bool employed = !TrimText(input.cells[m][0]).empty();
+        for (std::size_t k = 0; k < monthly.size(); ++k)
+            input.allowances[m][k] = employed ? monthly[k] : std::string();
+    }
+}
+
+MonthAllowances MonthlyAllowancesOf(const TaxYearInput &input)
+{
+    for (const auto &month : input.allowances) {
+        if (std::any_of(month.begin(), month.end(),
+                        [](const std::string &text) { return !text.empty(); }))
+            return month;
+    }
+    return {};
+}
+
 std::vector<CsvRow> YearFileRows(const TaxYearInput &input, const TaxYearResult &result,
-                                 const SettlementFields &settlement)
+                                 const SettlementFields &settlement, const MonthAllowances *monthly)
 {
     const YearLaw law = LawOfYear(input.year);
     std::vector<CsvRow> rows;
@@ -302,7 +330,27 @@ std::vector<CsvRow> YearFileRows(const TaxYearInput &input, const TaxYearResult 
         choices.insert(
                 choices.end(),
                 {std::string(LowIncomeKey), std::string(input.lowIncomeLastYear ? Yes : No)});
+    if (law.nonResident)
+        choices.insert(choices.end(),
+                       {std::string(ResidenceKey), std::string(ResidenceCaption(input.residence))});
+    const bool allowanceChoice = AllowanceLawOf(input.year).choice;
+    if (allowanceChoice)
+        choices.insert(
+                choices.end(),
+                {std::string(AllowancesKey), std::string(input.taxFreeAllowances ? Yes : No)});
     rows.push_back(std::move(choices));
+    // A month's allowances, kept as typed while they are not chosen.
+    const MonthAllowances allowances = monthly ? *monthly : MonthlyAllowancesOf(input);
+    if (allowanceChoice
+        && std::any_of(allowances.begin(), allowances.end(),
+                       [](const std::string &text) { return !text.empty(); })) {
+        CsvRow row;
+        for (int kind = 0; kind < AllowanceKinds; ++kind)
+            row.insert(row.end(),
+                       {std::string(AllowanceCaption(static_cast<AllowanceKind>(kind))),
+                        allowances[static_cast<std::size_t>(kind)]});
+        rows.push_back(std::move(row));
+    }
     for (CsvRow &row : YearTableTexts(input, result))
         rows.push_back(std::move(row));
     if (!input.bonus.empty())
@@ -410,6 +458,7 @@ private:
     bool TakeHeader(const CsvRow &row);
     bool TakeMonth(const CsvRow &row, int month);
     bool TakeBonus(const CsvRow &row);
+    bool TakeAllowances(const CsvRow &row);
     bool TakeSettlement(const CsvRow &row);
     bool TakePayment(const CsvRow &row, PaymentKind kind);
     bool Amount(std::string_view caption, const std::string &text);
@@ -422,6 +471,7 @@ private:
     std::array<int, YearColumns> m_columnOf{1, 2, 3, 4};
     std::size_t m_columns = 0; // a header's cells; 0 without one
     std::array<std::size_t, YearMonths> m_monthLine{};
+    std::size_t m_allowancesLine = 0;
     std::size_t m_choicesLine = 0, m_bonusLine = 0, m_settlementLine = 0, m_firstSettlementLine = 0;
 };
 
@@ -462,7 +512,8 @@ bool YearFileReader::TakeChoices(const CsvRow &row)
     if (m_choicesLine)
         return Refuse("年度已在" + Line(m_choicesLine) + "给出");
     m_choicesLine = m_line;
-    const auto values = Values(row, {YearKey, KindKey, FirstJobKey, LowIncomeKey});
+    const auto values = Values(
+            row, {YearKey, KindKey, FirstJobKey, LowIncomeKey, ResidenceKey, AllowancesKey});
     if (!values)
         return false;
     std::string year = TrimText((*values)[0]);
@@ -485,8 +536,16 @@ bool YearFileReader::TakeChoices(const CsvRow &row)
         if (!m_file.kind)
             return Refuse(Quote(kind) + "不是减除费用的一种");
     }
-    const std::pair<std::size_t, std::optional<bool> *> flags[]
-            = {{2, &m_file.firstJob}, {3, &m_file.lowIncomeLastYear}};
+    if (const std::string residence = TrimText((*values)[4]); !residence.empty()) {
+        for (Residence r : {Residence::Resident, Residence::NonResident}) {
+            if (residence == ResidenceCaption(r))
+                m_file.residence = r;
+        }
+        if (!m_file.residence)
+            return Refuse(Quote(residence) + "不是居民个人或非居民个人");
+    }
+    const std::pair<std::size_t, std::optional<bool> *> flags[] = {
+            {2, &m_file.firstJob}, {3, &m_file.lowIncomeLastYear}, {5, &m_file.taxFreeAllowances}};
     for (const auto &[k, flag] : flags) {
         const std::string value = TrimText((*values)[k]);
         if (value.empty())
@@ -568,6 +627,21 @@ bool YearFileReader::TakeBonus(const CsvRow &row)
     return true;
 }
 
+bool YearFileReader::TakeAllowances(const CsvRow &row)
+{
+    if (m_allowancesLine)
+        return Refuse("免税补贴已在" + Line(m_allowancesLine) + "给出");
+    m_allowancesLine = m_line;
+    const auto values = Values(row,
+                               {AllowanceCaption(AllowanceKind::Housing),
+                                AllowanceCaption(AllowanceKind::Language),
+                                AllowanceCaption(AllowanceKind::ChildEducation)});
+    if (!values)
+        return false;
+    std::copy(values->begin(), values->end(), m_file.allowances.begin());
+    return true;
+}
+
 bool YearFileReader::TakeSettlement(const CsvRow &row)
 {
     if (m_settlementLine)
@@ -629,6 +703,8 @@ bool YearFileReader::Take(const CsvRow &row, std::size_t line)
         return TakeBonus(row);
     if (first == IllnessKey)
         return TakeSettlement(row);
+    if (first == AllowanceCaption(AllowanceKind::Housing))
+        return TakeAllowances(row);
     if (const std::optional<PaymentKind> kind = PaymentKindOf(first))
         return TakePayment(row, *kind);
     if (first == TotalsCaption || first == BonusRowCaption)
@@ -667,6 +743,21 @@ YearFileReading YearFileReader::Finish()
         if (any)
             notTaken.push_back(std::to_string(FirstCumulativeYear())
                                + "年之前没有专项附加扣除和其他扣除，其金额未读取");
+    }
+    if (!law.nonResident && m_file.residence == Residence::NonResident)
+        notTaken.push_back(std::to_string(NonResidentLaw.front().from.year)
+                           + "年之前不分居民个人与非居民个人，居民身份未读取");
+    if (!law.nonResident)
+        m_file.residence.reset();
+    const bool allowancesGiven = m_file.taxFreeAllowances.value_or(false)
+            || std::any_of(m_file.allowances.begin(), m_file.allowances.end(),
+                           [](const std::string &text) { return !TrimText(text).empty(); });
+    if (!AllowanceLawOf(*m_file.year).choice) {
+        if (allowancesGiven)
+            notTaken.push_back(std::to_string(*m_file.year)
+                               + "年没有外籍个人免税补贴的选择，免税补贴未读取");
+        m_file.taxFreeAllowances.reset();
+        m_file.allowances = {};
     }
     if (!law.settlement && m_firstSettlementLine) {
         notTaken.push_back(std::to_string(FirstSettlementYear) + "年度之前不办理年度汇算，自"
@@ -724,6 +815,9 @@ TaxYearInput YearOfFile(const YearFile &file, TaxYearInput base)
         base.bonusMonth = *file.bonusMonth;
     if (file.bonusTreatment)
         base.bonusTreatment = *file.bonusTreatment;
+    base.residence = file.residence.value_or(Residence::Resident);
+    base.taxFreeAllowances = file.taxFreeAllowances.value_or(false);
+    SpreadAllowances(base, file.allowances);
     return base;
 }
 

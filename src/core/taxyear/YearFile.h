@@ -76,6 +76,24 @@ inline constexpr std::string_view FirstJobCaption = "本年首次取得工资";
 inline constexpr std::string_view BonusCaption = "年终奖金";
 inline constexpr std::string_view BonusMonthCaption = "发放月份";
 inline constexpr std::string_view BonusMethodCaption = "计税方式";
+/// The choice of a non-resident's year (2019 on), valued by ResidenceCaption.
+inline constexpr std::string_view ResidenceKindCaption = "居民身份";
+/// The choice of a foreigner's tax-free allowances (2019 to 2027).
+inline constexpr std::string_view AllowancesChoiceCaption = "外籍个人选择享受免税补贴";
+
+/// "居民个人" or "非居民个人".
+std::string_view ResidenceCaption(Residence residence);
+
+/// The allowances of one month, in AllowanceKind order, as typed.
+using MonthAllowances = std::array<std::string, AllowanceKinds>;
+
+/// `monthly` into every month employed (its wage not empty), nothing into
+/// the others: the allowances the same each month the person is paid.
+void SpreadAllowances(TaxYearInput &input, const MonthAllowances &monthly);
+
+/// The allowances of a month as SpreadAllowances put them: those of the
+/// first month with any, or none.
+MonthAllowances MonthlyAllowancesOf(const TaxYearInput &input);
 /// "上年在本单位全年任职且收入不超过6万元": the 60000 rule, its amount the law's.
 std::string LowIncomeCaption();
 
@@ -102,9 +120,12 @@ struct SettlementFields {
 
 /// The rows of the year's file: the year's choices (those it offers), the
 /// table, the bonus, and from 2019 the settlement's fields and payments, each
-/// text as typed.
+/// text as typed. From 2019 the residence and, in the years the allowances
+/// are chosen, the choice and a month's allowances (`monthly`; when none is
+/// given, MonthlyAllowancesOf(input)).
 std::vector<CsvRow> YearFileRows(const TaxYearInput &input, const TaxYearResult &result,
-                                 const SettlementFields &settlement);
+                                 const SettlementFields &settlement,
+                                 const MonthAllowances *monthly = nullptr);
 
 /// What a year's file says; what it leaves out is empty, and the window keeps
 /// its own for it.
@@ -118,6 +139,11 @@ struct YearFile {
     std::optional<int> bonusMonth;
     std::optional<BonusTreatment> bonusTreatment;
     SettlementFields settlement;
+    /// From 2019; a file without them is a resident's without allowances.
+    std::optional<Residence> residence;
+    std::optional<bool> taxFreeAllowances;
+    /// A month's allowances, taken in every month employed (SpreadAllowances).
+    MonthAllowances allowances;
 };
 
 /// The same fields and payments, text for text.
@@ -159,7 +185,8 @@ struct YearFileReading {
 YearFileReading ReadYearFile(std::string_view text, char separator, int lastYear);
 
 /// The year a file describes, starting from `base` (the window's year, say)
-/// for what the file leaves out.
+/// for what the file leaves out; without a residence or the allowances'
+/// choice, a resident without allowances.
 TaxYearInput YearOfFile(const YearFile &file, TaxYearInput base);
 
 /// True for a row of the settlement's section of a year's file.
