@@ -470,12 +470,13 @@ TaxYearWindow::TaxYearWindow(QWidget *parent)
 
 TaxYearWindow::~TaxYearWindow()
 {
-    // The field left as the window goes records nothing: what it would
-    // record into is gone before the controls are.
-    EditBonus->disconnect(this);
-    for (QLineEdit *edit : {EditHousingAllowance, EditLanguageAllowance, EditEducationAllowance})
-        edit->disconnect(this);
+    // The controls, the model and the edits are freed after what the window
+    // keeps of them: what they say on the way (a field left, the edits
+    // cleared) reaches nothing here.
     m_editTimer->stop();
+    const QList<QObject *> parts = findChildren<QObject *>();
+    for (QObject *part : parts)
+        part->disconnect(this);
 }
 
 void TaxYearWindow::SetDecimalSeparator(const QString &separator)

@@ -755,7 +755,9 @@ void TestAbroad::settlement()
     // labour is taxed for a non-resident, not for a resident.
     SettlementInput withPayment = input;
     withPayment.payments.push_back({PaymentKind::Labour, "800", 5});
-    const PaymentResult &payment = CalculateSettlement(withPayment).payments.front();
+    const SettlementResult paid = CalculateSettlement(withPayment);
+    QCOMPARE(paid.payments.size(), std::size_t(1));
+    const PaymentResult &payment = paid.payments.front();
     QVERIFY(payment.computed);
     QCOMPARE(Q(payment.tax), input.residence == Residence::NonResident ? "19.20" : "0.00");
     if (r.computed) {
