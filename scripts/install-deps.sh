@@ -9,6 +9,10 @@ packages=(
   qt6-qpa-plugins
   # Qt's own translations: its file, print and message dialogs and standard buttons in the interface's language
   qt6-translations-l10n
+  # the program's own translations: lupdate and lrelease, and the CMake functions that run them
+  qt6-l10n-tools qt6-tools-dev
+  # the payroll saved as .xlsx, and the test that reads it back with a real reader
+  libxlsxwriter-dev python3-openpyxl
   # the Chinese face the built-in interface font is taken from, and fontTools that takes it
   fonts-wqy-microhei
   python3 python3-fonttools
