@@ -86,7 +86,9 @@ def core_sources():
     """The sources of qinghe_core, as src/CMakeLists.txt lists them."""
     text = open(os.path.join(ROOT, "src", "CMakeLists.txt"), encoding="utf-8").read()
     block = re.search(r"add_library\(qinghe_core STATIC\n(.*?)\)", text, re.S)
-    return {"src/" + line.strip() for line in block.group(1).splitlines() if line.strip()}
+    # Files made by the build (in the build folder) are not the tree's.
+    return {"src/" + line.strip() for line in block.group(1).splitlines()
+            if line.strip() and not line.strip().startswith('"${')}
 
 
 def tracked():

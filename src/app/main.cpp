@@ -17,9 +17,10 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(QINGHE_APP_ID));
     QApplication::setStyle(new StartupStyle);
     UseInterfaceFont();
-    // Qt's dialogs and standard buttons in the interface's language; in
-    // English where Qt's translations are not installed.
-    UseQtLanguage(InterfaceLanguage());
+    // The interface in the environment's language or the one --language
+    // chooses; Qt's dialogs and standard buttons in it too (in English where
+    // Qt's translations are not installed).
+    UseInterfaceLanguage(InterfaceLanguage(QCoreApplication::arguments()));
     QApplication::setWindowIcon(AppIcon());
 
     TFrmMain window;

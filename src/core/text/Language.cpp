@@ -1,0 +1,210 @@
+#include "core/text/Language.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+namespace qinghe::text {
+
+Language LanguageOfLocale(std::string_view locale)
+{
+    if (locale.size() < 2 || locale.substr(0, 2) != "en")
+        return Language::Chinese;
+    if (locale.size() == 2)
+        return Language::English;
+    const char after = locale[2];
+    return after == '_' || after == '.' || after == '@' || after == '-' ? Language::English
+                                                                        : Language::Chinese;
+}
+
+namespace {
+
+bool IsSet(const char *value)
+{
+    return value != nullptr && *value != '\0';
+}
+
+bool IsCLocale(std::string_view locale)
+{
+    return locale == "C" || locale == "POSIX" || locale.substr(0, 2) == "C.";
+}
+
+} // namespace
+
+Language LanguageOfEnvironment(const char *lcAll, const char *lcMessages, const char *lang,
+                               const char *language)
+{
+    const char *messages = IsSet(lcAll) ? lcAll : IsSet(lcMessages) ? lcMessages : lang;
+    if (!IsSet(messages) || IsCLocale(messages))
+        return Language::Chinese;
+    if (IsSet(language)) {
+        const std::string_view list(language);
+        return LanguageOfLocale(list.substr(0, list.find(':')));
+    }
+    return LanguageOfLocale(messages);
+}
+
+Language LanguageOfEnvironment()
+{
+    return LanguageOfEnvironment(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"),
+                                 std::getenv("LANG"), std::getenv("LANGUAGE"));
+}
+
+namespace {
+
+/// The number of the argument a pattern names at `at` ("%1" to "%9"), or 0.
+int ArgumentAt(std::string_view pattern, std::size_t at)
+{
+    if (pattern[at] != '%' || at + 1 >= pattern.size())
+        return 0;
+    const char digit = pattern[at + 1];
+    return digit >= '1' && digit <= '9' ? digit - '0' : 0;
+}
+
+} // namespace
+
+std::string Format(std::string_view pattern, std::initializer_list<std::string_view> args)
+{
+    std::string out;
+    out.reserve(pattern.size() + 16);
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const int number = ArgumentAt(pattern, i);
+        if (number == 0 || static_cast<std::size_t>(number) > args.size()) {
+            out += pattern[i];
+            continue;
+        }
+        out += *(args.begin() + (number - 1));
+        ++i;
+    }
+    return out;
+}
+
+namespace {
+
+/// A pattern cut at its arguments: literals[0] %arguments[0] literals[1] ...
+struct Pattern {
+    std::vector<std::string_view> literals;
+    std::vector<int> arguments;
+    std::size_t literalLength = 0;
+};
+
+/// False when `source` has no argument, or two arguments side by side (which
+/// a text cannot be cut back into).
+bool Cut(std::string_view source, Pattern &pattern)
+{
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < source.size(); ++i) {
+        const int number = ArgumentAt(source, i);
+        if (number == 0)
+            continue;
+        if (!pattern.arguments.empty() && i == start)
+            return false;
+        pattern.literals.push_back(source.substr(start, i - start));
+        pattern.arguments.push_back(number);
+        start = i + 2;
+        ++i;
+    }
+    if (pattern.arguments.empty())
+        return false;
+    pattern.literals.push_back(source.substr(start));
+    for (const std::string_view literal : pattern.literals)
+        pattern.literalLength += literal.size();
+    return pattern.literalLength > 0;
+}
+
+/// Fills `values` with the texts standing for the arguments from the
+/// `index`th on, with the text's rest starting at `at`.
+bool Match(const Pattern &pattern, std::string_view text, std::size_t index, std::size_t at,
+           std::vector<std::string_view> &values)
+{
+    const std::string_view next = pattern.literals[index + 1];
+    const bool last = index + 1 == pattern.arguments.size();
+    if (last) {
+        if (text.size() < at + 1 + next.size() || text.substr(text.size() - next.size()) != next)
+            return false;
+        values[index] = text.substr(at, text.size() - next.size() - at);
+        return true;
+    }
+    for (std::size_t found = text.find(next, at + 1); found != std::string_view::npos;
+         found = text.find(next, found + 1)) {
+        values[index] = text.substr(at, found - at);
+        if (Match(pattern, text, index + 1, found + next.size(), values))
+            return true;
+    }
+    return false;
+}
+
+const std::string_view *Exact(std::string_view text, const Catalogue &catalogue)
+{
+    const Entry *found = std::lower_bound(
+            catalogue.first, catalogue.last, text,
+            [](const Entry &entry, std::string_view key) { return entry.source < key; });
+    return found != catalogue.last && found->source == text ? &found->translation : nullptr;
+}
+
+std::string TranslatedWithin(std::string_view text, const Catalogue &catalogue, int depth)
+{
+    if (const std::string_view *exact = Exact(text, catalogue))
+        return std::string(*exact);
+    if (depth == 0 || text.empty())
+        return std::string(text);
+    // The pattern whose fixed words cover most of the text.
+    const Entry *best = nullptr;
+    std::vector<std::string_view> bestValues;
+    std::size_t bestLength = 0;
+    for (const Entry *entry = catalogue.first; entry != catalogue.last; ++entry) {
+        Pattern pattern;
+        if (entry->source.find('%') == std::string_view::npos || !Cut(entry->source, pattern)
+            || pattern.literalLength <= bestLength || text.size() <= pattern.literalLength)
+            continue;
+        const std::string_view head = pattern.literals.front();
+        if (text.substr(0, head.size()) != head)
+            continue;
+        std::vector<std::string_view> values(pattern.arguments.size());
+        if (!Match(pattern, text, 0, head.size(), values))
+            continue;
+        // Arguments in the order of their numbers, as Format took them.
+        std::vector<std::string_view> ordered(9);
+        for (std::size_t i = 0; i < values.size(); ++i)
+            ordered[static_cast<std::size_t>(pattern.arguments[i] - 1)] = values[i];
+        best = entry;
+        bestValues = std::move(ordered);
+        bestLength = pattern.literalLength;
+    }
+    if (best == nullptr)
+        return std::string(text);
+    std::vector<std::string> translated;
+    translated.reserve(bestValues.size());
+    for (const std::string_view value : bestValues)
+        translated.push_back(TranslatedWithin(value, catalogue, depth - 1));
+    std::string out;
+    const std::string_view english = best->translation;
+    for (std::size_t i = 0; i < english.size(); ++i) {
+        const int number = ArgumentAt(english, i);
+        if (number == 0) {
+            out += english[i];
+            continue;
+        }
+        out += translated[static_cast<std::size_t>(number - 1)];
+        ++i;
+    }
+    return out;
+}
+
+} // namespace
+
+std::string Translated(std::string_view text, const Catalogue &catalogue)
+{
+    // An argument is itself looked up, and its own arguments: three levels
+    // are more than any message has.
+    return TranslatedWithin(text, catalogue, 3);
+}
+
+std::string Translated(std::string_view text, Language language)
+{
+    if (language == Language::Chinese)
+        return std::string(text);
+    return Translated(text, EnglishCatalogue());
+}
+
+} // namespace qinghe::text
