@@ -5,7 +5,8 @@ Each file holds the English of the texts of its area's sources, found by
 lupdate: tr() and QCoreApplication::translate() in the windows, QH_TR() in
 the Qt-free rules and the command line (src/core/text/Language.h).
 
-    python3 scripts/translations.py update     # lupdate: new texts in, gone texts out
+    python3 scripts/translations.py update [i18n/X.ts]
+                                               # lupdate: new texts in, gone texts out
     python3 scripts/translations.py check      # exits 1 on a text with no English,
                                                # an entry whose text is gone, an
                                                # English with Chinese in it, or a
@@ -77,9 +78,10 @@ def messages(ts_path):
             yield name, message
 
 
-def update():
+def update(only=None):
     for ts, folders in AREAS.items():
-        run_lupdate(os.path.join(ROOT, "i18n", ts), folders, ["-no-obsolete"])
+        if only is None or os.path.basename(only) == ts:
+            run_lupdate(os.path.join(ROOT, "i18n", ts), folders, ["-no-obsolete"])
 
 
 def check():
@@ -195,8 +197,8 @@ def catalogue(out_path):
 
 
 def main(argv):
-    if len(argv) >= 2 and argv[1] == "update":
-        update()
+    if len(argv) in (2, 3) and argv[1] == "update":
+        update(argv[2] if len(argv) == 3 else None)
         return 0
     if len(argv) >= 2 and argv[1] == "check":
         return check()
