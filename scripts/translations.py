@@ -36,7 +36,8 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 AREAS = {
     "qinghe_panels_en.ts": ["src/panels", "src/core/rules", "src/core/law", "src/core/chart"],
     "qinghe_shell_en.ts": ["src/shell", "src/app", "src/widgets", "src/core/text"],
-    "qinghe_taxyear_en.ts": ["src/taxyear", "src/core/taxyear"],
+    "qinghe_taxyear_en.ts": ["src/taxyear"],
+    "qinghe_yearrules_en.ts": ["src/core/taxyear"],
     "qinghe_batch_en.ts": ["src/batch", "src/core/batch", "src/core/payroll"],
     "qinghe_cli_en.ts": ["src/cli"],
 }
