@@ -8,7 +8,9 @@
 # have been built: the tests include files that moc writes); fuzz/ gets its own
 # compile commands from a configure-only build with clang (build-lint-fuzz/).
 # A second argument, format or tidy, runs that check alone (the test command
-# runs clang-tidy beside its other stages).
+# runs clang-tidy beside its other stages). A unit clang-tidy found clean is
+# remembered with the exact text it checked (scripts/tidy-cached.py) and not
+# checked again until that text, the checks or clang-tidy change.
 #     bash scripts/lint.sh [BUILD [format|tidy]]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -57,10 +59,12 @@ filter="^$(sed 's/[.[\*^$()+?{|]/\\&/g' <<<"$PWD")/(src|tests|bench|fuzz)/"
 status=0
 mapfile -t main_units < <(units "$build/compile_commands.json" 'src|tests|bench')
 echo "== $tidy over ${#main_units[@]} files of $build"
-printf '%s\n' "${main_units[@]}" | xargs -P 2 -n 1 "$tidy" -p "$build" --quiet --header-filter="$filter" || status=1
+printf '%s\n' "${main_units[@]}" |
+    xargs -P 2 -n 1 python3 scripts/tidy-cached.py "$tidy" "$build" "$filter" || status=1
 mapfile -t fuzz_units < <(units build-lint-fuzz/compile_commands.json 'fuzz')
 echo "== $tidy over ${#fuzz_units[@]} files of fuzz/"
-printf '%s\n' "${fuzz_units[@]}" | xargs -P 2 -n 1 "$tidy" -p build-lint-fuzz --quiet --header-filter="$filter" || status=1
+printf '%s\n' "${fuzz_units[@]}" |
+    xargs -P 2 -n 1 python3 scripts/tidy-cached.py "$tidy" build-lint-fuzz "$filter" || status=1
 [ "$status" -eq 0 ] || { echo "lint: clang-tidy found faults (above)" >&2; exit 1; }
 if [ "$checks" = tidy ]; then
     echo "lint: clang-tidy found nothing"
