@@ -126,6 +126,10 @@ void TestLanguage::translated_data()
     QTest::newRow("the pattern with the most fixed words wins")
             << QStringLiteral("第5行：收入") << QStringLiteral("row 5: income");
     QTest::newRow("an argument cannot be empty") << QStringLiteral("月") << QStringLiteral("月");
+    QTest::newRow("a one-character pattern takes no unknown words")
+            << QStringLiteral("平均每月") << QStringLiteral("平均每月");
+    QTest::newRow("a longer pattern keeps a name as it is")
+            << QStringLiteral("第3笔：张三") << QStringLiteral("payment 3: 张三");
     QTest::newRow("a pattern's start alone is no match")
             << QStringLiteral("第5") << QStringLiteral("第5");
 }

@@ -142,20 +142,59 @@ const std::string_view *Exact(std::string_view text, const Catalogue &catalogue)
     return found != catalogue.last && found->source == text ? &found->translation : nullptr;
 }
 
+/// Whether `text` holds a Chinese character or punctuation (U+3000 to U+9FFF,
+/// U+FF00 to U+FFEF), read from its UTF-8.
+bool HasChinese(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte >= 0xE3 && byte <= 0xE9)
+            return true;
+        if (byte == 0xEF && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0xBC)
+            return true;
+    }
+    return false;
+}
+
+std::string TranslatedWithin(std::string_view text, const Catalogue &catalogue, int depth);
+
+/// `english` with its arguments put in.
+std::string Filled(std::string_view english, const std::vector<std::string> &arguments)
+{
+    std::string out;
+    for (std::size_t i = 0; i < english.size(); ++i) {
+        const int number = ArgumentAt(english, i);
+        if (number == 0) {
+            out += english[i];
+            continue;
+        }
+        out += arguments[static_cast<std::size_t>(number - 1)];
+        ++i;
+    }
+    return out;
+}
+
 std::string TranslatedWithin(std::string_view text, const Catalogue &catalogue, int depth)
 {
     if (const std::string_view *exact = Exact(text, catalogue))
         return std::string(*exact);
     if (depth == 0 || text.empty())
         return std::string(text);
-    // The pattern whose fixed words cover most of the text.
-    const Entry *best = nullptr;
-    std::vector<std::string_view> bestValues;
+    // Of the patterns the text fits, the one whose fixed words cover most of
+    // it and whose arguments all have their English. A text that fits only
+    // with an argument left in Chinese (a name, or words of no known text)
+    // takes a pattern of at least two characters of its own: a pattern like
+    // "%1月" must not take any text that ends in 月.
+    constexpr std::size_t ShortestLoosePattern = 6; // two Chinese characters in UTF-8
+    std::string best;
     std::size_t bestLength = 0;
+    bool bestClean = false;
     for (const Entry *entry = catalogue.first; entry != catalogue.last; ++entry) {
         Pattern pattern;
         if (entry->source.find('%') == std::string_view::npos || !Cut(entry->source, pattern)
-            || pattern.literalLength <= bestLength || text.size() <= pattern.literalLength)
+            || text.size() <= pattern.literalLength)
+            continue;
+        if (bestClean && pattern.literalLength <= bestLength)
             continue;
         const std::string_view head = pattern.literals.front();
         if (text.substr(0, head.size()) != head)
@@ -164,31 +203,24 @@ std::string TranslatedWithin(std::string_view text, const Catalogue &catalogue, 
         if (!Match(pattern, text, 0, head.size(), values))
             continue;
         // Arguments in the order of their numbers, as Format took them.
-        std::vector<std::string_view> ordered(9);
-        for (std::size_t i = 0; i < values.size(); ++i)
-            ordered[static_cast<std::size_t>(pattern.arguments[i] - 1)] = values[i];
-        best = entry;
-        bestValues = std::move(ordered);
-        bestLength = pattern.literalLength;
-    }
-    if (best == nullptr)
-        return std::string(text);
-    std::vector<std::string> translated;
-    translated.reserve(bestValues.size());
-    for (const std::string_view value : bestValues)
-        translated.push_back(TranslatedWithin(value, catalogue, depth - 1));
-    std::string out;
-    const std::string_view english = best->translation;
-    for (std::size_t i = 0; i < english.size(); ++i) {
-        const int number = ArgumentAt(english, i);
-        if (number == 0) {
-            out += english[i];
-            continue;
+        std::vector<std::string> arguments(9);
+        bool clean = true;
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            std::string argument = TranslatedWithin(values[i], catalogue, depth - 1);
+            clean = clean && !HasChinese(argument);
+            arguments[static_cast<std::size_t>(pattern.arguments[i] - 1)] = std::move(argument);
         }
-        out += translated[static_cast<std::size_t>(number - 1)];
-        ++i;
+        if (!clean && pattern.literalLength < ShortestLoosePattern)
+            continue;
+        const bool better = clean ? !bestClean || pattern.literalLength > bestLength
+                                  : !bestClean && pattern.literalLength > bestLength;
+        if (!better)
+            continue;
+        best = Filled(entry->translation, arguments);
+        bestLength = pattern.literalLength;
+        bestClean = clean;
     }
-    return out;
+    return bestLength == 0 ? std::string(text) : best;
 }
 
 } // namespace
