@@ -220,6 +220,16 @@ void TestEnglishBatch::payrollKinds()
     const int message = messageColumn();
     QVERIFY(message > 0);
     QVERIFY(window->Model()->index(1, message).data().toString().startsWith(refusal));
+    // Files and copies keep the rules' Chinese captions and messages; the
+    // printed table is the one shown.
+    const std::vector<qinghe::CsvRow> kept = window->Model()->TableTexts();
+    QCOMPARE(kept.front().back(), std::string(qinghe::PayrollMessageCaption));
+    QCOMPARE(kept.back().front(), std::string(qinghe::PayrollTotalsCaption));
+    const std::vector<qinghe::CsvRow> printed = window->Model()->ShownTableTexts();
+    QCOMPARE(printed.front().back(), std::string("Message"));
+    QCOMPARE(printed.back().front(), std::string("Total"));
+    QVERIFY(QString::fromStdString(printed[2][static_cast<std::size_t>(message)])
+                    .startsWith(refusal));
     EXPECT_ENGLISH(window.get());
 }
 
