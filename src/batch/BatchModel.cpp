@@ -2,6 +2,8 @@
 
 #include "core/batch/CsvText.h"
 #include "core/payroll/PayrollStream.h"
+#include "panels/NumberText.h"
+#include "widgets/CoreText.h"
 #include "widgets/TextAndFont.h"
 
 #include <algorithm>
@@ -301,6 +303,8 @@ QVariant BatchModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole: {
         if (totals && column == 0)
             return QString(); // the row's caption says it; copies and files keep it here
+        if (column == messageColumn)
+            return CoreText(qinghe::ShortenedText(CellText(row, column), ShownCharacters));
         return PanelText(qinghe::ShortenedText(CellText(row, column), ShownCharacters));
     }
     case Qt::ToolTipRole: {
@@ -309,6 +313,8 @@ QVariant BatchModel::data(const QModelIndex &index, int role) const
         const std::string shown = qinghe::ShortenedText(text, ShownCharacters);
         if (column != messageColumn && shown.size() == text.size())
             return {};
+        if (column == messageColumn)
+            return CoreText(qinghe::ShortenedText(text, TooltipCharacters));
         return PanelText(qinghe::ShortenedText(text, TooltipCharacters));
     }
     case Qt::EditRole:
@@ -349,12 +355,18 @@ QVariant BatchModel::PayrollData(int row, int column, int role) const
             && static_cast<std::size_t>(column) + 1 + shown.results >= captions;
     switch (role) {
     case Qt::DisplayRole:
+        // The program's words in the interface's language: the message and
+        // the totals rows' caption; the table's own cells as they came.
+        if (message || (totals && CellText(row, column) == qinghe::PayrollTotalsCaption))
+            return CoreText(qinghe::ShortenedText(CellText(row, column), ShownCharacters));
         return PanelText(qinghe::ShortenedText(CellText(row, column), ShownCharacters));
     case Qt::ToolTipRole: {
         const std::string_view text = CellText(row, column);
         const std::string cut = qinghe::ShortenedText(text, ShownCharacters);
         if (!message && cut.size() == text.size())
             return {};
+        if (message)
+            return CoreText(qinghe::ShortenedText(text, TooltipCharacters));
         return PanelText(qinghe::ShortenedText(text, TooltipCharacters));
     }
     case Qt::EditRole:
@@ -386,28 +398,57 @@ QVariant BatchModel::headerData(int section, Qt::Orientation orientation, int ro
         return QAbstractTableModel::headerData(section, orientation, role);
     if (m_payrollShown) {
         if (orientation == Qt::Vertical)
-            return IsPayrollTotals(section) ? QVariant(PanelText(qinghe::PayrollTotalsCaption))
+            return IsPayrollTotals(section) ? QVariant(CoreText(qinghe::PayrollTotalsCaption))
                                             : QVariant(section + 1);
         if (m_payrollShown->rows.empty() || section < 0
             || static_cast<std::size_t>(section) >= m_payrollShown->rows.front().size())
             return QString();
-        return PanelText(m_payrollShown->rows.front()[static_cast<std::size_t>(section)]);
+        const std::string &caption
+                = m_payrollShown->rows.front()[static_cast<std::size_t>(section)];
+        return IsPayrollOwnCaption(section, caption) ? CoreText(caption) : PanelText(caption);
     }
     if (orientation == Qt::Vertical) {
         if (section == static_cast<int>(m_shown.rows.size()))
-            return PanelText(qinghe::BatchTotalsCaption);
+            return CoreText(qinghe::BatchTotalsCaption);
         return section + 1;
     }
+    const qinghe::IncomeType &type = qinghe::IncomeTypeOf(m_shown.settings.kind);
+    if (section < 0 || section > static_cast<int>(type.amounts.size() + type.results.size()))
+        return {};
+    return CoreText(TypeCaption(section));
+}
+
+std::string_view BatchModel::TypeCaption(int section) const
+{
     const qinghe::IncomeType &type = qinghe::IncomeTypeOf(m_shown.settings.kind);
     const auto amounts = static_cast<int>(type.amounts.size());
     const auto results = static_cast<int>(type.results.size());
     if (section < 0 || section > amounts + results)
         return {};
     if (section < amounts)
-        return PanelText(type.amounts[static_cast<std::size_t>(section)].caption);
+        return type.amounts[static_cast<std::size_t>(section)].caption;
     if (section < amounts + results)
-        return PanelText(type.results[static_cast<std::size_t>(section - amounts)].caption);
-    return PanelText(qinghe::BatchMessageCaption);
+        return type.results[static_cast<std::size_t>(section - amounts)].caption;
+    return qinghe::BatchMessageCaption;
+}
+
+bool BatchModel::IsPayrollOwnCaption(int section, std::string_view caption) const
+{
+    // The results and the message are the register's; an input column is
+    // when its caption is the one the register writes for its field.
+    const std::size_t captions = m_payrollShown->rows.front().size();
+    if (static_cast<std::size_t>(section) + 1 + m_payrollShown->results >= captions)
+        return true;
+    if (!m_payroll)
+        return false;
+    const std::string trimmed = qinghe::TrimText(caption);
+    for (std::size_t field = 0; field < qinghe::PayrollFieldCount; ++field) {
+        const std::string_view own = qinghe::PayrollFieldCaption(
+                m_payroll->kind, static_cast<qinghe::PayrollField>(field));
+        if (!own.empty() && trimmed == own)
+            return true;
+    }
+    return false;
 }
 
 void BatchModel::ForEachTableRow(
@@ -424,7 +465,7 @@ void BatchModel::ForEachTableRow(
     std::vector<std::string> cells;
     cells.reserve(static_cast<std::size_t>(columns));
     for (int c = 0; c < columns; ++c)
-        cells.push_back(CoreText(headerData(c, Qt::Horizontal).toString()));
+        cells.emplace_back(TypeCaption(c)); // files keep the rules' captions
     take(cells);
     for (int r = 0; r < rows; ++r) {
         cells.clear();
@@ -445,6 +486,34 @@ std::vector<std::vector<std::string>> BatchModel::TableTexts() const
     std::vector<std::vector<std::string>> table;
     table.reserve(static_cast<std::size_t>(rowCount()) + 1);
     ForEachTableRow([&table](const std::vector<std::string> &cells) { table.push_back(cells); });
+    return table;
+}
+
+std::vector<std::vector<std::string>> BatchModel::ShownTableTexts() const
+{
+    std::vector<std::vector<std::string>> table = TableTexts();
+    const qinghe::text::Language language = CurrentLanguage();
+    if (language == qinghe::text::Language::Chinese || table.empty())
+        return table;
+    const auto shown
+            = [language](std::string &cell) { cell = qinghe::text::Translated(cell, language); };
+    std::vector<std::string> &captions = table.front();
+    for (std::size_t c = 0; c < captions.size(); ++c)
+        captions[c] = CoreText(headerData(static_cast<int>(c), Qt::Horizontal).toString());
+    const std::size_t message
+            = m_payrollShown ? captions.size() - 1 : static_cast<std::size_t>(columnCount()) - 1;
+    for (std::size_t r = 1; r < table.size(); ++r) {
+        std::vector<std::string> &cells = table[r];
+        if (message < cells.size())
+            shown(cells[message]);
+        const int row = static_cast<int>(r) - 1;
+        const bool totals = m_payrollShown ? IsPayrollTotals(row)
+                                           : row == static_cast<int>(m_shown.rows.size());
+        for (std::size_t c = 0; totals && c < message && c < cells.size(); ++c) {
+            if (cells[c] == qinghe::PayrollTotalsCaption || cells[c] == qinghe::BatchTotalsCaption)
+                shown(cells[c]);
+        }
+    }
     return table;
 }
 

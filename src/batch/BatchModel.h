@@ -58,6 +58,9 @@ public:
 
     /// The whole table as texts: the captions, every row, the totals row.
     std::vector<std::vector<std::string>> TableTexts() const;
+    /// The table as the window shows it, for printing: its captions, the
+    /// messages and the totals' captions in the interface's language.
+    std::vector<std::vector<std::string>> ShownTableTexts() const;
     /// The same table as CSV text, written row by row.
     std::string TableCsv(char separator, std::string_view lineBreak) const;
 
@@ -112,6 +115,11 @@ private:
     void RunSlice();
     void Finish();
     std::string_view CellText(int row, int column) const;
+    /// The rules' caption of a column of the type's batch, as files keep it.
+    std::string_view TypeCaption(int section) const;
+    /// True when a payroll table's column caption is the register's own
+    /// text (a result, the message, a field's caption), not the table's.
+    bool IsPayrollOwnCaption(int section, std::string_view caption) const;
 
     Settings m_settings; // what the next computation uses
     std::shared_ptr<const InputRows> m_input;

@@ -6,6 +6,7 @@
 #include "core/law/TaxLaw.h"
 #include "widgets/Colours.h"
 #include "widgets/Controls.h"
+#include "widgets/CoreText.h"
 #include "widgets/FileChoice.h"
 #include "widgets/SelectionCopy.h"
 #include "widgets/TableFile.h"
@@ -39,11 +40,11 @@ namespace {
 QString BatchPrintTitle(const qinghe::IncomeType &type, const QString &threshold,
                         const QString &months)
 {
-    QString title = QStringLiteral("批量计算：%1").arg(PanelText(type.name));
+    QString title = TFrmBatch::tr("批量计算：%1").arg(CoreText(type.name));
     if (type.usesThreshold)
-        title += QStringLiteral("　起征点 %1").arg(threshold);
+        title += TFrmBatch::tr("　起征点 %1").arg(threshold);
     if (type.usesMonths)
-        title += QStringLiteral("　经营时间 %1 月").arg(months);
+        title += TFrmBatch::tr("　经营时间 %1 月").arg(months);
     return title;
 }
 
@@ -86,8 +87,8 @@ int LastBatchYear()
     return std::max(QDate::currentDate().year(), qinghe::FirstTaxYear);
 }
 
-const QString NothingToPaste = QStringLiteral("剪贴板中没有可计算的金额。");
-const QString NothingInFile = QStringLiteral("文件“%1”中没有可计算的金额。");
+const char *const NothingToPaste = QT_TRANSLATE_NOOP("TFrmBatch", "剪贴板中没有可计算的金额。");
+const char *const NothingInFile = QT_TRANSLATE_NOOP("TFrmBatch", "文件“%1”中没有可计算的金额。");
 
 } // namespace
 
@@ -96,12 +97,12 @@ TFrmBatch::TFrmBatch(QWidget *parent)
       m_decimalSeparator(SystemDecimalSeparator())
 {
     setObjectName(QStringLiteral("FrmBatch"));
-    setWindowTitle(QStringLiteral("批量计算"));
+    setWindowTitle(tr("批量计算"));
     resize(900, 600);
 
     QStringList types;
     for (const qinghe::IncomeType &type : qinghe::IncomeTypes())
-        types << PanelText(std::string(type.name));
+        types << CoreText(type.name);
     QStringList thresholds;
     for (double threshold : qinghe::WageThresholds)
         thresholds << QString::number(threshold);
@@ -131,34 +132,34 @@ TFrmBatch::TFrmBatch(QWidget *parent)
     table->addStretch();
 
     auto *choices = new QHBoxLayout;
-    StaticText1 = Caption("StaticText1", QStringLiteral("收入类型"), this, true);
+    StaticText1 = Caption("StaticText1", tr("收入类型"), this, true);
     choices->addWidget(StaticText1);
     CmbType = Choice("CmbType", types, this);
     CmbType->setMaxVisibleItems(20);
     choices->addWidget(CmbType);
     choices->addSpacing(16);
-    StaticText2 = Caption("StaticText2", QStringLiteral("起征点"), this, true);
+    StaticText2 = Caption("StaticText2", tr("起征点"), this, true);
     choices->addWidget(StaticText2);
     CmbPoint = Choice("CmbPoint", thresholds, this);
     choices->addWidget(CmbPoint);
     choices->addSpacing(16);
-    StaticText3 = Caption("StaticText3", QStringLiteral("经营时间"), this, true);
+    StaticText3 = Caption("StaticText3", tr("经营时间"), this, true);
     choices->addWidget(StaticText3);
     CmbMonth = Choice("CmbMonth", months, this);
     CmbMonth->setCurrentIndex(qinghe::MonthsPerYear - 1); // a whole year
     choices->addWidget(CmbMonth);
-    auto *monthUnit = new QLabel(QStringLiteral("月"), this);
+    auto *monthUnit = new QLabel(tr("月"), this);
     monthUnit->setObjectName(QStringLiteral("StaticText4"));
     choices->addWidget(monthUnit);
     choices->addStretch();
 
     auto *buttons = new QHBoxLayout;
-    BtnPaste = Button("BtnPaste", QStringLiteral("粘贴"), this);
-    BtnOpen = Button("BtnOpen", QStringLiteral("打开CSV..."), this);
-    BtnCopy = Button("BtnCopy", QStringLiteral("复制"), this);
-    BtnSave = Button("BtnSave", QStringLiteral("保存CSV..."), this);
-    BtnPrint = Button("BtnPrint", QStringLiteral("打印..."), this);
-    BtnPdf = Button("BtnPdf", QStringLiteral("导出PDF..."), this);
+    BtnPaste = Button("BtnPaste", tr("粘贴"), this);
+    BtnOpen = Button("BtnOpen", tr("打开CSV..."), this);
+    BtnCopy = Button("BtnCopy", tr("复制"), this);
+    BtnSave = Button("BtnSave", tr("保存CSV..."), this);
+    BtnPrint = Button("BtnPrint", tr("打印..."), this);
+    BtnPdf = Button("BtnPdf", tr("导出PDF..."), this);
     for (QPushButton *button : {BtnPaste, BtnOpen, BtnCopy, BtnSave, BtnPrint, BtnPdf})
         buttons->addWidget(button);
     buttons->addStretch();
@@ -328,7 +329,7 @@ void TFrmBatch::TakePayrollText(std::string_view text, char separator, const QSt
     qinghe::BatchInput said; // the batch's words for the same troubles
     said.tooManyRows = read.tooManyRows;
     said.unclosedQuoteLine = read.unclosedQuoteLine;
-    const QString message = PanelText(qinghe::BatchInputMessage(said));
+    const QString message = CoreText(qinghe::BatchInputMessage(said));
     if (read.tooManyRows) {
         Inform(source + message);
         return;
@@ -341,7 +342,7 @@ void TFrmBatch::TakePayrollText(std::string_view text, char separator, const QSt
     m_payrollMessage = message.isEmpty() ? QString() : source + message;
     m_model->SetPayrollInput(std::move(read.rows));
     Inform(m_model->PayrollRefusal().empty() ? m_payrollMessage
-                                             : source + PanelText(m_model->PayrollRefusal()));
+                                             : source + CoreText(m_model->PayrollRefusal()));
 }
 
 void TFrmBatch::BtnPasteClick()
@@ -358,13 +359,13 @@ void TFrmBatch::BtnPasteClick()
         const std::string text = ClipboardCoreText();
         input = qinghe::ReadBatchInput(text, '\t', CoreText(m_decimalSeparator));
     }
-    const QString message = PanelText(qinghe::BatchInputMessage(input));
+    const QString message = CoreText(qinghe::BatchInputMessage(input));
     if (input.tooManyRows) {
         Inform(message);
         return;
     }
     if (!TakeTable(std::move(input))) {
-        Inform(NothingToPaste);
+        Inform(tr(NothingToPaste));
         return;
     }
     Inform(message);
@@ -372,9 +373,9 @@ void TFrmBatch::BtnPasteClick()
 
 void TFrmBatch::BtnOpenClick()
 {
-    const QString path = ChooseFile(this, m_lastFolder, QStringLiteral("打开CSV文件"),
-                                    QStringLiteral("CSV 文件 (*.csv *.txt);;所有文件 (*)"),
-                                    QString(), false, QString());
+    const QString path
+            = ChooseFile(this, m_lastFolder, tr("打开CSV文件"),
+                         tr("CSV 文件 (*.csv *.txt);;所有文件 (*)"), QString(), false, QString());
     if (path.isEmpty())
         return;
     if (PayrollKindChosen()) {
@@ -393,9 +394,9 @@ void TFrmBatch::BtnOpenClick()
         Inform(file.error);
         return;
     }
-    const QString message = PanelText(qinghe::BatchInputMessage(file.input));
+    const QString message = CoreText(qinghe::BatchInputMessage(file.input));
     if (!TakeTable(std::move(file.input))) {
-        Inform(NothingInFile.arg(QFileInfo(path).fileName()));
+        Inform(tr(NothingInFile).arg(QFileInfo(path).fileName()));
         return;
     }
     Inform(message);
@@ -416,9 +417,8 @@ void TFrmBatch::CopySelection()
 
 void TFrmBatch::BtnSaveClick()
 {
-    const QString path = ChooseFile(this, m_lastFolder, QStringLiteral("保存为CSV文件"),
-                                    QStringLiteral("CSV 文件 (*.csv)"), QStringLiteral("csv"), true,
-                                    QStringLiteral("批量计算.csv"));
+    const QString path = ChooseFile(this, m_lastFolder, tr("保存为CSV文件"), tr("CSV 文件 (*.csv)"),
+                                    QStringLiteral("csv"), true, tr("批量计算.csv"));
     if (path.isEmpty())
         return;
     const QString error
@@ -436,16 +436,16 @@ void TFrmBatch::BtnPrintClick()
 
 void TFrmBatch::BtnPdfClick()
 {
-    if (const auto message = PdfThroughDialog(
-                this, m_lastFolder, QStringLiteral("批量计算.pdf"), QPageLayout::Landscape,
-                [this](QPrinter *printer) { return PrintTable(printer); }))
+    if (const auto message
+        = PdfThroughDialog(this, m_lastFolder, tr("批量计算.pdf"), QPageLayout::Landscape,
+                           [this](QPrinter *printer) { return PrintTable(printer); }))
         Inform(*message);
 }
 
 bool TFrmBatch::PrintTable(QPrinter *printer)
 {
     // A snapshot: a computation that ends while pages are made changes nothing here.
-    const std::vector<qinghe::CsvRow> table = m_model->TableTexts();
+    const std::vector<qinghe::CsvRow> table = m_model->ShownTableTexts();
     const QString title = m_model->IsPayroll()
             ? tr("批量计算：%1　%2").arg(CmbBatchKind->currentText(), CmbBatchYear->currentText())
             : BatchPrintTitle(qinghe::IncomeTypeOf(m_model->Kind()), CmbPoint->currentText(),
@@ -474,7 +474,7 @@ void TFrmBatch::ModelProgress(int done, int total)
     ProgressBar->setValue(done);
     ProgressBar->setVisible(true);
     UpdateButtons();
-    TxtStatus->setText(QStringLiteral("正在计算：%1 / %2 行").arg(done).arg(total));
+    TxtStatus->setText(tr("正在计算：%1 / %2 行").arg(done).arg(total));
 }
 
 void TFrmBatch::ModelComputed()
@@ -483,26 +483,30 @@ void TFrmBatch::ModelComputed()
     if (m_model->IsPayroll()) {
         // The year or the kind may read the same table otherwise.
         const std::string refusal = m_model->PayrollRefusal();
-        Inform(refusal.empty() ? m_payrollMessage : PanelText(refusal));
+        Inform(refusal.empty() ? m_payrollMessage : CoreText(refusal));
     }
     const int rows = m_model->BatchRows();
     if (rows == 0) {
-        TxtStatus->setText(
-                QStringLiteral("粘贴表格中的金额（Ctrl+V），或打开CSV文件；一次最多 %1 行。")
-                        .arg(qinghe::MaxBatchRows));
+        TxtStatus->setText(tr("粘贴表格中的金额（Ctrl+V），或打开CSV文件；一次最多 %1 行。")
+                                   .arg(qinghe::MaxBatchRows));
     } else if (m_model->IsPayroll()) {
         QString status = tr("共 %1 行").arg(rows);
         if (m_model->RefusedRows() > 0)
             status += tr("，其中 %1 行未能计算，未计入合计").arg(m_model->RefusedRows());
         TxtStatus->setText(status + tr("。"));
     } else {
-        QString status = QStringLiteral("共 %1 行").arg(rows);
+        QString status = tr("共 %1 行").arg(rows);
         if (m_model->RefusedRows() > 0)
-            status += QStringLiteral("，其中 %1 行金额有误，未计入合计")
-                              .arg(m_model->RefusedRows());
+            status += tr("，其中 %1 行金额有误，未计入合计").arg(m_model->RefusedRows());
         if (m_headerSkipped)
-            status += QStringLiteral("（首行是标题，未计算）");
-        TxtStatus->setText(status + QStringLiteral("。"));
+            status += tr("（首行是标题，未计算）");
+        TxtStatus->setText(status + tr("。"));
+    }
+    if (CurrentLanguage() == qinghe::text::Language::English) {
+        // The English captions are longer than the Chinese: no column narrower than its caption.
+        QHeaderView *header = GridBatch->horizontalHeader();
+        for (int c = 0; c < header->count(); ++c)
+            header->resizeSection(c, std::max(header->sectionSize(c), header->sectionSizeHint(c)));
     }
     UpdateButtons();
 }

@@ -1,6 +1,7 @@
 #include "core/batch/BatchRules.h"
 
 #include "core/batch/CsvText.h"
+#include "core/text/Language.h"
 #include "panels/NumberText.h"
 
 #include <algorithm>
@@ -30,9 +31,10 @@ constexpr std::size_t QuotedCharacters = 20;
 
 std::string UnreadMessage(const std::string &cell, std::size_t amounts)
 {
-    return "单元格“" + ShortenedText(TrimText(cell), QuotedCharacters)
-            + "”未读取：此类收入每行只有 " + std::to_string(amounts)
-            + " 个金额（金额中有逗号时请加引号）";
+    return text::Format(QH_TR("BatchRules",
+                              "单元格“%1”未读取：此类收入每行只有 %2 "
+                              "个金额（金额中有逗号时请加引号）"),
+                        {ShortenedText(TrimText(cell), QuotedCharacters), std::to_string(amounts)});
 }
 
 } // namespace
@@ -271,15 +273,21 @@ BatchInput ReadBatchInput(std::string_view text, char separator, std::string_vie
 std::string BatchInputMessage(const BatchInput &input)
 {
     if (input.ambiguousCommaLine > 0)
-        return "第 " + std::to_string(input.ambiguousCommaLine)
-                + " 行：金额以逗号作小数点，表格也以逗号分隔，无法分清一个金额还是两个。"
-                  "请给含逗号的金额加上引号，或改用分号或制表符分隔。";
+        return text::Format(QH_TR("BatchRules",
+                                  "第 %1 行：金额以逗号作小数点，表格也以逗号分隔，无法分清一个"
+                                  "金额还是两个。请给含逗号的金额加上引号，或改用分号或制表符分"
+                                  "隔。"),
+                            {std::to_string(input.ambiguousCommaLine)});
     if (input.tooManyRows)
-        return "表格超过 " + std::to_string(MaxBatchRows)
-                + " 行，无法一次计算。请分成几个表格，或用命令行 qinghe-cli --batch 计算。";
+        return text::Format(QH_TR("BatchRules",
+                                  "表格超过 %1 行，无法一次计算。请分成几个表格，"
+                                  "或用命令行 qinghe-cli --batch 计算。"),
+                            {std::to_string(MaxBatchRows)});
     if (input.unclosedQuoteLine > 0)
-        return "第 " + std::to_string(input.unclosedQuoteLine)
-                + " 行的引号没有配对，已按普通字符读取，其后各行照常计算。";
+        return text::Format(QH_TR("BatchRules",
+                                  "第 %1 行的引号没有配对，已按普通字符读取，"
+                                  "其后各行照常计算。"),
+                            {std::to_string(input.unclosedQuoteLine)});
     return {};
 }
 
@@ -316,9 +324,10 @@ bool BatchTotals::Overflowed() const
 std::string BatchTotals::Message() const
 {
     if (Overflowed())
-        return "合计超出可显示的范围";
+        return QH_TR("BatchRules", "合计超出可显示的范围");
     if (m_refused > 0)
-        return std::to_string(m_refused) + " 行金额有误，未计入合计";
+        return text::Format(QH_TR("BatchRules", "%1 行金额有误，未计入合计"),
+                            {std::to_string(m_refused)});
     return {};
 }
 

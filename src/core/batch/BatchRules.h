@@ -6,6 +6,7 @@
 // each type's amounts become the texts of a row.
 
 #include "core/rules/Calculation.h"
+#include "core/text/Language.h"
 
 #include <array>
 #include <cstddef>
@@ -174,9 +175,9 @@ private:
 };
 
 /// The caption of the totals row, in its first cell.
-inline constexpr std::string_view BatchTotalsCaption = "合计";
+inline constexpr std::string_view BatchTotalsCaption = QH_TR("BatchRules", "合计");
 
 /// The caption of the message column.
-inline constexpr std::string_view BatchMessageCaption = "提示";
+inline constexpr std::string_view BatchMessageCaption = QH_TR("BatchRules", "提示");
 
 } // namespace qinghe

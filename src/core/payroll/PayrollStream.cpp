@@ -1,6 +1,7 @@
 #include "core/payroll/PayrollStream.h"
 
 #include "core/batch/BatchStream.h"
+#include "core/text/Language.h"
 
 #include <utility>
 
@@ -89,10 +90,11 @@ CsvRow PayrollEmployeeTotalsRow(const PayrollLayout &layout, PayrollKind kind,
                                 const PayrollEmployee &employee, std::string_view decimalSeparator)
 {
     const PayrollTotals &t = employee.totals;
-    std::string message = std::string(PayrollTotalsCaption) + "：该员工"
-            + std::to_string(t.computedRows + t.refusedRows) + "行";
-    if (t.refusedRows > 0)
-        message += "，其中" + std::to_string(t.refusedRows) + "行未能计算，未计入合计";
+    const std::string rows = std::to_string(t.computedRows + t.refusedRows);
+    std::string message = t.refusedRows > 0
+            ? text::Format(QH_TR("PayrollStream", "合计：该员工%1行，其中%2行未能计算，未计入合计"),
+                           {rows, std::to_string(t.refusedRows)})
+            : text::Format(QH_TR("PayrollStream", "合计：该员工%1行"), {rows});
     CsvRow row = TotalsRow(layout, kind, t, std::move(message), decimalSeparator);
     const std::vector<PayrollField> keys = layout.Has(PayrollField::EmployeeId)
             ? std::vector<PayrollField>{PayrollField::EmployeeId}
@@ -108,10 +110,13 @@ CsvRow PayrollFileTotalsRow(const PayrollLayout &layout, PayrollKind kind,
                             const PayrollTotals &totals, std::size_t employees,
                             std::string_view decimalSeparator)
 {
-    std::string message = std::string(PayrollTotalsCaption) + "：" + std::to_string(employees)
-            + "名员工，" + std::to_string(totals.computedRows + totals.refusedRows) + "行";
-    if (totals.refusedRows > 0)
-        message += "，其中" + std::to_string(totals.refusedRows) + "行未能计算，未计入合计";
+    const std::string people = std::to_string(employees);
+    const std::string rows = std::to_string(totals.computedRows + totals.refusedRows);
+    std::string message = totals.refusedRows > 0
+            ? text::Format(
+                    QH_TR("PayrollStream", "合计：%1名员工，%2行，其中%3行未能计算，未计入合计"),
+                    {people, rows, std::to_string(totals.refusedRows)})
+            : text::Format(QH_TR("PayrollStream", "合计：%1名员工，%2行"), {people, rows});
     CsvRow row = TotalsRow(layout, kind, totals, std::move(message), decimalSeparator);
     if (!row.empty() && WrittenColumns(layout) > 0 && row.front().empty())
         row.front() = std::string(PayrollTotalsCaption);
@@ -157,8 +162,10 @@ void PayrollStream::FinishPlan()
 {
     m_planner.Finish(m_unused);
     if (!m_headerSeen)
-        m_refusal = "表格为空：第一行应为表头（工号或姓名、证件号码，月份，"
-                + std::string(PayrollFieldCaption(m_settings.kind, PayrollField::Income)) + "……）";
+        m_refusal = text::Format(
+                QH_TR("PayrollStream",
+                      "表格为空：第一行应为表头（工号或姓名、证件号码，月份，%1……）"),
+                {PayrollFieldCaption(m_settings.kind, PayrollField::Income)});
     m_headerSeen = false;
 }
 

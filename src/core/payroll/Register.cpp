@@ -76,43 +76,43 @@ std::string_view PayrollFieldCaption(PayrollKind kind, PayrollField field)
 {
     switch (field) {
     case PayrollField::EmployeeId:
-        return "工号";
+        return QH_TR("Payroll", "工号");
     case PayrollField::Name:
-        return "姓名";
+        return QH_TR("Payroll", "姓名");
     case PayrollField::IdNumber:
-        return "证件号码";
+        return QH_TR("Payroll", "证件号码");
     case PayrollField::Month:
-        return "月份";
+        return QH_TR("Payroll", "月份");
     case PayrollField::Income:
-        return kind == PayrollKind::Register ? "本期收入"
-                : kind == PayrollKind::Bonus ? "年终奖"
-                                             : "收入";
+        return kind == PayrollKind::Register ? QH_TR("Payroll", "本期收入")
+                : kind == PayrollKind::Bonus ? QH_TR("Payroll", "年终奖")
+                                             : QH_TR("Payroll", "收入");
     case PayrollField::Insurance:
-        return "五险一金";
+        return QH_TR("Payroll", "五险一金");
     case PayrollField::Special:
-        return "专项附加扣除";
+        return QH_TR("Payroll", "专项附加扣除");
     case PayrollField::Other:
-        return "其他扣除";
+        return QH_TR("Payroll", "其他扣除");
     case PayrollField::FirstJob:
-        return "本年首次取得工资";
+        return QH_TR("Payroll", "本年首次取得工资");
     case PayrollField::LowIncome:
-        return "上年收入不超过6万元";
+        return QH_TR("Payroll", "上年收入不超过6万元");
     case PayrollField::Foreigner:
-        return "人员类型";
+        return QH_TR("Payroll", "人员类型");
     case PayrollField::Wage:
-        return "当月工资";
+        return QH_TR("Payroll", "当月工资");
     case PayrollField::CarriedIncome:
-        return "上月累计收入";
+        return QH_TR("Payroll", "上月累计收入");
     case PayrollField::CarriedDeduction:
-        return "上月累计减除费用";
+        return QH_TR("Payroll", "上月累计减除费用");
     case PayrollField::CarriedInsurance:
-        return "上月累计专项扣除";
+        return QH_TR("Payroll", "上月累计专项扣除");
     case PayrollField::CarriedSpecial:
-        return "上月累计专项附加扣除";
+        return QH_TR("Payroll", "上月累计专项附加扣除");
     case PayrollField::CarriedOther:
-        return "上月累计其他扣除";
+        return QH_TR("Payroll", "上月累计其他扣除");
     case PayrollField::CarriedWithheld:
-        return "上月累计已预扣预缴税额";
+        return QH_TR("Payroll", "上月累计已预扣预缴税额");
     case PayrollField::Kept:
     case PayrollField::Saved:
         break;
@@ -174,22 +174,24 @@ bool PayrollFieldRead(PayrollKind kind, int year, PayrollField field)
 
 const std::vector<std::string_view> &PayrollResultCaptions(PayrollKind kind)
 {
-    static const std::vector<std::string_view> wage{"累计收入",
-                                                    "累计减除费用",
-                                                    "累计专项扣除",
-                                                    "累计专项附加扣除",
-                                                    "累计其他扣除",
-                                                    "累计应纳税所得额",
-                                                    "税率",
-                                                    "速算扣除数",
-                                                    "累计应纳税额",
-                                                    "累计已预扣预缴税额",
-                                                    "本期应预扣预缴税额",
-                                                    "税后工资"};
-    static const std::vector<std::string_view> payment{"收入额", "税率", "速算扣除数", "应扣缴税额",
-                                                       "税后收入"};
-    static const std::vector<std::string_view> bonus{"计税奖金", "税率", "速算扣除数", "应纳税额",
-                                                     "税后奖金"};
+    static const std::vector<std::string_view> wage{QH_TR("Payroll", "累计收入"),
+                                                    QH_TR("Payroll", "累计减除费用"),
+                                                    QH_TR("Payroll", "累计专项扣除"),
+                                                    QH_TR("Payroll", "累计专项附加扣除"),
+                                                    QH_TR("Payroll", "累计其他扣除"),
+                                                    QH_TR("Payroll", "累计应纳税所得额"),
+                                                    QH_TR("Payroll", "税率"),
+                                                    QH_TR("Payroll", "速算扣除数"),
+                                                    QH_TR("Payroll", "累计应纳税额"),
+                                                    QH_TR("Payroll", "累计已预扣预缴税额"),
+                                                    QH_TR("Payroll", "本期应预扣预缴税额"),
+                                                    QH_TR("Payroll", "税后工资")};
+    static const std::vector<std::string_view> payment{
+            QH_TR("Payroll", "收入额"), QH_TR("Payroll", "税率"), QH_TR("Payroll", "速算扣除数"),
+            QH_TR("Payroll", "应扣缴税额"), QH_TR("Payroll", "税后收入")};
+    static const std::vector<std::string_view> bonus{
+            QH_TR("Payroll", "计税奖金"), QH_TR("Payroll", "税率"), QH_TR("Payroll", "速算扣除数"),
+            QH_TR("Payroll", "应纳税额"), QH_TR("Payroll", "税后奖金")};
     return kind == PayrollKind::Register ? wage : kind == PayrollKind::Bonus ? bonus : payment;
 }
 
@@ -360,9 +362,10 @@ PayrollField FieldOfCaption(PayrollKind kind, std::string_view text)
     return PayrollField::Kept;
 }
 
-std::string Quote(std::string_view text)
+// A cell's text as a message quotes it (between “”, which the message writes).
+std::string Quoted(std::string_view text)
 {
-    return "“" + ShortenedText(TrimText(text), 20) + "”";
+    return ShortenedText(TrimText(text), 20);
 }
 
 } // namespace
@@ -381,36 +384,40 @@ PayrollHeader ReadPayrollHeader(const PayrollSettings &settings,
             continue;
         int &where = layout.where[Index(field)];
         if (where >= 0) {
-            header.refusal = "表头" + Quote(captions[static_cast<std::size_t>(where)]) + "和"
-                    + Quote(captions[k]) + "都是“" + std::string(PayrollFieldCaption(kind, field))
-                    + "”，请只留一列";
+            header.refusal = text::Format(QH_TR("Payroll", "表头“%1”和“%2”都是“%3”，请只留一列"),
+                                          {Quoted(captions[static_cast<std::size_t>(where)]),
+                                           Quoted(captions[k]), PayrollFieldCaption(kind, field)});
             return header;
         }
         where = static_cast<int>(k);
     }
-    const auto caption = [kind](PayrollField field) {
-        return "“" + std::string(PayrollFieldCaption(kind, field)) + "”";
-    };
+    const auto caption = [kind](PayrollField field) { return PayrollFieldCaption(kind, field); };
     if (kind == PayrollKind::Bonus && !LawOfYear(settings.year).separateBonus) {
-        header.refusal = std::to_string(settings.year)
-                + "年的全年一次性奖金并入当年综合所得计税，不再单独计税（"
-                + std::string(BonusLawOn({settings.year, 1, 1}).source) + "）";
+        header.refusal = text::Format(
+                QH_TR("Payroll", "%1年的全年一次性奖金并入当年综合所得计税，不再单独计税（%2）"),
+                {std::to_string(settings.year), BonusLawOn({settings.year, 1, 1}).source});
         return header;
     }
     if (!layout.Has(PayrollField::EmployeeId)
         && !(layout.Has(PayrollField::Name) && layout.Has(PayrollField::IdNumber)))
-        header.refusal = "表头须有" + caption(PayrollField::EmployeeId) + "一列，或"
-                + caption(PayrollField::Name) + "和" + caption(PayrollField::IdNumber) + "两列";
+        header.refusal
+                = text::Format(QH_TR("Payroll", "表头须有“%1”一列，或“%2”和“%3”两列"),
+                               {caption(PayrollField::EmployeeId), caption(PayrollField::Name),
+                                caption(PayrollField::IdNumber)});
     else if (kind == PayrollKind::Register && !layout.Has(PayrollField::Month))
-        header.refusal = "表头须有" + caption(PayrollField::Month) + "一列";
+        header.refusal = text::Format(QH_TR("Payroll", "表头须有“%1”一列"),
+                                      {caption(PayrollField::Month)});
     else if (!layout.Has(PayrollField::Income))
-        header.refusal = "表头须有" + caption(PayrollField::Income) + "一列";
+        header.refusal = text::Format(QH_TR("Payroll", "表头须有“%1”一列"),
+                                      {caption(PayrollField::Income)});
     else if (kind == PayrollKind::Bonus && PayrollFieldRead(kind, settings.year, PayrollField::Wage)
              && !layout.Has(PayrollField::Wage))
-        header.refusal = std::to_string(settings.year)
-                + "年的年终奖须先减除当月工资低于减除费用的差额（"
-                + std::string(BonusLawOn({settings.year, 1, 1}).source) + "），表头须有"
-                + caption(PayrollField::Wage) + "一列";
+        header.refusal = text::Format(
+                QH_TR("Payroll",
+                      "%1年的年终奖须先减除当月工资低于减除费用的差额（%2），表头须有“%3”"
+                      "一列"),
+                {std::to_string(settings.year), BonusLawOn({settings.year, 1, 1}).source,
+                 caption(PayrollField::Wage)});
     // Social insurance and the housing fund in columns of their own: the
     // register reads their sum, and would otherwise deduct nothing.
     if (header.refusal.empty() && PayrollFieldRead(kind, settings.year, PayrollField::Insurance)
@@ -420,8 +427,9 @@ PayrollHeader ReadPayrollHeader(const PayrollSettings &settings,
             for (std::string_view name : {"养老保险", "基本养老保险", "医疗保险", "基本医疗保险",
                                           "失业保险", "住房公积金", "公积金"}) {
                 if (part == name && header.refusal.empty())
-                    header.refusal = "表中" + Quote(text) + "等各项分列，请合计为"
-                            + caption(PayrollField::Insurance) + "一列";
+                    header.refusal
+                            = text::Format(QH_TR("Payroll", "表中“%1”等各项分列，请合计为“%2”一列"),
+                                           {Quoted(text), caption(PayrollField::Insurance)});
             }
         }
     }
@@ -527,8 +535,10 @@ std::optional<ThresholdKind> KindOfPerson(const std::string &text)
 // The texts of the rules a flag names, from the law's rows.
 std::string RuleStart(const DatedRule &rule)
 {
-    return std::to_string(rule.from.year) + "年"
-            + (rule.from.month == 1 ? std::string() : std::to_string(rule.from.month) + "月");
+    const std::string year = std::to_string(rule.from.year);
+    if (rule.from.month == 1)
+        return text::Format(QH_TR("Payroll", "%1年"), {year});
+    return text::Format(QH_TR("Payroll", "%1年%2月"), {year, std::to_string(rule.from.month)});
 }
 
 } // namespace
@@ -624,7 +634,9 @@ PayrollRegister::RowReading PayrollRegister::Read(const std::vector<std::string>
     // Cells after the header's columns: perhaps an amount split at a comma.
     for (std::size_t k = m_layout.columns.size(); k < cells.size(); ++k) {
         if (!TrimText(cells[k]).empty()) {
-            refuse("单元格" + Quote(cells[k]) + "在表头各列之外，未读取（金额中有逗号时请加引号）");
+            refuse(text::Format(
+                    QH_TR("Payroll", "单元格“%1”在表头各列之外，未读取（金额中有逗号时请加引号）"),
+                    {Quoted(cells[k])}));
             break;
         }
     }
@@ -632,15 +644,15 @@ PayrollRegister::RowReading PayrollRegister::Read(const std::vector<std::string>
     // The employee.
     if (m_layout.Has(PayrollField::EmployeeId)) {
         if (id.empty())
-            refuse("工号为空");
+            refuse(QH_TR("Payroll", "工号为空"));
         else
             row.key = id;
     } else {
         const std::string number = cell(PayrollField::IdNumber);
         if (name.empty())
-            refuse("姓名为空");
+            refuse(QH_TR("Payroll", "姓名为空"));
         else if (number.empty())
-            refuse("证件号码为空");
+            refuse(QH_TR("Payroll", "证件号码为空"));
         else
             row.key = name + '\n' + number;
     }
@@ -651,7 +663,7 @@ PayrollRegister::RowReading PayrollRegister::Read(const std::vector<std::string>
         if (text.empty()) {
             if (kind == PayrollKind::Register) {
                 row.monthRefused = true;
-                refuse("月份为空");
+                refuse(QH_TR("Payroll", "月份为空"));
             }
         } else {
             const int month = MonthOfCell(text, year);
@@ -659,9 +671,10 @@ PayrollRegister::RowReading PayrollRegister::Read(const std::vector<std::string>
                 row.month = month;
             } else {
                 row.monthRefused = true;
-                refuse("月份" + Quote(text)
-                       + (month < 0 ? "不在" + std::to_string(year) + "年"
-                                    : std::string("不是1至12月中的一个月")));
+                refuse(month < 0 ? text::Format(QH_TR("Payroll", "月份“%1”不在%2年"),
+                                                {Quoted(text), std::to_string(year)})
+                                 : text::Format(QH_TR("Payroll", "月份“%1”不是1至12月中的一个月"),
+                                                {Quoted(text)}));
             }
         }
     }
@@ -674,7 +687,8 @@ PayrollRegister::RowReading PayrollRegister::Read(const std::vector<std::string>
         if (const std::optional<ThresholdKind> found = KindOfPerson(text))
             row.person = *found;
         else
-            refuse(caption(PayrollField::Foreigner) + "：" + Quote(text) + "不是“居民”或“外籍”");
+            refuse(text::Format(QH_TR("Payroll", "%1：“%2”不是“居民”或“外籍”"),
+                                {caption(PayrollField::Foreigner), Quoted(text)}));
     };
     if (kind != PayrollKind::Register) {
         row.incomeText = cell(PayrollField::Income);
@@ -698,11 +712,12 @@ PayrollRegister::RowReading PayrollRegister::Read(const std::vector<std::string>
         const CentsReading read
                 = ParseGroupedCents(text, m_settings.groupSeparator, m_settings.decimalSeparator);
         if (read.outcome != CentsReading::Read) {
-            refuse(caption(field) + "：" + std::string(messages::CentsRefusal(read.outcome)));
+            refuse(text::Format(QH_TR("Payroll", "%1：%2"),
+                                {caption(field), messages::CentsRefusal(read.outcome)}));
             return 0;
         }
         if (read.cents < 0) {
-            refuse(caption(field) + "：" + std::string(negative));
+            refuse(text::Format(QH_TR("Payroll", "%1：%2"), {caption(field), negative}));
             return 0;
         }
         return read.cents;
@@ -719,7 +734,8 @@ PayrollRegister::RowReading PayrollRegister::Read(const std::vector<std::string>
         const std::optional<bool> yes = YesNo(text);
         if (!yes) {
             row.flagRefused = true;
-            refuse(caption(field) + "：" + Quote(text) + "不是“是”或“否”");
+            refuse(text::Format(QH_TR("Payroll", "%1：“%2”不是“是”或“否”"),
+                                {caption(field), Quoted(text)}));
         }
         return yes.value_or(false);
     };
@@ -848,7 +864,7 @@ namespace {
 
 std::string MonthName(int month)
 {
-    return std::to_string(month) + "月";
+    return text::Format(QH_TR("Payroll", "%1月"), {std::to_string(month)});
 }
 
 } // namespace
@@ -866,55 +882,64 @@ PayrollRowResult PayrollRegister::CalculateRegister(RowReading &row, Employee &e
     const MonthSlot &slot = e.months[static_cast<std::size_t>(m - 1)];
     const std::string deduction(
             PayrollFieldCaption(PayrollKind::Register, PayrollField::CarriedDeduction));
-    const std::string stopped = "，各月的累计数无从得出，不计算";
     if (slot.state == MonthSlot::Absent) {
-        r.message = "此行未经第一遍读取，不计算";
+        r.message = QH_TR("Payroll", "此行未经第一遍读取，不计算");
         return r;
     }
     if (slot.state == MonthSlot::Twice) {
-        r.message = "该员工的" + MonthName(m) + "有不止一行，无法确定取哪一行";
+        r.message = text::Format(QH_TR("Payroll", "该员工的%1有不止一行，无法确定取哪一行"),
+                                 {MonthName(m)});
         return r;
     }
     if (slot.state == MonthSlot::CarriedNotFirst) {
-        r.message = "上月累计数只能填在该员工最早一个月的行上";
+        r.message = QH_TR("Payroll", "上月累计数只能填在该员工最早一个月的行上");
         return r;
     }
     if (slot.state == MonthSlot::CarriedTooLarge) {
-        r.message = deduction + "超过" + std::to_string(m - 1) + "个月的减除费用"
-                + (LowIncomeRuleExists(year) ? "（上年收入不超过6万元的员工请标明）" : "");
+        r.message = LowIncomeRuleExists(year)
+                ? text::Format(QH_TR("Payroll",
+                                     "%1超过%2个月的减除费用（上年收入不超过6万元的"
+                                     "员工请标明）"),
+                               {deduction, std::to_string(m - 1)})
+                : text::Format(QH_TR("Payroll", "%1超过%2个月的减除费用"),
+                               {deduction, std::to_string(m - 1)});
         return r;
     }
     if (m_cumulative && e.unplaced) {
-        r.message = "该员工有一行的月份未能读取" + stopped;
+        r.message = QH_TR("Payroll", "该员工有一行的月份未能读取，各月的累计数无从得出，不计算");
         return r;
     }
     if (m_cumulative && e.flagUnknown) {
-        r.message = "该员工有一行的“"
-                + std::string(PayrollFieldCaption(PayrollKind::Register, PayrollField::FirstJob))
-                + "”或“"
-                + std::string(PayrollFieldCaption(PayrollKind::Register, PayrollField::LowIncome))
-                + "”未能读取" + stopped;
+        r.message = text::Format(
+                QH_TR("Payroll", "该员工有一行的“%1”或“%2”未能读取，各月的累计数无从得出，不计算"),
+                {PayrollFieldCaption(PayrollKind::Register, PayrollField::FirstJob),
+                 PayrollFieldCaption(PayrollKind::Register, PayrollField::LowIncome)});
         return r;
     }
     if (m_cumulative && e.firstStop < m) {
-        r.message = MonthName(e.firstStop) + "未能计算，其后各月的累计数无从得出，本月不计算";
+        r.message
+                = text::Format(QH_TR("Payroll", "%1未能计算，其后各月的累计数无从得出，本月不计算"),
+                               {MonthName(e.firstStop)});
         return r;
     }
 
     // Notices: a flag the law of the month does not have.
     std::string notice;
     if (row.firstJob && !(FirstJobRuleFrom <= LawDate{year, m, 1}))
-        notice = "“本年首次取得工资”的规定自" + RuleStart(FirstJobRule) + "起施行（"
-                + std::string(FirstJobRule.source) + "），本月未按此计算";
-    if (row.lowIncome && !LowIncomeRuleExists(year))
-        notice += (notice.empty() ? "" : "；") + std::string("“上年收入不超过6万元”的规定自")
-                + RuleStart(LowIncomeRule) + "起施行（" + std::string(LowIncomeRule.source)
-                + "），未按此计算";
+        notice = text::Format(
+                QH_TR("Payroll", "“本年首次取得工资”的规定自%1起施行（%2），本月未按此计算"),
+                {RuleStart(FirstJobRule), FirstJobRule.source});
+    if (row.lowIncome && !LowIncomeRuleExists(year)) {
+        const std::string low = text::Format(
+                QH_TR("Payroll", "“上年收入不超过6万元”的规定自%1起施行（%2），未按此计算"),
+                {RuleStart(LowIncomeRule), LowIncomeRule.source});
+        notice = notice.empty() ? low : text::Format(QH_TR("Payroll", "%1；%2"), {notice, low});
+    }
 
     r.status = Status::Computed;
     r.texts.assign(PayrollResultCaptions(PayrollKind::Register).size(), std::string());
     if (!slot.amounts.employed) {
-        r.message = "本期收入为空：未任职，不计算";
+        r.message = QH_TR("Payroll", "本期收入为空：未任职，不计算");
         return r;
     }
     YearMonthFigures f;
@@ -955,8 +980,9 @@ PayrollRowResult PayrollRegister::CalculatePaymentRow(const RowReading &row)
             = CalculatePayment(*PaymentOf(m_settings.kind), row.incomeText, m_settings.year,
                                m_settings.decimalSeparator, m_settings.groupSeparator);
     if (!payment.computed) {
-        r.message = std::string(PayrollFieldCaption(m_settings.kind, PayrollField::Income)) + "："
-                + payment.message;
+        r.message = text::Format(
+                QH_TR("Payroll", "%1：%2"),
+                {PayrollFieldCaption(m_settings.kind, PayrollField::Income), payment.message});
         return r;
     }
     r.status = PayrollRowResult::Status::Computed;
@@ -972,9 +998,11 @@ PayrollRowResult PayrollRegister::CalculateBonusRow(const RowReading &row, Emplo
     const PayrollKind kind = PayrollKind::Bonus;
     if (e.bonusTaxed) {
         // 国税发〔2005〕9号 第三条, kept by 财税〔2018〕164号.
-        r.message = "该员工的年终奖已在前面一行计税：一个纳税年度内，对每一个纳税人，该计税办法只允"
-                    "许采用一次（"
-                + std::string(BonusLawPeriods().front().source) + "）";
+        r.message = text::Format(
+                QH_TR("Payroll",
+                      "该员工的年终奖已在前面一行计税：一个纳税年度内，对每一个纳税人，"
+                      "该计税办法只允许采用一次（%1）"),
+                {BonusLawPeriods().front().source});
         return r;
     }
     TaxYearInput in;
@@ -994,12 +1022,13 @@ PayrollRowResult PayrollRegister::CalculateBonusRow(const RowReading &row, Emplo
         const PayrollField field = first.field == YearField::Bonus ? PayrollField::Income
                 : first.field == YearField::Wage                   ? PayrollField::Wage
                                                                    : PayrollField::Insurance;
-        r.message = std::string(PayrollFieldCaption(kind, field)) + "：" + first.message;
+        r.message = text::Format(QH_TR("Payroll", "%1：%2"),
+                                 {PayrollFieldCaption(kind, field), first.message});
         return r;
     }
     YearBonusResult &b = year.bonus;
     if (!b.computed || b.treatment != BonusTreatment::Separate) {
-        r.message = "年终奖未能单独计税";
+        r.message = QH_TR("Payroll", "年终奖未能单独计税");
         return r;
     }
     r.status = PayrollRowResult::Status::Computed;
@@ -1019,7 +1048,7 @@ PayrollRowResult PayrollRegister::Calculate(const std::vector<std::string> &cell
         r.status = row.status;
         r.texts.assign(PayrollResultCaptions(m_settings.kind).size(), std::string());
         if (row.status == Status::TotalsRow)
-            r.message = "合计行，不计算";
+            r.message = QH_TR("Payroll", "合计行，不计算");
         return r;
     }
     if (row.key.empty()) {
@@ -1032,7 +1061,7 @@ PayrollRowResult PayrollRegister::Calculate(const std::vector<std::string> &cell
             = m_settings.kind == PayrollKind::Register ? Find(row) : FindOrAdd(row, cells);
     if (index < 0) {
         r.status = Status::Refused;
-        r.message = "此行未经第一遍读取，不计算";
+        r.message = QH_TR("Payroll", "此行未经第一遍读取，不计算");
         Count(r);
         return r;
     }
@@ -1096,7 +1125,7 @@ PayrollTable CalculatePayroll(const PayrollSettings &settings,
 {
     PayrollTable table;
     if (rows.empty()) {
-        table.header.refusal = "表格为空";
+        table.header.refusal = QH_TR("Payroll", "表格为空");
         return table;
     }
     table.header = ReadPayrollHeader(settings, rows.front());

@@ -38,6 +38,7 @@
 
 #include "core/taxyear/Settlement.h"
 #include "core/taxyear/TaxYear.h"
+#include "core/text/Language.h"
 
 #include <array>
 #include <cstddef>
@@ -115,9 +116,9 @@ bool PayrollFieldRead(PayrollKind kind, int year, PayrollField field);
 const std::vector<std::string_view> &PayrollResultCaptions(PayrollKind kind);
 
 /// The caption of the message column.
-inline constexpr std::string_view PayrollMessageCaption = "提示";
+inline constexpr std::string_view PayrollMessageCaption = QH_TR("Payroll", "提示");
 /// The caption a totals row carries in its month column (or first column).
-inline constexpr std::string_view PayrollTotalsCaption = "合计";
+inline constexpr std::string_view PayrollTotalsCaption = QH_TR("Payroll", "合计");
 
 /// What a table is read with.
 struct PayrollSettings {
