@@ -165,7 +165,8 @@ void CalcPanel::PlaceForEnglish()
     const QList<QWidget *> controls = findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     for (const QWidget *control : controls) {
         const auto *label = qobject_cast<const QLabel *>(control);
-        if (label && IsCaption(label) && label->x() < ValueColumn)
+        // The captions are bold; the dotted rule under the heading is not one.
+        if (label && IsCaption(label) && label->font().bold() && label->x() < ValueColumn)
             shift = qMax(shift, label->x() + label->sizeHint().width() + Gap - ValueColumn);
     }
     if (shift <= 0)

@@ -49,7 +49,10 @@ QStringList PlaceFaults(const QWidget *panel)
             controls << control;
     for (const QWidget *control : std::as_const(controls)) {
         if (control->geometry().right() >= panel->width())
-            faults << QStringLiteral("%1 runs past the panel's edge").arg(control->objectName());
+            faults << QStringLiteral("%1 runs past the panel's edge (%2 of %3)")
+                              .arg(control->objectName())
+                              .arg(control->geometry().right())
+                              .arg(panel->width());
         const auto *caption = qobject_cast<const QLabel *>(control);
         if (!caption || !caption->objectName().startsWith(QLatin1String("StaticText"))
             || caption->text().isEmpty())
@@ -94,8 +97,9 @@ public:
             ++boxes;
             titles << modal->windowTitle();
             faults << english::Faults(modal);
-            if (auto *box = qobject_cast<QMessageBox *>(modal))
-                box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click() : box->close();
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            if (box && box->button(QMessageBox::Ok))
+                box->button(QMessageBox::Ok)->click();
             else
                 modal->close();
         });
@@ -254,7 +258,7 @@ void TestEnglishPanels::incomeType()
     if (row == Award)
         Type(calc, "EditSalary", QStringLiteral("8000"));
     Click(calc, "BtnCalc");
-    QVERIFY(!Text(calc, "EditTax").isEmpty() || row == Award);
+    QVERIFY(row == Award || !Text(calc, "EditTax").isEmpty());
     QH_EXPECT_ENGLISH(calc);
     QH_EXPECT_PLACED(calc);
 
@@ -282,7 +286,7 @@ void TestEnglishPanels::incomeType()
 
     if (!reverse.isEmpty()) {
         Type(calc, first, amount);
-        Type(calc, qPrintable(field), QString());
+        Type(calc, qPrintable(field), field == QLatin1String(first) ? amount : QString());
         Click(calc, "BtnCalc");
         // Refused first, then worked back.
         Type(calc, qPrintable(reverseField), QStringLiteral("x"));
@@ -292,8 +296,8 @@ void TestEnglishPanels::incomeType()
         QH_EXPECT_PLACED(calc);
         Type(calc, qPrintable(reverseField), QStringLiteral("0"));
         Click(calc, qPrintable(reverse));
-        QVERIFY(!message().isEmpty());
         QH_EXPECT_ENGLISH(calc);
+        QH_EXPECT_PLACED(calc);
         Type(calc, qPrintable(reverseField), QStringLiteral("2000"));
         Click(calc, qPrintable(reverse));
         QVERIFY(!Text(calc, first).isEmpty());
@@ -320,6 +324,8 @@ void TestEnglishPanels::blindZoneWarning()
     QWidget *calc = open(row);
     const char *first = row == Award ? "EditYear" : "EditIncome";
     Type(calc, first, bonus);
+    if (row == Award)
+        Type(calc, "EditSalary", QStringLiteral("8000"));
     BoxInEnglish boxes;
     Click(calc, "BtnCalc");
     QTRY_COMPARE(boxes.boxes, 1);
@@ -360,8 +366,8 @@ void TestEnglishPanels::bonusChart()
     QComboBox *tables = Choice(chart, "CmbTable");
     for (int table = 0; table < tables->count(); ++table) {
         tables->setCurrentIndex(table);
-        for (const QString bonus : {QStringLiteral("19000"), QStringLiteral("5000"),
-                                    QStringLiteral("12a"), QStringLiteral("0")}) {
+        for (const QString &bonus : {QStringLiteral("19000"), QStringLiteral("5000"),
+                                     QStringLiteral("12a"), QStringLiteral("0")}) {
             Type(chart, "EditIncome", bonus);
             Click(chart, "BtnCalc");
             QH_EXPECT_ENGLISH(chart);

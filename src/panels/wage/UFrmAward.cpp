@@ -65,9 +65,12 @@ TFrmAward::TFrmAward(QWidget *parent) : CalcPanel(parent, qinghe::IncomeKind::Aw
             for (const QLabel *label : group->findChildren<QLabel *>())
                 if (!label->text().isEmpty())
                     column = qMax(column, label->x() + label->sizeHint().width() + 6);
-            for (QLabel *label : group->findChildren<QLabel *>())
+            for (QLabel *label : group->findChildren<QLabel *>()) {
                 if (label->text().isEmpty())
                     label->move(qMax(label->x(), column), label->y());
+                else
+                    label->resize(qMax(label->width(), label->sizeHint().width()), label->height());
+            }
         }
     }
     // Written once their fonts are set, so that each takes the width of its text.
