@@ -2,6 +2,7 @@
 
 #include "panels/NumberText.h"
 #include "widgets/Colours.h"
+#include "widgets/CoreText.h"
 #include "widgets/TextAndFont.h"
 
 #include <QComboBox>
@@ -105,6 +106,9 @@ void CalcPanel::changeEvent(QEvent *event)
 
 void CalcPanel::showEvent(QShowEvent *event)
 {
+    if (!m_placedForEnglish && CurrentLanguage() == qinghe::text::Language::English)
+        PlaceForEnglish();
+    m_placedForEnglish = true;
     NameControls();
     QWidget::showEvent(event);
 }
@@ -146,6 +150,30 @@ void CalcPanel::NameControls()
         } else {
             control->setAccessibleName(caption->text());
         }
+    }
+}
+
+// The English captions are wider than the Chinese ones the panels were
+// designed for: every control from the column of the values on moves right by
+// what the widest caption left of that column needs. The Chinese places stay
+// as designed.
+void CalcPanel::PlaceForEnglish()
+{
+    constexpr int ValueColumn = 125; // where the fields and figures begin
+    constexpr int Gap = 6;           // between a caption and its field
+    int shift = 0;
+    const QList<QWidget *> controls = findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (const QWidget *control : controls) {
+        const auto *label = qobject_cast<const QLabel *>(control);
+        // The captions are bold; the dotted rule under the heading is not one.
+        if (label && IsCaption(label) && label->font().bold() && label->x() < ValueColumn)
+            shift = qMax(shift, label->x() + label->sizeHint().width() + Gap - ValueColumn);
+    }
+    if (shift <= 0)
+        return;
+    for (QWidget *control : controls) {
+        if (control->x() >= ValueColumn)
+            control->move(control->x() + shift, control->y());
     }
 }
 
@@ -210,6 +238,9 @@ QLabel *CalcPanel::AddPlainLabel(const char *name, QRect place, const QString &t
     label->setObjectName(QString::fromLatin1(name));
     label->setTextFormat(Qt::PlainText);
     label->setGeometry(place);
+    // An English text may be longer than the Chinese the place was made for.
+    if (CurrentLanguage() == qinghe::text::Language::English)
+        label->resize(qMax(place.width(), label->sizeHint().width()), place.height());
     return label;
 }
 
@@ -253,7 +284,7 @@ QComboBox *CalcPanel::AddThresholdChoice(QRect place)
 
 void CalcPanel::AddResultHeading(int top)
 {
-    AddCaption("StaticText6", QRect(40, top, 56, 17), QStringLiteral("计算结果"));
+    AddCaption("StaticText6", QRect(40, top, 56, 17), tr("计算结果"));
     AddPlainLabel("StaticText5", QRect(40, top + 9, 391, 17), QString(129, QLatin1Char('.')));
 }
 
@@ -363,7 +394,7 @@ bool CalcPanel::ShowRefusal(const qinghe::Calculation &calc)
     if (calc.Computed())
         return false;
     Refuse(AmountField(static_cast<std::size_t>(calc.refusedField)), LabelNamed(calc.messageLabel),
-           PanelText(calc.message));
+           CoreText(calc.message));
     return true;
 }
 
@@ -390,7 +421,7 @@ void CalcPanel::ShowFigure(const qinghe::Calculation &calc, QWidget *figure)
 void CalcPanel::ShowMessage(const qinghe::Calculation &calc)
 {
     if (!calc.message.empty())
-        SetText(LabelNamed(calc.messageLabel), PanelText(calc.message));
+        SetText(LabelNamed(calc.messageLabel), CoreText(calc.message));
 }
 
 bool CalcPanel::ShowReverse(qinghe::ReverseFrom from, const qinghe::ReverseCalculation &reverse)
@@ -400,7 +431,7 @@ bool CalcPanel::ShowReverse(qinghe::ReverseFrom from, const qinghe::ReverseCalcu
         WriteBack(AmountField(k), reverse.amounts[k]);
     if (!reverse.Found()) {
         Refuse(FieldNamed(reverse.refusedControl), LabelNamed(reverse.messageLabel),
-               PanelText(reverse.message));
+               CoreText(reverse.message));
         return false;
     }
     SetText(AmountField(0), PanelText(*reverse.income));

@@ -139,6 +139,7 @@ protected:
 
 private:
     void NameControls();
+    void PlaceForEnglish();
     void WatchKeys(QLineEdit *edit, const std::function<void(QKeyEvent *)> &handler);
     std::vector<std::string> AmountTexts() const;
     QLineEdit *AmountField(std::size_t field) const;
@@ -157,4 +158,5 @@ private:
     QList<QLabel *> m_infoLabels;
     QList<QWidget *> m_results;
     QComboBox *m_thresholdChoice = nullptr;
+    bool m_placedForEnglish = false;
 };

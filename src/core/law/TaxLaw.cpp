@@ -1,6 +1,7 @@
 #include "core/law/TaxLaw.h"
 
 #include "core/law/CentsMath.h"
+#include "core/text/Language.h"
 
 #include <string>
 
@@ -8,7 +9,8 @@ namespace qinghe {
 
 std::string_view BonusTreatmentCaption(BonusTreatment treatment)
 {
-    return treatment == BonusTreatment::Separate ? "单独计税" : "并入综合所得";
+    return treatment == BonusTreatment::Separate ? QH_TR("TaxLaw", "单独计税")
+                                                 : QH_TR("TaxLaw", "并入综合所得");
 }
 
 bool BonusTreatmentAllowed(int year, BonusTreatment treatment)
@@ -79,7 +81,8 @@ Zones Derive(const TaxSchedule &schedule)
         const Share kept = ShareOf(1 - higherRow.rate);
         const Cents upper = ShareOfCents(leaves - LawCents(higherRow.quickDeduction),
                                          {kept.denominator, kept.numerator});
-        derived.texts.push_back("进入奖盲区：( " + Grouped(lower) + ", " + Grouped(upper) + " ]");
+        derived.texts.push_back(text::Format(QH_TR("TaxLaw", "进入奖盲区：( %1, %2 ]"),
+                                             {Grouped(lower), Grouped(upper)}));
         derived.zones.push_back({static_cast<double>(lower) / 100, static_cast<double>(upper) / 100,
                                  derived.texts.back()});
     }
@@ -182,25 +185,25 @@ std::string_view SpecialDeductionCaption(SpecialDeductionKind kind)
 {
     switch (kind) {
     case SpecialDeductionKind::ChildEducation:
-        return "子女教育";
+        return QH_TR("TaxLaw", "子女教育");
     case SpecialDeductionKind::InfantCare:
-        return "3岁以下婴幼儿照护";
+        return QH_TR("TaxLaw", "3岁以下婴幼儿照护");
     case SpecialDeductionKind::DegreeEducation:
-        return "继续教育（学历）";
+        return QH_TR("TaxLaw", "继续教育（学历）");
     case SpecialDeductionKind::CertificateEducation:
-        return "继续教育（职业资格）";
+        return QH_TR("TaxLaw", "继续教育（职业资格）");
     case SpecialDeductionKind::HousingLoan:
-        return "住房贷款利息";
+        return QH_TR("TaxLaw", "住房贷款利息");
     case SpecialDeductionKind::RentFirstClass:
-        return "住房租金（直辖市、省会、计划单列市等）";
+        return QH_TR("TaxLaw", "住房租金（直辖市、省会、计划单列市等）");
     case SpecialDeductionKind::RentSecondClass:
-        return "住房租金（户籍人口超过100万的城市）";
+        return QH_TR("TaxLaw", "住房租金（户籍人口超过100万的城市）");
     case SpecialDeductionKind::RentThirdClass:
-        return "住房租金（户籍人口不超过100万的城市）";
+        return QH_TR("TaxLaw", "住房租金（户籍人口不超过100万的城市）");
     case SpecialDeductionKind::ElderlyOnlyChild:
-        return "赡养老人（独生子女）";
+        return QH_TR("TaxLaw", "赡养老人（独生子女）");
     case SpecialDeductionKind::ElderlyShared:
-        return "赡养老人（非独生子女分摊）";
+        return QH_TR("TaxLaw", "赡养老人（非独生子女分摊）");
     }
     return {};
 }
@@ -214,11 +217,11 @@ std::string_view AllowanceCaption(AllowanceKind kind)
 {
     switch (kind) {
     case AllowanceKind::Housing:
-        return "住房补贴";
+        return QH_TR("TaxLaw", "住房补贴");
     case AllowanceKind::Language:
-        return "语言训练费";
+        return QH_TR("TaxLaw", "语言训练费");
     case AllowanceKind::ChildEducation:
-        return "子女教育费";
+        return QH_TR("TaxLaw", "子女教育费");
     }
     return {};
 }

@@ -140,7 +140,7 @@ inline constexpr std::array<WageLawPeriod, 5> WageLaw{{
          4800,
          &ScheduleA,
          WithholdingMethod::Monthly,
-         "主席令第44号；国务院令第452号"},
+         QH_TR("TaxLaw", "主席令第44号；国务院令第452号")},
         // 主席令第85号 (2007-12-29): 2000 from 2008-03-01; 国务院令第519号:
         // 附加减除费用 2800, still 4800 in all.
         {{2008, 3, 1},
@@ -148,7 +148,7 @@ inline constexpr std::array<WageLawPeriod, 5> WageLaw{{
          4800,
          &ScheduleA,
          WithholdingMethod::Monthly,
-         "主席令第85号；国务院令第519号"},
+         QH_TR("TaxLaw", "主席令第85号；国务院令第519号")},
         // 主席令第48号 (2011-06-30): 3500 and the seven-row table from
         // 2011-09-01; 国务院令第600号: 附加减除费用 1300, 4800 in all.
         {{2011, 9, 1},
@@ -156,7 +156,7 @@ inline constexpr std::array<WageLawPeriod, 5> WageLaw{{
          4800,
          &ScheduleB,
          WithholdingMethod::Monthly,
-         "主席令第48号；国务院令第600号"},
+         QH_TR("TaxLaw", "主席令第48号；国务院令第600号")},
         // 财税〔2018〕98号: from 2018-10-01 to 2018-12-31, 5000 for everyone
         // (no 附加减除费用) and the new table converted to months.
         {{2018, 10, 1},
@@ -164,7 +164,7 @@ inline constexpr std::array<WageLawPeriod, 5> WageLaw{{
          5000,
          &ScheduleC,
          WithholdingMethod::Monthly,
-         "主席令第9号；财税〔2018〕98号"},
+         QH_TR("TaxLaw", "主席令第9号；财税〔2018〕98号")},
         // 主席令第9号 and 国务院令第707号 (实施条例), from 2019-01-01: 60000 a
         // year, 5000 a month; residents' wages withheld cumulatively
         // (公告2018年第61号).
@@ -173,7 +173,7 @@ inline constexpr std::array<WageLawPeriod, 5> WageLaw{{
          5000,
          &ScheduleC,
          WithholdingMethod::Cumulative,
-         "主席令第9号；国务院令第707号；公告2018年第61号"},
+         QH_TR("TaxLaw", "主席令第9号；国务院令第707号；公告2018年第61号")},
 }};
 
 /// Every period, oldest first.
@@ -245,13 +245,17 @@ struct BonusLawPeriod {
 inline constexpr std::array<BonusLawPeriod, 3> BonusLaw{{
         // 国税发〔2005〕9号, from 2005-01-01: the bonus on its own, its twelfth
         // picking the month's row, after the wage's shortfall.
-        {{2006, 1, 1}, true, false, true, "国税发〔2005〕9号"},
+        {{2006, 1, 1}, true, false, true, QH_TR("TaxLaw", "国税发〔2005〕9号")},
         // 财税〔2018〕164号: on its own (schedule C, no shortfall) or with the
         // year's income, to 2021-12-31; extended to 2023-12-31 by 公告2021年
         // 第42号 and to 2027-12-31 by 公告2023年第30号.
-        {{2019, 1, 1}, true, true, false, "财税〔2018〕164号；公告2021年第42号；公告2023年第30号"},
+        {{2019, 1, 1},
+         true,
+         true,
+         false,
+         QH_TR("TaxLaw", "财税〔2018〕164号；公告2021年第42号；公告2023年第30号")},
         // From 2028-01-01 (公告2023年第30号 ends): with the year's income only.
-        {{2028, 1, 1}, false, true, false, "主席令第9号；公告2023年第30号"},
+        {{2028, 1, 1}, false, true, false, QH_TR("TaxLaw", "主席令第9号；公告2023年第30号")},
 }};
 
 /// Every bonus period, oldest first.
@@ -305,10 +309,12 @@ struct DatedRule {
 };
 
 /// 本年首次取得工资: the deduction counts from January (国家税务总局公告2020年第13号).
-inline constexpr DatedRule FirstJobRule{{2020, 7, 1}, "国家税务总局公告2020年第13号"};
+inline constexpr DatedRule FirstJobRule{{2020, 7, 1},
+                                        QH_TR("TaxLaw", "国家税务总局公告2020年第13号")};
 /// A full year at the same employer last year with no more than 60000 yuan:
 /// 60000 deducted from January (国家税务总局公告2020年第19号).
-inline constexpr DatedRule LowIncomeRule{{2021, 1, 1}, "国家税务总局公告2020年第19号"};
+inline constexpr DatedRule LowIncomeRule{{2021, 1, 1},
+                                         QH_TR("TaxLaw", "国家税务总局公告2020年第19号")};
 inline constexpr LawDate FirstJobRuleFrom = FirstJobRule.from;
 inline constexpr LawDate LowIncomeRuleFrom = LowIncomeRule.from;
 /// The amount deducted at once under the 60000 rule: a year's deduction.
@@ -369,7 +375,7 @@ struct PensionRule {
     std::string_view source;
 };
 inline constexpr PensionRule PersonalPension{
-        {2022, 1, 1}, 12000, "财政部 税务总局公告2022年第34号"};
+        {2022, 1, 1}, 12000, QH_TR("TaxLaw", "财政部 税务总局公告2022年第34号")};
 inline constexpr LawDate PersonalPensionFrom = PersonalPension.from;
 inline constexpr double PersonalPensionYearLimit = PersonalPension.yearLimit;
 /// The year's limit in `year`: 12000 from 2022, 0 before.
@@ -412,7 +418,7 @@ inline constexpr std::array<PaymentLawPeriod, 2> PaymentLaw{{
          0.70,
          &LabourTable,
          0.20,
-         "个人所得税法第三条、第六条；实施条例第十一条"},
+         QH_TR("TaxLaw", "个人所得税法第三条、第六条；实施条例第十一条")},
         // 公告2018年第61号 第六条, from 2019-01-01: the same expenses withheld in
         // advance; the income amount (主席令第9号 第六条): the payment less
         // 20%, author's at 70% of it; labour by 预扣率表二, the others at 20%.
@@ -423,7 +429,7 @@ inline constexpr std::array<PaymentLawPeriod, 2> PaymentLaw{{
          0.70,
          &LabourTable,
          0.20,
-         "主席令第9号第六条；公告2018年第61号"},
+         QH_TR("TaxLaw", "主席令第9号第六条；公告2018年第61号")},
 }};
 
 /// The period in force in `year`; the first one for a year before it.
@@ -501,7 +507,7 @@ inline constexpr std::array<NonResidentLawPeriod, 1> NonResidentLaw{{
          0.70,
          6,
          1,
-         "主席令第9号第六条；公告2018年第61号；财政部 税务总局公告2019年第35号"},
+         QH_TR("TaxLaw", "主席令第9号第六条；公告2018年第61号；财政部 税务总局公告2019年第35号")},
 }};
 
 /// The non-residents' law of `year` (2019 on; the first row before).
@@ -530,11 +536,14 @@ struct ResidenceRule {
 /// when the stay that day is a full 24 hours, so neither the day of entry nor
 /// the day of exit counts. From 2019-01-01 (34号 第三条).
 inline constexpr ResidenceRule ResidenceLaw{
-        {2019, 1, 1}, 183, "主席令第9号第一条；财政部 税务总局公告2019年第34号第二条"};
+        {2019, 1, 1},
+        183,
+        QH_TR("TaxLaw", "主席令第9号第一条；财政部 税务总局公告2019年第34号第二条")};
 
 /// No settlement for a non-resident individual: the tax withheld each month
 /// and each payment is final (个人所得税法 (主席令第9号) 第十一条第三款).
-inline constexpr std::string_view NonResidentSettlementSource = "个人所得税法第十一条";
+inline constexpr std::string_view NonResidentSettlementSource
+        = QH_TR("TaxLaw", "个人所得税法第十一条");
 
 /// The tax-free allowances of foreigners (外籍个人): housing, language
 /// training and children's education, exempt when reimbursed or paid in kind
@@ -563,18 +572,21 @@ inline constexpr std::array<AllowanceLawPeriod, 5> AllowanceLaw{{
         // 财税字〔1994〕20号 第二条, 国税发〔1997〕54号, 财税〔2004〕29号:
         // exempt; before 2019 there are no special additional deductions to
         // choose against.
-        {{2006, 1, 1}, true, false, "财税字〔1994〕20号；国税发〔1997〕54号"},
+        {{2006, 1, 1}, true, false, QH_TR("TaxLaw", "财税字〔1994〕20号；国税发〔1997〕54号")},
         // 财税〔2018〕164号 第七条: 2019-01-01 to 2021-12-31, a resident
         // foreigner chooses the allowances or the special additional
         // deductions, not both, unchanged within the year.
-        {{2019, 1, 1}, true, true, "财税〔2018〕164号第七条"},
+        {{2019, 1, 1}, true, true, QH_TR("TaxLaw", "财税〔2018〕164号第七条")},
         // 财政部 税务总局公告2021年第43号: extended to 2023-12-31.
-        {{2022, 1, 1}, true, true, "财政部 税务总局公告2021年第43号"},
+        {{2022, 1, 1}, true, true, QH_TR("TaxLaw", "财政部 税务总局公告2021年第43号")},
         // 财政部 税务总局公告2023年第29号: extended to 2027-12-31.
-        {{2024, 1, 1}, true, true, "财政部 税务总局公告2023年第29号"},
+        {{2024, 1, 1}, true, true, QH_TR("TaxLaw", "财政部 税务总局公告2023年第29号")},
         // From 2028-01-01 (164号 第七条 as extended ends): the special
         // additional deductions only.
-        {{2028, 1, 1}, false, false, "财税〔2018〕164号第七条；财政部 税务总局公告2023年第29号"},
+        {{2028, 1, 1},
+         false,
+         false,
+         QH_TR("TaxLaw", "财税〔2018〕164号第七条；财政部 税务总局公告2023年第29号")},
 }};
 
 /// The allowances' period in force in `year`.
@@ -613,12 +625,12 @@ struct ExemptionPeriod {
 };
 inline constexpr std::array<ExemptionPeriod, 3> ExemptionLaw{{
         // 2019-01-01 to 2020-12-31.
-        {{2019, 1, 1}, "财政部 税务总局公告2019年第94号"},
+        {{2019, 1, 1}, QH_TR("TaxLaw", "财政部 税务总局公告2019年第94号")},
         // Renewed to 2023-12-31.
-        {{2021, 1, 1}, "财政部 税务总局公告2021年第42号"},
+        {{2021, 1, 1}, QH_TR("TaxLaw", "财政部 税务总局公告2021年第42号")},
         // 2024-01-01 to 2027-12-31. No later renewal is known: the row holds
         // on after 2027.
-        {{2024, 1, 1}, "财政部 税务总局公告2023年第32号"},
+        {{2024, 1, 1}, QH_TR("TaxLaw", "财政部 税务总局公告2023年第32号")},
 }};
 
 /// The exemption's period in force in `year`; the first one for a year before it.

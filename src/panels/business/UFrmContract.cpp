@@ -9,25 +9,25 @@ TFrmContract::TFrmContract(QWidget *parent)
 {
     setObjectName(QStringLiteral("FrmContract"));
 
-    AddCaption("StaticText1", {40, 12, 56, 17}, QStringLiteral("收入金额"));
+    AddCaption("StaticText1", {40, 12, 56, 17}, tr("收入金额"));
     EditIncome = AddAmountEdit("EditIncome", {125, 9, 121, 24});
     TxtInfo = AddInfoLabel("TxtInfo", {250, 12, 37, 17});
-    AddCaption("StaticText3", {40, 60, 56, 17}, QStringLiteral("经营时间"));
+    AddCaption("StaticText3", {40, 60, 56, 17}, tr("经营时间"));
     CmbMonth = AddChoice("CmbMonth", {125, 56, 75, 24}, {});
     CmbMonth->setMaxVisibleItems(qinghe::MonthsPerYear);
-    AddPlainLabel("StaticText4", {203, 60, 16, 17}, QStringLiteral("月"));
-    BtnCalc = AddButton("BtnCalc", {125, 110, 75, 25}, QStringLiteral("开始计算"));
-    BtnReset = AddButton("BtnReset", {211, 110, 75, 25}, QStringLiteral("重置"));
+    AddPlainLabel("StaticText4", {203, 60, 16, 17}, tr("月"));
+    BtnCalc = AddButton("BtnCalc", {125, 110, 75, 25}, tr("开始计算"));
+    BtnReset = AddButton("BtnReset", {211, 110, 75, 25}, tr("重置"));
     AddResultHeading(162);
-    AddCaption("StaticText2", {40, 217, 82, 17}, QStringLiteral("应纳税所得额"));
+    AddCaption("StaticText2", {40, 217, 82, 17}, tr("应纳税所得额"));
     TxtTaxIncome = AddResultLabel("TxtTaxIncome", {125, 217, 25, 17});
-    AddCaption("StaticText8", {40, 254, 30, 17}, QStringLiteral("税率"));
+    AddCaption("StaticText8", {40, 254, 30, 17}, tr("税率"));
     TxtRate = AddResultLabel("TxtRate", {125, 254, 25, 17});
-    AddCaption("StaticText9", {40, 291, 69, 17}, QStringLiteral("速算扣除数"));
+    AddCaption("StaticText9", {40, 291, 69, 17}, tr("速算扣除数"));
     TxtDeduct = AddResultLabel("TxtDeduct", {125, 291, 25, 17});
-    AddCaption("StaticText11", {40, 328, 56, 17}, QStringLiteral("应纳税额"));
+    AddCaption("StaticText11", {40, 328, 56, 17}, tr("应纳税额"));
     EditTax = AddResultEdit("EditTax", {125, 322, 121, 24});
-    AddCaption("StaticText12", {40, 364, 56, 17}, QStringLiteral("税后收入"));
+    AddCaption("StaticText12", {40, 364, 56, 17}, tr("税后收入"));
     EditRealIncome = AddResultEdit("EditRealIncome", {125, 360, 121, 24});
 
     // The month list comes last, although it stands second on screen.

@@ -11,14 +11,16 @@ const BlindZone *FindBonusBlindZone(double bonus)
     return nullptr;
 }
 
-std::string BlindZoneWarning(std::string_view contact, std::string_view lineBreak)
+std::string BlindZoneWarning(std::string_view contact, std::string_view lineBreak,
+                             text::Language language)
 {
-    std::string text = "年终奖发放不合理，个税盲区致年终奖严重缩水。";
-    text += lineBreak;
-    text += "联系客服 QQ：";
-    text += contact;
-    text += "，帮你筹划，为您节税。";
-    return text;
+    std::string warning = text::Translated(
+            QH_TR("BlindZone", "年终奖发放不合理，个税盲区致年终奖严重缩水。"), language);
+    warning += lineBreak;
+    warning += text::Translated(
+            text::Format(QH_TR("BlindZone", "联系客服 QQ：%1，帮你筹划，为您节税。"), {contact}),
+            language);
+    return warning;
 }
 
 } // namespace qinghe

@@ -3,6 +3,8 @@
 // boundary of the bonus in which, because the whole bonus is taxed at the
 // higher rate, a larger bonus leaves no more after tax than the boundary.
 
+#include "core/text/Language.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -20,12 +22,12 @@ struct BlindZone {
 /// after-tax amount as the lower bound leaves in the lower row. The texts are
 /// the ones the users know, separators and wording included.
 inline constexpr std::array<BlindZone, 6> BonusBlindZones{{
-        {18000, 19283.33, "进入盲区：( 18,000, 19,283.33 ]"},
-        {54000, 60187.5, "进入奖盲区：( 54,000, 60187.50 ]"},
-        {108000, 114600, "进入奖盲区：( 108,000, 114,600 ]"},
-        {420000, 447500, "进入奖盲区：( 420,000, 447,500 ]"},
-        {660000, 706538.46, "进入奖盲区：( 660,000, 706,538.46 ]"},
-        {960000, 1120000, "进入奖盲区：( 960,000, 1,120,000 ]"},
+        {18000, 19283.33, QH_TR("BlindZone", "进入盲区：( 18,000, 19,283.33 ]")},
+        {54000, 60187.5, QH_TR("BlindZone", "进入奖盲区：( 54,000, 60187.50 ]")},
+        {108000, 114600, QH_TR("BlindZone", "进入奖盲区：( 108,000, 114,600 ]")},
+        {420000, 447500, QH_TR("BlindZone", "进入奖盲区：( 420,000, 447,500 ]")},
+        {660000, 706538.46, QH_TR("BlindZone", "进入奖盲区：( 660,000, 706,538.46 ]")},
+        {960000, 1120000, QH_TR("BlindZone", "进入奖盲区：( 960,000, 1,120,000 ]")},
 }};
 
 /// The blind zone holding `bonus`, or nullptr when it lies in none (0 and
@@ -33,10 +35,12 @@ inline constexpr std::array<BlindZone, 6> BonusBlindZones{{
 const BlindZone *FindBonusBlindZone(double bonus);
 
 /// The text of the warning shown when a bonus lies in a blind zone: two lines
-/// joined by `lineBreak`, the second naming the customer-service `contact`.
-std::string BlindZoneWarning(std::string_view contact, std::string_view lineBreak = "\n");
+/// joined by `lineBreak`, the second naming the customer-service `contact`,
+/// in `language`.
+std::string BlindZoneWarning(std::string_view contact, std::string_view lineBreak = "\n",
+                             text::Language language = text::Language::Chinese);
 
 /// The caption of that warning.
-inline constexpr std::string_view BlindZoneWarningCaption = "注意";
+inline constexpr std::string_view BlindZoneWarningCaption = QH_TR("BlindZone", "注意");
 
 } // namespace qinghe

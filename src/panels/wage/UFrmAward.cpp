@@ -2,6 +2,7 @@
 
 #include "panels/wage/BlindZoneWarning.h"
 #include "widgets/Colours.h"
+#include "widgets/CoreText.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -12,19 +13,19 @@ TFrmAward::TFrmAward(QWidget *parent) : CalcPanel(parent, qinghe::IncomeKind::Aw
 {
     setObjectName(QStringLiteral("FrmAward"));
 
-    AddCaption("StaticText19", {40, 12, 56, 17}, QStringLiteral("年终奖金"));
+    AddCaption("StaticText19", {40, 12, 56, 17}, tr("年终奖金"));
     EditYear = AddAmountEdit("EditYear", {125, 9, 121, 24});
     TxtInfo_1 = AddInfoLabel("TxtInfo_1", {258, 10, 49, 17});
-    AddCaption("StaticText1", {40, 50, 56, 17}, QStringLiteral("税前工资"));
+    AddCaption("StaticText1", {40, 50, 56, 17}, tr("税前工资"));
     EditSalary = AddAmountEdit("EditSalary", {125, 47, 121, 24});
     TxtInfo_2 = AddInfoLabel("TxtInfo_2", {258, 55, 49, 17});
-    AddCaption("StaticText4", {40, 87, 56, 17}, QStringLiteral("五险一金"));
+    AddCaption("StaticText4", {40, 87, 56, 17}, tr("五险一金"));
     EditSafe = AddAmountEdit("EditSafe", {125, 84, 121, 24});
     TxtInfo_3 = AddInfoLabel("TxtInfo_3", {258, 92, 49, 17});
-    AddCaption("StaticText10", {40, 127, 43, 17}, QStringLiteral("起征点"));
+    AddCaption("StaticText10", {40, 127, 43, 17}, tr("起征点"));
     CmbPoint = AddThresholdChoice({125, 123, 121, 24});
-    BtnCalc = AddButton("BtnCalc", {125, 168, 75, 25}, QStringLiteral("开始计算"));
-    BtnReset = AddButton("BtnReset", {210, 168, 75, 25}, QStringLiteral("重置"));
+    BtnCalc = AddButton("BtnCalc", {125, 168, 75, 25}, tr("开始计算"));
+    BtnReset = AddButton("BtnReset", {210, 168, 75, 25}, tr("重置"));
     AddResultHeading(209);
 
     // Two group boxes in bold; the figures inside take that bold font, their
@@ -36,27 +37,42 @@ TFrmAward::TFrmAward(QWidget *parent) : CalcPanel(parent, qinghe::IncomeKind::Aw
         group->setGeometry(place);
         return group;
     };
-    GroupBox1 = addGroup("GroupBox1", {40, 250, 185, 103}, QStringLiteral("工资"));
-    AddGroupLabel(GroupBox1, "StaticText11", {16, 33, 52, 17}, QStringLiteral("应纳税额"));
+    GroupBox1 = addGroup("GroupBox1", {40, 250, 185, 103}, tr("工资"));
+    AddGroupLabel(GroupBox1, "StaticText11", {16, 33, 52, 17}, tr("应纳税额"));
     TxtTax1 = AddGroupLabel(GroupBox1, "TxtTax1", {75, 33, 29, 17}, QString());
-    AddGroupLabel(GroupBox1, "StaticText12", {16, 63, 52, 17}, QStringLiteral("税后工资"));
+    AddGroupLabel(GroupBox1, "StaticText12", {16, 63, 52, 17}, tr("税后工资"));
     TxtRealIncome1 = AddGroupLabel(GroupBox1, "TxtRealIncome1", {75, 63, 29, 17}, QString());
-    GroupBox2 = addGroup("GroupBox2", {245, 250, 185, 103}, QStringLiteral("年终奖"));
-    AddGroupLabel(GroupBox2, "StaticText13", {16, 33, 52, 17}, QStringLiteral("应纳税额"));
+    GroupBox2 = addGroup("GroupBox2", {245, 250, 185, 103}, tr("年终奖"));
+    AddGroupLabel(GroupBox2, "StaticText13", {16, 33, 52, 17}, tr("应纳税额"));
     TxtTax2 = AddGroupLabel(GroupBox2, "TxtTax2", {75, 33, 29, 17}, QString());
-    AddGroupLabel(GroupBox2, "StaticText14", {16, 63, 52, 17}, QStringLiteral("税后奖金"));
+    AddGroupLabel(GroupBox2, "StaticText14", {16, 63, 52, 17}, tr("税后奖金"));
     TxtRealIncome2 = AddGroupLabel(GroupBox2, "TxtRealIncome2", {75, 63, 29, 17}, QString());
 
-    AddPlainLabel("StaticText9", {54, 370, 52, 17}, QStringLiteral("纳税总额"))
-            ->setFont(PixelFont(font(), 11));
+    AddPlainLabel("StaticText9", {54, 370, 52, 17}, tr("纳税总额"))->setFont(PixelFont(font(), 11));
     TxtTaxTotal = AddPlainLabel("TxtTaxTotal", {115, 370, 29, 17}, QString());
     TxtTaxTotal->setFont(PixelFont(font(), 11, true));
     SetTextColour(TxtTaxTotal, Qt::red);
-    AddPlainLabel("StaticText15", {54, 397, 52, 17}, QStringLiteral("税后总额"))
+    AddPlainLabel("StaticText15", {54, 397, 52, 17}, tr("税后总额"))
             ->setFont(PixelFont(font(), 11));
     TxtRealIncomeAll = AddPlainLabel("TxtRealIncomeAll", {114, 397, 29, 17}, QString());
     TxtRealIncomeAll->setFont(PixelFont(font(), 11, true));
     SetTextColour(TxtRealIncomeAll, Qt::blue);
+    // In English the captions in the groups are wider: their figures move
+    // right of the widest.
+    if (CurrentLanguage() == qinghe::text::Language::English) {
+        for (QGroupBox *group : {GroupBox1, GroupBox2}) {
+            int column = 0;
+            for (const QLabel *label : group->findChildren<QLabel *>())
+                if (!label->text().isEmpty())
+                    column = qMax(column, label->x() + label->sizeHint().width() + 6);
+            for (QLabel *label : group->findChildren<QLabel *>()) {
+                if (label->text().isEmpty())
+                    label->move(qMax(label->x(), column), label->y());
+                else
+                    label->resize(qMax(label->width(), label->sizeHint().width()), label->height());
+            }
+        }
+    }
     // Written once their fonts are set, so that each takes the width of its text.
     for (QLabel *figure :
          {TxtTax1, TxtRealIncome1, TxtTax2, TxtRealIncome2, TxtTaxTotal, TxtRealIncomeAll})

@@ -7,11 +7,13 @@
 #include "panels/wage/BonusChartOverlay.h"
 #include "panels/wage/BonusChartStyle.h"
 #include "widgets/Colours.h"
+#include "widgets/CoreText.h"
 #include "widgets/TextAndFont.h"
 
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDate>
 #include <QGuiApplication>
 #include <QLabel>
@@ -48,7 +50,8 @@ constexpr double Headroom = 1.2;
 
 QString BonusNetLabel(double upTo)
 {
-    return QStringLiteral("0 至 %1 元").arg(QString::number(upTo, 'f', 0));
+    return QCoreApplication::translate("TFrmBonusChart", "0 至 %1 元")
+            .arg(QString::number(upTo, 'f', 0));
 }
 
 } // namespace
@@ -57,7 +60,8 @@ namespace bonuschart {
 
 // A table the chart draws.
 struct ChartTable {
-    QString name;
+    /// Its name, in the interface's language.
+    QString (*name)();
     const qinghe::TaxSchedule *schedule;
     /// The ranges offered, each reaching a little past one more blind zone.
     std::array<double, RangeCount> rangeEnds;
@@ -71,17 +75,23 @@ namespace {
 
 const std::array<bonuschart::ChartTable, 2> &Tables()
 {
-    const qinghe::LawSpan b = qinghe::MonthlyScheduleSpan(qinghe::ScheduleB);
     static const std::array<bonuschart::ChartTable, 2> tables{{
-            {QStringLiteral("%1年%2月至%3年%4月的税率表")
-                     .arg(b.from.year)
-                     .arg(b.from.month)
-                     .arg(b.until.year)
-                     .arg(b.until.month),
+            {[] {
+                 const qinghe::LawSpan span = qinghe::MonthlyScheduleSpan(qinghe::ScheduleB);
+                 return QCoreApplication::translate("TFrmBonusChart", "%1年%2月至%3年%4月的税率表")
+                         .arg(span.from.year)
+                         .arg(span.from.month)
+                         .arg(span.until.year)
+                         .arg(span.until.month);
+             },
              &qinghe::ScheduleB,
              {25000, 70000, 130000, 500000, 800000, 1250000},
              2},
-            {QStringLiteral("%1年起按月换算后的综合所得税率表").arg(qinghe::FirstCumulativeYear()),
+            {[] {
+                 return QCoreApplication::translate("TFrmBonusChart",
+                                                    "%1年起按月换算后的综合所得税率表")
+                         .arg(qinghe::FirstCumulativeYear());
+             },
              &qinghe::ScheduleC,
              {50000, 200000, 400000, 500000, 800000, 1250000},
              2},
@@ -111,7 +121,7 @@ TFrmBonusChart::TFrmBonusChart(QWidget *owner, std::optional<double> startBonus)
     setObjectName(QStringLiteral("FrmBonusChart"));
     setWindowFlags(Qt::Window);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("年终奖筹划图"));
+    setWindowTitle(tr("年终奖筹划图"));
     setFont(PixelFont(font(), 11, false));
     setMinimumSize(600, 460);
     setAutoFillBackground(true);
@@ -119,24 +129,30 @@ TFrmBonusChart::TFrmBonusChart(QWidget *owner, std::optional<double> startBonus)
     cream.setColor(QPalette::Window, Cream);
     setPalette(cream);
 
-    AddCaption("StaticText1", {40, 12, 56, 17}, QStringLiteral("年终奖金"));
+    AddCaption("StaticText1", {40, 12, 56, 17}, tr("年终奖金"));
     EditIncome = AddAmountEdit("EditIncome", {125, 9, 121, 24});
-    BtnCalc = AddButton("BtnCalc", {256, 8, 75, 25}, QStringLiteral("开始计算"));
+    BtnCalc = AddButton("BtnCalc", {256, 8, 75, 25}, tr("开始计算"));
     TxtInfo_1 = AddInfoLabel("TxtInfo_1", {340, 12, 49, 17});
     SetText(TxtInfo_1, QString());
-    AddCaption("StaticText2", {40, 48, 56, 17}, QStringLiteral("显示范围"));
+    AddCaption("StaticText2", {40, 48, 56, 17}, tr("显示范围"));
     CmbRange = AddChoice("CmbRange", {125, 44, 206, 24}, {});
-    AddCaption("StaticText5", {360, 48, 42, 17}, QStringLiteral("税率表"));
+    AddCaption("StaticText5", {360, 48, 42, 17}, tr("税率表"));
     QStringList tables;
     for (const bonuschart::ChartTable &table : Tables())
-        tables << table.name;
+        tables << table.name();
     CmbTable = AddChoice("CmbTable", {410, 44, 300, 24}, tables);
     // A bonus is planned for paying it now; the older table stays a choice.
     CmbTable->setCurrentIndex(TableInForceToday());
-    AddCaption("StaticText3", {40, 84, 56, 17}, QStringLiteral("应纳税额"));
+    AddCaption("StaticText3", {40, 84, 56, 17}, tr("应纳税额"));
     TxtTax = AddResultLabel("TxtTax", {125, 84, 25, 17});
-    AddCaption("StaticText4", {256, 84, 56, 17}, QStringLiteral("税后奖金"));
+    AddCaption("StaticText4", {256, 84, 56, 17}, tr("税后奖金"));
     TxtRealIncome = AddResultLabel("TxtRealIncome", {340, 84, 25, 17});
+    // The English caption of the after-tax bonus is wider: its figure moves right of it.
+    if (CurrentLanguage() == qinghe::text::Language::English) {
+        const QLabel *caption = findChild<QLabel *>(QStringLiteral("StaticText4"));
+        TxtRealIncome->move(qMax(TxtRealIncome->x(), caption->geometry().right() + 7),
+                            TxtRealIncome->y());
+    }
     TxtZone = AddPlainLabel("TxtZone", {40, 112, 0, 18}, QString());
     TxtZone->setFont(PixelFont(font(), 13, true));
     TxtAdvice = AddPlainLabel("TxtAdvice", {40, 134, 0, 18}, QString());
@@ -147,10 +163,10 @@ TFrmBonusChart::TFrmBonusChart(QWidget *owner, std::optional<double> startBonus)
     bonuschart::StyleChart(m_chart);
     m_axisX = new QValueAxis(m_chart);
     m_axisX->setObjectName(QStringLiteral("AxisBonus"));
-    m_axisX->setTitleText(QStringLiteral("年终奖金（元）"));
+    m_axisX->setTitleText(tr("年终奖金（元）"));
     m_axisY = new QValueAxis(m_chart);
     m_axisY->setObjectName(QStringLiteral("AxisNetBonus"));
-    m_axisY->setTitleText(QStringLiteral("税后奖金（元）"));
+    m_axisY->setTitleText(tr("税后奖金（元）"));
     for (QValueAxis *axis : {m_axisX, m_axisY})
         bonuschart::StyleAxis(axis, font());
     m_chart->addAxis(m_axisX, Qt::AlignBottom);
@@ -178,7 +194,7 @@ TFrmBonusChart::TFrmBonusChart(QWidget *owner, std::optional<double> startBonus)
     ChartBonus->setObjectName(QStringLiteral("ChartBonus"));
     bonuschart::StyleChartView(ChartBonus);
     ChartBonus->setRubberBand(QChartView::RectangleRubberBand);
-    ChartBonus->setToolTip(QStringLiteral("拖动鼠标框选放大，右键缩小"));
+    ChartBonus->setToolTip(tr("拖动鼠标框选放大，右键缩小"));
 
     setTabOrder(EditIncome, BtnCalc);
     setTabOrder(BtnCalc, CmbRange);
@@ -273,8 +289,7 @@ QStringList TFrmBonusChart::RowRates() const
     const std::vector<double> bounds = qinghe::BonusRowBounds(schedule);
     for (std::size_t i = 0; i <= bounds.size(); ++i) {
         const double start = i == 0 ? 0 : bounds[i - 1] + 0.01;
-        rowRates << QStringLiteral("税率 %1").arg(
-                Rate(qinghe::CalculateBonus(start, schedule)->rate));
+        rowRates << tr("税率 %1").arg(Rate(qinghe::CalculateBonus(start, schedule)->rate));
     }
     return rowRates;
 }
@@ -340,18 +355,18 @@ void TFrmBonusChart::BtnCalcClick()
             = qinghe::SuggestBonus(*bonus, schedule);
     if (suggestion) {
         SetTextColour(TxtZone, Qt::red);
-        SetText(TxtZone, PanelText(suggestion->zone->text));
+        SetText(TxtZone, CoreText(suggestion->zone->text));
         const QString gain = Amount(suggestion->netGain);
         SetText(TxtAdvice,
                 gain == Zero()
-                        ? QStringLiteral("建议发放 %1 元：少发 %2 元，税后一分不少。")
+                        ? tr("建议发放 %1 元：少发 %2 元，税后一分不少。")
                                   .arg(Amount(suggestion->bonus), Amount(suggestion->payLess))
-                        : QStringLiteral("建议发放 %1 元：少发 %2 元，税后反而多得 %3 元。")
+                        : tr("建议发放 %1 元：少发 %2 元，税后反而多得 %3 元。")
                                   .arg(Amount(suggestion->bonus), Amount(suggestion->payLess),
                                        gain));
     } else {
         SetTextColour(TxtZone, bonuschart::SuggestionColour);
-        SetText(TxtZone, QStringLiteral("未进入盲区，按此金额发放即可。"));
+        SetText(TxtZone, tr("未进入盲区，按此金额发放即可。"));
     }
 
     ChooseRangeFor(*bonus);
@@ -361,11 +376,11 @@ void TFrmBonusChart::BtnCalcClick()
             m_suggestion->append(suggestion->bonus, suggestion->netBonus);
     }
     m_overlay->SetBonusNote(
-            QStringLiteral("年终奖金 %1 元\n应纳税额 %2 元\n税后奖金 %3 元")
+            tr("年终奖金 %1 元\n应纳税额 %2 元\n税后奖金 %3 元")
                     .arg(Amount(*bonus), Amount(result->tax), Amount(result->netBonus)));
     if (suggestion) {
         m_overlay->SetSuggestionNote(
-                QStringLiteral("建议发放 %1 元\n税后奖金 %2 元")
+                tr("建议发放 %1 元\n税后奖金 %2 元")
                         .arg(Amount(suggestion->bonus), Amount(suggestion->netBonus)));
     }
     PlaceOverlay();

@@ -9,23 +9,23 @@ TFrmYear::TFrmYear(QWidget *parent) : CalcPanel(parent, qinghe::IncomeKind::Bonu
 {
     setObjectName(QStringLiteral("FrmYear"));
 
-    AddCaption("StaticText1", {40, 12, 56, 17}, QStringLiteral("收入金额"));
+    AddCaption("StaticText1", {40, 12, 56, 17}, tr("收入金额"));
     EditIncome = AddAmountEdit("EditIncome", {125, 9, 121, 24});
     TxtInfo_1 = AddInfoLabel("TxtInfo_1", {250, 12, 49, 17});
-    BtnCalc = AddButton("BtnCalc", {125, 53, 75, 25}, QStringLiteral("开始计算"));
-    BtnReset = AddButton("BtnReset", {210, 53, 75, 25}, QStringLiteral("重置"));
+    BtnCalc = AddButton("BtnCalc", {125, 53, 75, 25}, tr("开始计算"));
+    BtnReset = AddButton("BtnReset", {210, 53, 75, 25}, tr("重置"));
     AddResultHeading(105);
-    AddCaption("StaticText2", {40, 160, 56, 17}, QStringLiteral("平均每月"));
+    AddCaption("StaticText2", {40, 160, 56, 17}, tr("平均每月"));
     TxtAverage = AddResultLabel("TxtAverage", {125, 160, 25, 17});
-    AddCaption("StaticText8", {40, 197, 30, 17}, QStringLiteral("税率"));
+    AddCaption("StaticText8", {40, 197, 30, 17}, tr("税率"));
     TxtRate = AddResultLabel("TxtRate", {125, 197, 25, 17});
-    AddCaption("StaticText9", {40, 234, 69, 17}, QStringLiteral("速算扣除数"));
+    AddCaption("StaticText9", {40, 234, 69, 17}, tr("速算扣除数"));
     TxtQuick = AddResultLabel("TxtQuick", {125, 234, 25, 17});
-    AddCaption("StaticText11", {40, 271, 56, 17}, QStringLiteral("应纳税额"));
+    AddCaption("StaticText11", {40, 271, 56, 17}, tr("应纳税额"));
     EditTax = AddResultEdit("EditTax", {125, 265, 121, 24});
-    AddCaption("StaticText12", {40, 307, 56, 17}, QStringLiteral("税后收入"));
+    AddCaption("StaticText12", {40, 307, 56, 17}, tr("税后收入"));
     EditRealIncome = AddResultEdit("EditRealIncome", {125, 303, 121, 24});
-    BtnRealIncome = AddButton("BtnRealIncome", {255, 302, 75, 25}, QStringLiteral("反算"));
+    BtnRealIncome = AddButton("BtnRealIncome", {255, 302, 75, 25}, tr("反算"));
     TxtInfo_2 = AddInfoLabel("TxtInfo_2", {335, 308, 49, 17});
 
     setTabOrder(EditIncome, BtnCalc);
