@@ -143,7 +143,7 @@
     </message>
     <message>
         <source>大病医疗（全年自付）</source>
-        <translation>Serious illness (own share, year)</translation>
+        <translation>Serious illness medical costs (paid by yourself in the year)</translation>
     </message>
     <message>
         <source>超过%1元的部分，%2元以内扣除</source>
@@ -203,7 +203,7 @@
     </message>
     <message>
         <source>年终奖单独计税税额</source>
-        <translation>Tax on bonus taxed separately</translation>
+        <translation>Tax on the annual bonus taxed separately</translation>
     </message>
     <message>
         <source>全年应纳税额</source>
@@ -223,11 +223,11 @@
     </message>
     <message>
         <source>年终奖单独计税时应补（退）</source>
-        <translation>Bonus taxed separately: to pay (refund)</translation>
+        <translation>To pay (refund), bonus taxed separately</translation>
     </message>
     <message>
         <source>年终奖并入综合所得时应补（退）</source>
-        <translation>Bonus combined: to pay (refund)</translation>
+        <translation>To pay (refund), bonus combined</translation>
     </message>
     <message>
         <source>计算过程</source>
@@ -557,11 +557,11 @@
     </message>
     <message>
         <source>年度(&amp;N)</source>
-        <translation>Tax yea&amp;r</translation>
+        <translation>&amp;Year</translation>
     </message>
     <message>
         <source>年度</source>
-        <translation>Tax year</translation>
+        <translation>Year</translation>
     </message>
     <message>
         <source>减除费用(&amp;K)</source>
@@ -621,7 +621,7 @@
     </message>
     <message>
         <source>年终奖应纳税额</source>
-        <translation>Tax on the annual bonus</translation>
+        <translation>Annual bonus tax payable</translation>
     </message>
     <message>
         <source>税后年终奖</source>
@@ -633,7 +633,7 @@
     </message>
     <message>
         <source>工资预扣税额</source>
-        <translation>Tax withheld from wages</translation>
+        <translation>Tax withheld on wages</translation>
     </message>
     <message>
         <source>全年应纳税额</source>
