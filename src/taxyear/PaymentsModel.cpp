@@ -1,5 +1,6 @@
 #include "taxyear/PaymentsModel.h"
 
+#include "widgets/CoreText.h"
 #include "widgets/TextAndFont.h"
 
 #include <QBrush>
@@ -8,33 +9,25 @@
 
 PaymentsModel::PaymentsModel(QObject *parent) : QAbstractTableModel(parent) { }
 
-const QStringList &PaymentsModel::ColumnCaptions()
+QStringList PaymentsModel::ColumnCaptions()
 {
-    static const QStringList captions{QStringLiteral("类别"),     QStringLiteral("金额"),
-                                      QStringLiteral("月份"),     QStringLiteral("收入额"),
-                                      QStringLiteral("预扣率"),   QStringLiteral("速算扣除数"),
-                                      QStringLiteral("预扣税额"), QStringLiteral("税后收入")};
-    return captions;
+    return {tr("类别"),   tr("金额"),       tr("月份"),     tr("收入额"),
+            tr("预扣率"), tr("速算扣除数"), tr("预扣税额"), tr("税后收入")};
 }
 
-const QStringList &PaymentsModel::KindTexts()
+QStringList PaymentsModel::KindTexts()
 {
-    static const QStringList kinds{
-            PanelText(qinghe::PaymentKindCaption(qinghe::PaymentKind::Labour)),
-            PanelText(qinghe::PaymentKindCaption(qinghe::PaymentKind::Author)),
-            PanelText(qinghe::PaymentKindCaption(qinghe::PaymentKind::Royalty))};
-    return kinds;
+    return {CoreText(qinghe::PaymentKindCaption(qinghe::PaymentKind::Labour)),
+            CoreText(qinghe::PaymentKindCaption(qinghe::PaymentKind::Author)),
+            CoreText(qinghe::PaymentKindCaption(qinghe::PaymentKind::Royalty))};
 }
 
-const QStringList &PaymentsModel::MonthTexts()
+QStringList PaymentsModel::MonthTexts()
 {
-    static const QStringList months = [] {
-        QStringList texts;
-        for (int month = 1; month <= 12; ++month)
-            texts << QStringLiteral("%1月").arg(month);
-        return texts;
-    }();
-    return months;
+    QStringList texts;
+    for (int month = 1; month <= 12; ++month)
+        texts << tr("%1月").arg(month);
+    return texts;
 }
 
 void PaymentsModel::SetPayments(std::vector<qinghe::SettlementPayment> payments)
@@ -113,6 +106,7 @@ QVariant PaymentsModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
+        // A text pasted that is no kind or month is shown as pasted.
         switch (column) {
         case Kind:
             if (role == Qt::EditRole)
@@ -133,15 +127,15 @@ QVariant PaymentsModel::data(const QModelIndex &index, int role) const
             return QString();
         switch (column) {
         case IncomeAmount:
-            return PanelText(result->incomeAmount);
+            return CoreText(result->incomeAmount);
         case Rate:
-            return PanelText(result->rate);
+            return CoreText(result->rate);
         case QuickDeduction:
-            return PanelText(result->quickDeduction);
+            return CoreText(result->quickDeduction);
         case Tax:
-            return PanelText(result->tax);
+            return CoreText(result->tax);
         case AfterTax:
-            return PanelText(result->afterTax);
+            return CoreText(result->afterTax);
         default:
             return {};
         }
@@ -151,7 +145,7 @@ QVariant PaymentsModel::data(const QModelIndex &index, int role) const
         return {};
     case Qt::ToolTipRole:
         if (refused)
-            return PanelText(why);
+            return CoreText(why);
         return {};
     case Qt::TextAlignmentRole:
         if (column == Kind || column == Month)

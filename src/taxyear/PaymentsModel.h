@@ -44,9 +44,9 @@ public:
     void SetResults(std::vector<qinghe::PaymentResult> results);
 
     /// The captions of the columns, and the texts of the kinds and months as listed.
-    static const QStringList &ColumnCaptions();
-    static const QStringList &KindTexts();
-    static const QStringList &MonthTexts();
+    static QStringList ColumnCaptions();
+    static QStringList KindTexts();
+    static QStringList MonthTexts();
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;

@@ -8,6 +8,7 @@
 #include "taxyear/WindowControls.h"
 #include "widgets/ChoiceDelegate.h"
 #include "widgets/Colours.h"
+#include "widgets/CoreText.h"
 #include "widgets/FileChoice.h"
 #include "widgets/TableFile.h"
 #include "widgets/TablePrinting.h"
@@ -69,7 +70,7 @@ void Mark(QLineEdit *edit, const std::string &message)
                      message.empty() ? QApplication::palette().color(QPalette::Text)
                                      : QColor(Qt::red));
     edit->setPalette(palette);
-    edit->setToolTip(PanelText(message));
+    edit->setToolTip(CoreText(message));
 }
 
 } // namespace
@@ -89,7 +90,7 @@ SettlementTab::SettlementTab(TaxYearModel *model, QWidget *parent)
     PaneSettle->setObjectName(QStringLiteral("PaneSettle"));
 
     // The year table's figures, read only.
-    GroupSettleYear = new QGroupBox(QStringLiteral("全年工资（取自全年工资表）"), PaneSettle);
+    GroupSettleYear = new QGroupBox(tr("全年工资（取自全年工资表）"), PaneSettle);
     GroupSettleYear->setObjectName(QStringLiteral("GroupSettleYear"));
     auto *yearForm = new QFormLayout(GroupSettleYear);
     const auto figureRow = [](QFormLayout *form, QWidget *parent, const FigureRow &row) {
@@ -99,47 +100,45 @@ SettlementTab::SettlementTab(TaxYearModel *model, QWidget *parent)
     };
     for (const FigureRow &row : {
                  FigureRow{&TxtSettleWage, "TxtSettleWage", "StaticSettleWage",
-                           PanelText(qinghe::SettlementYearCaption(qinghe::SettlementField::Wage))},
+                           CoreText(qinghe::SettlementYearCaption(qinghe::SettlementField::Wage))},
                  FigureRow{&TxtSettleInsurance, "TxtSettleInsurance", "StaticSettleInsurance",
-                           PanelText(qinghe::SettlementYearCaption(
+                           CoreText(qinghe::SettlementYearCaption(
                                    qinghe::SettlementField::Insurance))},
                  FigureRow{&TxtSettleSpecial, "TxtSettleSpecial", "StaticSettleSpecial",
-                           QStringLiteral("专项附加扣除")},
-                 FigureRow{&TxtSettleOther, "TxtSettleOther", "StaticSettleOther",
-                           QStringLiteral("其他扣除")},
-                 FigureRow{
-                         &TxtSettleBonus, "TxtSettleBonus", "StaticSettleBonus",
-                         PanelText(qinghe::SettlementYearCaption(qinghe::SettlementField::Bonus))},
+                           tr("专项附加扣除")},
+                 FigureRow{&TxtSettleOther, "TxtSettleOther", "StaticSettleOther", tr("其他扣除")},
+                 FigureRow{&TxtSettleBonus, "TxtSettleBonus", "StaticSettleBonus",
+                           CoreText(qinghe::SettlementYearCaption(qinghe::SettlementField::Bonus))},
                  FigureRow{&TxtSettleWagesWithheld, "TxtSettleWagesWithheld",
                            "StaticSettleWagesWithheld",
-                           PanelText(qinghe::SettlementYearCaption(
+                           CoreText(qinghe::SettlementYearCaption(
                                    qinghe::SettlementField::Withheld))},
          })
         figureRow(yearForm, GroupSettleYear, row);
 
     // The payments.
-    GroupPayments = new QGroupBox(QStringLiteral("劳务报酬、稿酬、特许权使用费"), PaneSettle);
+    GroupPayments = new QGroupBox(tr("劳务报酬、稿酬、特许权使用费"), PaneSettle);
     GroupPayments->setObjectName(QStringLiteral("GroupPayments"));
     auto *paymentsLayout = new QVBoxLayout(GroupPayments);
     m_payments = new PaymentsModel(this);
     GridPayments = new QTableView(GroupPayments);
     GridPayments->setObjectName(QStringLiteral("GridPayments"));
     GridPayments->setModel(m_payments);
-    GridPayments->setAccessibleName(QStringLiteral("劳务报酬、稿酬、特许权使用费"));
+    GridPayments->setAccessibleName(tr("劳务报酬、稿酬、特许权使用费"));
     GridPayments->horizontalHeader()->setStretchLastSection(true);
     GridPayments->verticalHeader()->setDefaultSectionSize(GridPayments->fontMetrics().height()
                                                           + 12);
     GridPayments->setEditTriggers(QAbstractItemView::DoubleClicked
                                   | QAbstractItemView::EditKeyPressed
                                   | QAbstractItemView::AnyKeyPressed);
-    GridPayments->setItemDelegateForColumn(
-            PaymentsModel::Kind,
-            new ChoiceDelegate(PaymentsModel::KindTexts(), QStringLiteral("CmbPaymentKind"),
-                               QStringLiteral("第%1笔类别"), GridPayments));
-    GridPayments->setItemDelegateForColumn(
-            PaymentsModel::Month,
-            new ChoiceDelegate(PaymentsModel::MonthTexts(), QStringLiteral("CmbPaymentMonth"),
-                               QStringLiteral("第%1笔月份"), GridPayments));
+    GridPayments->setItemDelegateForColumn(PaymentsModel::Kind,
+                                           new ChoiceDelegate(PaymentsModel::KindTexts(),
+                                                              QStringLiteral("CmbPaymentKind"),
+                                                              tr("第%1笔类别"), GridPayments));
+    GridPayments->setItemDelegateForColumn(PaymentsModel::Month,
+                                           new ChoiceDelegate(PaymentsModel::MonthTexts(),
+                                                              QStringLiteral("CmbPaymentMonth"),
+                                                              tr("第%1笔月份"), GridPayments));
     const QFontMetrics metrics = GridPayments->fontMetrics();
     for (int column = 0; column < PaymentsModel::ColumnCount; ++column)
         GridPayments->setColumnWidth(
@@ -147,15 +146,18 @@ SettlementTab::SettlementTab(TaxYearModel *model, QWidget *parent)
                 std::max(metrics.horizontalAdvance(PaymentsModel::ColumnCaptions()[column]),
                          metrics.horizontalAdvance(QStringLiteral("123456.00")))
                         + 20);
-    GridPayments->setColumnWidth(PaymentsModel::Kind,
-                                 metrics.horizontalAdvance(PaymentsModel::KindTexts()[2]) + 40);
+    // The kind's column as wide as the longest kind and the list's arrow.
+    int widestKind = 0;
+    for (const QString &kind : PaymentsModel::KindTexts())
+        widestKind = std::max(widestKind, metrics.horizontalAdvance(kind));
+    GridPayments->setColumnWidth(PaymentsModel::Kind, widestKind + 40);
     paymentsLayout->addWidget(GridPayments);
     auto *paymentButtons = new QHBoxLayout;
-    BtnAddPayment = Button("BtnAddPayment", QStringLiteral("添加一笔"), GroupPayments);
-    BtnRemovePayment = Button("BtnRemovePayment", QStringLiteral("删除所选"), GroupPayments);
-    BtnPastePayments = Button("BtnPastePayments", QStringLiteral("粘贴"), GroupPayments);
+    BtnAddPayment = Button("BtnAddPayment", tr("添加一笔"), GroupPayments);
+    BtnRemovePayment = Button("BtnRemovePayment", tr("删除所选"), GroupPayments);
+    BtnPastePayments = Button("BtnPastePayments", tr("粘贴"), GroupPayments);
     BtnPastePayments->setToolTip(
-            QStringLiteral("从表格软件复制的金额列，或“类别、金额、月份”三列，自所选一笔起填入"));
+            tr("从表格软件复制的金额列，或“类别、金额、月份”三列，自所选一笔起填入"));
     paymentButtons->addWidget(BtnAddPayment);
     paymentButtons->addWidget(BtnRemovePayment);
     paymentButtons->addWidget(BtnPastePayments);
@@ -163,7 +165,7 @@ SettlementTab::SettlementTab(TaxYearModel *model, QWidget *parent)
     paymentsLayout->addLayout(paymentButtons);
 
     // The settlement's own fields.
-    GroupSettleFields = new QGroupBox(QStringLiteral("年度汇算扣除"), PaneSettle);
+    GroupSettleFields = new QGroupBox(tr("年度汇算扣除"), PaneSettle);
     GroupSettleFields->setObjectName(QStringLiteral("GroupSettleFields"));
     m_fieldsForm = new QFormLayout(GroupSettleFields);
     const auto edit = [this](const char *name, const char *captionName, const QString &caption,
@@ -177,80 +179,75 @@ SettlementTab::SettlementTab(TaxYearModel *model, QWidget *parent)
         return line;
     };
     const auto yuan = [](double amount) { return PanelText(qinghe::FormatGeneral(amount)); };
-    EditIllness = edit("EditIllness", "StaticIllness", QStringLiteral("大病医疗（全年自付）"),
-                       QStringLiteral("超过%1元的部分，%2元以内扣除")
+    EditIllness = edit("EditIllness", "StaticIllness", tr("大病医疗（全年自付）"),
+                       tr("超过%1元的部分，%2元以内扣除")
                                .arg(yuan(qinghe::SettlementLaw.illnessFloor),
                                     yuan(qinghe::SettlementLaw.illnessLimit)));
     EditDonation = edit(
-            "EditDonation", "StaticDonation", QStringLiteral("公益慈善捐赠"),
-            QStringLiteral("不超过应纳税所得额的%1")
+            "EditDonation", "StaticDonation", tr("公益慈善捐赠"),
+            tr("不超过应纳税所得额的%1")
                     .arg(PanelText(qinghe::FormatRate(qinghe::SettlementLaw.donationShare))));
-    EditPension = edit("EditPension", "StaticPension", QStringLiteral("个人养老金"),
-                       QStringLiteral("%1年起，每年%2元以内")
+    EditPension = edit("EditPension", "StaticPension", tr("个人养老金"),
+                       tr("%1年起，每年%2元以内")
                                .arg(qinghe::PersonalPension.from.year)
                                .arg(yuan(qinghe::PersonalPension.yearLimit)));
     CmbSettleBonusMethod = Choice("CmbSettleBonusMethod", TreatmentCaptions(), GroupSettleFields);
-    AddRow(m_fieldsForm, "StaticSettleBonusMethod", QStringLiteral("年终奖计税方式"),
-           CmbSettleBonusMethod);
+    AddRow(m_fieldsForm, "StaticSettleBonusMethod", tr("年终奖计税方式"), CmbSettleBonusMethod);
 
     // The result.
-    GroupSettleResult = new QGroupBox(QStringLiteral("汇算结果"), PaneSettle);
+    GroupSettleResult = new QGroupBox(tr("汇算结果"), PaneSettle);
     GroupSettleResult->setObjectName(QStringLiteral("GroupSettleResult"));
     m_resultForm = new QFormLayout(GroupSettleResult);
     for (const FigureRow &row : {
                  FigureRow{&TxtSettleGross, "TxtSettleGross", "StaticSettleGross",
-                           QStringLiteral("综合所得收入")},
-                 FigureRow{&TxtSettleIncome, "TxtSettleIncome", "StaticSettleIncome",
-                           QStringLiteral("收入额")},
+                           tr("综合所得收入")},
+                 FigureRow{&TxtSettleIncome, "TxtSettleIncome", "StaticSettleIncome", tr("收入额")},
                  FigureRow{&TxtSettleDeductions, "TxtSettleDeductions", "StaticSettleDeductions",
-                           QStringLiteral("各项扣除合计")},
+                           tr("各项扣除合计")},
                  FigureRow{&TxtSettleTaxable, "TxtSettleTaxable", "StaticSettleTaxable",
-                           QStringLiteral("应纳税所得额")},
-                 FigureRow{&TxtSettleRate, "TxtSettleRate", "StaticSettleRate",
-                           QStringLiteral("税率")},
+                           tr("应纳税所得额")},
+                 FigureRow{&TxtSettleRate, "TxtSettleRate", "StaticSettleRate", tr("税率")},
                  FigureRow{&TxtSettleQuickDeduction, "TxtSettleQuickDeduction",
-                           "StaticSettleQuickDeduction", QStringLiteral("速算扣除数")},
-                 FigureRow{&TxtSettleTax, "TxtSettleTax", "StaticSettleTax",
-                           QStringLiteral("应纳税额")},
+                           "StaticSettleQuickDeduction", tr("速算扣除数")},
+                 FigureRow{&TxtSettleTax, "TxtSettleTax", "StaticSettleTax", tr("应纳税额")},
                  FigureRow{&TxtSettleBonusTax, "TxtSettleBonusTax", "StaticSettleBonusTax",
-                           QStringLiteral("年终奖单独计税税额")},
+                           tr("年终奖单独计税税额")},
                  FigureRow{&TxtSettleTotalTax, "TxtSettleTotalTax", "StaticSettleTotalTax",
-                           QStringLiteral("全年应纳税额")},
+                           tr("全年应纳税额")},
                  FigureRow{&TxtSettleWithheld, "TxtSettleWithheld", "StaticSettleWithheld",
-                           QStringLiteral("已预缴税额")},
+                           tr("已预缴税额")},
                  FigureRow{&TxtSettleBalance, "TxtSettleBalance", "StaticSettleBalance",
-                           QStringLiteral("应补（退）税额")},
+                           tr("应补（退）税额")},
          })
         figureRow(m_resultForm, GroupSettleResult, row);
     TxtSettleVerdict = Figure("TxtSettleVerdict", GroupSettleResult);
-    TxtSettleVerdict->setProperty("caption", QStringLiteral("结论"));
+    TxtSettleVerdict->setProperty("caption", tr("结论"));
     TxtSettleVerdict->setWordWrap(true);
-    AddRow(m_resultForm, "StaticSettleVerdict", QStringLiteral("结论"), TxtSettleVerdict);
+    AddRow(m_resultForm, "StaticSettleVerdict", tr("结论"), TxtSettleVerdict);
     for (const FigureRow &row : {
                  FigureRow{&TxtSettleSeparate, "TxtSettleSeparate", "StaticSettleSeparate",
-                           QStringLiteral("年终奖单独计税时应补（退）")},
+                           tr("年终奖单独计税时应补（退）")},
                  FigureRow{&TxtSettleCombined, "TxtSettleCombined", "StaticSettleCombined",
-                           QStringLiteral("年终奖并入综合所得时应补（退）")},
+                           tr("年终奖并入综合所得时应补（退）")},
          })
         figureRow(m_resultForm, GroupSettleResult, row);
 
     // The working.
-    GroupSettleWorking = new QGroupBox(QStringLiteral("计算过程"), PaneSettle);
+    GroupSettleWorking = new QGroupBox(tr("计算过程"), PaneSettle);
     GroupSettleWorking->setObjectName(QStringLiteral("GroupSettleWorking"));
     auto *workingLayout = new QVBoxLayout(GroupSettleWorking);
     EditSettleWorking = new QPlainTextEdit(GroupSettleWorking);
     EditSettleWorking->setObjectName(QStringLiteral("EditSettleWorking"));
     EditSettleWorking->setReadOnly(true);
-    EditSettleWorking->setAccessibleName(QStringLiteral("年度汇算计算过程"));
+    EditSettleWorking->setAccessibleName(tr("年度汇算计算过程"));
     EditSettleWorking->setTextInteractionFlags(Qt::TextSelectableByMouse
                                                | Qt::TextSelectableByKeyboard);
     workingLayout->addWidget(EditSettleWorking);
     auto *workingButtons = new QHBoxLayout;
     workingButtons->addStretch();
-    BtnCopySettleWorking
-            = Button("BtnCopySettleWorking", QStringLiteral("复制计算过程"), GroupSettleWorking);
-    BtnPrintSettle = Button("BtnPrintSettle", QStringLiteral("打印..."), GroupSettleWorking);
-    BtnPdfSettle = Button("BtnPdfSettle", QStringLiteral("导出PDF..."), GroupSettleWorking);
+    BtnCopySettleWorking = Button("BtnCopySettleWorking", tr("复制计算过程"), GroupSettleWorking);
+    BtnPrintSettle = Button("BtnPrintSettle", tr("打印..."), GroupSettleWorking);
+    BtnPdfSettle = Button("BtnPdfSettle", tr("导出PDF..."), GroupSettleWorking);
     for (QPushButton *button : {BtnCopySettleWorking, BtnPrintSettle, BtnPdfSettle})
         workingButtons->addWidget(button);
     workingLayout->addLayout(workingButtons);
@@ -434,15 +431,15 @@ void SettlementTab::Show()
     m_resultForm->setRowVisible(TxtSettleCombined, bool(r.separate && r.combined));
     m_resultForm->setRowVisible(TxtSettleBonusTax, r.bonusGiven);
 
-    ShowFigure(TxtSettleWage, PanelText(m_input.wage));
-    ShowFigure(TxtSettleInsurance, PanelText(m_input.insurance));
-    ShowFigure(TxtSettleSpecial, PanelText(m_input.special));
-    ShowFigure(TxtSettleOther, PanelText(m_input.other));
+    ShowFigure(TxtSettleWage, CoreText(m_input.wage));
+    ShowFigure(TxtSettleInsurance, CoreText(m_input.insurance));
+    ShowFigure(TxtSettleSpecial, CoreText(m_input.special));
+    ShowFigure(TxtSettleOther, CoreText(m_input.other));
     // No bonus said in words, so that an empty line does not look like a figure missing.
     ShowFigure(TxtSettleBonus,
-               m_input.bonus.empty() && m_model->Result().complete ? QStringLiteral("无")
-                                                                   : PanelText(m_input.bonus));
-    ShowFigure(TxtSettleWagesWithheld, PanelText(m_input.withheld));
+               m_input.bonus.empty() && m_model->Result().complete ? tr("无")
+                                                                   : CoreText(m_input.bonus));
+    ShowFigure(TxtSettleWagesWithheld, CoreText(m_input.withheld));
 
     // Each payment's advance withholding, and a refused amount marked red.
     m_payments->SetResults(r.payments);
@@ -461,9 +458,8 @@ void SettlementTab::Show()
 
     const bool computed = r.computed;
     const qinghe::SettlementWay &w = r.used;
-    const auto shown = [computed](const std::string &text) {
-        return computed ? PanelText(text) : QString();
-    };
+    const auto shown
+            = [computed](const std::string &text) { return computed ? CoreText(text) : QString(); };
     ShowFigure(TxtSettleGross, shown(w.grossIncome));
     ShowFigure(TxtSettleIncome, shown(w.income));
     ShowFigure(TxtSettleDeductions, shown(w.deductions));
@@ -487,7 +483,7 @@ void SettlementTab::Show()
                                     qinghe::BonusComparison treatment) {
         if (!computed || !one)
             return QString();
-        return PanelText(one->balance) + ComparisonMark(r.better, treatment);
+        return CoreText(one->balance) + ComparisonMark(r.better, treatment);
     };
     ShowFigure(TxtSettleSeparate, way(r.separate, qinghe::BonusComparison::Separate));
     ShowFigure(TxtSettleCombined, way(r.combined, qinghe::BonusComparison::Combined));
@@ -503,7 +499,7 @@ void SettlementTab::Show()
 void SettlementTab::Inform(const QString &message)
 {
     m_notice = message;
-    TxtSettleInfo->setText(message.isEmpty() ? PanelText(m_result.message) : message);
+    TxtSettleInfo->setText(message.isEmpty() ? CoreText(m_result.message) : message);
 }
 
 void SettlementTab::BtnCopyWorkingClick()
@@ -514,7 +510,7 @@ void SettlementTab::BtnCopyWorkingClick()
 std::vector<std::vector<std::string>> SettlementTab::PrintRows() const
 {
     std::vector<std::vector<std::string>> rows;
-    rows.push_back({"项目", "金额", "", "", "", "", "", ""});
+    rows.push_back({CoreText(tr("项目")), CoreText(tr("金额")), "", "", "", "", "", ""});
     const auto add = [&rows](const QLabel *figure) {
         if (figure->isVisibleTo(figure->parentWidget()) || !figure->text().isEmpty())
             rows.push_back(
@@ -550,9 +546,8 @@ std::vector<std::vector<std::string>> SettlementTab::PrintRows() const
 
 bool SettlementTab::Print(QPrinter *printer)
 {
-    const QString title = QStringLiteral("年度汇算  %1年  %2")
-                                  .arg(m_input.year)
-                                  .arg(PanelText(m_result.used.verdict));
+    const QString title
+            = tr("年度汇算  %1年  %2").arg(m_input.year).arg(CoreText(m_result.used.verdict));
     return ::PrintTable(printer, title, PrintRows(), [](int, int) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     });
@@ -568,7 +563,7 @@ void SettlementTab::BtnPrintClick()
 void SettlementTab::BtnPdfClick()
 {
     if (const auto message = PdfThroughDialog(
-                this, m_lastFolder, QStringLiteral("年度汇算%1.pdf").arg(m_input.year),
-                QPageLayout::Landscape, [this](QPrinter *printer) { return Print(printer); }))
+                this, m_lastFolder, tr("年度汇算%1.pdf").arg(m_input.year), QPageLayout::Landscape,
+                [this](QPrinter *printer) { return Print(printer); }))
         Inform(*message);
 }

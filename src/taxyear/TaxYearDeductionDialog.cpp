@@ -3,8 +3,10 @@
 #include "panels/NumberText.h"
 #include "widgets/Colours.h"
 #include "widgets/Controls.h"
+#include "widgets/CoreText.h"
 #include "widgets/TextAndFont.h"
 
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -24,7 +26,7 @@ using Kind = qinghe::SpecialDeductionKind;
 
 QString Caption(Kind kind)
 {
-    return PanelText(qinghe::SpecialDeductionCaption(kind));
+    return CoreText(qinghe::SpecialDeductionCaption(kind));
 }
 
 /// A row of controls side by side, named `name`.
@@ -261,6 +263,12 @@ TaxYearDeductionDialog::TaxYearDeductionDialog(int year, const QString &decimalS
     }
     ElderlyChange();
     ChoicesChange();
+    // The English suffixes ("2 children") are longer words: a little more
+    // room than the box measures for its texts.
+    if (CurrentLanguage() == qinghe::text::Language::English) {
+        for (QAbstractSpinBox *spin : findChildren<QAbstractSpinBox *>())
+            spin->setMinimumWidth(spin->sizeHint().width() + fontMetrics().averageCharWidth());
+    }
 }
 
 TaxYearDeductionDialog::MonthRange
@@ -419,6 +427,6 @@ void TaxYearDeductionDialog::ChoicesChange()
         SpinPension->setEnabled(ChkPension->isChecked());
     const qinghe::SpecialDeductionYear year = qinghe::SpecialDeductionMonths(m_year, Choices());
     TxtTotal->setText(MonthsText(year));
-    TxtProblem->setText(PanelText(year.problem));
+    TxtProblem->setText(CoreText(year.problem));
     TxtProblem->setVisible(!year.problem.empty());
 }

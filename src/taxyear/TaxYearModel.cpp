@@ -1,5 +1,6 @@
 #include "taxyear/TaxYearModel.h"
 
+#include "widgets/CoreText.h"
 #include "widgets/TextAndFont.h"
 
 #include <QBrush>
@@ -174,6 +175,8 @@ QVariant TaxYearModel::data(const QModelIndex &index, int role) const
     const bool refused = row < MonthRows && IsInput(column) && !CellMessage(row, column).empty();
     switch (role) {
     case Qt::DisplayRole:
+        // The figures, and the rules' messages in the interface's language.
+        return CoreText(ShownText(row, column));
     case Qt::EditRole:
         return PanelText(ShownText(row, column));
     case Qt::ForegroundRole:
@@ -185,9 +188,9 @@ QVariant TaxYearModel::data(const QModelIndex &index, int role) const
         return {};
     case Qt::ToolTipRole:
         if (refused)
-            return PanelText(CellMessage(row, column));
+            return CoreText(CellMessage(row, column));
         if (column == Message && !ShownText(row, column).empty())
-            return PanelText(ShownText(row, column));
+            return CoreText(ShownText(row, column));
         return {};
     case Qt::TextAlignmentRole:
         if (column == Message)
@@ -229,8 +232,8 @@ QVariant TaxYearModel::headerData(int section, Qt::Orientation orientation, int 
     if (role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     if (orientation == Qt::Vertical)
-        return PanelText(qinghe::YearRowCaption(section));
+        return CoreText(qinghe::YearRowCaption(section));
     if (section < 0 || section >= ColumnCount)
         return {};
-    return PanelText(qinghe::YearColumnCaption(Input().year, qinghe::YearColumn(section)));
+    return CoreText(qinghe::YearColumnCaption(Input().year, qinghe::YearColumn(section)));
 }

@@ -10,6 +10,7 @@
 #include "taxyear/WindowControls.h"
 #include "taxyear/YearPrinting.h"
 #include "widgets/Colours.h"
+#include "widgets/CoreText.h"
 #include "widgets/FileChoice.h"
 #include "widgets/SelectionCopy.h"
 #include "widgets/SheetView.h"
@@ -50,17 +51,6 @@
 #include <set>
 
 namespace {
-
-// The captions of the year's choices and bonus, as its file writes them.
-const QString FirstJobKey = PanelText(qinghe::FirstJobCaption);
-const QString LowIncomeKey = PanelText(qinghe::LowIncomeCaption());
-const QString BonusKey = PanelText(qinghe::BonusCaption);
-const QString BonusMonthKey = PanelText(qinghe::BonusMonthCaption);
-const QString BonusMethodKey = PanelText(qinghe::BonusMethodCaption);
-
-const QStringList KindTexts{
-        PanelText(qinghe::ThresholdKindCaption(qinghe::ThresholdKind::Resident)),
-        PanelText(qinghe::ThresholdKindCaption(qinghe::ThresholdKind::Foreign))};
 
 /// A figure's text, and its name for screen readers: the caption with the figure.
 void ShowFigure(QLabel *figure, const QString &caption, const QString &text)
@@ -116,72 +106,77 @@ TaxYearWindow::TaxYearWindow(QWidget *parent)
       m_model(new TaxYearModel(this)), m_decimalSeparator(SystemDecimalSeparator())
 {
     setObjectName(QStringLiteral("FrmTaxYear"));
-    setWindowTitle(QStringLiteral("全年工资个税[*]"));
+    setWindowTitle(tr("全年工资个税[*]"));
     resize(1240, 620);
 
     QStringList years;
     const int lastYear = LastYear();
     for (int year = qinghe::FirstTaxYear; year <= lastYear; ++year)
-        years << QStringLiteral("%1年").arg(year);
+        years << tr("%1年").arg(year);
     QStringList months;
     for (int month = 1; month <= 12; ++month)
-        months << QStringLiteral("%1月").arg(month);
+        months << tr("%1月").arg(month);
 
     auto *choices = new QHBoxLayout;
-    QLabel *yearCaption = Caption("StaticYear", QStringLiteral("年度(&N)"), this);
+    QLabel *yearCaption = Caption("StaticYear", tr("年度(&N)"), this);
     choices->addWidget(yearCaption);
     CmbYear = Choice("CmbYear", years, this);
     CmbYear->setMaxVisibleItems(int(years.size()));
     CmbYear->setCurrentIndex(int(years.size()) - 1);
     Name(CmbYear, yearCaption);
-    CmbYear->setAccessibleName(QStringLiteral("年度"));
+    CmbYear->setAccessibleName(tr("年度"));
     choices->addWidget(CmbYear);
     choices->addSpacing(12);
-    StaticKind = Caption("StaticKind", QStringLiteral("减除费用(&K)"), this);
+    StaticKind = Caption("StaticKind", tr("减除费用(&K)"), this);
     choices->addWidget(StaticKind);
-    CmbKind = Choice("CmbKind", KindTexts, this);
+    CmbKind = Choice("CmbKind",
+                     {CoreText(qinghe::ThresholdKindCaption(qinghe::ThresholdKind::Resident)),
+                      CoreText(qinghe::ThresholdKindCaption(qinghe::ThresholdKind::Foreign))},
+                     this);
     CmbKind->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     Name(CmbKind, StaticKind);
-    CmbKind->setAccessibleName(QStringLiteral("减除费用"));
+    CmbKind->setAccessibleName(tr("减除费用"));
     choices->addWidget(CmbKind);
     choices->addSpacing(12);
     // From 2019: a resident or a non-resident, by the choice or by the days in China.
     StaticResidence = Caption("StaticResidence", tr("纳税人身份(&R)"), this);
     choices->addWidget(StaticResidence);
     CmbResidence = Choice("CmbResidence",
-                          {PanelText(qinghe::ResidenceCaption(qinghe::Residence::Resident)),
-                           PanelText(qinghe::ResidenceCaption(qinghe::Residence::NonResident))},
+                          {CoreText(qinghe::ResidenceCaption(qinghe::Residence::Resident)),
+                           CoreText(qinghe::ResidenceCaption(qinghe::Residence::NonResident))},
                           this);
     Name(CmbResidence, StaticResidence);
     CmbResidence->setAccessibleName(tr("纳税人身份"));
     CmbResidence->setToolTip(tr("非居民个人按月计税，不扣除专项扣除、专项附加扣除和其他扣除，"
                                 "年终奖按6个月分摊计税，不办理年度汇算（%1）")
-                                     .arg(PanelText(qinghe::NonResidentLaw.front().source)));
+                                     .arg(CoreText(qinghe::NonResidentLaw.front().source)));
     choices->addWidget(CmbResidence);
     BtnResidence = Button("BtnResidence", tr("居住天数..."), this);
     BtnResidence->setToolTip(tr("按本年在中国境内居住的天数判定是否为居民个人"));
     choices->addWidget(BtnResidence);
     choices->addSpacing(12);
-    ChkFirstJob = new QCheckBox(FirstJobKey, this);
+    const QString firstJobCaption = CoreText(qinghe::FirstJobCaption);
+    ChkFirstJob = new QCheckBox(firstJobCaption, this);
     ChkFirstJob->setObjectName(QStringLiteral("ChkFirstJob"));
-    ChkFirstJob->setAccessibleName(FirstJobKey);
-    ChkFirstJob->setToolTip(QStringLiteral("减除费用从1月起累计（%1）")
-                                    .arg(PanelText(qinghe::FirstJobRule.source)));
+    ChkFirstJob->setAccessibleName(firstJobCaption);
+    ChkFirstJob->setToolTip(
+            tr("减除费用从1月起累计（%1）").arg(CoreText(qinghe::FirstJobRule.source)));
     choices->addWidget(ChkFirstJob);
-    ChkLowIncome = new QCheckBox(LowIncomeKey, this);
+    const QString lowIncomeCaption = CoreText(qinghe::LowIncomeCaption());
+    ChkLowIncome = new QCheckBox(lowIncomeCaption, this);
     ChkLowIncome->setObjectName(QStringLiteral("ChkLowIncome"));
-    ChkLowIncome->setAccessibleName(LowIncomeKey);
+    ChkLowIncome->setAccessibleName(lowIncomeCaption);
     ChkLowIncome->setToolTip(
-            QStringLiteral("从1月起直接减除全年%1元（%2）")
+            tr("从1月起直接减除全年%1元（%2）")
                     .arg(PanelText(qinghe::FormatGeneral(qinghe::LowIncomeDeduction)),
-                         PanelText(qinghe::LowIncomeRule.source)));
+                         CoreText(qinghe::LowIncomeRule.source)));
     choices->addWidget(ChkLowIncome);
     choices->addStretch();
 
     // From 2019 to 2027: a foreigner's tax-free allowances in place of the
     // special additional deductions, the same each month employed.
     auto *abroad = new QHBoxLayout;
-    const QString allowancesCaption = PanelText(qinghe::AllowancesChoiceCaption);
+    const QString allowancesCaption = CoreText(qinghe::AllowancesChoiceCaption);
     ChkAllowances = new QCheckBox(allowancesCaption, this);
     ChkAllowances->setObjectName(QStringLiteral("ChkAllowances"));
     ChkAllowances->setAccessibleName(allowancesCaption);
@@ -190,7 +185,7 @@ TaxYearWindow::TaxYearWindow(QWidget *parent)
     abroad->addWidget(ChkAllowances);
     const auto allowanceEdit = [this, abroad](const char *name, const char *captionName,
                                               qinghe::AllowanceKind kind) {
-        const QString caption = tr("每月%1").arg(PanelText(qinghe::AllowanceCaption(kind)));
+        const QString caption = tr("每月%1").arg(CoreText(qinghe::AllowanceCaption(kind)));
         QLabel *label = Caption(captionName, caption, this);
         auto *edit = new QLineEdit(this);
         edit->setObjectName(QString::fromLatin1(name));
@@ -210,17 +205,16 @@ TaxYearWindow::TaxYearWindow(QWidget *parent)
     abroad->addStretch();
 
     auto *buttons = new QHBoxLayout;
-    BtnFillDown = Button("BtnFillDown", QStringLiteral("向下填充"), this);
-    BtnFillDown->setToolTip(QStringLiteral("把所选单元格的金额填到本年以后各月（Ctrl+D）"));
-    BtnHelper = Button("BtnHelper", QStringLiteral("专项附加扣除..."), this);
-    BtnPaste = Button("BtnPaste", QStringLiteral("粘贴"), this);
-    BtnPaste->setToolTip(
-            QStringLiteral("从所选单元格起粘贴电子表格中复制的一列或几列金额（Ctrl+V）"));
-    BtnOpen = Button("BtnOpen", QStringLiteral("打开CSV..."), this);
-    BtnCopy = Button("BtnCopy", QStringLiteral("复制"), this);
-    BtnSave = Button("BtnSave", QStringLiteral("保存CSV..."), this);
-    BtnPrint = Button("BtnPrint", QStringLiteral("打印..."), this);
-    BtnPdf = Button("BtnPdf", QStringLiteral("导出PDF..."), this);
+    BtnFillDown = Button("BtnFillDown", tr("向下填充"), this);
+    BtnFillDown->setToolTip(tr("把所选单元格的金额填到本年以后各月（Ctrl+D）"));
+    BtnHelper = Button("BtnHelper", tr("专项附加扣除..."), this);
+    BtnPaste = Button("BtnPaste", tr("粘贴"), this);
+    BtnPaste->setToolTip(tr("从所选单元格起粘贴电子表格中复制的一列或几列金额（Ctrl+V）"));
+    BtnOpen = Button("BtnOpen", tr("打开CSV..."), this);
+    BtnCopy = Button("BtnCopy", tr("复制"), this);
+    BtnSave = Button("BtnSave", tr("保存CSV..."), this);
+    BtnPrint = Button("BtnPrint", tr("打印..."), this);
+    BtnPdf = Button("BtnPdf", tr("导出PDF..."), this);
     BtnUndo = Button("BtnUndo", tr("撤销"), this);
     BtnRedo = Button("BtnRedo", tr("重做"), this);
     for (QPushButton *button : {BtnUndo, BtnRedo, BtnFillDown, BtnHelper, BtnPaste, BtnOpen,
@@ -236,7 +230,7 @@ TaxYearWindow::TaxYearWindow(QWidget *parent)
 
     GridYear = new SheetView(this);
     GridYear->setObjectName(QStringLiteral("GridYear"));
-    GridYear->setAccessibleName(QStringLiteral("每月工资"));
+    GridYear->setAccessibleName(tr("每月工资"));
     GridYear->setModel(m_model);
     GridYear->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                               | QAbstractItemView::AnyKeyPressed);
@@ -247,63 +241,68 @@ TaxYearWindow::TaxYearWindow(QWidget *parent)
     GridYear->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
 
     // The bonus.
-    GroupBonus = new QGroupBox(QStringLiteral("年终奖"), this);
+    GroupBonus = new QGroupBox(tr("年终奖"), this);
     GroupBonus->setObjectName(QStringLiteral("GroupBonus"));
     auto *bonusForm = new QFormLayout(GroupBonus);
     m_bonusForm = bonusForm;
-    QLabel *bonusCaption = Caption("StaticBonus", BonusKey, GroupBonus);
+    QLabel *bonusCaption = Caption("StaticBonus", CoreText(qinghe::BonusCaption), GroupBonus);
     EditBonus = new QLineEdit(GroupBonus);
     EditBonus->setObjectName(QStringLiteral("EditBonus"));
     EditBonus->setMaxLength(24);
     Name(EditBonus, bonusCaption);
     bonusForm->addRow(bonusCaption, EditBonus);
-    QLabel *monthCaption = Caption("StaticBonusMonth", BonusMonthKey, GroupBonus);
+    QLabel *monthCaption
+            = Caption("StaticBonusMonth", CoreText(qinghe::BonusMonthCaption), GroupBonus);
     CmbBonusMonth = Choice("CmbBonusMonth", months, GroupBonus);
     CmbBonusMonth->setCurrentIndex(11);
     Name(CmbBonusMonth, monthCaption);
     bonusForm->addRow(monthCaption, CmbBonusMonth);
-    QLabel *methodCaption = Caption("StaticBonusMethod", BonusMethodKey, GroupBonus);
+    QLabel *methodCaption
+            = Caption("StaticBonusMethod", CoreText(qinghe::BonusMethodCaption), GroupBonus);
     CmbBonusMethod = Choice("CmbBonusMethod", TreatmentCaptions(), GroupBonus);
     Name(CmbBonusMethod, methodCaption);
     bonusForm->addRow(methodCaption, CmbBonusMethod);
+    // The treatments' English names are long: in a narrow pane the choice
+    // goes under its caption, whole.
+    if (CurrentLanguage() == qinghe::text::Language::English) {
+        CmbBonusMethod->setMinimumWidth(CmbBonusMethod->sizeHint().width());
+        bonusForm->setRowWrapPolicy(QFormLayout::WrapLongRows);
+    }
     QLabel *separateCaption = Caption("StaticBonusSeparate", TreatmentCaptions()[0], GroupBonus);
     TxtBonusSeparate = Figure("TxtBonusSeparate", GroupBonus);
     bonusForm->addRow(separateCaption, TxtBonusSeparate);
     QLabel *combinedCaption = Caption("StaticBonusCombined", TreatmentCaptions()[1], GroupBonus);
     TxtBonusCombined = Figure("TxtBonusCombined", GroupBonus);
     bonusForm->addRow(combinedCaption, TxtBonusCombined);
-    QLabel *bonusTaxCaption
-            = Caption("StaticBonusTax", QStringLiteral("年终奖应纳税额"), GroupBonus);
+    QLabel *bonusTaxCaption = Caption("StaticBonusTax", tr("年终奖应纳税额"), GroupBonus);
     TxtBonusTax = Figure("TxtBonusTax", GroupBonus);
     bonusForm->addRow(bonusTaxCaption, TxtBonusTax);
-    QLabel *bonusNetCaption = Caption("StaticBonusNet", QStringLiteral("税后年终奖"), GroupBonus);
+    QLabel *bonusNetCaption = Caption("StaticBonusNet", tr("税后年终奖"), GroupBonus);
     TxtBonusNet = Figure("TxtBonusNet", GroupBonus);
     bonusForm->addRow(bonusNetCaption, TxtBonusNet);
 
     // The year's totals.
-    GroupTotals = new QGroupBox(QStringLiteral("全年合计"), this);
+    GroupTotals = new QGroupBox(tr("全年合计"), this);
     GroupTotals->setObjectName(QStringLiteral("GroupTotals"));
     auto *totalsForm = new QFormLayout(GroupTotals);
     TxtWithheld = Figure("TxtWithheld", GroupTotals);
-    totalsForm->addRow(Caption("StaticWithheld", QStringLiteral("工资预扣税额"), GroupTotals),
-                       TxtWithheld);
+    totalsForm->addRow(Caption("StaticWithheld", tr("工资预扣税额"), GroupTotals), TxtWithheld);
     TxtTotalTax = Figure("TxtTotalTax", GroupTotals);
-    totalsForm->addRow(Caption("StaticTotalTax", QStringLiteral("全年应纳税额"), GroupTotals),
-                       TxtTotalTax);
+    totalsForm->addRow(Caption("StaticTotalTax", tr("全年应纳税额"), GroupTotals), TxtTotalTax);
     TxtAfterTax = Figure("TxtAfterTax", GroupTotals);
     totalsForm->addRow(Caption("StaticAfterTax", tr("全年税后收入"), GroupTotals), TxtAfterTax);
 
     // The working of the month selected.
-    GroupWorking = new QGroupBox(QStringLiteral("计算过程"), this);
+    GroupWorking = new QGroupBox(tr("计算过程"), this);
     GroupWorking->setObjectName(QStringLiteral("GroupWorking"));
     auto *workingLayout = new QVBoxLayout(GroupWorking);
     EditWorking = new QPlainTextEdit(GroupWorking);
     EditWorking->setObjectName(QStringLiteral("EditWorking"));
     EditWorking->setReadOnly(true);
-    EditWorking->setAccessibleName(QStringLiteral("计算过程"));
+    EditWorking->setAccessibleName(tr("计算过程"));
     EditWorking->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     workingLayout->addWidget(EditWorking);
-    BtnCopyWorking = Button("BtnCopyWorking", QStringLiteral("复制计算过程"), GroupWorking);
+    BtnCopyWorking = Button("BtnCopyWorking", tr("复制计算过程"), GroupWorking);
     workingLayout->addWidget(BtnCopyWorking, 0, Qt::AlignRight);
 
     // The table and the panes beside it share the width: the table takes
@@ -334,10 +333,10 @@ TaxYearWindow::TaxYearWindow(QWidget *parent)
     yearLayout->addWidget(SplitYear, 1);
     TabsYear = new QTabWidget(this);
     TabsYear->setObjectName(QStringLiteral("TabsYear"));
-    TabsYear->setAccessibleName(QStringLiteral("全年工资与年度汇算"));
-    TabsYear->addTab(yearPage, QStringLiteral("全年工资"));
+    TabsYear->setAccessibleName(tr("全年工资与年度汇算"));
+    TabsYear->addTab(yearPage, tr("全年工资"));
     TabSettle = new SettlementTab(m_model, TabsYear);
-    TabsYear->addTab(TabSettle, QStringLiteral("年度汇算"));
+    TabsYear->addTab(TabSettle, tr("年度汇算"));
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(choices);
@@ -444,18 +443,8 @@ TaxYearWindow::TaxYearWindow(QWidget *parent)
 
     ChoicesChange();
     BonusChange();
-    // Each column as wide as its caption or a figure of a hundred thousands, whichever is wider.
-    const QFontMetrics metrics = GridYear->fontMetrics();
-    for (int column = 0; column < TaxYearModel::ColumnCount; ++column) {
-        QFont bold = GridYear->horizontalHeader()->font();
-        const int caption = QFontMetrics(bold).horizontalAdvance(
-                m_model->headerData(column, Qt::Horizontal).toString());
-        GridYear->setColumnWidth(
-                column,
-                std::max(caption, metrics.horizontalAdvance(QStringLiteral("1234567.00"))) + 16);
-    }
-    GridYear->setColumnWidth(TaxYearModel::Rate,
-                             metrics.horizontalAdvance(QStringLiteral("税率 45%")) + 8);
+    for (int column = 0; column < TaxYearModel::ColumnCount; ++column)
+        GridYear->setColumnWidth(column, ColumnWidth(column));
     GridYear->setCurrentIndex(m_model->index(0, TaxYearModel::Wage));
     GridYear->setFocus();
     // The table as wide as its columns, when the window has room for it.
@@ -484,6 +473,24 @@ void TaxYearWindow::SetDecimalSeparator(const QString &separator)
     m_decimalSeparator = separator.isEmpty() ? QStringLiteral(".") : separator;
     m_model->SetDecimalSeparator(m_decimalSeparator);
     TabSettle->SetDecimalSeparator(m_decimalSeparator);
+}
+
+// Each column as wide as its caption or a figure of a hundred thousands,
+// whichever is wider; the rate's as wide as its figure, or, in English, its
+// caption.
+int TaxYearWindow::ColumnWidth(int column) const
+{
+    const QFontMetrics metrics = GridYear->fontMetrics();
+    int caption = 0;
+    const QFontMetrics captions(GridYear->horizontalHeader()->font());
+    for (const QString &line :
+         m_model->headerData(column, Qt::Horizontal).toString().split(QLatin1Char('\n')))
+        caption = std::max(caption, captions.horizontalAdvance(line));
+    const int rate = metrics.horizontalAdvance(QStringLiteral("税率 45%")) + 8;
+    if (column == TaxYearModel::Rate)
+        return CurrentLanguage() == qinghe::text::Language::English ? std::max(rate, caption + 16)
+                                                                    : rate;
+    return std::max(caption, metrics.horizontalAdvance(QStringLiteral("1234567.00"))) + 16;
 }
 
 void TaxYearWindow::SetGroupSeparator(const QString &separator)
@@ -615,9 +622,9 @@ void TaxYearWindow::ChoicesChange()
         // The deductions of the year's law, by the words of the time.
         const QSignalBlocker quiet(CmbKind);
         CmbKind->setItemText(
-                0, PanelText(qinghe::ThresholdKindLabel(year, qinghe::ThresholdKind::Resident)));
+                0, CoreText(qinghe::ThresholdKindLabel(year, qinghe::ThresholdKind::Resident)));
         CmbKind->setItemText(
-                1, PanelText(qinghe::ThresholdKindLabel(year, qinghe::ThresholdKind::Foreign)));
+                1, CoreText(qinghe::ThresholdKindLabel(year, qinghe::ThresholdKind::Foreign)));
     }
     StaticKind->setEnabled(law.thresholdChoice);
     CmbKind->setEnabled(law.thresholdChoice);
@@ -652,6 +659,15 @@ void TaxYearWindow::ChoicesChange()
                      ChkLowIncome->isEnabled() && ChkLowIncome->isChecked());
     AbroadChange();
     BonusChange();
+    // The captions change with the year's law; in English they may be wider
+    // than the columns laid out for the captions before.
+    if (CurrentLanguage() == qinghe::text::Language::English) {
+        for (int column = 0; column < TaxYearModel::ColumnCount; ++column) {
+            if (!GridYear->isColumnHidden(column))
+                GridYear->setColumnWidth(
+                        column, std::max(GridYear->columnWidth(column), ColumnWidth(column)));
+        }
+    }
 }
 
 qinghe::MonthAllowances TaxYearWindow::Allowances() const
@@ -698,19 +714,19 @@ void TaxYearWindow::ModelComputed()
                                             == qinghe::BonusTreatment::Combined);
     }
     const auto either = [&bonus](qinghe::BonusComparison treatment, const std::string &text) {
-        const QString shown = PanelText(text);
+        const QString shown = CoreText(text);
         return shown.isEmpty() ? shown : shown + ComparisonMark(bonus.better, treatment);
     };
     ShowFigure(TxtBonusSeparate, TreatmentCaptions()[0],
                either(qinghe::BonusComparison::Separate, bonus.taxSeparateText));
     ShowFigure(TxtBonusCombined, TreatmentCaptions()[1],
                either(qinghe::BonusComparison::Combined, bonus.taxCombinedText));
-    ShowFigure(TxtBonusTax, QStringLiteral("年终奖应纳税额"), PanelText(bonus.taxText));
-    ShowFigure(TxtBonusNet, QStringLiteral("税后年终奖"), PanelText(bonus.afterTaxText));
-    ShowFigure(TxtWithheld, QStringLiteral("工资预扣税额"), PanelText(result.totalWithheldText));
-    ShowFigure(TxtTotalTax, QStringLiteral("全年应纳税额"), PanelText(result.totalTaxText));
+    ShowFigure(TxtBonusTax, tr("年终奖应纳税额"), CoreText(bonus.taxText));
+    ShowFigure(TxtBonusNet, tr("税后年终奖"), CoreText(bonus.afterTaxText));
+    ShowFigure(TxtWithheld, tr("工资预扣税额"), CoreText(result.totalWithheldText));
+    ShowFigure(TxtTotalTax, tr("全年应纳税额"), CoreText(result.totalTaxText));
     // Wages and the bonus after tax, whichever way the bonus is taxed.
-    ShowFigure(TxtAfterTax, tr("全年税后收入"), PanelText(result.yearAfterTaxText));
+    ShowFigure(TxtAfterTax, tr("全年税后收入"), CoreText(result.yearAfterTaxText));
     // A bonus text that is not an amount is marked as the panels mark a field.
     bool bonusRefused = false;
     for (const qinghe::YearRefusal &refusal : result.refusals)
@@ -729,7 +745,7 @@ void TaxYearWindow::ModelComputed()
         QString message;
         for (const qinghe::YearRefusal &refusal : result.refusals) {
             if (refusal.field == field && message.isEmpty())
-                message = tr("%1月：%2").arg(refusal.month).arg(PanelText(refusal.message));
+                message = tr("%1月：%2").arg(refusal.month).arg(CoreText(refusal.message));
         }
         QPalette colours = edit->palette();
         colours.setColor(QPalette::Text,
@@ -745,7 +761,7 @@ void TaxYearWindow::ModelComputed()
 void TaxYearWindow::Inform(const QString &message)
 {
     m_notice = message;
-    TxtInfo->setText(message.isEmpty() ? PanelText(m_model->Result().message) : message);
+    TxtInfo->setText(message.isEmpty() ? CoreText(m_model->Result().message) : message);
 }
 
 int TaxYearWindow::WorkingMonth() const
@@ -767,21 +783,21 @@ void TaxYearWindow::ShowWorking()
     QString working;
     if (row == TaxYearModel::BonusRow) {
         title = tr("计算过程（年终奖）");
-        working = PanelText(result.bonus.working);
+        working = CoreText(result.bonus.working);
         for (const qinghe::YearRefusal &refusal : result.refusals) {
             if (refusal.field == qinghe::YearField::Bonus)
-                working = PanelText(refusal.message);
+                working = CoreText(refusal.message);
         }
         if (working.isEmpty() && !result.bonus.present)
             working = tr("没有年终奖。");
     } else if (row == TaxYearModel::TotalsRow) {
         title = tr("计算过程（全年合计）");
-        working = result.complete ? PanelText(result.totalsWorking)
+        working = result.complete ? CoreText(result.totalsWorking)
                                   : tr("各月和年终奖都计算后才有全年合计。");
     } else {
         const int month = WorkingMonth();
-        title = QStringLiteral("计算过程（%1月）").arg(month + 1);
-        working = PanelText(result.months[static_cast<std::size_t>(month)].working);
+        title = tr("计算过程（%1月）").arg(month + 1);
+        working = CoreText(result.months[static_cast<std::size_t>(month)].working);
     }
     GroupWorking->setTitle(title);
     if (EditWorking->toPlainText() != working)
@@ -853,10 +869,14 @@ void TaxYearWindow::BtnPasteClick()
     // cell past any amount is refused before it is kept.
     const PastedTable pasted = PastedRows(
             [this](const QString &text) {
-                if (text == QStringLiteral("月份"))
+                if (text == QStringLiteral("月份") || text == tr("月份"))
                     return true;
+                // The captions as shown, or as the rules write them.
                 for (int column = 0; column < m_model->columnCount(); ++column) {
-                    if (m_model->headerData(column, Qt::Horizontal).toString() == text)
+                    if (m_model->headerData(column, Qt::Horizontal).toString() == text
+                        || PanelText(qinghe::YearColumnCaption(m_model->Input().year,
+                                                               qinghe::YearColumn(column)))
+                                == text)
                         return true;
                 }
                 return false;
@@ -954,8 +974,10 @@ void TaxYearWindow::TakeFile(const qinghe::YearFile &file)
                 quietMethod(CmbBonusMethod), quietResidence(CmbResidence),
                 quietAllowances(ChkAllowances), quietHousing(EditHousingAllowance),
                 quietLanguage(EditLanguageAllowance), quietEducation(EditEducationAllowance);
-        if (file.year)
-            CmbYear->setCurrentIndex(CmbYear->findText(QStringLiteral("%1年").arg(*file.year)));
+        if (file.year) {
+            const int index = *file.year - qinghe::FirstTaxYear;
+            CmbYear->setCurrentIndex(index >= 0 && index < CmbYear->count() ? index : -1);
+        }
         if (file.kind)
             CmbKind->setCurrentIndex(*file.kind == qinghe::ThresholdKind::Foreign ? 1 : 0);
         if (file.firstJob)
@@ -988,9 +1010,9 @@ void TaxYearWindow::BtnOpenClick()
 {
     if (!MayLeaveChanges())
         return;
-    const QString path = ChooseFile(this, m_lastFolder, QStringLiteral("打开CSV文件"),
-                                    QStringLiteral("CSV 文件 (*.csv *.txt);;所有文件 (*)"),
-                                    QString(), false, QString());
+    const QString path
+            = ChooseFile(this, m_lastFolder, tr("打开CSV文件"),
+                         tr("CSV 文件 (*.csv *.txt);;所有文件 (*)"), QString(), false, QString());
     if (path.isEmpty())
         return;
     OpenFile(path);
@@ -1009,7 +1031,7 @@ void TaxYearWindow::OpenFile(const QString &path)
     const QString name = QFileInfo(path).fileName();
     // Refused whole: what the window held stays as it was.
     if (!reading.file) {
-        Inform(tr("文件“%1”未打开：%2。").arg(name, PanelText(reading.refusal)));
+        Inform(tr("文件“%1”未打开：%2。").arg(name, CoreText(reading.refusal)));
         return;
     }
     RecordEdit();
@@ -1019,7 +1041,7 @@ void TaxYearWindow::OpenFile(const QString &path)
     m_edits->setClean();
     Inform(reading.notTaken.empty()
                    ? QString()
-                   : tr("文件“%1”已打开，但%2。").arg(name, PanelText(reading.notTaken)));
+                   : tr("文件“%1”已打开，但%2。").arg(name, CoreText(reading.notTaken)));
 }
 
 void TaxYearWindow::BtnSaveClick()
@@ -1029,9 +1051,9 @@ void TaxYearWindow::BtnSaveClick()
 
 bool TaxYearWindow::Save()
 {
-    const QString path = ChooseFile(this, m_lastFolder, QStringLiteral("保存为CSV文件"),
-                                    QStringLiteral("CSV 文件 (*.csv)"), QStringLiteral("csv"), true,
-                                    QStringLiteral("全年工资个税%1.csv").arg(Year()));
+    const QString path
+            = ChooseFile(this, m_lastFolder, tr("保存为CSV文件"), tr("CSV 文件 (*.csv)"),
+                         QStringLiteral("csv"), true, tr("全年工资个税%1.csv").arg(Year()));
     if (path.isEmpty())
         return false;
     RecordEdit();
@@ -1054,8 +1076,8 @@ void TaxYearWindow::BtnPrintClick()
 void TaxYearWindow::BtnPdfClick()
 {
     if (const auto message = PdfThroughDialog(
-                this, m_lastFolder, QStringLiteral("全年工资个税%1.pdf").arg(Year()),
-                QPageLayout::Landscape, [this](QPrinter *printer) { return PrintYear(printer); }))
+                this, m_lastFolder, tr("全年工资个税%1.pdf").arg(Year()), QPageLayout::Landscape,
+                [this](QPrinter *printer) { return PrintYear(printer); }))
         Inform(*message);
 }
 

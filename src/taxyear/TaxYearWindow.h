@@ -117,6 +117,8 @@ private:
     /// Shows `message` in red above the table, or the year's own message when empty.
     void Inform(const QString &message);
     void ShowWorking();
+    /// The width `column` needs for its caption and its figures.
+    int ColumnWidth(int column) const;
     /// The table and, around it, the year's choices and the bonus: what a
     /// CSV file holds and what opening one reads back.
     std::vector<std::vector<std::string>> FileRows() const;

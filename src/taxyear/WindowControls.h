@@ -4,6 +4,7 @@
 
 #include "core/law/TaxLaw.h"
 #include "widgets/Controls.h"
+#include "widgets/CoreText.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -18,8 +19,8 @@
 /// The bonus treatments' captions, in the order of BonusTreatment, as the choices list them.
 inline QStringList TreatmentCaptions()
 {
-    return {PanelText(qinghe::BonusTreatmentCaption(qinghe::BonusTreatment::Separate)),
-            PanelText(qinghe::BonusTreatmentCaption(qinghe::BonusTreatment::Combined))};
+    return {CoreText(qinghe::BonusTreatmentCaption(qinghe::BonusTreatment::Separate)),
+            CoreText(qinghe::BonusTreatmentCaption(qinghe::BonusTreatment::Combined))};
 }
 
 /// What follows a bonus treatment's figure: "（较优）" on the cheaper one, or,
@@ -37,5 +38,5 @@ inline QString ComparisonMark(const std::optional<qinghe::BonusComparison> &bett
 /// What a paste without an amount in the clipboard says.
 inline QString NothingToPaste()
 {
-    return QStringLiteral("剪贴板中没有可粘贴的金额。");
+    return QCoreApplication::translate("TaxYearWindow", "剪贴板中没有可粘贴的金额。");
 }

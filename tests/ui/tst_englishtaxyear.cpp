@@ -1,0 +1,323 @@
+// The tax year window in English: its table, choices, bonus and working in
+// the years of each law (before the cumulative method, the first cumulative
+// year, a foreigner's allowances, a non-resident's year), its settlement tab
+// with a payment and a refused field, the deduction helper, the days in China,
+// the question about unsaved changes, a file refused and the printed year.
+// Back in Chinese, the window reads as it always has.
+
+#include "EnglishCheck.h"
+#include "PanelFixture.h"
+#include "core/taxyear/YearReport.h"
+#include "taxyear/SettlementTab.h"
+#include "taxyear/TaxYearDeductionDialog.h"
+#include "taxyear/TaxYearModel.h"
+#include "taxyear/TaxYearWindow.h"
+#include "taxyear/YearPrinting.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+using namespace fixture;
+
+namespace {
+
+using Column = TaxYearModel::Column;
+
+/// Lets the layouts follow what changed, as they do before a person sees it.
+void Settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
+/// The faults of a window seen while a modal dialog of it is open.
+QStringList FaultsOfModal()
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    Settle();
+    return modal ? english::Faults(modal) : QStringList{QStringLiteral("no dialog came up")};
+}
+
+} // namespace
+
+class TestEnglishTaxYear : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void yearWindow_data();
+    void yearWindow();
+    void deductionHelper_data();
+    void deductionHelper();
+    void daysInChina_data();
+    void daysInChina();
+    void unsavedChangesAndFileRefused();
+    void printedYear();
+    void chineseAsBefore();
+
+private:
+    /// Opens the window on `year`; it stays in `window` for the test.
+    void openYear(int year);
+    /// Types `text` into a cell of the table as a person does.
+    void typeInto(int month, int column, const QString &text);
+    /// Runs `look` on the modal dialog that `open` brings up, then closes it.
+    void whileModal(const std::function<void()> &open, const std::function<void()> &look);
+
+    std::unique_ptr<TaxYearWindow> window;
+};
+
+void TestEnglishTaxYear::openYear(int year)
+{
+    window = std::make_unique<TaxYearWindow>();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QComboBox *years = Choice(window.get(), "CmbYear");
+    years->setCurrentIndex(year - qinghe::FirstTaxYear);
+    QCOMPARE(window->Model()->Input().year, year);
+}
+
+void TestEnglishTaxYear::typeInto(int month, int column, const QString &text)
+{
+    auto *view = Child<QTableView>(window.get(), "GridYear");
+    view->setFocus();
+    view->setCurrentIndex(view->model()->index(month, column));
+    QTest::keyClicks(view, text.left(1));
+    QWidget *editor = QApplication::focusWidget();
+    QVERIFY(editor != view);
+    QTest::keyClicks(editor, text.mid(1));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE(view->model()->index(month, column).data(Qt::EditRole).toString(), text);
+    view->setCurrentIndex(view->model()->index(month, column));
+}
+
+void TestEnglishTaxYear::whileModal(const std::function<void()> &open,
+                                    const std::function<void()> &look)
+{
+    bool looked = false;
+    QTimer::singleShot(0, this, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        look();
+        looked = true;
+        modal->close();
+    });
+    open();
+    QVERIFY(looked);
+}
+
+void TestEnglishTaxYear::yearWindow_data()
+{
+    QTest::addColumn<int>("year");
+    QTest::addColumn<bool>("foreign");     // 2018: a foreigner's deduction
+    QTest::addColumn<bool>("allowances");  // a foreigner's tax-free allowances
+    QTest::addColumn<bool>("nonResident"); // a non-resident's year
+    QTest::newRow("2018, before the cumulative method") << 2018 << true << false << false;
+    QTest::newRow("2019, the first cumulative year") << 2019 << false << false << false;
+    QTest::newRow("2024, a foreigner's allowances") << 2024 << false << true << false;
+    QTest::newRow("2024, a non-resident") << 2024 << false << false << true;
+}
+
+void TestEnglishTaxYear::yearWindow()
+{
+    QFETCH(int, year);
+    QFETCH(bool, foreign);
+    QFETCH(bool, allowances);
+    QFETCH(bool, nonResident);
+    english::InEnglish english;
+    openYear(year);
+    if (foreign)
+        Choice(window.get(), "CmbKind")->setCurrentIndex(1);
+    if (nonResident)
+        Choice(window.get(), "CmbResidence")->setCurrentIndex(1);
+    if (allowances) {
+        Child<QCheckBox>(window.get(), "ChkAllowances")->setChecked(true);
+        Type(window.get(), "EditHousingAllowance", QStringLiteral("3000"));
+        // Refused: red, its message as the field's tooltip.
+        Type(window.get(), "EditLanguageAllowance", QStringLiteral("abc"));
+    }
+    // A month typed, filled down the year, a month refused, and a bonus.
+    typeInto(0, Column::Wage, QStringLiteral("30000"));
+    Click(window.get(), "BtnFillDown");
+    typeInto(0, Column::Insurance, QStringLiteral("3000"));
+    Click(window.get(), "BtnFillDown");
+    typeInto(5, Column::Wage, QStringLiteral("abc"));
+    Type(window.get(), "EditBonus", QStringLiteral("60000"));
+    auto *view = Child<QTableView>(window.get(), "GridYear");
+    // The working of a month, of the bonus and of the year.
+    for (int row : {0, 5, TaxYearModel::BonusRow, TaxYearModel::TotalsRow}) {
+        view->setCurrentIndex(view->model()->index(row, Column::Wage));
+        Settle();
+        QH_EXPECT_ENGLISH(window.get());
+    }
+    typeInto(5, Column::Wage, QStringLiteral("30000"));
+    view->setCurrentIndex(view->model()->index(TaxYearModel::TotalsRow, Column::Wage));
+    Settle();
+    QH_EXPECT_ENGLISH(window.get());
+
+    // The settlement: a payment, a deduction refused.
+    Child<QTabWidget>(window.get(), "TabsYear")->setCurrentIndex(1);
+    if (!Child<QWidget>(window.get(), "PaneSettle")->isEnabled()) {
+        // No settlement in the year: the tab says why.
+        Settle();
+        QH_EXPECT_ENGLISH(window.get());
+        return;
+    }
+    Click(window.get(), "BtnAddPayment");
+    auto *payments = Child<QTableView>(window.get(), "GridPayments");
+    payments->model()->setData(payments->model()->index(0, 1), QStringLiteral("20000"));
+    Type(window.get(), "EditIllness", QStringLiteral("abc"));
+    Settle();
+    QH_EXPECT_ENGLISH(window.get());
+    Type(window.get(), "EditIllness", QStringLiteral("80000"));
+    Type(window.get(), "EditDonation", QStringLiteral("1000"));
+    Settle();
+    QH_EXPECT_ENGLISH(window.get());
+}
+
+void TestEnglishTaxYear::deductionHelper_data()
+{
+    QTest::addColumn<int>("year");
+    QTest::newRow("2019") << 2019;
+    QTest::newRow("2023: infants, higher amounts") << 2023;
+    QTest::newRow("2024: the personal pension") << 2024;
+}
+
+void TestEnglishTaxYear::deductionHelper()
+{
+    QFETCH(int, year);
+    english::InEnglish english;
+    openYear(year);
+    QStringList faults;
+    whileModal([this] { Click(window.get(), "BtnHelper"); },
+               [&faults] {
+                   QWidget *helper = QApplication::activeModalWidget();
+                   faults << FaultsOfModal();
+                   Child<QSpinBox>(helper, "SpinChildren")->setValue(2);
+                   Choice(helper, "CmbChildShare")->setCurrentIndex(1);
+                   Child<QCheckBox>(helper, "ChkDegree")->setChecked(true);
+                   Choice(helper, "CmbDegreeFrom")->setCurrentIndex(8);
+                   Choice(helper, "CmbRent")->setCurrentIndex(1);
+                   Choice(helper, "CmbElderly")->setCurrentIndex(2);
+                   faults << FaultsOfModal();
+                   // Rent and a housing loan together: the helper's problem in red.
+                   Child<QCheckBox>(helper, "ChkLoan")->setChecked(true);
+                   faults << FaultsOfModal();
+               });
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TestEnglishTaxYear::daysInChina_data()
+{
+    QTest::addColumn<int>("year");
+    QTest::addColumn<QDate>("exit");
+    QTest::newRow("2019, a resident") << 2019 << QDate(2019, 12, 31);
+    QTest::newRow("2024, a non-resident") << 2024 << QDate(2024, 3, 31);
+    QTest::newRow("2024, exit before entry") << 2024 << QDate(2023, 12, 1);
+}
+
+void TestEnglishTaxYear::daysInChina()
+{
+    QFETCH(int, year);
+    QFETCH(QDate, exit);
+    english::InEnglish english;
+    openYear(year);
+    QStringList faults;
+    whileModal([this] { Click(window.get(), "BtnResidence"); },
+               [&] {
+                   QWidget *dialog = QApplication::activeModalWidget();
+                   Child<QDateEdit>(dialog, "EditExit1")->setDate(exit);
+                   Click(dialog, "BtnAddTrip");
+                   faults << FaultsOfModal();
+               });
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TestEnglishTaxYear::unsavedChangesAndFileRefused()
+{
+    english::InEnglish english;
+    openYear(2024);
+    typeInto(0, Column::Wage, QStringLiteral("20000"));
+    window->RecordEdit();
+    // Leaving the changes: the question, in English, cancelled.
+    QStringList faults;
+    whileModal([this] { QVERIFY(!window->MayLeaveChanges()); },
+               [&faults] {
+                   auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                   QVERIFY(box);
+                   faults << english::Faults(box);
+                   box->button(QMessageBox::Cancel)->click();
+               });
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    // A file that is no year's: refused, and the window says why.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("year.csv"));
+    QVERIFY(WriteBytes(path, QByteArrayLiteral("a,b,c\n1,2,3\n")));
+    window->OpenFile(path);
+    QVERIFY(!Label(window.get(), "TxtInfo")->text().isEmpty());
+    Settle();
+    QH_EXPECT_ENGLISH(window.get());
+}
+
+void TestEnglishTaxYear::printedYear()
+{
+    english::InEnglish english;
+    openYear(2024);
+    typeInto(0, Column::Wage, QStringLiteral("30000"));
+    Click(window.get(), "BtnFillDown");
+    Type(window.get(), "EditBonus", QStringLiteral("60000"));
+    window->Settlement()->SetFields([] {
+        qinghe::SettlementFields fields;
+        fields.payments = {{qinghe::PaymentKind::Author, "10000", 3}};
+        return fields;
+    }());
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.filePath(QStringLiteral("year.pdf")));
+    printer.setPageOrientation(QPageLayout::Landscape);
+    const YearPrintout printout(qinghe::MakeYearReport(window->Model()->Input(),
+                                                       window->Model()->Result(),
+                                                       window->Settlement()->Fields()),
+                                &printer);
+    QStringList chinese;
+    for (int page = 0; page < printout.PageCount(); ++page) {
+        for (const QString &text : printout.PageTexts(page))
+            if (english::HasChinese(text))
+                chinese << text;
+    }
+    QVERIFY2(chinese.isEmpty(), qPrintable(chinese.join(QLatin1Char('\n'))));
+    QVERIFY(printout.PageTexts(0).last().startsWith(QStringLiteral("Page 1 of ")));
+}
+
+void TestEnglishTaxYear::chineseAsBefore()
+{
+    {
+        english::InEnglish english;
+        openYear(2024);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Wage tax for the year[*]"));
+        window.reset();
+    }
+    openYear(2024);
+    QCOMPARE(window->windowTitle(), QStringLiteral("全年工资个税[*]"));
+    QCOMPARE(window->Model()->headerData(Column::Wage, Qt::Horizontal).toString(),
+             QStringLiteral("税前工资"));
+    QCOMPARE(Choice(window.get(), "CmbYear")->currentText(), QStringLiteral("2024年"));
+    QCOMPARE(Child<QTabWidget>(window.get(), "TabsYear")->tabText(1), QStringLiteral("年度汇算"));
+}
+
+QTEST_MAIN(TestEnglishTaxYear)
+#include "tst_englishtaxyear.moc"
