@@ -114,6 +114,40 @@ Cell Read(const std::string &text, XlsxColumn column, const XlsxTable &table)
     return cell;
 }
 
+bool IsHex(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+}
+
+// The text a cell is written with. A workbook's text is XML: bytes that are
+// no UTF-8 and the characters U+FFFE and U+FFFF, which XML does not take,
+// become U+FFFD (libxlsxwriter escapes the control characters itself). A
+// text such as "_x0041_" is the workbook's escape of a character: its
+// underscore is escaped ("_x005F_x0041_") so that a reader gives it back as
+// it was, not as "A".
+std::string CellText(const std::string &text)
+{
+    std::string safe;
+    if (!qinghe::IsValidUtf8(text) || text.find("\xEF\xBF\xBE") != std::string::npos
+        || text.find("\xEF\xBF\xBF") != std::string::npos) {
+        QString characters = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+        characters.replace(QChar(0xFFFE), QChar::ReplacementCharacter)
+                .replace(QChar(0xFFFF), QChar::ReplacementCharacter);
+        const QByteArray bytes = characters.toUtf8();
+        safe.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    } else {
+        safe = text;
+    }
+    for (std::size_t at = safe.find("_x"); at != std::string::npos; at = safe.find("_x", at + 1)) {
+        if (at + 7 <= safe.size() && IsHex(safe[at + 2]) && IsHex(safe[at + 3])
+            && IsHex(safe[at + 4]) && IsHex(safe[at + 5]) && safe[at + 6] == '_') {
+            safe.insert(at + 1, "x005F_");
+            at += 6;
+        }
+    }
+    return safe;
+}
+
 struct WorkbookClose {
     void operator()(lxw_workbook *workbook) const { workbook_close(workbook); }
 };
@@ -207,7 +241,7 @@ QString WriteXlsxTable(const QString &path, const XlsxTable &table)
                 error = worksheet_write_number(sheet, rowAt, columnAt, cell.number,
                                                kind == XlsxColumn::Amount ? amount : nullptr);
             else
-                error = worksheet_write_string(sheet, rowAt, columnAt, text.c_str(),
+                error = worksheet_write_string(sheet, rowAt, columnAt, CellText(text).c_str(),
                                                r == 0 ? header : nullptr);
             if (error == LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED)
                 return Said("第 %1 行第 %2 列的文字超过 .xlsx 单元格最多的 %3 个字符；请保存为 CSV "

@@ -2,15 +2,24 @@
 """Prints the first sheet of an .xlsx workbook as JSON, as a spreadsheet
 reads it (openpyxl): the frozen cell, each column's width and every cell,
 a text as {"s": text}, a number as {"n": its shortest text, "f": its number
-format}, an empty cell as null.
+format}, an empty cell as null. A text's escapes of characters ("_x0001_")
+are read as Excel reads them, which openpyxl leaves to its caller.
 
     read_xlsx.py WORKBOOK
 """
 import json
+import re
 import sys
 
 import openpyxl
 from openpyxl.utils import get_column_letter
+
+
+ESCAPE = re.compile(r"_x([0-9A-Fa-f]{4})_")
+
+
+def unescaped(text):
+    return ESCAPE.sub(lambda found: chr(int(found.group(1), 16)), text)
 
 
 def cell_of(cell):
@@ -21,7 +30,7 @@ def cell_of(cell):
         return {"b": value}
     if isinstance(value, (int, float)):
         return {"n": repr(value), "f": cell.number_format}
-    return {"s": str(value)}
+    return {"s": unescaped(str(value))}
 
 
 def main():

@@ -109,10 +109,11 @@ bool IsNumber(const QJsonObject &cell)
 }
 
 // The cents of an amount's text; nothing when it is none.
-std::optional<qinghe::Cents> CentsOf(const QString &text, const QString &group)
+std::optional<qinghe::Cents> CentsOf(const QString &text, const QString &group,
+                                     const QString &decimal = QStringLiteral("."))
 {
-    const qinghe::CentsReading read
-            = qinghe::ParseGroupedCents(text.toStdString(), group.toStdString());
+    const qinghe::CentsReading read = qinghe::ParseGroupedCents(
+            text.toStdString(), group.toStdString(), decimal.toStdString());
     if (read.outcome != qinghe::CentsReading::Read)
         return std::nullopt;
     return read.cents;
@@ -120,11 +121,13 @@ std::optional<qinghe::Cents> CentsOf(const QString &text, const QString &group)
 
 // A register interleaved over 2024: 工号 "007" with a leading zero, a 证件号码
 // of eighteen digits, an amount with a thousands separator, a remark that
-// looks like a formula, and 008's March refused (its income is no amount).
+// looks like a formula, one with a control character and a text that is a
+// workbook's escape of a character, and 008's March refused (its income is
+// no amount).
 const QByteArray Register2024
         = QByteArrayLiteral("工号,姓名,证件号码,月份,本期收入,五险一金,专项附加扣除,备注\n"
                             "007,张三,110101199001011234,1,\"20,000.50\",2000,1000,=1+1\n"
-                            "008,李四,110101199202022345,1,12000,1200,0,\n"
+                            "008,李四,110101199202022345,1,12000,1200,0,_x0041_ \x01_x\n"
                             "007,张三,110101199001011234,2,20000,2000,1000,\n"
                             "008,李四,110101199202022345,2,一万,1200,0,\n"
                             "007,张三,110101199001011234,3,35000,2000,1000,\n");
@@ -218,28 +221,40 @@ void TestBatchXlsx::workbookHoldsTheCsvTable_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("year");
     QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("decimal");     // the window's decimal separator
     QTest::addColumn<QString>("group");       // the thousands separator amounts are read with
     QTest::addColumn<QStringList>("texts");   // captions whose cells are all texts
     QTest::addColumn<QStringList>("amounts"); // captions whose amounts are numbers
     const auto kind = [](qinghe::PayrollKind k) { return static_cast<int>(k); };
     QTest::newRow("register, 2024: keys, a refused row, a formula-like remark, totals")
-            << kind(qinghe::PayrollKind::Register) << 2024 << Register2024 << QStringLiteral(",")
+            << kind(qinghe::PayrollKind::Register) << 2024 << Register2024 << QStringLiteral(".")
+            << QStringLiteral(",")
             << QStringList{"工号", "姓名", "证件号码", "备注", "税率", "提示"}
             << QStringList{"本期收入",   "五险一金",           "累计应纳税所得额",
                            "速算扣除数", "本期应预扣预缴税额", "税后工资"};
     QTest::newRow("bonus, 2023")
             << kind(qinghe::PayrollKind::Bonus) << 2023
             << QByteArrayLiteral("工号,姓名,年终奖\n007,张三,36001\n0123,李四,\"1,000,000\"\n")
-            << QStringLiteral(",") << QStringList{"工号", "姓名", "税率", "提示"}
+            << QStringLiteral(".") << QStringLiteral(",")
+            << QStringList{"工号", "姓名", "税率", "提示"}
             << QStringList{"年终奖", "应纳税额", "税后奖金"};
     // A panel's batch reads no thousands separator: "1,200" is refused and stays its text.
     QTest::newRow("labour, a panel's type")
-            << PanelType << 0 << QByteArrayLiteral("收入金额\n800\n\"1,200\"\n62500\n") << QString()
-            << QStringList{} << QStringList{"收入金额"};
+            << PanelType << 0 << QByteArrayLiteral("收入金额\n800\n\"1,200\"\n62500\n")
+            << QStringLiteral(".") << QString() << QStringList{} << QStringList{"收入金额"};
+    // Where the comma is the decimal separator, CSV files are separated by
+    // semicolons and "20000,50" is twenty thousand and a half.
+    QTest::newRow("register, 2024, decimal comma")
+            << kind(qinghe::PayrollKind::Register) << 2024
+            << QByteArrayLiteral(
+                       "工号;月份;本期收入;五险一金\n007;1;20000,50;2000\n007;2;20000;1999,99\n")
+            << QStringLiteral(",") << QStringLiteral(",") << QStringList{"工号", "税率", "提示"}
+            << QStringList{"本期收入", "五险一金", "本期应预扣预缴税额", "税后工资"};
 }
 
 void TestBatchXlsx::workbookHoldsTheCsvTable()
 {
+    QFETCH(QString, decimal);
     QFETCH(int, kind);
     QFETCH(int, year);
     QFETCH(QByteArray, bytes);
@@ -248,6 +263,7 @@ void TestBatchXlsx::workbookHoldsTheCsvTable()
     QFETCH(QStringList, amounts);
     if (Python().isEmpty())
         QSKIP("python3 is not installed: nothing reads the workbook back");
+    window->SetDecimalSeparator(decimal);
     open(kind, year, bytes);
 
     const QString csvPath = folder.filePath(QStringLiteral("表.csv"));
@@ -259,7 +275,8 @@ void TestBatchXlsx::workbookHoldsTheCsvTable()
 
     const QByteArray csvBytes = ReadBytes(csvPath);
     QVERIFY(csvBytes.startsWith("\xEF\xBB\xBF"));
-    std::vector<qinghe::CsvRow> csv = qinghe::ParseCsv(csvBytes.mid(3).toStdString(), ',');
+    std::vector<qinghe::CsvRow> csv = qinghe::ParseCsv(csvBytes.mid(3).toStdString(),
+                                                       decimal == QStringLiteral(",") ? ';' : ',');
     const Workbook book = ReadWorkbook(xlsxPath);
     QVERIFY2(book.error.isEmpty(), qPrintable(book.error));
     QCOMPARE(book.freeze, QStringLiteral("A2"));
@@ -282,7 +299,7 @@ void TestBatchXlsx::workbookHoldsTheCsvTable()
                                              .toUtf8();
             if (IsNumber(cell)) {
                 QVERIFY2(r > 0, where.constData());
-                const std::optional<qinghe::Cents> shown = CentsOf(text, group);
+                const std::optional<qinghe::Cents> shown = CentsOf(text, group, decimal);
                 QVERIFY2(shown.has_value(), where.constData());
                 const std::optional<qinghe::Cents> stored
                         = CentsOf(cell.value(QStringLiteral("n")).toString(), QString());
@@ -324,7 +341,7 @@ void TestBatchXlsx::workbookHoldsTheCsvTable()
             const QJsonObject cell = CellAt(book, r, c);
             const QString text = QString::fromStdString(
                     csv[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
-            QCOMPARE(IsNumber(cell), CentsOf(text, group).has_value());
+            QCOMPARE(IsNumber(cell), CentsOf(text, group, decimal).has_value());
             if (IsNumber(cell)) {
                 QCOMPARE(cell.value(QStringLiteral("f")).toString(), QStringLiteral("#,##0.00"));
                 ++numbers;
