@@ -23,6 +23,40 @@ constexpr qint64 SliceBudget = 20;
 // Rows computed between two looks at the clock.
 constexpr std::size_t RowsPerLook = 128;
 
+// What a payroll table's column holds in a workbook: the amounts read as
+// amounts, the month as a count; the employee's keys (工号 "007", 证件号码),
+// the rule flags and the columns not read stay texts.
+XlsxColumn PayrollColumnKind(qinghe::PayrollField field)
+{
+    using Field = qinghe::PayrollField;
+    switch (field) {
+    case Field::Income:
+    case Field::Insurance:
+    case Field::Special:
+    case Field::Other:
+    case Field::Wage:
+    case Field::CarriedIncome:
+    case Field::CarriedDeduction:
+    case Field::CarriedInsurance:
+    case Field::CarriedSpecial:
+    case Field::CarriedOther:
+    case Field::CarriedWithheld:
+        return XlsxColumn::Amount;
+    case Field::Month:
+        return XlsxColumn::Count;
+    case Field::EmployeeId:
+    case Field::Name:
+    case Field::IdNumber:
+    case Field::FirstJob:
+    case Field::LowIncome:
+    case Field::Foreigner:
+    case Field::Kept:
+    case Field::Saved:
+        return XlsxColumn::Text;
+    }
+    return XlsxColumn::Text;
+}
+
 } // namespace
 
 BatchModel::Job::Job(Settings s, std::shared_ptr<const InputRows> in)
@@ -200,6 +234,12 @@ void BatchModel::ComputePayroll()
             const qinghe::PayrollLayout &layout = *table.header.layout;
             shown.rows.push_back(qinghe::PayrollCaptions(layout, input.front(), settings.kind));
             shown.results = qinghe::PayrollResultCaptions(settings.kind).size();
+            for (const qinghe::PayrollField field : layout.columns) {
+                if (field != qinghe::PayrollField::Saved)
+                    shown.kinds.push_back(PayrollColumnKind(field));
+            }
+            // The results are amounts; a rate ("20%") is no amount and stays its text.
+            shown.kinds.insert(shown.kinds.end(), shown.results, XlsxColumn::Amount);
             shown.rows.reserve(table.rows.size() + table.employees.size() + 2);
             qinghe::CsvRow cells;
             for (std::size_t k = 0; k < table.rows.size() && k + 1 < input.size(); ++k) {
@@ -514,6 +554,26 @@ std::vector<std::vector<std::string>> BatchModel::ShownTableTexts() const
                 shown(cells[c]);
         }
     }
+    return table;
+}
+
+XlsxTable BatchModel::TableForXlsx() const
+{
+    XlsxTable table;
+    table.rows = TableTexts();
+    if (m_payrollShown) {
+        table.decimalSeparator = m_settings.rules.decimalSeparator;
+        table.columns = m_payrollShown->kinds;
+        // As the payroll table's amounts were read: "20,000" is 20000.
+        if (m_payroll)
+            table.groupSeparator = m_payroll->groupSeparator;
+        return table;
+    }
+    // The type's amounts as the batch reads them (no thousands separator),
+    // its results, then the message and any cell not read as texts.
+    table.decimalSeparator = m_shown.settings.rules.decimalSeparator;
+    const qinghe::IncomeType &type = qinghe::IncomeTypeOf(m_shown.settings.kind);
+    table.columns.assign(type.amounts.size() + type.results.size(), XlsxColumn::Amount);
     return table;
 }
 

@@ -6,6 +6,7 @@
 // the previous batch is let go first: only one batch is ever held. Long cells
 // are shown shortened, whole in their tooltip, copies and files.
 
+#include "batch/XlsxTable.h"
 #include "core/batch/BatchRules.h"
 #include "core/batch/CsvText.h"
 #include "core/payroll/Register.h"
@@ -63,6 +64,11 @@ public:
     std::vector<std::vector<std::string>> ShownTableTexts() const;
     /// The same table as CSV text, written row by row.
     std::string TableCsv(char separator, std::string_view lineBreak) const;
+    /// The same table for a workbook, with what each column holds: the
+    /// amounts (a type's amounts and results, a payroll table's amount
+    /// columns and results) as amounts, a payroll table's month as a count,
+    /// the employee's keys, the messages and every other column as texts.
+    XlsxTable TableForXlsx() const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -104,7 +110,8 @@ private:
         std::size_t tableRows = 0;        ///< rows before the totals
         std::size_t refusedRows = 0;
         std::size_t columns = 0;
-        std::size_t results = 0; ///< the result columns, before the message
+        std::size_t results = 0;       ///< the result columns, before the message
+        std::vector<XlsxColumn> kinds; ///< what each column written holds
     };
 
     void Restart();

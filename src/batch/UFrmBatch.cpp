@@ -1,6 +1,7 @@
 #include "batch/UFrmBatch.h"
 
 #include "batch/BatchModel.h"
+#include "batch/XlsxTable.h"
 #include "core/batch/BatchStream.h"
 #include "core/batch/CsvText.h"
 #include "core/law/TaxLaw.h"
@@ -17,7 +18,9 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDate>
+#include <QDir>
 #include <QEvent>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -157,7 +160,7 @@ TFrmBatch::TFrmBatch(QWidget *parent)
     BtnPaste = Button("BtnPaste", tr("粘贴"), this);
     BtnOpen = Button("BtnOpen", tr("打开CSV..."), this);
     BtnCopy = Button("BtnCopy", tr("复制"), this);
-    BtnSave = Button("BtnSave", tr("保存CSV..."), this);
+    BtnSave = Button("BtnSave", tr("保存..."), this);
     BtnPrint = Button("BtnPrint", tr("打印..."), this);
     BtnPdf = Button("BtnPdf", tr("导出PDF..."), this);
     for (QPushButton *button : {BtnPaste, BtnOpen, BtnCopy, BtnSave, BtnPrint, BtnPdf})
@@ -417,13 +420,50 @@ void TFrmBatch::CopySelection()
 
 void TFrmBatch::BtnSaveClick()
 {
-    const QString path = ChooseFile(this, m_lastFolder, tr("保存为CSV文件"), tr("CSV 文件 (*.csv)"),
-                                    QStringLiteral("csv"), true, tr("批量计算.csv"));
-    if (path.isEmpty())
+    // One dialog for both kinds of file: the type chosen in it, or the
+    // suffix typed, decides which is written.
+    const QString csvFilter = tr("CSV 文件 (*.csv)");
+    const QString xlsxFilter = tr("Excel 工作簿 (*.xlsx)");
+    const QString csvSuffix = QStringLiteral("csv");
+    const QString xlsxSuffix = QStringLiteral("xlsx");
+    QFileDialog dialog(this, tr("保存表格"),
+                       m_lastFolder.isEmpty() ? QDir::homePath() : m_lastFolder);
+    dialog.setObjectName(QStringLiteral("DlgSaveTable"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters({csvFilter, xlsxFilter});
+    dialog.selectNameFilter(m_savesXlsx ? xlsxFilter : csvFilter);
+    dialog.setDefaultSuffix(m_savesXlsx ? xlsxSuffix : csvSuffix);
+    // A name typed without a suffix gets the type's.
+    connect(&dialog, &QFileDialog::filterSelected, &dialog,
+            [&dialog, xlsxFilter, xlsxSuffix, csvSuffix](const QString &filter) {
+                dialog.setDefaultSuffix(filter == xlsxFilter ? xlsxSuffix : csvSuffix);
+            });
+    dialog.selectFile(tr("批量计算") + QLatin1Char('.') + (m_savesXlsx ? xlsxSuffix : csvSuffix));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    const QString error
-            = WriteCsvFile(path, m_model->TableCsv(SavedSeparator(m_decimalSeparator), "\r\n"));
-    Inform(error);
+    const QString path = dialog.selectedFiles().constFirst();
+    m_lastFolder = QFileInfo(path).absolutePath();
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    const bool xlsx = suffix == xlsxSuffix
+            || (suffix != csvSuffix && dialog.selectedNameFilter() == xlsxFilter);
+    m_savesXlsx = xlsx;
+    if (!xlsx) {
+        Inform(WriteCsvFile(path, m_model->TableCsv(SavedSeparator(m_decimalSeparator), "\r\n")));
+        return;
+    }
+    XlsxTable table = m_model->TableForXlsx();
+    table.sheetName = CoreText(tr("批量计算"));
+    // Made aside and saved whole only when the workbook was closed without
+    // an error: a failure leaves the file at `path` as it was.
+    QString written;
+    QString message = WriteFileThrough(path, [&table, &written](const QString &temporary) {
+        written = WriteXlsxTable(temporary, table);
+        return written.isEmpty();
+    });
+    if (!message.isEmpty() && !written.isEmpty())
+        message = CannotSaveMessage(path, written);
+    Inform(message);
 }
 
 void TFrmBatch::BtnPrintClick()

@@ -2,7 +2,8 @@
 // The batch window: one income type, the choices the whole batch shares, and
 // a table of many amounts with every row computed as the type's panel
 // computes it. Amounts come from a paste out of a spreadsheet or from a CSV
-// file; the table goes out to the clipboard, a CSV file, a printer or a PDF.
+// file; the table goes out to the clipboard, a CSV file, an Excel workbook
+// (.xlsx), a printer or a PDF.
 // Files are read and written only where the person chose in a file dialog.
 // In place of a type, a payroll table may be chosen (a register of wages,
 // payments or bonuses, under the law of a year): the table's own columns are
@@ -97,5 +98,6 @@ private:
     QString m_decimalSeparator;
     QString m_lastFolder;
     bool m_headerSkipped = false;
+    bool m_savesXlsx = false; // the type of file saved last, offered next
     QString m_payrollMessage; // what reading the payroll table shown said
 };
