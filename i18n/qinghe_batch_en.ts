@@ -473,10 +473,6 @@
         <translation>Copy</translation>
     </message>
     <message>
-        <source>保存CSV...</source>
-        <translation>Save CSV...</translation>
-    </message>
-    <message>
         <source>打印...</source>
         <translation>Print...</translation>
     </message>
@@ -493,16 +489,8 @@
         <translation>CSV files (*.csv *.txt);;All files (*)</translation>
     </message>
     <message>
-        <source>保存为CSV文件</source>
-        <translation>Save as CSV file</translation>
-    </message>
-    <message>
         <source>CSV 文件 (*.csv)</source>
         <translation>CSV files (*.csv)</translation>
-    </message>
-    <message>
-        <source>批量计算.csv</source>
-        <translation>batch.csv</translation>
     </message>
     <message>
         <source>批量计算.pdf</source>
@@ -523,6 +511,49 @@
     <message>
         <source>（首行是标题，未计算）</source>
         <translation> (the first line is a header, not computed)</translation>
+    </message>
+    <message>
+        <source>保存...</source>
+        <translation>Save...</translation>
+    </message>
+    <message>
+        <source>Excel 工作簿 (*.xlsx)</source>
+        <translation>Excel workbook (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>保存表格</source>
+        <translation>Save Table</translation>
+    </message>
+</context>
+<context>
+    <name>XlsxTable</name>
+    <message>
+        <source>表格有 %1 行，超过 .xlsx 工作表最多的 %2 行；请保存为 CSV 文件。</source>
+        <translation>The table has %1 rows, more than the %2 an .xlsx sheet holds; please save it as a CSV file.</translation>
+    </message>
+    <message>
+        <source>表格有 %1 列，超过 .xlsx 工作表最多的 %2 列；请保存为 CSV 文件。</source>
+        <translation>The table has %1 columns, more than the %2 an .xlsx sheet holds; please save it as a CSV file.</translation>
+    </message>
+    <message>
+        <source>无法建立 .xlsx 工作簿。</source>
+        <translation>Cannot create the .xlsx workbook.</translation>
+    </message>
+    <message>
+        <source>无法建立 .xlsx 工作表。</source>
+        <translation>Cannot create the .xlsx sheet.</translation>
+    </message>
+    <message>
+        <source>第 %1 行第 %2 列的文字超过 .xlsx 单元格最多的 %3 个字符；请保存为 CSV 文件。</source>
+        <translation>The text in row %1, column %2 is longer than the %3 characters an .xlsx cell holds; please save it as a CSV file.</translation>
+    </message>
+    <message>
+        <source>写入 .xlsx 工作表时出错：%1</source>
+        <translation>Error writing the .xlsx sheet: %1</translation>
+    </message>
+    <message>
+        <source>写入 .xlsx 文件时出错：%1</source>
+        <translation>Error writing the .xlsx file: %1</translation>
     </message>
 </context>
 </TS>

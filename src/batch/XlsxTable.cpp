@@ -25,11 +25,6 @@ constexpr int MaxCellCharacters = 32767;
 // The uncompressed size past which the file's zip needs its 64-bit form.
 constexpr std::uint64_t Zip64Bytes = std::uint64_t{2} << 30;
 
-QString Said(const char *text)
-{
-    return QCoreApplication::translate("XlsxTable", text);
-}
-
 // The next code point of `text` from `at` (UTF-8), `at` moved past it; a
 // byte that begins no valid character counts as one character.
 char32_t NextCodePoint(const std::string &text, std::size_t &at)
@@ -172,11 +167,15 @@ QString WriteXlsxTable(const QString &path, const XlsxTable &table)
             bytes += text.size();
     }
     if (table.rows.size() > LXW_ROW_MAX)
-        return Said("表格有 %1 行，超过 .xlsx 工作表最多的 %2 行；请保存为 CSV 文件。")
+        return QCoreApplication::translate(
+                       "XlsxTable",
+                       "表格有 %1 行，超过 .xlsx 工作表最多的 %2 行；请保存为 CSV 文件。")
                 .arg(table.rows.size())
                 .arg(LXW_ROW_MAX);
     if (columns > LXW_COL_MAX)
-        return Said("表格有 %1 列，超过 .xlsx 工作表最多的 %2 列；请保存为 CSV 文件。")
+        return QCoreApplication::translate(
+                       "XlsxTable",
+                       "表格有 %1 列，超过 .xlsx 工作表最多的 %2 列；请保存为 CSV 文件。")
                 .arg(columns)
                 .arg(LXW_COL_MAX);
 
@@ -203,7 +202,7 @@ QString WriteXlsxTable(const QString &path, const XlsxTable &table)
     std::unique_ptr<lxw_workbook, WorkbookClose> workbook(
             workbook_new_opt(file.constData(), &options));
     if (!workbook)
-        return Said("无法建立 .xlsx 工作簿。");
+        return QCoreApplication::translate("XlsxTable", "无法建立 .xlsx 工作簿。");
     // A name a sheet cannot take leaves the sheet its default name.
     const bool named = !table.sheetName.empty()
             && workbook_validate_sheet_name(workbook.get(), table.sheetName.c_str())
@@ -211,7 +210,7 @@ QString WriteXlsxTable(const QString &path, const XlsxTable &table)
     lxw_worksheet *sheet
             = workbook_add_worksheet(workbook.get(), named ? table.sheetName.c_str() : nullptr);
     if (sheet == nullptr)
-        return Said("无法建立 .xlsx 工作表。");
+        return QCoreApplication::translate("XlsxTable", "无法建立 .xlsx 工作表。");
     lxw_format *header = workbook_add_format(workbook.get());
     format_set_bold(header);
     lxw_format *amount = workbook_add_format(workbook.get());
@@ -244,19 +243,22 @@ QString WriteXlsxTable(const QString &path, const XlsxTable &table)
                 error = worksheet_write_string(sheet, rowAt, columnAt, CellText(text).c_str(),
                                                r == 0 ? header : nullptr);
             if (error == LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED)
-                return Said("第 %1 行第 %2 列的文字超过 .xlsx 单元格最多的 %3 个字符；请保存为 CSV "
-                            "文件。")
+                return QCoreApplication::translate("XlsxTable",
+                                                   "第 %1 行第 %2 列的文字超过 .xlsx 单元格最多的 "
+                                                   "%3 个字符；请保存为 CSV "
+                                                   "文件。")
                         .arg(r + 1)
                         .arg(c + 1)
                         .arg(MaxCellCharacters);
             if (error != LXW_NO_ERROR)
-                return Said("写入 .xlsx 工作表时出错：%1")
+                return QCoreApplication::translate("XlsxTable", "写入 .xlsx 工作表时出错：%1")
                         .arg(QString::fromUtf8(lxw_strerror(error)));
         }
     }
 
     const lxw_error closed = workbook_close(workbook.release());
     if (closed != LXW_NO_ERROR)
-        return Said("写入 .xlsx 文件时出错：%1").arg(QString::fromUtf8(lxw_strerror(closed)));
+        return QCoreApplication::translate("XlsxTable", "写入 .xlsx 文件时出错：%1")
+                .arg(QString::fromUtf8(lxw_strerror(closed)));
     return QString();
 }
