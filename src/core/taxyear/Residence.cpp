@@ -1,5 +1,7 @@
 #include "core/taxyear/Residence.h"
 
+#include "core/text/Language.h"
+
 #include <algorithm>
 #include <charconv>
 #include <numeric>
@@ -47,7 +49,7 @@ std::string Padded(int value, std::size_t width)
 
 std::string TripName(std::size_t index)
 {
-    return "第" + std::to_string(index + 1) + "次行程";
+    return text::Format(QH_TR("Residence", "第%1次行程"), {std::to_string(index + 1)});
 }
 
 } // namespace
@@ -75,15 +77,16 @@ ResidenceResult CountResidence(int year, const std::vector<Trip> &trips)
     ResidenceResult r;
     r.year = year;
     if (year < ResidenceLaw.from.year) {
-        r.message = "居住天数按" + std::to_string(ResidenceLaw.residentDays) + "天判定自"
-                + std::to_string(ResidenceLaw.from.year) + "年起施行，" + std::to_string(year)
-                + "年不适用";
+        r.message = text::Format(QH_TR("Residence", "居住天数按%1天判定自%2年起施行，%3年不适用"),
+                                 {std::to_string(ResidenceLaw.residentDays),
+                                  std::to_string(ResidenceLaw.from.year), std::to_string(year)});
         return r;
     }
     for (std::size_t k = 0; k < trips.size(); ++k) {
         if (trips[k].exit < trips[k].entry) {
-            r.message = TripName(k) + "的离境日期 " + IsoDate(trips[k].exit) + " 早于入境日期 "
-                    + IsoDate(trips[k].entry);
+            r.message
+                    = text::Format(QH_TR("Residence", "%1的离境日期 %2 早于入境日期 %3"),
+                                   {TripName(k), IsoDate(trips[k].exit), IsoDate(trips[k].entry)});
             return r;
         }
     }
@@ -97,9 +100,10 @@ ResidenceResult CountResidence(int year, const std::vector<Trip> &trips)
         const Trip &before = trips[order[k - 1]];
         const Trip &after = trips[order[k]];
         if (after.entry < before.exit) {
-            r.message = TripName(order[k]) + "（" + IsoDate(after.entry) + " 入境）与"
-                    + TripName(order[k - 1]) + "（" + IsoDate(before.exit)
-                    + " 离境）重叠，请检查日期";
+            r.message = text::Format(
+                    QH_TR("Residence", "%1（%2 入境）与%3（%4 离境）重叠，请检查日期"),
+                    {TripName(order[k]), IsoDate(after.entry), TripName(order[k - 1]),
+                     IsoDate(before.exit)});
             return r;
         }
     }
@@ -118,11 +122,16 @@ ResidenceResult CountResidence(int year, const std::vector<Trip> &trips)
     const int threshold = ResidenceLaw.residentDays;
     const bool resident = r.days >= threshold;
     r.residence = resident ? Residence::Resident : Residence::NonResident;
-    r.verdict = resident ? "居民个人" : "非居民个人";
-    r.rule = std::to_string(year) + "年在中国境内居住" + std::to_string(r.days) + "天，"
-            + (resident ? "累计满" : "累计不满") + std::to_string(threshold) + "天，为" + r.verdict
-            + "（无住所个人；入境、离境当天不足24小时，不计入居住天数。"
-            + std::string(ResidenceLaw.source) + "）";
+    r.verdict = resident ? QH_TR("Residence", "居民个人") : QH_TR("Residence", "非居民个人");
+    r.rule = text::Format(
+            resident ? QH_TR("Residence",
+                             "%1年在中国境内居住%2天，累计满%3天，为居民个人（无住所个人；"
+                             "入境、离境当天不足24小时，不计入居住天数。%4）")
+                     : QH_TR("Residence",
+                             "%1年在中国境内居住%2天，累计不满%3天，为非居民个人（无住所"
+                             "个人；入境、离境当天不足24小时，不计入居住天数。%4）"),
+            {std::to_string(year), std::to_string(r.days), std::to_string(threshold),
+             ResidenceLaw.source});
     return r;
 }
 

@@ -4,6 +4,7 @@
 #include "core/rules/PanelMessages.h"
 #include "core/taxyear/TaxYear.h"
 #include "core/taxyear/WorkingText.h"
+#include "core/text/Language.h"
 
 #include <algorithm>
 #include <charconv>
@@ -16,11 +17,11 @@ std::string_view PaymentKindCaption(PaymentKind kind)
 {
     switch (kind) {
     case PaymentKind::Labour:
-        return "劳务报酬";
+        return QH_TR("Settlement", "劳务报酬");
     case PaymentKind::Author:
-        return "稿酬";
+        return QH_TR("Settlement", "稿酬");
     case PaymentKind::Royalty:
-        return "特许权使用费";
+        return QH_TR("Settlement", "特许权使用费");
     }
     return {};
 }
@@ -33,12 +34,13 @@ bool operator==(const SettlementPayment &a, const SettlementPayment &b)
 
 std::string PaymentKindRefusal(std::string_view text)
 {
-    return "“" + std::string(text) + "”不是劳务报酬、稿酬或特许权使用费，请选择类别";
+    return text::Format(QH_TR("Settlement", "“%1”不是劳务报酬、稿酬或特许权使用费，请选择类别"),
+                        {text});
 }
 
 std::string PaymentMonthRefusal(std::string_view text)
 {
-    return "“" + std::string(text) + "”不是1至12月中的一个月，请选择月份";
+    return text::Format(QH_TR("Settlement", "“%1”不是1至12月中的一个月，请选择月份"), {text});
 }
 
 namespace {
@@ -122,11 +124,11 @@ std::string_view SettlementYearCaption(SettlementField field)
 {
     switch (field) {
     case SettlementField::Wage:
-        return "工资薪金（不含年终奖）";
+        return QH_TR("Settlement", "工资薪金（不含年终奖）");
     case SettlementField::Insurance:
-        return "专项扣除（五险一金）";
+        return QH_TR("Settlement", "专项扣除（五险一金）");
     case SettlementField::Withheld:
-        return "已预扣税额（工资和年终奖）";
+        return QH_TR("Settlement", "已预扣税额（工资和年终奖）");
     default:
         return SettlementFieldCaption(field);
     }
@@ -136,40 +138,41 @@ std::string_view SettlementFieldCaption(SettlementField field)
 {
     switch (field) {
     case SettlementField::Year:
-        return "年度";
+        return QH_TR("Settlement", "年度");
     case SettlementField::Wage:
-        return "工资薪金";
+        return QH_TR("Settlement", "工资薪金");
     case SettlementField::Insurance:
-        return "专项扣除";
+        return QH_TR("Settlement", "专项扣除");
     case SettlementField::Special:
-        return "专项附加扣除";
+        return QH_TR("Settlement", "专项附加扣除");
     case SettlementField::Other:
-        return "其他扣除";
+        return QH_TR("Settlement", "其他扣除");
     case SettlementField::Pension:
-        return "个人养老金";
+        return QH_TR("Settlement", "个人养老金");
     case SettlementField::Illness:
-        return "大病医疗";
+        return QH_TR("Settlement", "大病医疗");
     case SettlementField::Donation:
-        return "公益慈善捐赠";
+        return QH_TR("Settlement", "公益慈善捐赠");
     case SettlementField::Withheld:
-        return "工资已预扣税额";
+        return QH_TR("Settlement", "工资已预扣税额");
     case SettlementField::Bonus:
-        return "年终奖";
+        return QH_TR("Settlement", "年终奖");
     case SettlementField::Payment:
-        return "劳务报酬、稿酬、特许权使用费";
+        return QH_TR("Settlement", "劳务报酬、稿酬、特许权使用费");
     case SettlementField::Residence:
-        return "非居民个人";
+        return QH_TR("Settlement", "非居民个人");
     case SettlementField::Allowances:
-        return "外籍个人津补贴免税";
+        return QH_TR("Settlement", "外籍个人津补贴免税");
     }
     return {};
 }
 
 std::string NonResidentSettlementRefusal()
 {
-    return "非居民个人不办理年度汇算：工资、薪金按月，劳务报酬、稿酬、特许权使用费按次由扣缴义务人"
-           "代扣代缴（"
-            + std::string(NonResidentSettlementSource) + "）";
+    return text::Format(QH_TR("Settlement",
+                              "非居民个人不办理年度汇算：工资、薪金按月，劳务报酬、稿酬、"
+                              "特许权使用费按次由扣缴义务人代扣代缴（%1）"),
+                        {NonResidentSettlementSource});
 }
 
 namespace {
@@ -260,39 +263,69 @@ PaymentResult CalculatePayment(PaymentKind kind, std::string_view amountText, in
     r.tax = FormatCents(f->tax, sep);
     r.afterTax = FormatCents(f->afterTax, sep);
     WorkingText w{sep, {}};
-    w.Named(PaymentKindCaption(kind), f->payment);
+    const std::string payment = w.Amount(f->payment), income = w.Amount(f->incomeAmount);
+    // The payment is named by its kind: each kind's line its own pattern.
+    const auto byKind
+            = [kind](std::string_view labour, std::string_view author, std::string_view royalty) {
+                  return kind == PaymentKind::Labour    ? labour
+                          : kind == PaymentKind::Author ? author
+                                                        : royalty;
+              };
     if (nonResident) {
         const NonResidentLawPeriod &nr = NonResidentLawOf(year);
-        w.Add(" × ").Add(FormatRate(1 - nr.expenseRate, sep));
+        const std::string share = w.Rate(1 - nr.expenseRate);
         if (kind == PaymentKind::Author)
-            w.Add(" × ").Add(FormatRate(nr.authorShare, sep));
-        w.Add(" = ")
-                .Named("收入额", f->incomeAmount)
-                .Add("（非居民个人，每次收入额为应纳税所得额）\n");
-        w.Named("收入额", f->incomeAmount)
-                .Add(" × 税率 ")
-                .Add(r.rate)
-                .Add(" − ")
-                .Named("速算扣除数", f->quickDeduction)
-                .Add(" = ")
-                .Named("应纳税额", f->tax);
+            w.Line(QH_TR("Settlement",
+                         "稿酬 %1 × %2 × %3 = 收入额 %4（非居民个人，每次收入额为应纳税所得额）"),
+                   {payment, share, w.Rate(nr.authorShare), income});
+        else
+            w.Line(byKind(QH_TR("Settlement",
+                                "劳务报酬 %1 × %2 = 收入额 "
+                                "%3（非居民个人，每次收入额为应纳税所得额）"),
+                          {},
+                          QH_TR("Settlement",
+                                "特许权使用费 %1 × %2 = 收入额 "
+                                "%3（非居民个人，每次收入额为应纳税所得额）")),
+                   {payment, share, income});
+        w.Line(QH_TR("Settlement", "收入额 %1 × 税率 %2 − 速算扣除数 %3 = 应纳税额 %4"),
+               {income, r.rate, w.Amount(f->quickDeduction), w.Amount(f->tax)});
         r.working = std::move(w.text);
         return r;
     }
     const bool fixed = f->payment <= LawCents(law.fixedExpenseUpTo);
-    if (fixed)
-        w.Add(" − ").Amount(LawCents(law.fixedExpense));
-    else
-        w.Add(" × ").Add(FormatRate(1 - law.expenseRate, sep));
-    if (kind == PaymentKind::Author)
-        w.Add(fixed ? "，再 × " : " × ").Add(FormatRate(law.authorShare, sep));
-    if (fixed && f->payment <= LawCents(law.fixedExpense))
-        w.Add("，不大于0");
-    w.Add(" = ").Named("收入额", f->incomeAmount).Add("\n");
-    w.Named("收入额", f->incomeAmount).Add(" × 预扣率 ").Add(r.rate);
+    const bool none = fixed && f->payment <= LawCents(law.fixedExpense);
+    const std::string expense
+            = fixed ? w.Amount(LawCents(law.fixedExpense)) : w.Rate(1 - law.expenseRate);
+    if (kind == PaymentKind::Author) {
+        const std::string share = w.Rate(law.authorShare);
+        if (none)
+            w.Line(QH_TR("Settlement", "稿酬 %1 − %2，再 × %3，不大于0 = 收入额 %4"),
+                   {payment, expense, share, income});
+        else if (fixed)
+            w.Line(QH_TR("Settlement", "稿酬 %1 − %2，再 × %3 = 收入额 %4"),
+                   {payment, expense, share, income});
+        else
+            w.Line(QH_TR("Settlement", "稿酬 %1 × %2 × %3 = 收入额 %4"),
+                   {payment, expense, share, income});
+    } else if (none) {
+        w.Line(byKind(QH_TR("Settlement", "劳务报酬 %1 − %2，不大于0 = 收入额 %3"), {},
+                      QH_TR("Settlement", "特许权使用费 %1 − %2，不大于0 = 收入额 %3")),
+               {payment, expense, income});
+    } else if (fixed) {
+        w.Line(byKind(QH_TR("Settlement", "劳务报酬 %1 − %2 = 收入额 %3"), {},
+                      QH_TR("Settlement", "特许权使用费 %1 − %2 = 收入额 %3")),
+               {payment, expense, income});
+    } else {
+        w.Line(byKind(QH_TR("Settlement", "劳务报酬 %1 × %2 = 收入额 %3"), {},
+                      QH_TR("Settlement", "特许权使用费 %1 × %2 = 收入额 %3")),
+               {payment, expense, income});
+    }
     if (kind == PaymentKind::Labour)
-        w.Add(" − ").Named("速算扣除数", f->quickDeduction);
-    w.Add(" = ").Named("预扣税额", f->tax);
+        w.Line(QH_TR("Settlement", "收入额 %1 × 预扣率 %2 − 速算扣除数 %3 = 预扣税额 %4"),
+               {income, r.rate, w.Amount(f->quickDeduction), w.Amount(f->tax)});
+    else
+        w.Line(QH_TR("Settlement", "收入额 %1 × 预扣率 %2 = 预扣税额 %3"),
+               {income, r.rate, w.Amount(f->tax)});
     r.working = std::move(w.text);
     return r;
 }
@@ -376,105 +409,76 @@ SettlementWay Way(const SettlementFigures &f, const Amounts &a, int year, std::s
         const bool lowIncome = f.grossIncome <= LawCents(Exemption.incomeUpTo);
         const bool small = balance <= LawCents(Exemption.balanceUpTo);
         w.exempt = lowIncome || small;
-        w.verdict = "应补税 " + w.balance;
         if (lowIncome)
-            w.verdict += "：综合所得收入不超过" + FormatGeneral(Exemption.incomeUpTo, sep)
-                    + "元，无需办理年度汇算";
+            w.verdict = text::Format(
+                    QH_TR("Settlement", "应补税 %1：综合所得收入不超过%2元，无需办理年度汇算"),
+                    {w.balance, FormatGeneral(Exemption.incomeUpTo, sep)});
         else if (small)
-            w.verdict += "：应补税额不超过" + FormatGeneral(Exemption.balanceUpTo, sep)
-                    + "元，无需办理年度汇算";
+            w.verdict = text::Format(
+                    QH_TR("Settlement", "应补税 %1：应补税额不超过%2元，无需办理年度汇算"),
+                    {w.balance, FormatGeneral(Exemption.balanceUpTo, sep)});
         else
-            w.verdict += "，需办理年度汇算";
+            w.verdict = text::Format(QH_TR("Settlement", "应补税 %1，需办理年度汇算"), {w.balance});
     } else if (balance < 0) {
-        w.verdict = "应退税 " + FormatCents(-balance, sep) + "：办理年度汇算可申请退税";
+        w.verdict = text::Format(QH_TR("Settlement", "应退税 %1：办理年度汇算可申请退税"),
+                                 {FormatCents(-balance, sep)});
     } else {
         w.exempt = true;
-        w.verdict = "已预缴税额与应纳税额一致，无需办理年度汇算";
+        w.verdict = QH_TR("Settlement", "已预缴税额与应纳税额一致，无需办理年度汇算");
     }
 
     WorkingText t{sep, {}};
-    t.Named("工资薪金", a.wage);
+    const std::string share = t.Rate(incomeShare), income = t.Amount(f.income);
+    // The wages, with the bonus when it is taxed with them.
+    std::string wages = t.Amount(a.wage);
     if (combined && a.bonus > 0)
-        t.Add(" + ").Named("年终奖", a.bonus);
-    t.Add(" + ")
-            .Named("劳务报酬", a.labour)
-            .Add(" × ")
-            .Add(FormatRate(incomeShare, sep))
-            .Add(" + ")
-            .Named("稿酬", a.author)
-            .Add(" × ")
-            .Add(FormatRate(incomeShare, sep))
-            .Add(" × ")
-            .Add(FormatRate(payments.authorShare, sep))
-            .Add(" + ")
-            .Named("特许权使用费", a.royalty)
-            .Add(" × ")
-            .Add(FormatRate(incomeShare, sep))
-            .Add(" = ")
-            .Named("收入额", f.income)
-            .Add("\n");
-    t.Named("收入额", f.income);
-    if (f.exempt > 0)
-        t.Add(" − ").Named("免税收入", f.exempt);
-    t.Add(" − ")
-            .Named("减除费用", f.deduction)
-            .Add(" − ")
-            .Named("专项扣除", f.insurance)
-            .Add(" − ")
-            .Named("专项附加扣除", f.special)
-            .Add(" − ")
-            .Named("大病医疗", f.illness)
-            .Add(" − ")
-            .Named("其他扣除", f.other);
+        wages = text::Format(QH_TR("Settlement", "%1 + 年终奖 %2"), {wages, t.Amount(a.bonus)});
+    t.Line(QH_TR("Settlement",
+                 "工资薪金 %1 + 劳务报酬 %2 × %3 + 稿酬 %4 × %5 × %6 + "
+                 "特许权使用费 %7 × %8 = 收入额 %9"),
+           {wages, t.Amount(a.labour), share, t.Amount(a.author), share,
+            t.Rate(payments.authorShare), t.Amount(a.royalty), share, income});
+    // The other deductions, with the personal pension they hold.
+    std::string other = t.Amount(f.other);
     if (f.pension > 0 || a.pension > 0)
-        t.Add("（含个人养老金 ").Amount(f.pension).Add("）");
-    t.Add(" = ").Named("捐赠前应纳税所得额", f.beforeDonation).Add("\n");
-    if (a.illness > 0)
-        t.Named("大病医疗支出", a.illness)
-                .Add("，超过 ")
-                .Amount(LawCents(SettlementLaw.illnessFloor))
-                .Add(" 的部分在 ")
-                .Amount(LawCents(SettlementLaw.illnessLimit))
-                .Add(" 以内扣除：")
-                .Amount(f.illness)
-                .Add("\n");
-    if (a.donation > 0)
-        t.Named("捐赠", a.donation)
-                .Add("，不超过捐赠前应纳税所得额的 ")
-                .Add(FormatRate(SettlementLaw.donationShare, sep))
-                .Add("，扣除 ")
-                .Amount(f.donation)
-                .Add("\n");
-    t.Named("应纳税所得额", f.taxableIncome).Add("\n");
-    if (f.taxed)
-        t.Named("应纳税所得额", f.taxableIncome)
-                .Add(" × 税率 ")
-                .Add(w.rate)
-                .Add(" − ")
-                .Named("速算扣除数", f.quickDeduction)
-                .Add(" = ")
-                .Named("应纳税额", f.tax)
-                .Add("\n");
+        other = text::Format(QH_TR("Settlement", "%1（含个人养老金 %2）"),
+                             {other, t.Amount(f.pension)});
+    const std::string beforeDonation = t.Amount(f.beforeDonation);
+    if (f.exempt > 0)
+        t.Line(QH_TR("Settlement",
+                     "收入额 %1 − 免税收入 %2 − 减除费用 %3 − 专项扣除 %4 − "
+                     "专项附加扣除 %5 − 大病医疗 %6 − 其他扣除 %7 = 捐赠前应纳税所得额 %8"),
+               {income, t.Amount(f.exempt), t.Amount(f.deduction), t.Amount(f.insurance),
+                t.Amount(f.special), t.Amount(f.illness), other, beforeDonation});
     else
-        t.Add("应纳税所得额不大于0，").Named("应纳税额", 0).Add("\n");
+        t.Line(QH_TR("Settlement",
+                     "收入额 %1 − 减除费用 %2 − 专项扣除 %3 − 专项附加扣除 %4 − "
+                     "大病医疗 %5 − 其他扣除 %6 = 捐赠前应纳税所得额 %7"),
+               {income, t.Amount(f.deduction), t.Amount(f.insurance), t.Amount(f.special),
+                t.Amount(f.illness), other, beforeDonation});
+    if (a.illness > 0)
+        t.Line(QH_TR("Settlement", "大病医疗支出 %1，超过 %2 的部分在 %3 以内扣除：%4"),
+               {t.Amount(a.illness), t.Amount(LawCents(SettlementLaw.illnessFloor)),
+                t.Amount(LawCents(SettlementLaw.illnessLimit)), t.Amount(f.illness)});
+    if (a.donation > 0)
+        t.Line(QH_TR("Settlement", "捐赠 %1，不超过捐赠前应纳税所得额的 %2，扣除 %3"),
+               {t.Amount(a.donation), t.Rate(SettlementLaw.donationShare), t.Amount(f.donation)});
+    const std::string taxable = t.Amount(f.taxableIncome);
+    t.Line(QH_TR("Settlement", "应纳税所得额 %1"), {taxable});
+    if (f.taxed)
+        t.Line(QH_TR("Settlement", "应纳税所得额 %1 × 税率 %2 − 速算扣除数 %3 = 应纳税额 %4"),
+               {taxable, w.rate, t.Amount(f.quickDeduction), t.Amount(f.tax)});
+    else
+        t.Line(QH_TR("Settlement", "应纳税所得额不大于0，应纳税额 %1"), {t.Amount(0)});
     if (!combined && a.bonus > 0)
-        t.Named("应纳税额", f.tax)
-                .Add(" + ")
-                .Named("年终奖单独计税", f.bonusTax)
-                .Add(" = ")
-                .Named("全年应纳税额", f.totalTax)
-                .Add("\n");
-    t.Named("全年应纳税额", f.totalTax)
-            .Add(" − ")
-            .Named("已预缴税额", f.withheld)
-            .Add("（工资 ")
-            .Amount(a.withheld)
-            .Add("，劳务报酬、稿酬、特许权使用费 ")
-            .Amount(a.advance)
-            .Add("） = ")
-            .Named("应补（退）税额", balance)
-            .Add("\n")
-            .Add(w.verdict);
+        t.Line(QH_TR("Settlement", "应纳税额 %1 + 年终奖单独计税 %2 = 全年应纳税额 %3"),
+               {t.Amount(f.tax), t.Amount(f.bonusTax), t.Amount(f.totalTax)});
+    t.Line(QH_TR("Settlement",
+                 "全年应纳税额 %1 − 已预缴税额 %2（工资 %3，劳务报酬、稿酬、"
+                 "特许权使用费 %4） = 应补（退）税额 %5"),
+           {t.Amount(f.totalTax), t.Amount(f.withheld), t.Amount(a.withheld), t.Amount(a.advance),
+            t.Amount(balance)});
+    t.Line(w.verdict);
     w.working = std::move(t.text);
     return w;
 }
@@ -488,7 +492,8 @@ SettlementResult CalculateSettlement(const SettlementInput &input)
     const std::string_view sep = input.decimalSeparator;
     if (input.year < FirstSettlementYear)
         r.refusals.push_back({SettlementField::Year, -1,
-                              "年度汇算自" + std::to_string(FirstSettlementYear) + "年度起办理"});
+                              text::Format(QH_TR("Settlement", "年度汇算自%1年度起办理"),
+                                           {std::to_string(FirstSettlementYear)})});
     if (input.residence == Residence::NonResident)
         r.refusals.push_back({SettlementField::Residence, -1, NonResidentSettlementRefusal()});
     const bool allowancesTaken = input.taxFreeAllowances && input.year >= FirstSettlementYear;
@@ -542,8 +547,8 @@ SettlementResult CalculateSettlement(const SettlementInput &input)
             r.refusals.push_back(
                     {SettlementField::Allowances, -1, std::string(messages::DeductionNegative)});
         else if (amount.cents > a.wage)
-            r.refusals.push_back(
-                    {SettlementField::Allowances, -1, "免税津补贴合计不能大于工资薪金"});
+            r.refusals.push_back({SettlementField::Allowances, -1,
+                                  QH_TR("Settlement", "免税津补贴合计不能大于工资薪金")});
         else
             a.exempt = amount.cents;
     }

@@ -18,6 +18,7 @@
 // the third birthday.
 
 #include "core/law/TaxLaw.h"
+#include "core/text/Language.h"
 #include "panels/NumberText.h"
 
 #include <array>
@@ -87,6 +88,7 @@ SpecialDeductionYear SpecialDeductionMonths(int year, const SpecialDeductionChoi
 Cents ElderlySupportAmount(int year, ElderlySupport support, Cents share);
 
 /// The problem text of a housing loan claimed with rent.
-inline constexpr std::string_view LoanWithRentProblem = "住房贷款利息和住房租金不能同时扣除";
+inline constexpr std::string_view LoanWithRentProblem
+        = QH_TR("SpecialDeductions", "住房贷款利息和住房租金不能同时扣除");
 
 } // namespace qinghe

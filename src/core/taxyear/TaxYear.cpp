@@ -4,6 +4,7 @@
 #include "core/rules/PanelMessages.h"
 #include "core/taxyear/WorkingText.h"
 #include "core/taxyear/YearFile.h"
+#include "core/text/Language.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,15 +16,15 @@ std::string_view YearFieldCaption(YearField field)
 {
     switch (field) {
     case YearField::Wage:
-        return "税前工资";
+        return QH_TR("TaxYear", "税前工资");
     case YearField::Insurance:
-        return "五险一金";
+        return QH_TR("TaxYear", "五险一金");
     case YearField::Special:
-        return "专项附加扣除";
+        return QH_TR("TaxYear", "专项附加扣除");
     case YearField::Other:
-        return "其他扣除";
+        return QH_TR("TaxYear", "其他扣除");
     case YearField::Bonus:
-        return "年终奖";
+        return QH_TR("TaxYear", "年终奖");
     case YearField::Housing:
         return AllowanceCaption(AllowanceKind::Housing);
     case YearField::Language:
@@ -31,9 +32,9 @@ std::string_view YearFieldCaption(YearField field)
     case YearField::ChildEducation:
         return AllowanceCaption(AllowanceKind::ChildEducation);
     case YearField::Residence:
-        return "非居民个人";
+        return QH_TR("TaxYear", "非居民个人");
     case YearField::Allowances:
-        return "外籍个人津补贴免税";
+        return QH_TR("TaxYear", "外籍个人津补贴免税");
     }
     return {};
 }
@@ -67,8 +68,10 @@ bool YearFieldUsed(int year, Residence residence, YearField field)
 
 std::string NonResidentRefusal(int year)
 {
-    return "居民个人与非居民个人自" + std::to_string(NonResidentLaw.front().from.year)
-            + "年起分别计税，" + std::to_string(year) + "年外籍人员请选择附加减除费用";
+    return text::Format(
+            QH_TR("TaxYear",
+                  "居民个人与非居民个人自%1年起分别计税，%2年外籍人员请选择附加减除费用"),
+            {std::to_string(NonResidentLaw.front().from.year), std::to_string(year)});
 }
 
 std::string AllowancesRefusal(int year)
@@ -77,12 +80,14 @@ std::string AllowancesRefusal(int year)
     // it: they were tax-free to the day before it began.
     for (const AllowanceLawPeriod &period : AllowanceLaw) {
         if (!period.exempt && period.from.year <= year)
-            return "外籍个人住房补贴、语言训练费、子女教育费免税执行至"
-                    + std::to_string(period.from.year - 1) + "年12月31日（"
-                    + std::string(period.source) + "），" + std::to_string(year)
-                    + "年度请享受专项附加扣除";
+            return text::Format(
+                    QH_TR("TaxYear",
+                          "外籍个人住房补贴、语言训练费、子女教育费免税执行至%1年12月31日（%2），%"
+                          "3年度请享受专项附加扣除"),
+                    {std::to_string(period.from.year - 1), period.source, std::to_string(year)});
     }
-    return "外籍个人住房补贴、语言训练费、子女教育费" + std::to_string(year) + "年度不免税";
+    return text::Format(QH_TR("TaxYear", "外籍个人住房补贴、语言训练费、子女教育费%1年度不免税"),
+                        {std::to_string(year)});
 }
 
 YearWithholding::YearWithholding(TaxYearInput input)
@@ -388,7 +393,7 @@ Pass Cumulate(const TaxYearInput &input, const Amounts &amounts, int last, Cents
 
 std::string MonthName(int month)
 {
-    return std::to_string(month) + "月";
+    return text::Format(QH_TR("TaxYear", "%1月"), {std::to_string(month)});
 }
 
 double Yuan(Cents cents)
@@ -400,26 +405,28 @@ std::string MonthlyWorking(const YearMonthFigures &f, bool allowances, bool nonR
                            const std::string &separator)
 {
     WorkingText w{separator, {}};
-    w.Named("收入", f.income);
-    if (allowances)
-        w.Add(" − ").Named("免税收入", f.exempt);
-    if (!nonResident)
-        w.Add(" − ").Named("五险一金", f.insurance);
-    w.Add(" − ").Named("减除费用", f.deduction);
-    if (nonResident)
-        w.Add("（非居民个人）");
-    w.Add(" = ").Named("应纳税所得额", f.taxableIncome).Add("\n");
-    if (f.taxed) {
-        w.Named("应纳税所得额", f.taxableIncome)
-                .Add(" × 税率 ")
-                .Add(FormatRate(f.rate, separator))
-                .Add(" − ")
-                .Named("速算扣除数", f.quickDeduction)
-                .Add(" = ")
-                .Named("应纳税额", f.tax);
-    } else {
-        w.Add("应纳税所得额不大于0，").Named("应纳税额", 0);
-    }
+    const std::string income = w.Amount(f.income), exempt = w.Amount(f.exempt),
+                      insurance = w.Amount(f.insurance), deduction = w.Amount(f.deduction),
+                      taxable = w.Amount(f.taxableIncome);
+    if (nonResident && allowances)
+        w.Line(QH_TR("TaxYear",
+                     "收入 %1 − 免税收入 %2 − 减除费用 %3（非居民个人） = 应纳税所得额 %4"),
+               {income, exempt, deduction, taxable});
+    else if (nonResident)
+        w.Line(QH_TR("TaxYear", "收入 %1 − 减除费用 %2（非居民个人） = 应纳税所得额 %3"),
+               {income, deduction, taxable});
+    else if (allowances)
+        w.Line(QH_TR("TaxYear",
+                     "收入 %1 − 免税收入 %2 − 五险一金 %3 − 减除费用 %4 = 应纳税所得额 %5"),
+               {income, exempt, insurance, deduction, taxable});
+    else
+        w.Line(QH_TR("TaxYear", "收入 %1 − 五险一金 %2 − 减除费用 %3 = 应纳税所得额 %4"),
+               {income, insurance, deduction, taxable});
+    if (f.taxed)
+        w.Line(QH_TR("TaxYear", "应纳税所得额 %1 × 税率 %2 − 速算扣除数 %3 = 应纳税额 %4"),
+               {taxable, w.Rate(f.rate), w.Amount(f.quickDeduction), w.Amount(f.tax)});
+    else
+        w.Line(QH_TR("TaxYear", "应纳税所得额不大于0，应纳税额 %1"), {w.Amount(0)});
     return std::move(w.text);
 }
 
@@ -427,65 +434,62 @@ std::string CumulativeWorking(const YearMonthFigures &f, bool fromJanuary, bool 
                               bool allowances, const std::string &separator)
 {
     WorkingText w{separator, {}};
-    w.Named("累计收入", f.income);
-    if (allowances)
-        w.Add(" − ").Named("累计免税收入", f.exempt);
-    w.Add(" − ").Named("累计减除费用", f.deduction);
+    // The deduction, and why it counts from January.
+    std::string deduction = w.Amount(f.deduction);
     if (lowIncome)
-        w.Add("（上年收入不超过" + YuanInWords(LowIncomeDeduction) + "，自1月起按"
-              + YuanInWords(LowIncomeDeduction) + "）");
+        deduction = text::Format(
+                QH_TR("TaxYear", "%1（上年收入不超过%2，自1月起按%3）"),
+                {deduction, YuanInWords(LowIncomeDeduction), YuanInWords(LowIncomeDeduction)});
     else if (fromJanuary)
-        w.Add("（本年首次取得工资，自1月起计算）");
-    w.Add(" − ")
-            .Named("累计专项扣除", f.insurance)
-            .Add(" − ")
-            .Named("累计专项附加扣除", f.special)
-            .Add(" − ")
-            .Named("累计其他扣除", f.other)
-            .Add(" = ")
-            .Named("累计应纳税所得额", f.taxableIncome)
-            .Add("\n");
-    if (f.taxed) {
-        w.Named("累计应纳税所得额", f.taxableIncome)
-                .Add(" × 税率 ")
-                .Add(FormatRate(f.rate, separator))
-                .Add(" − ")
-                .Named("速算扣除数", f.quickDeduction)
-                .Add(" = ")
-                .Named("累计应纳税额", f.tax)
-                .Add("\n");
-    } else {
-        w.Add("累计应纳税所得额不大于0，").Named("累计应纳税额", 0).Add("\n");
-    }
-    const Cents due = f.tax - f.withheldBefore;
-    w.Named("累计应纳税额", f.tax).Add(" − ").Named("已预扣", f.withheldBefore).Add(" = ");
-    if (due < 0)
-        w.Amount(due).Add("，小于0，不退税：").Named("本月应预扣", 0);
+        deduction = text::Format(QH_TR("TaxYear", "%1（本年首次取得工资，自1月起计算）"),
+                                 {deduction});
+    const std::string income = w.Amount(f.income), taxable = w.Amount(f.taxableIncome);
+    if (allowances)
+        w.Line(QH_TR("TaxYear",
+                     "累计收入 %1 − 累计免税收入 %2 − 累计减除费用 %3 − 累计专项扣除 %4 − "
+                     "累计专项附加扣除 %5 − 累计其他扣除 %6 = 累计应纳税所得额 %7"),
+               {income, w.Amount(f.exempt), deduction, w.Amount(f.insurance), w.Amount(f.special),
+                w.Amount(f.other), taxable});
     else
-        w.Named("本月应预扣", f.withheld);
+        w.Line(QH_TR("TaxYear",
+                     "累计收入 %1 − 累计减除费用 %2 − 累计专项扣除 %3 − "
+                     "累计专项附加扣除 %4 − 累计其他扣除 %5 = 累计应纳税所得额 %6"),
+               {income, deduction, w.Amount(f.insurance), w.Amount(f.special), w.Amount(f.other),
+                taxable});
+    if (f.taxed)
+        w.Line(QH_TR("TaxYear", "累计应纳税所得额 %1 × 税率 %2 − 速算扣除数 %3 = 累计应纳税额 %4"),
+               {taxable, w.Rate(f.rate), w.Amount(f.quickDeduction), w.Amount(f.tax)});
+    else
+        w.Line(QH_TR("TaxYear", "累计应纳税所得额不大于0，累计应纳税额 %1"), {w.Amount(0)});
+    const Cents due = f.tax - f.withheldBefore;
+    if (due < 0)
+        w.Line(QH_TR("TaxYear", "累计应纳税额 %1 − 已预扣 %2 = %3，小于0，不退税：本月应预扣 %4"),
+               {w.Amount(f.tax), w.Amount(f.withheldBefore), w.Amount(due), w.Amount(0)});
+    else
+        w.Line(QH_TR("TaxYear", "累计应纳税额 %1 − 已预扣 %2 = 本月应预扣 %3"),
+               {w.Amount(f.tax), w.Amount(f.withheldBefore), w.Amount(f.withheld)});
     return std::move(w.text);
 }
 
 // The bonus on its own, its twelfth picking the row: "年终奖 ÷ 12 = …，适用
-// 税率 …" then the tax. `caption` names the amount taxed.
-void SeparateBonusWorking(WorkingText &w, std::string_view caption, Cents taxed,
-                          const TaxBracket &row, Cents tax)
+// 税率 …" then the tax; the amount taxed named "计税奖金" where the wage's
+// shortfall came off it (`shortfallReduces`), else "年终奖".
+void SeparateBonusWorking(WorkingText &w, bool shortfallReduces, Cents taxed, const TaxBracket &row,
+                          Cents tax)
 {
-    w.Named(caption, taxed)
-            .Add(" ÷ 12 = ")
-            .Amount(ShareOfCents(taxed, {1, YearMonths}))
-            .Add("，适用税率 ")
-            .Add(FormatRate(row.rate, w.separator))
-            .Add("，")
-            .Named("速算扣除数", LawCents(row.quickDeduction))
-            .Add("\n")
-            .Named(caption, taxed)
-            .Add(" × ")
-            .Add(FormatRate(row.rate, w.separator))
-            .Add(" − ")
-            .Amount(LawCents(row.quickDeduction))
-            .Add(" = ")
-            .Named("应纳税额", tax);
+    const std::string amount = w.Amount(taxed),
+                      twelfth = w.Amount(ShareOfCents(taxed, {1, YearMonths})),
+                      rate = w.Rate(row.rate), quick = w.Amount(LawCents(row.quickDeduction));
+    if (shortfallReduces)
+        w.Line(QH_TR("TaxYear", "计税奖金 %1 ÷ 12 = %2，适用税率 %3，速算扣除数 %4"),
+               {amount, twelfth, rate, quick})
+                .Line(QH_TR("TaxYear", "计税奖金 %1 × %2 − %3 = 应纳税额 %4"),
+                      {amount, rate, quick, w.Amount(tax)});
+    else
+        w.Line(QH_TR("TaxYear", "年终奖 %1 ÷ 12 = %2，适用税率 %3，速算扣除数 %4"),
+               {amount, twelfth, rate, quick})
+                .Line(QH_TR("TaxYear", "年终奖 %1 × %2 − %3 = 应纳税额 %4"),
+                      {amount, rate, quick, w.Amount(tax)});
 }
 
 // Why `month` shows no figures: a text of its own refused, or, from 2019, a
@@ -497,17 +501,18 @@ std::string UncomputedWorking(const std::vector<YearRefusal> &refusals, int mont
     for (const YearRefusal &refusal : refusals) {
         if (refusal.month == 0
             && (refusal.field == YearField::Residence || refusal.field == YearField::Allowances))
-            return "本年的“" + std::string(YearFieldCaption(refusal.field)) + "”未能采用（"
-                    + refusal.message + "），不计算";
+            return text::Format(QH_TR("TaxYear", "本年的“%1”未能采用（%2），不计算"),
+                                {YearFieldCaption(refusal.field), refusal.message});
     }
     for (const YearRefusal &refusal : refusals) {
         if (refusal.month == month)
-            return "本月的“" + std::string(YearFieldCaption(refusal.field)) + "”未能读取（"
-                    + refusal.message + "），不计算";
+            return text::Format(QH_TR("TaxYear", "本月的“%1”未能读取（%2），不计算"),
+                                {YearFieldCaption(refusal.field), refusal.message});
     }
     if (month > firstUncomputed)
-        return std::to_string(firstUncomputed) + "月未能计算，其后各月的累计数无从得出，本月不计算";
-    return "本月未能计算";
+        return text::Format(QH_TR("TaxYear", "%1月未能计算，其后各月的累计数无从得出，本月不计算"),
+                            {std::to_string(firstUncomputed)});
+    return QH_TR("TaxYear", "本月未能计算");
 }
 
 // What the steps of a year's calculation hand on to each other.
@@ -639,17 +644,15 @@ void BonusOnItsOwn(YearSteps &s)
     b.rateText = FormatRate(taxable > 0 ? row.rate : 0, sep);
     b.quickDeductionText = FormatCents(taxable > 0 ? LawCents(row.quickDeduction) : 0, sep);
     WorkingText w{sep, {}};
-    if (shortfallReduces) {
-        w.Named("年终奖", s.bonus);
-        if (taxable != s.bonus)
-            w.Add(" − ").Named("当月工资低于减除费用的差额", shortfall);
-        w.Add(" = ").Named("计税奖金", taxable).Add("\n");
-    }
-    const std::string_view caption = shortfallReduces ? "计税奖金" : "年终奖";
+    if (shortfallReduces && taxable != s.bonus)
+        w.Line(QH_TR("TaxYear", "年终奖 %1 − 当月工资低于减除费用的差额 %2 = 计税奖金 %3"),
+               {w.Amount(s.bonus), w.Amount(shortfall), w.Amount(taxable)});
+    else if (shortfallReduces)
+        w.Line(QH_TR("TaxYear", "年终奖 %1 = 计税奖金 %2"), {w.Amount(s.bonus), w.Amount(taxable)});
     if (taxable > 0)
-        SeparateBonusWorking(w, caption, taxable, row, tax);
+        SeparateBonusWorking(w, shortfallReduces, taxable, row, tax);
     else
-        w.Add("计税奖金不大于0，").Named("应纳税额", 0);
+        w.Line(QH_TR("TaxYear", "计税奖金不大于0，应纳税额 %1"), {w.Amount(0)});
     b.working = std::move(w.text);
 }
 
@@ -670,22 +673,15 @@ void BonusOfSeveralMonths(YearSteps &s)
     b.quickDeductionText = FormatCents(LawCents(row.quickDeduction), sep);
     const std::string months = std::to_string(law.bonusMonths);
     WorkingText w{sep, {}};
-    w.Named("数月奖金", s.bonus)
-            .Add(" ÷ " + months + " = ")
-            .Amount(ShareOfCents(s.bonus, {1, law.bonusMonths}))
-            .Add("，适用税率 ")
-            .Add(FormatRate(row.rate, sep))
-            .Add("，")
-            .Named("速算扣除数", LawCents(row.quickDeduction))
-            .Add("（非居民个人，按" + months + "个月分摊，不减除费用）\n")
-            .Add("(")
-            .Named("数月奖金", s.bonus)
-            .Add(" ÷ " + months + " × ")
-            .Add(FormatRate(row.rate, sep))
-            .Add(" − ")
-            .Amount(LawCents(row.quickDeduction))
-            .Add(") × " + months + " = ")
-            .Named("应纳税额", tax);
+    const std::string amount = w.Amount(s.bonus), rate = w.Rate(row.rate),
+                      quick = w.Amount(LawCents(row.quickDeduction));
+    w.Line(QH_TR("TaxYear",
+                 "数月奖金 %1 ÷ %2 = %3，适用税率 %4，速算扣除数 "
+                 "%5（非居民个人，按%6个月分摊，不减除费用）"),
+           {amount, months, w.Amount(ShareOfCents(s.bonus, {1, law.bonusMonths})), rate, quick,
+            months})
+            .Line(QH_TR("TaxYear", "(数月奖金 %1 ÷ %2 × %3 − %4) × %5 = 应纳税额 %6"),
+                  {amount, months, rate, quick, months, w.Amount(tax)});
     b.working = std::move(w.text);
 }
 
@@ -714,20 +710,21 @@ void BonusFigures(YearSteps &s)
                                                    : BonusComparison::Equal;
     if (s.Combined() && b.taxCombined) {
         WorkingText w{sep, {}};
-        w.Named("全年预扣（含年终奖）", s.with.withheld)
-                .Add(" − ")
-                .Named("全年预扣（不含年终奖）", s.without.withheld)
-                .Add(" = ")
-                .Named("年终奖应纳税额", *b.taxCombined)
-                .Add("\n年终奖并入" + MonthName(s.bonusMonth) + "收入，含年终奖时实际预扣：");
-        bool first = true;
+        w.Line(QH_TR("TaxYear",
+                     "全年预扣（含年终奖） %1 − 全年预扣（不含年终奖） %2 = 年终奖应纳税额 %3"),
+               {w.Amount(s.with.withheld), w.Amount(s.without.withheld), w.Amount(*b.taxCombined)});
+        // The months' withholding with the bonus, from its month on.
+        std::string months;
         for (int month = s.bonusMonth; month <= YearMonths; ++month) {
             const YearMonthFigures &f = s.with.months[static_cast<std::size_t>(month - 1)];
             if (!f.employed && month != s.bonusMonth)
                 continue;
-            w.Add(first ? "" : "，").Add(MonthName(month) + " ").Amount(f.withheld);
-            first = false;
+            const std::string item = text::Format(QH_TR("TaxYear", "%1月 %2"),
+                                                  {std::to_string(month), w.Amount(f.withheld)});
+            months += (months.empty() ? "" : "，") + item;
         }
+        w.Line(QH_TR("TaxYear", "年终奖并入%1收入，含年终奖时实际预扣：%2"),
+               {MonthName(s.bonusMonth), months});
         b.working = std::move(w.text);
     }
     if (s.Combined())
@@ -758,7 +755,7 @@ void MonthTexts(YearSteps &s)
         const YearMonthFigures &f = s.shown[k];
         m.figures = f;
         if (!f.employed) {
-            m.working = "未任职，不计算";
+            m.working = QH_TR("TaxYear", "未任职，不计算");
             continue;
         }
         m.taxableIncome = FormatCents(f.taxed ? f.taxableIncome : 0, sep);
@@ -806,27 +803,14 @@ void Totals(YearSteps &s)
     r.totalTaxText = FormatCents(r.totalTax, sep);
 
     WorkingText w{sep, {}};
-    if (s.bonusGiven) {
-        w.Named("工资", r.totalWage)
-                .Add(" + ")
-                .Named("年终奖", b.amount)
-                .Add(" = ")
-                .Named("全年收入", r.totalIncome)
-                .Add("\n")
-                .Named("工资预扣税额", r.totalWithheld)
-                .Add(" + ")
-                .Named("年终奖应纳税额", b.tax)
-                .Add(" = ")
-                .Named("全年应纳税额", r.totalTax)
-                .Add("\n");
-    }
-    w.Named("全年收入", r.totalIncome)
-            .Add(" − ")
-            .Named("五险一金", r.totalInsurance)
-            .Add(" − ")
-            .Named("全年应纳税额", r.totalTax)
-            .Add(" = ")
-            .Named("全年税后收入", r.yearAfterTax);
+    if (s.bonusGiven)
+        w.Line(QH_TR("TaxYear", "工资 %1 + 年终奖 %2 = 全年收入 %3"),
+               {w.Amount(r.totalWage), w.Amount(b.amount), w.Amount(r.totalIncome)})
+                .Line(QH_TR("TaxYear", "工资预扣税额 %1 + 年终奖应纳税额 %2 = 全年应纳税额 %3"),
+                      {w.Amount(r.totalWithheld), w.Amount(b.tax), w.Amount(r.totalTax)});
+    w.Line(QH_TR("TaxYear", "全年收入 %1 − 五险一金 %2 − 全年应纳税额 %3 = 全年税后收入 %4"),
+           {w.Amount(r.totalIncome), w.Amount(r.totalInsurance), w.Amount(r.totalTax),
+            w.Amount(r.yearAfterTax)});
     r.totalsWorking = std::move(w.text);
 }
 

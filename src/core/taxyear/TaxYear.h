@@ -10,6 +10,7 @@
 // of the special additional deductions (AllowanceLaw).
 
 #include "core/law/TaxLaw.h"
+#include "core/text/Language.h"
 #include "panels/NumberText.h"
 
 #include <array>
@@ -333,9 +334,11 @@ std::string NonResidentRefusal(int year);
 /// Why the choice of the tax-free allowances is refused in `year`.
 std::string AllowancesRefusal(int year);
 /// Why a special additional deduction is refused beside the allowances.
-inline constexpr std::string_view AllowancesExcludeSpecial
-        = "已选择外籍个人住房补贴、语言训练费、子女教育费免税，本年度不得同时享受专项附加扣除";
+inline constexpr std::string_view AllowancesExcludeSpecial = QH_TR(
+        "TaxYear",
+        "已选择外籍个人住房补贴、语言训练费、子女教育费免税，本年度不得同时享受专项附加扣除");
 /// Why a month's allowances are refused when they pass its wage.
-inline constexpr std::string_view AllowancesPassWage = "免税津补贴合计不能大于当月税前工资";
+inline constexpr std::string_view AllowancesPassWage
+        = QH_TR("TaxYear", "免税津补贴合计不能大于当月税前工资");
 
 } // namespace qinghe

@@ -1,25 +1,56 @@
 #pragma once
-// The working (计算过程) of the tax year and the settlement: words and
-// amounts in whole cents, built a step at a time.
+// The working (计算过程) of the tax year and the settlement: a line at a
+// time, each line made whole from a pattern a translator sees
+// (QH_TR("…", "累计收入 %1 − …")) and its amounts in whole cents, so that the
+// English catalogue translates each line by its pattern.
 
+#include "core/text/Language.h"
 #include "panels/NumberText.h"
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
 namespace qinghe {
 
-/// A text with its words: "累计收入 30000.00".
+/// Lines joined by "\n": "累计收入 30000.00 − …".
 struct WorkingText {
     std::string_view separator;
     std::string text;
 
-    WorkingText &Add(std::string_view words) { return text += words, *this; }
-    WorkingText &Amount(Cents value) { return text += FormatCents(value, separator), *this; }
-    WorkingText &Named(std::string_view words, Cents value)
+    std::string Amount(Cents value) const { return FormatCents(value, separator); }
+    std::string Rate(double rate) const { return FormatRate(rate, separator); }
+    /// Adds the line `pattern` with its arguments (text::Format).
+    WorkingText &Line(std::string_view pattern, std::initializer_list<std::string_view> args)
     {
-        return Add(words).Add(" ").Amount(value);
+        if (!text.empty())
+            text += "\n";
+        text += text::Format(pattern, args);
+        return *this;
+    }
+    /// Adds a line as it is.
+    WorkingText &Line(std::string_view line)
+    {
+        if (!text.empty())
+            text += "\n";
+        text += line;
+        return *this;
     }
 };
+
+/// A working (lines joined by "\n") in `language`: each line translated on
+/// its own (text::Translated), as a line is the unit the catalogue knows.
+inline std::string TranslatedWorking(std::string_view working, text::Language language)
+{
+    std::string out;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = working.find('\n', start);
+        out += text::Translated(working.substr(start, end - start), language);
+        if (end == std::string_view::npos)
+            return out;
+        out += '\n';
+        start = end + 1;
+    }
+}
 
 } // namespace qinghe

@@ -1,6 +1,7 @@
 #include "core/taxyear/YearFile.h"
 
 #include "core/law/CentsMath.h"
+#include "core/text/Language.h"
 #include "panels/NumberText.h"
 
 #include <algorithm>
@@ -101,13 +102,14 @@ std::string YuanInWords(double amount)
 {
     const Cents cents = LawCents(amount);
     if (cents % 1000000 == 0)
-        return std::to_string(cents / 1000000) + "万元";
-    return FormatGeneral(amount) + "元";
+        return text::Format(QH_TR("YearFile", "%1万元"), {std::to_string(cents / 1000000)});
+    return text::Format(QH_TR("YearFile", "%1元"), {FormatGeneral(amount)});
 }
 
 std::string LowIncomeCaption()
 {
-    return "上年在本单位全年任职且收入不超过" + YuanInWords(LowIncomeDeduction);
+    return text::Format(QH_TR("YearFile", "上年在本单位全年任职且收入不超过%1"),
+                        {YuanInWords(LowIncomeDeduction)});
 }
 
 bool YearColumnShown(int year, YearColumn column)
@@ -125,17 +127,18 @@ std::string_view YearColumnCaption(int year, YearColumn column)
     case YearColumn::Other:
         return YearFieldCaption(static_cast<YearField>(column));
     case YearColumn::Taxable:
-        return cumulative ? "累计应纳税所得额" : "应纳税所得额";
+        return cumulative ? QH_TR("YearFile", "累计应纳税所得额")
+                          : QH_TR("YearFile", "应纳税所得额");
     case YearColumn::Rate:
-        return "税率";
+        return QH_TR("YearFile", "税率");
     case YearColumn::QuickDeduction:
-        return "速算扣除数";
+        return QH_TR("YearFile", "速算扣除数");
     case YearColumn::Withheld:
-        return cumulative ? "本月应预扣税额" : "应纳税额";
+        return cumulative ? QH_TR("YearFile", "本月应预扣税额") : QH_TR("YearFile", "应纳税额");
     case YearColumn::AfterTax:
-        return "税后工资";
+        return QH_TR("YearFile", "税后工资");
     case YearColumn::Message:
-        return "提示";
+        return QH_TR("YearFile", "提示");
     }
     return {};
 }
@@ -144,7 +147,10 @@ std::string YearRowCaption(int row)
 {
     if (row == YearBonusRow)
         return std::string(BonusRowCaption);
-    return row == YearTotalsRow ? std::string(TotalsCaption) : MonthText(row + 1);
+    // The month as the screen and the report show it ("3月"), the same as the file's.
+    return row == YearTotalsRow
+            ? std::string(TotalsCaption)
+            : text::Format(QH_TR("YearFile", "%1月"), {std::to_string(row + 1)});
 }
 
 std::string YearCellMessage(const TaxYearResult &result, int month, YearColumn column)
@@ -185,8 +191,9 @@ std::string BonusCellText(const TaxYearInput &input, const TaxYearResult &result
         if (!bonus.computed)
             return {};
         return bonus.treatment == BonusTreatment::Separate
-                ? "单独计税"
-                : "并入" + MonthText(std::clamp(input.bonusMonth, 1, YearMonths)) + "综合所得";
+                ? QH_TR("YearFile", "单独计税")
+                : text::Format(QH_TR("YearFile", "并入%1综合所得"),
+                               {YearRowCaption(std::clamp(input.bonusMonth, 1, YearMonths) - 1)});
     default:
         return {};
     }
@@ -283,9 +290,14 @@ std::string ThresholdKindLabel(int year, ThresholdKind kind)
     std::string label = FormatGeneral(deduction(1));
     for (int month = 2; month <= YearMonths; ++month) {
         if (deduction(month) != deduction(month - 1))
-            label += "，" + MonthText(month) + "起" + FormatGeneral(deduction(month));
+            label = text::Format(
+                    QH_TR("YearFile", "%1，%2起%3"),
+                    {label, YearRowCaption(month - 1), FormatGeneral(deduction(month))});
     }
-    return label + (kind == ThresholdKind::Foreign ? "（外籍人员及境外工作）" : "（中国公民）");
+    return text::Format(kind == ThresholdKind::Foreign
+                                ? QH_TR("YearFile", "%1（外籍人员及境外工作）")
+                                : QH_TR("YearFile", "%1（中国公民）"),
+                        {label});
 }
 
 std::string_view ResidenceCaption(Residence residence)
@@ -393,7 +405,7 @@ constexpr std::size_t MaxCellsInRow = 32;
 
 std::string Line(std::size_t line)
 {
-    return "第" + std::to_string(line) + "行";
+    return text::Format(QH_TR("YearFile", "第%1行"), {std::to_string(line)});
 }
 
 // "“text”", cut when it is long, for a message.
@@ -447,7 +459,7 @@ public:
 private:
     bool Refuse(const std::string &why)
     {
-        m_refusal = Line(m_line) + why;
+        m_refusal = text::Format(QH_TR("YearFile", "第%1行%2"), {std::to_string(m_line), why});
         return false;
     }
     // The value of `key` in a key-value row, after checking every key is one
@@ -486,12 +498,12 @@ YearFileReader::Values(const CsvRow &row, std::initializer_list<std::string_view
             continue;
         const auto at = std::find(keys.begin(), keys.end(), key);
         if (at == keys.end()) {
-            Refuse(Quote(row[i]) + "不是这一行的项目");
+            Refuse(text::Format(QH_TR("YearFile", "%1不是这一行的项目"), {Quote(row[i])}));
             return std::nullopt;
         }
         if (value.size() > MaxAmountTextBytes) {
-            Refuse("“" + key + "”长度超过" + std::to_string(MaxAmountTextBytes)
-                   + "个字符，不是金额");
+            Refuse(text::Format(QH_TR("YearFile", "“%1”长度超过%2个字符，不是金额"),
+                                {key, std::to_string(MaxAmountTextBytes)}));
             return std::nullopt;
         }
         values[static_cast<std::size_t>(at - keys.begin())] = value;
@@ -503,14 +515,14 @@ bool YearFileReader::Amount(std::string_view caption, const std::string &text)
 {
     if (text.size() <= MaxAmountTextBytes)
         return true;
-    return Refuse("“" + std::string(caption) + "”长度超过" + std::to_string(MaxAmountTextBytes)
-                  + "个字符，不是金额");
+    return Refuse(text::Format(QH_TR("YearFile", "“%1”长度超过%2个字符，不是金额"),
+                               {caption, std::to_string(MaxAmountTextBytes)}));
 }
 
 bool YearFileReader::TakeChoices(const CsvRow &row)
 {
     if (m_choicesLine)
-        return Refuse("年度已在" + Line(m_choicesLine) + "给出");
+        return Refuse(text::Format(QH_TR("YearFile", "年度已在%1给出"), {Line(m_choicesLine)}));
     m_choicesLine = m_line;
     const auto values = Values(
             row, {YearKey, KindKey, FirstJobKey, LowIncomeKey, ResidenceKey, AllowancesKey});
@@ -523,10 +535,11 @@ bool YearFileReader::TakeChoices(const CsvRow &row)
     const char *end = year.data() + year.size();
     const auto [at, error] = std::from_chars(year.data(), end, number);
     if (error != std::errc() || at != end || year.empty())
-        return Refuse("年度" + Quote((*values)[0]) + "不是年份");
+        return Refuse(text::Format(QH_TR("YearFile", "年度%1不是年份"), {Quote((*values)[0])}));
     if (number < FirstTaxYear || number > m_lastYear)
-        return Refuse("年度" + std::to_string(number) + "不在" + std::to_string(FirstTaxYear) + "至"
-                      + std::to_string(m_lastYear) + "年之间");
+        return Refuse(text::Format(QH_TR("YearFile", "年度%1不在%2至%3年之间"),
+                                   {std::to_string(number), std::to_string(FirstTaxYear),
+                                    std::to_string(m_lastYear)}));
     m_file.year = number;
     if (const std::string kind = TrimText((*values)[1]); !kind.empty()) {
         for (ThresholdKind k : {ThresholdKind::Resident, ThresholdKind::Foreign}) {
@@ -534,7 +547,7 @@ bool YearFileReader::TakeChoices(const CsvRow &row)
                 m_file.kind = k;
         }
         if (!m_file.kind)
-            return Refuse(Quote(kind) + "不是减除费用的一种");
+            return Refuse(text::Format(QH_TR("YearFile", "%1不是减除费用的一种"), {Quote(kind)}));
     }
     if (const std::string residence = TrimText((*values)[4]); !residence.empty()) {
         for (Residence r : {Residence::Resident, Residence::NonResident}) {
@@ -542,7 +555,8 @@ bool YearFileReader::TakeChoices(const CsvRow &row)
                 m_file.residence = r;
         }
         if (!m_file.residence)
-            return Refuse(Quote(residence) + "不是居民个人或非居民个人");
+            return Refuse(text::Format(QH_TR("YearFile", "%1不是居民个人或非居民个人"),
+                                       {Quote(residence)}));
     }
     const std::pair<std::size_t, std::optional<bool> *> flags[] = {
             {2, &m_file.firstJob}, {3, &m_file.lowIncomeLastYear}, {5, &m_file.taxFreeAllowances}};
@@ -551,7 +565,7 @@ bool YearFileReader::TakeChoices(const CsvRow &row)
         if (value.empty())
             continue;
         if (value != Yes && value != No)
-            return Refuse(Quote(value) + "应为“是”或“否”");
+            return Refuse(text::Format(QH_TR("YearFile", "%1应为“是”或“否”"), {Quote(value)}));
         *flag = value == Yes;
     }
     return true;
@@ -565,12 +579,14 @@ bool YearFileReader::TakeHeader(const CsvRow &row)
         if (caption.empty())
             continue;
         if (!IsColumnCaption(caption))
-            return Refuse(Quote(row[c]) + "不是全年工资表的一列");
+            return Refuse(
+                    text::Format(QH_TR("YearFile", "%1不是全年工资表的一列"), {Quote(row[c])}));
         for (int column = 0; column < YearColumns; ++column) {
             if (caption == YearFieldCaption(static_cast<YearField>(column))) {
                 int &at = columnOf[static_cast<std::size_t>(column)];
                 if (at >= 0)
-                    return Refuse(Quote(caption) + "这一列出现了两次");
+                    return Refuse(text::Format(QH_TR("YearFile", "%1这一列出现了两次"),
+                                               {Quote(caption)}));
                 at = static_cast<int>(c);
             }
         }
@@ -584,13 +600,14 @@ bool YearFileReader::TakeMonth(const CsvRow &row, int month)
 {
     std::size_t &seen = m_monthLine[static_cast<std::size_t>(month - 1)];
     if (seen)
-        return Refuse(std::to_string(month) + "月已在" + Line(seen) + "给出");
+        return Refuse(text::Format(QH_TR("YearFile", "%1已在%2给出"),
+                                   {YearRowCaption(month - 1), Line(seen)}));
     seen = m_line;
     const std::size_t width = m_columns ? m_columns : YearColumns + 1;
     for (std::size_t c = width; c < row.size(); ++c) {
         if (!TrimText(row[c]).empty())
-            return Refuse("第" + std::to_string(c + 1) + "列" + Quote(row[c])
-                          + "在表头之外，无法读取");
+            return Refuse(text::Format(QH_TR("YearFile", "第%1列%2在表头之外，无法读取"),
+                                       {std::to_string(c + 1), Quote(row[c])}));
     }
     auto &cells = m_file.cells[static_cast<std::size_t>(month - 1)];
     for (std::size_t c = 0; c < cells.size(); ++c) {
@@ -608,7 +625,7 @@ bool YearFileReader::TakeMonth(const CsvRow &row, int month)
 bool YearFileReader::TakeBonus(const CsvRow &row)
 {
     if (m_bonusLine)
-        return Refuse("年终奖已在" + Line(m_bonusLine) + "给出");
+        return Refuse(text::Format(QH_TR("YearFile", "年终奖已在%1给出"), {Line(m_bonusLine)}));
     m_bonusLine = m_line;
     const auto values = Values(row, {BonusKey, BonusMonthKey, BonusMethodKey, BonusTaxKey});
     if (!values)
@@ -616,13 +633,15 @@ bool YearFileReader::TakeBonus(const CsvRow &row)
     m_file.bonus = (*values)[0];
     if (const std::string month = TrimText((*values)[1]); !month.empty()) {
         if (!MonthOfText(month))
-            return Refuse("发放月份" + Quote(month) + "不是1至12月中的一个月");
+            return Refuse(text::Format(QH_TR("YearFile", "发放月份%1不是1至12月中的一个月"),
+                                       {Quote(month)}));
         m_file.bonusMonth = MonthOfText(month);
     }
     if (const std::string method = TrimText((*values)[2]); !method.empty()) {
         m_file.bonusTreatment = TreatmentOf(method);
         if (!m_file.bonusTreatment)
-            return Refuse(Quote(method) + "不是年终奖的计税方式");
+            return Refuse(
+                    text::Format(QH_TR("YearFile", "%1不是年终奖的计税方式"), {Quote(method)}));
     }
     return true;
 }
@@ -630,7 +649,8 @@ bool YearFileReader::TakeBonus(const CsvRow &row)
 bool YearFileReader::TakeAllowances(const CsvRow &row)
 {
     if (m_allowancesLine)
-        return Refuse("免税补贴已在" + Line(m_allowancesLine) + "给出");
+        return Refuse(
+                text::Format(QH_TR("YearFile", "免税补贴已在%1给出"), {Line(m_allowancesLine)}));
     m_allowancesLine = m_line;
     const auto values = Values(row,
                                {AllowanceCaption(AllowanceKind::Housing),
@@ -645,7 +665,8 @@ bool YearFileReader::TakeAllowances(const CsvRow &row)
 bool YearFileReader::TakeSettlement(const CsvRow &row)
 {
     if (m_settlementLine)
-        return Refuse("年度汇算扣除已在" + Line(m_settlementLine) + "给出");
+        return Refuse(text::Format(QH_TR("YearFile", "年度汇算扣除已在%1给出"),
+                                   {Line(m_settlementLine)}));
     m_settlementLine = m_line;
     if (!m_firstSettlementLine)
         m_firstSettlementLine = m_line;
@@ -658,7 +679,8 @@ bool YearFileReader::TakeSettlement(const CsvRow &row)
     if (const std::string method = TrimText((*values)[3]); !method.empty()) {
         const std::optional<BonusTreatment> treatment = TreatmentOf(method);
         if (!treatment)
-            return Refuse(Quote(method) + "不是年终奖的计税方式");
+            return Refuse(
+                    text::Format(QH_TR("YearFile", "%1不是年终奖的计税方式"), {Quote(method)}));
         m_file.settlement.treatment = *treatment;
     }
     return true;
@@ -667,8 +689,9 @@ bool YearFileReader::TakeSettlement(const CsvRow &row)
 bool YearFileReader::TakePayment(const CsvRow &row, PaymentKind kind)
 {
     if (m_file.settlement.payments.size() >= MaxPayments)
-        return Refuse("劳务报酬、稿酬、特许权使用费超过" + std::to_string(MaxPayments)
-                      + "笔，无法读取");
+        return Refuse(
+                text::Format(QH_TR("YearFile", "劳务报酬、稿酬、特许权使用费超过%1笔，无法读取"),
+                             {std::to_string(MaxPayments)}));
     if (!m_firstSettlementLine)
         m_firstSettlementLine = m_line;
     const std::string amount = row.size() > 1 ? row[1] : std::string();
@@ -683,7 +706,8 @@ bool YearFileReader::TakePayment(const CsvRow &row, PaymentKind kind)
     if (const std::string text = TrimText((*values)[0]); !text.empty()) {
         month = MonthOfText(text);
         if (!month)
-            return Refuse("月份" + Quote(text) + "不是1至12月中的一个月");
+            return Refuse(
+                    text::Format(QH_TR("YearFile", "月份%1不是1至12月中的一个月"), {Quote(text)}));
     }
     m_file.settlement.payments.push_back({kind, amount, month});
     return true;
@@ -695,7 +719,8 @@ bool YearFileReader::Take(const CsvRow &row, std::size_t line)
     if (IsBlank(row))
         return true;
     if (row.size() > MaxCellsInRow)
-        return Refuse("单元格多于" + std::to_string(MaxCellsInRow) + "个，不是全年工资表的一行");
+        return Refuse(text::Format(QH_TR("YearFile", "单元格多于%1个，不是全年工资表的一行"),
+                                   {std::to_string(MaxCellsInRow)}));
     const std::string first = TrimText(row.front());
     if (first == YearKey)
         return TakeChoices(row);
@@ -714,18 +739,19 @@ bool YearFileReader::Take(const CsvRow &row, std::size_t line)
     if (first == MonthCaption || (first.empty() && IsHeaderRow(row)))
         return TakeHeader(row);
     if (LooksLikeMonth(first))
-        return Refuse(Quote(row.front()) + "不是1至12月中的一个月");
-    return Refuse(Quote(row.front()) + "不是全年工资表的一行");
+        return Refuse(
+                text::Format(QH_TR("YearFile", "%1不是1至12月中的一个月"), {Quote(row.front())}));
+    return Refuse(text::Format(QH_TR("YearFile", "%1不是全年工资表的一行"), {Quote(row.front())}));
 }
 
 YearFileReading YearFileReader::Finish()
 {
     YearFileReading reading;
     if (m_refusal.empty() && !m_file.year)
-        m_refusal = "文件中没有年度";
+        m_refusal = QH_TR("YearFile", "文件中没有年度");
     if (m_refusal.empty()
         && std::none_of(m_monthLine.begin(), m_monthLine.end(), [](std::size_t l) { return l; }))
-        m_refusal = "文件中没有可读取的月份";
+        m_refusal = QH_TR("YearFile", "文件中没有可读取的月份");
     if (!m_refusal.empty()) {
         reading.refusal = std::move(m_refusal);
         return reading;
@@ -741,12 +767,14 @@ YearFileReading YearFileReader::Finish()
             cells[3].clear();
         }
         if (any)
-            notTaken.push_back(std::to_string(FirstCumulativeYear())
-                               + "年之前没有专项附加扣除和其他扣除，其金额未读取");
+            notTaken.push_back(text::Format(
+                    QH_TR("YearFile", "%1年之前没有专项附加扣除和其他扣除，其金额未读取"),
+                    {std::to_string(FirstCumulativeYear())}));
     }
     if (!law.nonResident && m_file.residence == Residence::NonResident)
-        notTaken.push_back(std::to_string(NonResidentLaw.front().from.year)
-                           + "年之前不分居民个人与非居民个人，居民身份未读取");
+        notTaken.push_back(
+                text::Format(QH_TR("YearFile", "%1年之前不分居民个人与非居民个人，居民身份未读取"),
+                             {std::to_string(NonResidentLaw.front().from.year)}));
     if (!law.nonResident)
         m_file.residence.reset();
     const bool allowancesGiven = m_file.taxFreeAllowances.value_or(false)
@@ -754,14 +782,16 @@ YearFileReading YearFileReader::Finish()
                            [](const std::string &text) { return !TrimText(text).empty(); });
     if (!AllowanceLawOf(*m_file.year).choice) {
         if (allowancesGiven)
-            notTaken.push_back(std::to_string(*m_file.year)
-                               + "年没有外籍个人免税补贴的选择，免税补贴未读取");
+            notTaken.push_back(text::Format(
+                    QH_TR("YearFile", "%1年没有外籍个人免税补贴的选择，免税补贴未读取"),
+                    {std::to_string(*m_file.year)}));
         m_file.taxFreeAllowances.reset();
         m_file.allowances = {};
     }
     if (!law.settlement && m_firstSettlementLine) {
-        notTaken.push_back(std::to_string(FirstSettlementYear) + "年度之前不办理年度汇算，自"
-                           + Line(m_firstSettlementLine) + "起的汇算各行未读取");
+        notTaken.push_back(
+                text::Format(QH_TR("YearFile", "%1年度之前不办理年度汇算，自%2起的汇算各行未读取"),
+                             {std::to_string(FirstSettlementYear), Line(m_firstSettlementLine)}));
         m_file.settlement = SettlementFields{};
     }
     for (const std::string &said : notTaken)

@@ -9,6 +9,7 @@
 #include "core/batch/CsvText.h"
 #include "core/taxyear/Settlement.h"
 #include "core/taxyear/TaxYear.h"
+#include "core/text/Language.h"
 
 #include <optional>
 #include <string>
@@ -72,14 +73,15 @@ std::vector<CsvRow> YearTableTexts(const TaxYearInput &input, const TaxYearResul
 
 /// The captions the year's choices and bonus are shown under in the window
 /// and saved under in its file.
-inline constexpr std::string_view FirstJobCaption = "本年首次取得工资";
-inline constexpr std::string_view BonusCaption = "年终奖金";
-inline constexpr std::string_view BonusMonthCaption = "发放月份";
-inline constexpr std::string_view BonusMethodCaption = "计税方式";
+inline constexpr std::string_view FirstJobCaption = QH_TR("YearFile", "本年首次取得工资");
+inline constexpr std::string_view BonusCaption = QH_TR("YearFile", "年终奖金");
+inline constexpr std::string_view BonusMonthCaption = QH_TR("YearFile", "发放月份");
+inline constexpr std::string_view BonusMethodCaption = QH_TR("YearFile", "计税方式");
 /// The choice of a non-resident's year (2019 on), valued by ResidenceCaption.
-inline constexpr std::string_view ResidenceKindCaption = "居民身份";
+inline constexpr std::string_view ResidenceKindCaption = QH_TR("YearFile", "居民身份");
 /// The choice of a foreigner's tax-free allowances (2019 to 2027).
-inline constexpr std::string_view AllowancesChoiceCaption = "外籍个人选择享受免税补贴";
+inline constexpr std::string_view AllowancesChoiceCaption
+        = QH_TR("YearFile", "外籍个人选择享受免税补贴");
 
 /// "居民个人" or "非居民个人".
 std::string_view ResidenceCaption(Residence residence);
@@ -204,7 +206,7 @@ SettlementInput SettlementOfYear(const TaxYearInput &input, const TaxYearResult 
 
 /// What the settlement of a year says while its table has a month it could not calculate.
 inline constexpr std::string_view YearIncomplete
-        = "全年工资表中有未能计算的金额，更正后再办理年度汇算。";
+        = QH_TR("YearFile", "全年工资表中有未能计算的金额，更正后再办理年度汇算。");
 
 /// The settlement of `settlement` (made by SettlementOfYear from `year`):
 /// CalculateSettlement, refused with YearIncomplete when the year's table

@@ -1,6 +1,7 @@
 #include "core/taxyear/YearReport.h"
 
 #include "core/taxyear/Settlement.h"
+#include "core/text/Language.h"
 #include "panels/NumberText.h"
 
 #include <algorithm>
@@ -11,14 +12,30 @@ namespace qinghe {
 
 namespace {
 
+// Texts the year's file keeps as its format (YearFile.cpp writes and reads
+// them unmarked) that the report and the window also show a person: the year
+// table's first caption and its rows' captions, the deduction kinds and the
+// residences, and the bonus's treatment taken with the income. Marked
+// here, where they are shown.
+[[maybe_unused]] constexpr std::string_view SharedWithTheFile[] = {
+        QH_TR("YearReport", "月份"),
+        QH_TR("YearReport", "年终奖"),
+        QH_TR("YearReport", "合计"),
+        QH_TR("YearReport", "居民个人"),
+        QH_TR("YearReport", "非居民个人"),
+        QH_TR("YearReport", "外籍人员及在境外工作的中国公民（附加减除费用）"),
+        QH_TR("YearReport", "并入综合所得"),
+};
+
 std::string MonthText(int month)
 {
-    return std::to_string(std::clamp(month, 1, YearMonths)) + "月";
+    return text::Format(QH_TR("YearReport", "%1月"),
+                        {std::to_string(std::clamp(month, 1, YearMonths))});
 }
 
 std::string YesOrNo(bool yes)
 {
-    return yes ? "是" : "否";
+    return yes ? QH_TR("YearReport", "是") : QH_TR("YearReport", "否");
 }
 
 /// Adds a line unless its figure is empty.
@@ -36,16 +53,16 @@ std::string Marked(std::string figure, const std::optional<BonusComparison> &bet
     if (figure.empty())
         return figure;
     if (better == treatment)
-        return figure + "（较优）";
+        return text::Format(QH_TR("YearReport", "%1（较优）"), {figure});
     if (better == BonusComparison::Equal && treatment == BonusComparison::Combined)
-        return figure + "（两种方式税额相同）";
+        return text::Format(QH_TR("YearReport", "%1（两种方式税额相同）"), {figure});
     return figure;
 }
 
 ReportSection YearTableSection(const TaxYearInput &input, const TaxYearResult &result)
 {
     ReportSection section;
-    section.heading = "全年工资表";
+    section.heading = QH_TR("YearReport", "全年工资表");
     std::vector<CsvRow> texts = YearTableTexts(input, result);
     ReportTable &table = section.table;
     table.captions = std::move(texts.front());
@@ -56,10 +73,10 @@ ReportSection YearTableSection(const TaxYearInput &input, const TaxYearResult &r
     table.rows.assign(std::make_move_iterator(texts.begin() + 1),
                       std::make_move_iterator(texts.end()));
     table.totals = true;
-    Add(section.lines, "工资预扣税额", result.totalWithheldText);
-    Add(section.lines, "全年应纳税额", result.totalTaxText);
-    Add(section.lines, "全年税后收入", result.yearAfterTaxText);
-    Add(section.lines, "提示", result.message);
+    Add(section.lines, QH_TR("YearReport", "工资预扣税额"), result.totalWithheldText);
+    Add(section.lines, QH_TR("YearReport", "全年应纳税额"), result.totalTaxText);
+    Add(section.lines, QH_TR("YearReport", "全年税后收入"), result.yearAfterTaxText);
+    Add(section.lines, QH_TR("YearReport", "提示"), result.message);
     return section;
 }
 
@@ -69,25 +86,25 @@ ReportSection BonusSection(const TaxYearInput &input, const TaxYearResult &resul
     const std::string_view sep = input.decimalSeparator;
     const YearLaw law = LawOfYear(input.year);
     ReportSection section;
-    section.heading = "年终奖";
+    section.heading = QH_TR("YearReport", "年终奖");
     std::vector<ReportLine> &lines = section.lines;
     Add(lines, BonusCaption, bonus.present ? FormatCents(bonus.amount, sep) : input.bonus);
     Add(lines, BonusMonthCaption, MonthText(input.bonusMonth));
     Add(lines, BonusMethodCaption, std::string(BonusTreatmentCaption(bonus.treatment)));
-    Add(lines, "年终奖应纳税额", bonus.taxText);
-    Add(lines, "税后年终奖", bonus.afterTaxText);
+    Add(lines, QH_TR("YearReport", "年终奖应纳税额"), bonus.taxText);
+    Add(lines, QH_TR("YearReport", "税后年终奖"), bonus.afterTaxText);
     if (law.separateBonus && law.combinedBonus && !bonus.taxSeparateText.empty()
         && !bonus.taxCombinedText.empty()) {
-        Add(lines, "单独计税时应纳税额",
+        Add(lines, QH_TR("YearReport", "单独计税时应纳税额"),
             Marked(bonus.taxSeparateText, bonus.better, BonusComparison::Separate));
-        Add(lines, "并入综合所得时应纳税额",
+        Add(lines, QH_TR("YearReport", "并入综合所得时应纳税额"),
             Marked(bonus.taxCombinedText, bonus.better, BonusComparison::Combined));
     }
     if (bonus.blindZone)
-        Add(lines, "奖盲区", bonus.blindZoneText);
+        Add(lines, QH_TR("YearReport", "奖盲区"), bonus.blindZoneText);
     for (const YearRefusal &refusal : result.refusals) {
         if (refusal.field == YearField::Bonus)
-            Add(lines, "提示", refusal.message);
+            Add(lines, QH_TR("YearReport", "提示"), refusal.message);
     }
     section.working = bonus.working;
     return section;
@@ -99,7 +116,7 @@ ReportSection SettlementInputSection(const SettlementInput &in, const Settlement
 {
     const YearLaw law = LawOfYear(in.year);
     ReportSection section;
-    section.heading = "年度汇算";
+    section.heading = QH_TR("YearReport", "年度汇算");
     std::vector<ReportLine> &lines = section.lines;
     for (const auto &[field, text] : {std::pair{SettlementField::Wage, &in.wage},
                                       {SettlementField::Insurance, &in.insurance},
@@ -108,17 +125,17 @@ ReportSection SettlementInputSection(const SettlementInput &in, const Settlement
         Add(lines, SettlementYearCaption(field), *text);
     // No bonus said in words, as the tab says it.
     Add(lines, SettlementYearCaption(SettlementField::Bonus),
-        in.bonus.empty() && year.complete ? std::string("无") : in.bonus);
+        in.bonus.empty() && year.complete ? std::string(QH_TR("YearReport", "无")) : in.bonus);
     Add(lines, SettlementYearCaption(SettlementField::Withheld), in.withheld);
-    Add(lines, "大病医疗（全年自付）", in.illness);
+    Add(lines, QH_TR("YearReport", "大病医疗（全年自付）"), in.illness);
     Add(lines, SettlementFieldCaption(SettlementField::Donation), in.donation);
     if (law.personalPension)
         Add(lines, SettlementFieldCaption(SettlementField::Pension), in.pension);
     if (r.bonusGiven && law.separateBonus && law.combinedBonus)
-        Add(lines, "汇算时年终奖计税方式",
+        Add(lines, QH_TR("YearReport", "汇算时年终奖计税方式"),
             std::string(BonusTreatmentCaption(r.computed ? r.used.figures.treatment
                                                          : in.bonusTreatment)));
-    Add(lines, "提示", r.message);
+    Add(lines, QH_TR("YearReport", "提示"), r.message);
     return section;
 }
 
@@ -130,8 +147,11 @@ ReportSection PaymentsSection(const SettlementInput &in, const SettlementResult 
     ReportSection section;
     section.heading = std::string(SettlementFieldCaption(SettlementField::Payment));
     ReportTable &table = section.table;
-    table.captions = {"类别",       "金额",     "月份",     "收入额", "预扣率",
-                      "速算扣除数", "预扣税额", "税后收入", "提示"};
+    table.captions = {QH_TR("YearReport", "类别"),     QH_TR("YearReport", "金额"),
+                      QH_TR("YearReport", "月份"),     QH_TR("YearReport", "收入额"),
+                      QH_TR("YearReport", "预扣率"),   QH_TR("YearReport", "速算扣除数"),
+                      QH_TR("YearReport", "预扣税额"), QH_TR("YearReport", "税后收入"),
+                      QH_TR("YearReport", "提示")};
     table.columns = {ReportColumn::Words,  ReportColumn::Amount, ReportColumn::Words,
                      ReportColumn::Amount, ReportColumn::Amount, ReportColumn::Amount,
                      ReportColumn::Amount, ReportColumn::Amount, ReportColumn::Message};
@@ -166,7 +186,7 @@ ReportSection PaymentsSection(const SettlementInput &in, const SettlementResult 
         }
     }
     if (r.computed) {
-        table.rows.push_back({"合计", FormatCents(amount, sep), "", "", "", "",
+        table.rows.push_back({QH_TR("YearReport", "合计"), FormatCents(amount, sep), "", "", "", "",
                               FormatCents(tax, sep), FormatCents(afterTax, sep), ""});
         table.totals = true;
     }
@@ -179,20 +199,20 @@ ReportSection DeductionsSection(const SettlementInput &in, const SettlementWay &
     const std::string_view sep = in.decimalSeparator;
     const SettlementFigures &f = w.figures;
     ReportSection section;
-    section.heading = "各项扣除";
+    section.heading = QH_TR("YearReport", "各项扣除");
     std::vector<ReportLine> &lines = section.lines;
-    Add(lines, "减除费用", FormatCents(f.deduction, sep));
-    Add(lines, "专项扣除", FormatCents(f.insurance, sep));
-    Add(lines, "专项附加扣除", FormatCents(f.special, sep));
-    Add(lines, "大病医疗", FormatCents(f.illness, sep));
+    Add(lines, QH_TR("YearReport", "减除费用"), FormatCents(f.deduction, sep));
+    Add(lines, QH_TR("YearReport", "专项扣除"), FormatCents(f.insurance, sep));
+    Add(lines, QH_TR("YearReport", "专项附加扣除"), FormatCents(f.special, sep));
+    Add(lines, QH_TR("YearReport", "大病医疗"), FormatCents(f.illness, sep));
     if (LawOfYear(in.year).personalPension) {
-        Add(lines, "其他扣除（含个人养老金）", FormatCents(f.other, sep));
-        Add(lines, "其中个人养老金", FormatCents(f.pension, sep));
+        Add(lines, QH_TR("YearReport", "其他扣除（含个人养老金）"), FormatCents(f.other, sep));
+        Add(lines, QH_TR("YearReport", "其中个人养老金"), FormatCents(f.pension, sep));
     } else {
-        Add(lines, "其他扣除", FormatCents(f.other, sep));
+        Add(lines, QH_TR("YearReport", "其他扣除"), FormatCents(f.other, sep));
     }
-    Add(lines, "公益慈善捐赠", FormatCents(f.donation, sep));
-    Add(lines, "各项扣除合计", w.deductions);
+    Add(lines, QH_TR("YearReport", "公益慈善捐赠"), FormatCents(f.donation, sep));
+    Add(lines, QH_TR("YearReport", "各项扣除合计"), w.deductions);
     return section;
 }
 
@@ -200,25 +220,25 @@ ReportSection SettlementResultSection(const SettlementResult &r)
 {
     const SettlementWay &w = r.used;
     ReportSection section;
-    section.heading = "汇算结果";
+    section.heading = QH_TR("YearReport", "汇算结果");
     std::vector<ReportLine> &lines = section.lines;
-    Add(lines, "综合所得收入", w.grossIncome);
-    Add(lines, "收入额", w.income);
-    Add(lines, "各项扣除合计", w.deductions);
-    Add(lines, "应纳税所得额", w.taxableIncome);
-    Add(lines, "税率", w.rate);
-    Add(lines, "速算扣除数", w.quickDeduction);
-    Add(lines, "应纳税额", w.tax);
+    Add(lines, QH_TR("YearReport", "综合所得收入"), w.grossIncome);
+    Add(lines, QH_TR("YearReport", "收入额"), w.income);
+    Add(lines, QH_TR("YearReport", "各项扣除合计"), w.deductions);
+    Add(lines, QH_TR("YearReport", "应纳税所得额"), w.taxableIncome);
+    Add(lines, QH_TR("YearReport", "税率"), w.rate);
+    Add(lines, QH_TR("YearReport", "速算扣除数"), w.quickDeduction);
+    Add(lines, QH_TR("YearReport", "应纳税额"), w.tax);
     if (r.bonusGiven && w.figures.treatment == BonusTreatment::Separate)
-        Add(lines, "年终奖单独计税税额", w.bonusTax);
-    Add(lines, "全年应纳税额", w.totalTax);
-    Add(lines, "已预缴税额", w.withheld);
-    Add(lines, "应补（退）税额", w.balance);
-    Add(lines, "结论", w.verdict);
+        Add(lines, QH_TR("YearReport", "年终奖单独计税税额"), w.bonusTax);
+    Add(lines, QH_TR("YearReport", "全年应纳税额"), w.totalTax);
+    Add(lines, QH_TR("YearReport", "已预缴税额"), w.withheld);
+    Add(lines, QH_TR("YearReport", "应补（退）税额"), w.balance);
+    Add(lines, QH_TR("YearReport", "结论"), w.verdict);
     if (r.separate && r.combined) {
-        Add(lines, "年终奖单独计税时应补（退）",
+        Add(lines, QH_TR("YearReport", "年终奖单独计税时应补（退）"),
             Marked(r.separate->balance, r.better, BonusComparison::Separate));
-        Add(lines, "年终奖并入综合所得时应补（退）",
+        Add(lines, QH_TR("YearReport", "年终奖并入综合所得时应补（退）"),
             Marked(r.combined->balance, r.better, BonusComparison::Combined));
     }
     section.working = w.working;
@@ -232,9 +252,11 @@ YearReport MakeYearReport(const TaxYearInput &input, const TaxYearResult &result
 {
     const YearLaw law = LawOfYear(input.year);
     YearReport report;
-    report.title = "全年工资个税  " + std::to_string(input.year) + "年";
+    report.title
+            = text::Format(QH_TR("YearReport", "全年工资个税  %1年"), {std::to_string(input.year)});
     if (law.thresholdChoice)
-        Add(report.choices, "减除费用", ThresholdKindLabel(input.year, input.thresholdKind));
+        Add(report.choices, QH_TR("YearReport", "减除费用"),
+            ThresholdKindLabel(input.year, input.thresholdKind));
     if (law.firstJobRule)
         Add(report.choices, FirstJobCaption, YesOrNo(input.firstJob));
     if (law.lowIncomeRule)
