@@ -260,7 +260,8 @@ std::string Overview(text::Language language)
             if (BelongsTo(option, Command::Case) && option.offers && option.offers(type))
                 line += "  " + std::string(option.name);
         }
-        text += line + "\n";
+        // In English the captions may take a line beyond the width.
+        text += Wrap(line, 0, 14) + "\n";
     }
     text += "\nOptions of the types:\n" + OptionLines(Command::Case);
     text += "\nCommands:\n";
