@@ -191,7 +191,8 @@ std::optional<int> ReadYear(const std::vector<std::string> &positional, const Re
 }
 
 // A case: the type, its amounts and the options it offers.
-std::optional<Arguments> ReadCase(const std::vector<std::string> &args, std::string &error)
+std::optional<Arguments> ReadCase(const std::vector<std::string> &args, std::string &error,
+                                  text::Language language)
 {
     Reading reading{Command::Case, {}};
     const std::optional<Scan> scan = ScanArguments(args, reading, error);
@@ -241,7 +242,7 @@ std::optional<Arguments> ReadCase(const std::vector<std::string> &args, std::str
         if (!type.amounts[k].optional)
             ++required;
         names += names.empty() ? "" : ", ";
-        names += std::string(type.amounts[k].caption)
+        names += text::Translated(type.amounts[k].caption, language)
                 + (type.amounts[k].optional ? " (optional)" : "");
     }
     const std::string expected = offered == 0
@@ -391,7 +392,8 @@ int LastTaxYear()
     return std::max(local.tm_year + 1900, FirstTaxYear);
 }
 
-std::optional<Arguments> ParseArguments(const std::vector<std::string> &args, std::string &error)
+std::optional<Arguments> ParseArguments(const std::vector<std::string> &args, std::string &error,
+                                        text::Language language)
 {
     // --help and --version answer whatever else is given; --help about the
     // command or type named first.
@@ -420,7 +422,7 @@ std::optional<Arguments> ParseArguments(const std::vector<std::string> &args, st
     const std::string *word = FirstWord(args, &at);
     const CommandWord *command = word ? FindCommandWord(*word) : nullptr;
     if (!command)
-        return ReadCase(args, error);
+        return ReadCase(args, error, language);
     std::vector<std::string> rest(args.begin(), args.begin() + static_cast<long>(at));
     rest.insert(rest.end(), args.begin() + static_cast<long>(at) + 1, args.end());
     return ReadCommand(*command, rest, error);

@@ -7,6 +7,7 @@
 #include "core/rules/Calculation.h"
 #include "core/taxyear/Settlement.h"
 #include "core/taxyear/TaxYear.h"
+#include "core/text/Language.h"
 
 #include <optional>
 #include <string>
@@ -66,14 +67,17 @@ struct Arguments {
 int LastTaxYear();
 
 /// What the arguments (without the program's name) ask for, or the hint of
-/// a usage error in `error`.
-std::optional<Arguments> ParseArguments(const std::vector<std::string> &args, std::string &error);
+/// a usage error in `error`, the core's captions in it in `language`.
+std::optional<Arguments> ParseArguments(const std::vector<std::string> &args, std::string &error,
+                                        text::Language language);
 
 /// The command of one payment's advance withholding ("labour-2019").
 std::string_view PaymentCommandName(PaymentKind kind);
 
 /// The text of --help: the overview for an empty `topic`, otherwise the usage
-/// and options of the command or income type it names.
-std::string HelpText(std::string_view topic);
+/// and options of the command or income type it names; the core's names and
+/// captions in it in `language` (a payroll table's captions, which the file
+/// is written with, stay as they are).
+std::string HelpText(std::string_view topic, text::Language language);
 
 } // namespace qinghe::cli

@@ -46,17 +46,38 @@ std::size_t DisplayWidth(std::string_view utf8)
 
 namespace {
 
-// Captions and texts, the texts right-aligned in one column.
-std::string CaptionLines(const std::vector<std::pair<std::string_view, std::string_view>> &lines)
+using text::Language;
+
+// A text a person reads, in `language`.
+std::string Tr(std::string_view text, Language language)
 {
+    return text::Translated(text, language);
+}
+
+// A caption and its text, as a message writes them: "税前工资：无效的金额".
+std::string Labelled(std::string_view caption, std::string_view text, Language language)
+{
+    return std::string(caption) + (language == Language::English ? ": " : "：") + std::string(text);
+}
+
+// Captions (in Chinese, each put into `language`) and texts, the texts
+// right-aligned in one column.
+std::string CaptionLines(const std::vector<std::pair<std::string_view, std::string_view>> &lines,
+                         Language language)
+{
+    std::vector<std::string> captions;
+    captions.reserve(lines.size());
     std::size_t captionWidth = 0;
     std::size_t textWidth = 0;
     for (const auto &[caption, text] : lines) {
-        captionWidth = std::max(captionWidth, DisplayWidth(caption));
+        captions.push_back(Tr(caption, language));
+        captionWidth = std::max(captionWidth, DisplayWidth(captions.back()));
         textWidth = std::max(textWidth, DisplayWidth(text));
     }
     std::string table;
-    for (const auto &[caption, text] : lines) {
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        const std::string &caption = captions[k];
+        const std::string_view text = lines[k].second;
         table += caption;
         table.append(captionWidth - DisplayWidth(caption) + 2 + textWidth - DisplayWidth(text),
                      ' ');
@@ -68,16 +89,16 @@ std::string CaptionLines(const std::vector<std::pair<std::string_view, std::stri
 
 } // namespace
 
-std::string CaseTable(const Calculation &calc)
+std::string CaseTable(const Calculation &calc, Language language)
 {
     std::vector<std::pair<std::string_view, std::string_view>> lines;
     for (std::size_t k = 0; k < calc.type->amounts.size(); ++k)
         lines.emplace_back(calc.type->amounts[k].caption, calc.amounts[k]);
     for (std::size_t k = 0; k < calc.type->results.size(); ++k)
         lines.emplace_back(calc.type->results[k].caption, calc.results[k]);
-    std::string table = CaptionLines(lines);
+    std::string table = CaptionLines(lines, language);
     if (!calc.message.empty()) {
-        table += calc.message;
+        table += Tr(calc.message, language);
         table += '\n';
     }
     return table;
@@ -160,11 +181,12 @@ std::string ComparisonName(const std::optional<BonusComparison> &better)
 std::string Marked(std::string_view caption, const std::optional<BonusComparison> &better,
                    BonusComparison treatment)
 {
-    return std::string(caption) + (better == treatment ? "（较优）" : "");
+    return better == treatment ? text::Format(QH_TR("Cli", "%1（较优）"), {caption})
+                               : std::string(caption);
 }
 
 // Said under both treatments when they cost the same.
-constexpr std::string_view EqualTreatments = "两种方式税额相同";
+constexpr std::string_view EqualTreatments = QH_TR("Cli", "两种方式税额相同");
 
 // Columns of texts, each right-aligned to its widest.
 std::string Aligned(const std::vector<std::vector<std::string>> &rows)
@@ -197,14 +219,20 @@ std::string_view ResidenceName(Residence residence)
 
 } // namespace
 
-std::string YearTable(const TaxYearResult &result)
+std::string YearTable(const TaxYearResult &result, Language language)
 {
     const bool cumulative = result.cumulative;
-    std::vector<std::vector<std::string>> rows{
-            {"月份", cumulative ? "累计应纳税所得额" : "应纳税所得额", "税率", "速算扣除数",
-             cumulative ? "本月应预扣" : "应纳税额", "税后工资"}};
+    std::vector<std::vector<std::string>> rows{{}};
+    for (const std::string_view caption :
+         {QH_TR("Cli", "月份"),
+          cumulative ? QH_TR("Cli", "累计应纳税所得额") : QH_TR("Cli", "应纳税所得额"),
+          QH_TR("Cli", "税率"), QH_TR("Cli", "速算扣除数"),
+          cumulative ? QH_TR("Cli", "本月应预扣") : QH_TR("Cli", "应纳税额"),
+          QH_TR("Cli", "税后工资")})
+        rows.front().push_back(Tr(caption, language));
     for (const YearMonthResult &month : result.months) {
-        std::vector<std::string> row{std::to_string(month.month) + "月"};
+        std::vector<std::string> row{
+                Tr(text::Format(QH_TR("Cli", "%1月"), {std::to_string(month.month)}), language)};
         const bool shown = month.computed && !month.withheld.empty();
         for (const std::string *text : {&month.taxableIncome, &month.rate, &month.quickDeduction,
                                         &month.withheld, &month.afterTax})
@@ -217,52 +245,46 @@ std::string YearTable(const TaxYearResult &result)
         const auto shown = [&](const std::string &text) {
             return b.computed ? (separate ? text : std::string()) : std::string("-");
         };
-        rows.push_back({"年终奖", shown(b.taxableText), shown(b.rateText),
-                        shown(b.quickDeductionText), b.computed ? b.taxText : "-",
-                        b.computed ? b.afterTaxText : "-"});
+        rows.push_back({Tr(QH_TR("Cli", "年终奖"), language), shown(b.taxableText),
+                        shown(b.rateText), shown(b.quickDeductionText),
+                        b.computed ? b.taxText : "-", b.computed ? b.afterTaxText : "-"});
     }
-    rows.push_back({"合计", "", "", "", result.totalTaxText, result.yearAfterTaxText});
+    rows.push_back({Tr(QH_TR("Cli", "合计"), language), "", "", "", result.totalTaxText,
+                    result.yearAfterTaxText});
     std::string text = Aligned(rows);
     const YearBonusResult &bonus = result.bonus;
     if (bonus.present) {
-        std::vector<std::vector<std::string>> lines;
-        lines.push_back({bonus.treatment == BonusTreatment::Separate
-                                 ? "年终奖应纳税额（单独计税）"
-                                 : "年终奖应纳税额（并入综合所得）",
-                         bonus.taxText});
+        const std::string separate = Marked(BonusTreatmentCaption(BonusTreatment::Separate),
+                                            bonus.better, BonusComparison::Separate);
+        const std::string combined = Marked(BonusTreatmentCaption(BonusTreatment::Combined),
+                                            bonus.better, BonusComparison::Combined);
+        std::vector<std::pair<std::string_view, std::string_view>> lines{
+                {bonus.treatment == BonusTreatment::Separate
+                         ? QH_TR("Cli", "年终奖应纳税额（单独计税）")
+                         : QH_TR("Cli", "年终奖应纳税额（并入综合所得）"),
+                 bonus.taxText}};
         if (bonus.taxSeparate && bonus.taxCombined) {
-            lines.push_back({Marked(BonusTreatmentCaption(BonusTreatment::Separate), bonus.better,
-                                    BonusComparison::Separate),
-                             bonus.taxSeparateText});
-            lines.push_back({Marked(BonusTreatmentCaption(BonusTreatment::Combined), bonus.better,
-                                    BonusComparison::Combined),
-                             bonus.taxCombinedText});
+            lines.emplace_back(separate, bonus.taxSeparateText);
+            lines.emplace_back(combined, bonus.taxCombinedText);
         }
-        std::size_t captionWidth = 0, textWidth = 0;
-        for (const auto &line : lines) {
-            captionWidth = std::max(captionWidth, DisplayWidth(line[0]));
-            textWidth = std::max(textWidth, DisplayWidth(line[1]));
-        }
-        for (const auto &line : lines) {
-            text += line[0];
-            text.append(captionWidth - DisplayWidth(line[0]) + 2 + textWidth
-                                - DisplayWidth(line[1]),
-                        ' ');
-            text += line[1] + "\n";
-        }
+        text += CaptionLines(lines, language);
     }
     if (bonus.better == BonusComparison::Equal)
-        text += std::string(EqualTreatments) + "\n";
-    text += "纳税总额  " + result.totalTaxText + "\n";
-    text += "全年税后收入  " + result.yearAfterTaxText + "\n";
+        text += Tr(EqualTreatments, language) + "\n";
+    text += Tr(QH_TR("Cli", "纳税总额"), language) + "  " + result.totalTaxText + "\n";
+    text += Tr(QH_TR("Cli", "全年税后收入"), language) + "  " + result.yearAfterTaxText + "\n";
     if (result.taxFreeAllowances)
-        text += "免税津补贴合计  " + FormatCents(result.totalAllowances) + "\n";
+        text += Tr(QH_TR("Cli", "免税津补贴合计"), language) + "  "
+                + FormatCents(result.totalAllowances) + "\n";
     if (result.residence == Residence::NonResident)
-        text += "非居民个人：工资按月计税，数月奖金按"
-                + std::to_string(NonResidentLawOf(result.year).bonusMonths)
-                + "个月分摊，不办理年度汇算\n";
+        text += text::Format(Tr(QH_TR("Cli",
+                                      "非居民个人：工资按月计税，数月奖金按%1个月分摊，"
+                                      "不办理年度汇算"),
+                                language),
+                             {std::to_string(NonResidentLawOf(result.year).bonusMonths)})
+                + "\n";
     if (!result.message.empty())
-        text += result.message + "\n";
+        text += Tr(result.message, language) + "\n";
     return text;
 }
 
@@ -311,26 +333,32 @@ std::string YearJson(const TaxYearResult &result)
     return json;
 }
 
-std::string YearRefusals(const TaxYearResult &result)
+std::string YearRefusals(const TaxYearResult &result, Language language)
 {
     std::string text;
     for (const YearRefusal &refusal : result.refusals) {
-        if (refusal.month > 0)
-            text += std::to_string(refusal.month) + "月 ";
-        text += std::string(YearFieldCaption(refusal.field)) + "：" + refusal.message + "\n";
+        const std::string caption = Tr(YearFieldCaption(refusal.field), language);
+        text += Labelled(refusal.month > 0 ? text::Format(Tr(QH_TR("Cli", "%1月 %2"), language),
+                                                          {std::to_string(refusal.month), caption})
+                                           : caption,
+                         Tr(refusal.message, language), language)
+                + "\n";
     }
     return text;
 }
 
-std::string PaymentTable(const PaymentResult &payment)
+std::string PaymentTable(const PaymentResult &payment, Language language)
 {
     // A non-resident's tax is withheld in full, not in advance.
     const bool nonResident = payment.residence == Residence::NonResident;
-    return CaptionLines({{nonResident ? "应纳税所得额" : "收入额", payment.incomeAmount},
-                         {nonResident ? "税率" : "预扣率", payment.rate},
-                         {"速算扣除数", payment.quickDeduction},
-                         {nonResident ? "应纳税额" : "预扣税额", payment.tax},
-                         {"税后收入", payment.afterTax}});
+    return CaptionLines(
+            {{nonResident ? QH_TR("Cli", "应纳税所得额") : QH_TR("Cli", "收入额"),
+              payment.incomeAmount},
+             {nonResident ? QH_TR("Cli", "税率") : QH_TR("Cli", "预扣率"), payment.rate},
+             {QH_TR("Cli", "速算扣除数"), payment.quickDeduction},
+             {nonResident ? QH_TR("Cli", "应纳税额") : QH_TR("Cli", "预扣税额"), payment.tax},
+             {QH_TR("Cli", "税后收入"), payment.afterTax}},
+            language);
 }
 
 namespace {
@@ -364,17 +392,21 @@ std::string PaymentJson(std::string_view command, const PaymentResult &payment)
             + ",\"residence\":" + JsonString(ResidenceName(payment.residence)) + "}\n";
 }
 
-std::string SettlementTable(const SettlementResult &result)
+std::string SettlementTable(const SettlementResult &result, Language language)
 {
     std::string text;
     if (!result.payments.empty()) {
-        std::vector<std::vector<std::string>> rows{
-                {"项目", "金额", "收入额", "预扣率", "速算扣除数", "预扣税额"}};
+        std::vector<std::vector<std::string>> rows{{}};
+        for (const std::string_view caption :
+             {QH_TR("Cli", "项目"), QH_TR("Cli", "金额"), QH_TR("Cli", "收入额"),
+              QH_TR("Cli", "预扣率"), QH_TR("Cli", "速算扣除数"), QH_TR("Cli", "预扣税额")})
+            rows.front().push_back(Tr(caption, language));
         for (const PaymentResult &p : result.payments) {
             if (!p.computed)
                 continue;
-            rows.push_back({std::string(PaymentKindCaption(p.kind)), FormatCents(p.figures.payment),
-                            p.incomeAmount, p.rate, p.quickDeduction, p.tax});
+            rows.push_back({Tr(PaymentKindCaption(p.kind), language),
+                            FormatCents(p.figures.payment), p.incomeAmount, p.rate,
+                            p.quickDeduction, p.tax});
         }
         text += Aligned(rows) + "\n";
     }
@@ -382,32 +414,33 @@ std::string SettlementTable(const SettlementResult &result)
     const bool bonusSeparate = result.bonusGiven && w.figures.treatment == BonusTreatment::Separate;
     const std::string exempt = FormatCents(w.figures.exempt);
     std::vector<std::pair<std::string_view, std::string_view>> lines{
-            {"综合所得收入", w.grossIncome}, {"收入额", w.income}};
+            {QH_TR("Cli", "综合所得收入"), w.grossIncome}, {QH_TR("Cli", "收入额"), w.income}};
     if (w.figures.exempt > 0)
-        lines.emplace_back("免税收入", exempt);
+        lines.emplace_back(QH_TR("Cli", "免税收入"), exempt);
     lines.insert(lines.end(),
-                 {{"扣除合计", w.deductions},
-                  {"应纳税所得额", w.taxableIncome},
-                  {"税率", w.rate},
-                  {"速算扣除数", w.quickDeduction},
-                  {"应纳税额", w.tax}});
+                 {{QH_TR("Cli", "扣除合计"), w.deductions},
+                  {QH_TR("Cli", "应纳税所得额"), w.taxableIncome},
+                  {QH_TR("Cli", "税率"), w.rate},
+                  {QH_TR("Cli", "速算扣除数"), w.quickDeduction},
+                  {QH_TR("Cli", "应纳税额"), w.tax}});
     if (bonusSeparate)
-        lines.emplace_back("年终奖单独计税", w.bonusTax);
+        lines.emplace_back(QH_TR("Cli", "年终奖单独计税"), w.bonusTax);
     lines.insert(lines.end(),
-                 {{"全年应纳税额", w.totalTax},
-                  {"已预缴税额", w.withheld},
-                  {"应补（退）税额", w.balance}});
-    text += CaptionLines(lines);
-    text += w.verdict + "\n";
+                 {{QH_TR("Cli", "全年应纳税额"), w.totalTax},
+                  {QH_TR("Cli", "已预缴税额"), w.withheld},
+                  {QH_TR("Cli", "应补（退）税额"), w.balance}});
+    text += CaptionLines(lines, language);
+    text += Tr(w.verdict, language) + "\n";
     if (result.separate && result.combined) {
         const std::string separate
-                = Marked("年终奖单独计税", result.better, BonusComparison::Separate);
-        const std::string combined
-                = Marked("年终奖并入综合所得", result.better, BonusComparison::Combined);
+                = Marked(QH_TR("Cli", "年终奖单独计税"), result.better, BonusComparison::Separate);
+        const std::string combined = Marked(QH_TR("Cli", "年终奖并入综合所得"), result.better,
+                                            BonusComparison::Combined);
         text += CaptionLines(
-                {{separate, result.separate->balance}, {combined, result.combined->balance}});
+                {{separate, result.separate->balance}, {combined, result.combined->balance}},
+                language);
         if (result.better == BonusComparison::Equal)
-            text += std::string(EqualTreatments) + "\n";
+            text += Tr(EqualTreatments, language) + "\n";
     }
     return text;
 }
@@ -448,15 +481,22 @@ std::string SettlementJson(const SettlementResult &result)
     return json;
 }
 
-std::string ResidenceTable(const ResidenceResult &result, const std::vector<Trip> &trips)
+std::string ResidenceTable(const ResidenceResult &result, const std::vector<Trip> &trips,
+                           Language language)
 {
-    std::vector<std::vector<std::string>> rows{{"行程", "入境", "离境", "计入天数"}};
+    std::vector<std::vector<std::string>> rows{{}};
+    for (const std::string_view caption : {QH_TR("Cli", "行程"), QH_TR("Cli", "入境"),
+                                           QH_TR("Cli", "离境"), QH_TR("Cli", "计入天数")})
+        rows.front().push_back(Tr(caption, language));
     for (std::size_t k = 0; k < trips.size() && k < result.tripDays.size(); ++k)
         rows.push_back({std::to_string(k + 1), IsoDate(trips[k].entry), IsoDate(trips[k].exit),
                         std::to_string(result.tripDays[k])});
     std::string text = Aligned(rows);
-    text += CaptionLines({{"居住天数", std::to_string(result.days)}, {"判定", result.verdict}});
-    return text + result.rule + "\n";
+    const std::string days = std::to_string(result.days);
+    const std::string verdict = Tr(result.verdict, language);
+    text += CaptionLines({{QH_TR("Cli", "居住天数"), days}, {QH_TR("Cli", "判定"), verdict}},
+                         language);
+    return text + Tr(result.rule, language) + "\n";
 }
 
 std::string ResidenceJson(const ResidenceResult &result, const std::vector<Trip> &trips)
@@ -475,25 +515,29 @@ std::string ResidenceJson(const ResidenceResult &result, const std::vector<Trip>
     return json;
 }
 
-std::string SettlementRefusals(const SettlementInput &input, const SettlementResult &result)
+std::string SettlementRefusals(const SettlementInput &input, const SettlementResult &result,
+                               Language language)
 {
     std::string text;
     for (const SettlementRefusal &refusal : result.refusals) {
+        const std::string message = Tr(refusal.message, language);
+        std::string caption;
         if (refusal.field == SettlementField::Payment && refusal.index >= 0
             && static_cast<std::size_t>(refusal.index) < input.payments.size()) {
             const PaymentKind kind = input.payments[static_cast<std::size_t>(refusal.index)].kind;
             int place = 0;
             for (int k = 0; k <= refusal.index; ++k)
                 place += input.payments[static_cast<std::size_t>(k)].kind == kind;
-            text += std::string(PaymentKindCaption(kind)) + " 第" + std::to_string(place) + "笔";
+            caption = text::Format(Tr(QH_TR("Cli", "%1 第%2笔"), language),
+                                   {Tr(PaymentKindCaption(kind), language), std::to_string(place)});
         } else if (refusal.field == SettlementField::Residence) {
             // The message names the non-resident itself.
-            text += refusal.message + "\n";
+            text += message + "\n";
             continue;
         } else {
-            text += SettlementFieldCaption(refusal.field);
+            caption = Tr(SettlementFieldCaption(refusal.field), language);
         }
-        text += "：" + refusal.message + "\n";
+        text += Labelled(caption, message, language) + "\n";
     }
     return text;
 }

@@ -204,13 +204,13 @@ std::string_view ExitStatus(Command command)
 
 // The amounts of `type` from field `first` on, as a usage line writes them,
 // an optional one in brackets.
-std::string AmountWords(const IncomeType &type, std::size_t first)
+std::string AmountWords(const IncomeType &type, std::size_t first, text::Language language)
 {
     std::string words;
     for (std::size_t k = first; k < type.amounts.size(); ++k) {
         const AmountField &amount = type.amounts[k];
         words += (words.empty() ? "" : " ") + std::string(amount.optional ? "[" : "")
-                + std::string(amount.caption) + (amount.optional ? "]" : "");
+                + text::Translated(amount.caption, language) + (amount.optional ? "]" : "");
     }
     return words;
 }
@@ -241,7 +241,7 @@ std::string PayrollColumns()
     return text;
 }
 
-std::string Overview()
+std::string Overview(text::Language language)
 {
     std::string text = Usage(
             {Synopsis(form::Forward, "TYPE AMOUNT...", ""),
@@ -255,12 +255,13 @@ std::string Overview()
     for (const IncomeType &type : IncomeTypes()) {
         std::string line = "  " + std::string(type.command);
         line.resize(14, ' ');
-        line += AmountWords(type, 0);
+        line += AmountWords(type, 0, language);
         for (const Option &option : Options()) {
             if (BelongsTo(option, Command::Case) && option.offers && option.offers(type))
                 line += "  " + std::string(option.name);
         }
-        text += line + "\n";
+        // In English the captions may take a line beyond the width.
+        text += Wrap(line, 0, 14) + "\n";
     }
     text += "\nOptions of the types:\n" + OptionLines(Command::Case);
     text += "\nCommands:\n";
@@ -278,25 +279,27 @@ std::string Overview()
     return text + std::string(ExitStatus(Command::Case));
 }
 
-std::string CaseHelp(const IncomeType &type)
+std::string CaseHelp(const IncomeType &type, text::Language language)
 {
+    const auto tr = [language](std::string_view text) { return text::Translated(text, language); };
     const std::string command(type.command);
     std::vector<std::string> lines{
-            Synopsis(form::Forward, command + " " + AmountWords(type, 0), "", &type)};
-    const std::string reverse = Synopsis(form::Reverse, command, AmountWords(type, 1), &type);
+            Synopsis(form::Forward, command + " " + AmountWords(type, 0, language), "", &type)};
+    const std::string reverse
+            = Synopsis(form::Reverse, command, AmountWords(type, 1, language), &type);
     if (OffersReverse(type.kind, ReverseFrom::Tax)
         || OffersReverse(type.kind, ReverseFrom::AfterTax))
         lines.push_back(reverse);
     lines.push_back(Synopsis(form::Batch, command, "", &type));
-    std::string text = Usage(lines) + "\n" + command + ": " + std::string(type.name) + "\n";
+    std::string text = Usage(lines) + "\n" + command + ": " + tr(type.name) + "\n";
     text += "\nAmounts, in this order:\n";
     for (const AmountField &amount : type.amounts) {
-        text += "  " + std::string(amount.caption) + " (" + std::string(amount.control) + ")"
+        text += "  " + tr(amount.caption) + " (" + std::string(amount.control) + ")"
                 + (amount.optional ? ", optional: 0.00 when left out" : "") + "\n";
     }
     text += "Results:\n";
     for (const ResultField &result : type.results)
-        text += "  " + std::string(result.caption) + " (" + std::string(result.control) + ")\n";
+        text += "  " + tr(result.caption) + " (" + std::string(result.control) + ")\n";
     text += "\nOptions:\n" + OptionLines(Command::Case, &type);
     text += "\n" + Wrap("--json writes " + std::string(JsonKeys(Command::Case)) + ".", 0, 0);
     return text + "\n\n" + std::string(ExitStatus(Command::Case));
@@ -335,13 +338,15 @@ std::string CommandHelp(const CommandWord &word)
 
 } // namespace
 
-std::string HelpText(std::string_view topic)
+std::string HelpText(std::string_view topic, text::Language language)
 {
+    // A command's help names the core's texts only as a payroll table's
+    // captions, which stay as the file is written.
     if (const CommandWord *command = FindCommandWord(topic))
         return CommandHelp(*command);
     if (const IncomeType *type = FindIncomeType(topic))
-        return CaseHelp(*type);
-    return Overview();
+        return CaseHelp(*type, language);
+    return Overview(language);
 }
 
 } // namespace qinghe::cli

@@ -48,7 +48,7 @@ private:
 
 } // namespace
 
-int RunPayroll(const Arguments &args, std::FILE *out, std::FILE *messages)
+int RunPayroll(const Arguments &args, std::FILE *out, std::FILE *messages, text::Language language)
 {
     PayrollSettings settings;
     settings.year = args.payrollYear;
@@ -63,7 +63,7 @@ int RunPayroll(const Arguments &args, std::FILE *out, std::FILE *messages)
     if (!stream.Refusal().empty()) {
         // The refusal may quote a caption of the table.
         std::fprintf(messages, "qinghe-cli: %s: %s\n", InputName(args.batchFile).c_str(),
-                     Escaped(stream.Refusal()).c_str());
+                     Escaped(text::Translated(stream.Refusal(), language)).c_str());
         return 1;
     }
     WarnUnclosedQuote(messages, args.batchFile, stream.UnclosedQuoteLine(),

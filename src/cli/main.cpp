@@ -9,6 +9,7 @@
 #include "cli/TextFile.h"
 #include "core/taxyear/Residence.h"
 #include "core/taxyear/YearFile.h"
+#include "core/text/Language.h"
 
 #include <cstdio>
 #include <string>
@@ -17,6 +18,7 @@
 namespace {
 
 using namespace qinghe;
+using text::Language;
 
 enum ExitStatus {
     Computed = 0,
@@ -29,7 +31,13 @@ void Print(std::FILE *stream, const std::string &text)
     std::fwrite(text.data(), 1, text.size(), stream);
 }
 
-int RunCase(const cli::Arguments &args)
+// A message of the core, in `language`.
+std::string Said(std::string_view message, Language language)
+{
+    return text::Translated(message, language);
+}
+
+int RunCase(const cli::Arguments &args, Language language)
 {
     const IncomeType &type = *args.type;
     Calculation calc;
@@ -40,7 +48,7 @@ int RunCase(const cli::Arguments &args)
         ReverseCalculation reverse = CalculateReverse(type.kind, *args.reverse, args.reverseText,
                                                       amounts, args.choices);
         if (!reverse.forward) {
-            Print(stderr, reverse.message + "\n");
+            Print(stderr, Said(reverse.message, language) + "\n");
             return Refused;
         }
         calc = std::move(*reverse.forward);
@@ -48,17 +56,17 @@ int RunCase(const cli::Arguments &args)
         calc = Calculate(type.kind, args.amounts, args.choices);
     }
     if (!calc.Computed()) {
-        Print(stderr, calc.message + "\n");
+        Print(stderr, Said(calc.message, language) + "\n");
         return Refused;
     }
-    Print(stdout, args.json ? cli::CaseJson(calc) : cli::CaseTable(calc));
+    Print(stdout, args.json ? cli::CaseJson(calc) : cli::CaseTable(calc, language));
     return Computed;
 }
 
 // The year of a file the window saved; a usage error when it cannot be
 // read, refused (the line and the cell on standard error) when the window
 // would refuse it; what it holds and the year does not read said there too.
-std::optional<YearFile> OpenYear(const std::string &name, int &status)
+std::optional<YearFile> OpenYear(const std::string &name, int &status, Language language)
 {
     std::string error;
     const std::optional<std::string> text = cli::ReadTextFile(name, error);
@@ -71,12 +79,13 @@ std::optional<YearFile> OpenYear(const std::string &name, int &status)
                                            cli::LastTaxYear());
     // The refusal may quote a cell of the file.
     if (!reading.file) {
-        Print(stderr, cli::Escaped(name) + ": " + cli::Escaped(reading.refusal) + "\n");
+        Print(stderr,
+              cli::Escaped(name) + ": " + cli::Escaped(Said(reading.refusal, language)) + "\n");
         status = Refused;
         return std::nullopt;
     }
     if (!reading.notTaken.empty())
-        Print(stderr, cli::Escaped(name) + ": " + reading.notTaken + "\n");
+        Print(stderr, cli::Escaped(name) + ": " + Said(reading.notTaken, language) + "\n");
     return std::move(reading.file);
 }
 
@@ -91,34 +100,34 @@ TaxYearInput FileYear()
 }
 
 // A year: its table or JSON, or each text refused on standard error.
-int RunYear(const cli::Arguments &args)
+int RunYear(const cli::Arguments &args, Language language)
 {
     TaxYearInput input = args.year;
     if (!args.yearFile.empty()) {
         int status = Computed;
-        const std::optional<YearFile> file = OpenYear(args.yearFile, status);
+        const std::optional<YearFile> file = OpenYear(args.yearFile, status, language);
         if (!file)
             return status;
         input = YearOfFile(*file, FileYear());
     }
     const TaxYearResult result = CalculateTaxYear(input);
     if (!result.refusals.empty()) {
-        Print(stderr, cli::YearRefusals(result));
+        Print(stderr, cli::YearRefusals(result, language));
         return Refused;
     }
-    Print(stdout, args.json ? cli::YearJson(result) : cli::YearTable(result));
+    Print(stdout, args.json ? cli::YearJson(result) : cli::YearTable(result, language));
     return Computed;
 }
 
 // A settlement: its figures or JSON, or each text refused on standard error.
-int RunSettle(const cli::Arguments &args)
+int RunSettle(const cli::Arguments &args, Language language)
 {
     SettlementInput input = args.settlement;
     SettlementResult result;
     if (!args.yearFile.empty()) {
         // Settled from the year, as the window's settlement tab settles it.
         int status = Computed;
-        const std::optional<YearFile> file = OpenYear(args.yearFile, status);
+        const std::optional<YearFile> file = OpenYear(args.yearFile, status, language);
         if (!file)
             return status;
         const TaxYearInput year = YearOfFile(*file, FileYear());
@@ -126,38 +135,38 @@ int RunSettle(const cli::Arguments &args)
         input = SettlementOfYear(year, months, file->settlement);
         result = SettleYear(input, months);
         if (!months.complete) {
-            Print(stderr, cli::YearRefusals(months));
+            Print(stderr, cli::YearRefusals(months, language));
             return Refused;
         }
     } else {
         result = CalculateSettlement(input);
     }
     if (!result.computed) {
-        Print(stderr, cli::SettlementRefusals(input, result));
+        Print(stderr, cli::SettlementRefusals(input, result, language));
         return Refused;
     }
-    Print(stdout, args.json ? cli::SettlementJson(result) : cli::SettlementTable(result));
+    Print(stdout, args.json ? cli::SettlementJson(result) : cli::SettlementTable(result, language));
     return Computed;
 }
 
 // One payment's advance withholding under the law of 2019.
-int RunPayment(const cli::Arguments &args)
+int RunPayment(const cli::Arguments &args, Language language)
 {
     const PaymentResult payment
             = CalculatePayment(args.paymentKind, args.paymentText, FirstSettlementYear,
                                DefaultDecimalSeparator, {}, args.paymentResidence);
     if (!payment.computed) {
-        Print(stderr, payment.message + "\n");
+        Print(stderr, Said(payment.message, language) + "\n");
         return Refused;
     }
     Print(stdout,
           args.json ? cli::PaymentJson(cli::PaymentCommandName(args.paymentKind), payment)
-                    : cli::PaymentTable(payment));
+                    : cli::PaymentTable(payment, language));
     return Computed;
 }
 
 // The days in China of a tax year from its trips, and the residence they give.
-int RunResidence(const cli::Arguments &args)
+int RunResidence(const cli::Arguments &args, Language language)
 {
     std::vector<Trip> trips;
     std::string refused;
@@ -167,8 +176,12 @@ int RunResidence(const cli::Arguments &args)
         for (const auto &[date, text] :
              {std::pair{entry, &args.tripDates[k]}, std::pair{exit, &args.tripDates[k + 1]}}) {
             if (!date)
-                refused += "第" + std::to_string(k / 2 + 1) + "次行程：" + cli::Quoted(*text)
-                        + "不是日期，请按YYYY-MM-DD填写\n";
+                refused += text::Format(Said(QH_TR("Cli",
+                                                   "第%1次行程：%2不是日期，"
+                                                   "请按YYYY-MM-DD填写"),
+                                             language),
+                                        {std::to_string(k / 2 + 1), cli::Quoted(*text)})
+                        + "\n";
         }
         if (entry && exit)
             trips.push_back({*entry, *exit});
@@ -179,11 +192,12 @@ int RunResidence(const cli::Arguments &args)
     }
     const ResidenceResult result = CountResidence(args.residenceYear, trips);
     if (!result.computed) {
-        Print(stderr, result.message + "\n");
+        Print(stderr, Said(result.message, language) + "\n");
         return Refused;
     }
     Print(stdout,
-          args.json ? cli::ResidenceJson(result, trips) : cli::ResidenceTable(result, trips));
+          args.json ? cli::ResidenceJson(result, trips)
+                    : cli::ResidenceTable(result, trips, language));
     return Computed;
 }
 
@@ -191,16 +205,18 @@ int RunResidence(const cli::Arguments &args)
 
 int main(int argc, char **argv)
 {
+    // The messages' language, by the locale: decided once, passed to what writes them.
+    const Language language = text::LanguageOfEnvironment();
     const std::vector<std::string> argList(argv + 1, argv + argc);
     std::string error;
-    const std::optional<cli::Arguments> args = cli::ParseArguments(argList, error);
+    const std::optional<cli::Arguments> args = cli::ParseArguments(argList, error, language);
     if (!args) {
         Print(stderr, "qinghe-cli: " + error + "; see qinghe-cli --help\n");
         return UsageError;
     }
     switch (args->action) {
     case cli::Action::Help:
-        Print(stdout, cli::HelpText(args->helpTopic));
+        Print(stdout, cli::HelpText(args->helpTopic, language));
         return Computed;
     case cli::Action::Version:
         Print(stdout, "qinghe-cli " QINGHE_VERSION "\n");
@@ -214,26 +230,26 @@ int main(int argc, char **argv)
         return Computed;
     }
     case cli::Action::Year: {
-        const int status = RunYear(*args);
+        const int status = RunYear(*args, language);
         return std::fflush(stdout) == 0 ? status : UsageError;
     }
     case cli::Action::Settle: {
-        const int status = RunSettle(*args);
+        const int status = RunSettle(*args, language);
         return std::fflush(stdout) == 0 ? status : UsageError;
     }
     case cli::Action::Payment: {
-        const int status = RunPayment(*args);
+        const int status = RunPayment(*args, language);
         return std::fflush(stdout) == 0 ? status : UsageError;
     }
     case cli::Action::Residence: {
-        const int status = RunResidence(*args);
+        const int status = RunResidence(*args, language);
         return std::fflush(stdout) == 0 ? status : UsageError;
     }
     case cli::Action::Payroll:
-        return cli::RunPayroll(*args, stdout, stderr);
+        return cli::RunPayroll(*args, stdout, stderr, language);
     case cli::Action::Calculate:
         break;
     }
-    const int status = RunCase(*args);
+    const int status = RunCase(*args, language);
     return std::fflush(stdout) == 0 ? status : UsageError;
 }

@@ -1,0 +1,226 @@
+// qinghe-cli in the locale's language: English messages, help and tables
+// where the locale's language is English (whether or not the machine has
+// the locale), its JSON and CSV the same in every language, and LC_ALL=C
+// Chinese whatever LANG says.
+
+#include "CliRun.h"
+
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// The variables that choose the language, all cleared before a run sets its own.
+const QStringList LanguageVariables{"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"};
+
+// Runs qinghe-cli with `args` in an environment whose language variables
+// are only `settings` ("LANG=en_US.UTF-8").
+cli::Run RunWith(const QStringList &settings, const QStringList &args)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString &name : LanguageVariables)
+        environment.remove(name);
+    for (const QString &setting : settings)
+        environment.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(QINGHE_CLI), args);
+    cli::Run run;
+    if (!process.waitForStarted()) {
+        qWarning("qinghe-cli did not start: %s", qPrintable(process.errorString()));
+        return run;
+    }
+    process.closeWriteChannel();
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
+        qWarning("qinghe-cli %s did not end normally", qPrintable(args.join(u' ')));
+        return run;
+    }
+    run.status = process.exitCode();
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+const QStringList English{"LANG=en_US.UTF-8"};
+const QStringList CLocale{"LC_ALL=C"};
+
+// The lines of `text` with a Chinese character (or a full-width sign) in them.
+QStringList ChineseLines(const QByteArray &text)
+{
+    static const QRegularExpression chinese(
+            QStringLiteral("[\\x{3000}-\\x{303f}\\x{3400}-\\x{9fff}\\x{ff00}-\\x{ffef}]"));
+    QStringList lines;
+    for (const QString &line : QString::fromUtf8(text).split(u'\n')) {
+        if (line.contains(chinese))
+            lines << line;
+    }
+    return lines;
+}
+
+bool HasChinese(const QByteArray &text)
+{
+    return !ChineseLines(text).isEmpty();
+}
+
+} // namespace
+
+class TestCliEnglish : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void speaksEnglish_data();
+    void speaksEnglish();
+    void dataAlike_data();
+    void dataAlike();
+    void localeChosen_data();
+    void localeChosen();
+
+private:
+    QTemporaryDir m_dir;
+    QString File(const QString &name, const QByteArray &bytes);
+};
+
+QString TestCliEnglish::File(const QString &name, const QByteArray &bytes)
+{
+    QString path = m_dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qWarning("cannot write %s", qPrintable(path));
+    return path;
+}
+
+void TestCliEnglish::speaksEnglish_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("status");
+
+    // The help: the overview names each type's amounts, a type's help its
+    // name, amounts and results.
+    QTest::newRow("help") << QStringList{"--help"} << 0;
+    QTest::newRow("help of a command") << QStringList{"year", "--help"} << 0;
+    QTest::newRow("help of a type") << QStringList{"wage", "--help"} << 0;
+    // Usage errors: one naming the amounts the type takes.
+    QTest::newRow("usage: no year") << QStringList{"year"} << 2;
+    QTest::newRow("usage: amount missing") << QStringList{"wage"} << 2;
+    // Refusals, the core's message and the command line's own.
+    QTest::newRow("refused amount") << QStringList{"wage", "abc"} << 1;
+    QTest::newRow("refused month") << QStringList{"year", "2024", "--wage", "abc"} << 1;
+    QTest::newRow("refused payment")
+            << QStringList{"settle", "2024", "--wage-total", "240000", "--labour", "3000,x"} << 1;
+    QTest::newRow("refused date") << QStringList{"residence", "2024", "2024-13-01", "2024-02-01"}
+                                  << 1;
+    // Text results.
+    QTest::newRow("case") << QStringList{"wage", "10000", "1000"} << 0;
+    QTest::newRow("payment") << QStringList{"labour-2019", "30000"} << 0;
+    QTest::newRow("non-resident payment")
+            << QStringList{"labour-2019", "30000", "--non-resident"} << 0;
+    QTest::newRow("year with bonus")
+            << QStringList{"year", "2024", "--wage", "20000", "--bonus", "36000"} << 0;
+    QTest::newRow("non-resident year")
+            << QStringList{"year", "2024", "--wage", "40000", "--non-resident"} << 0;
+    QTest::newRow("settlement") << QStringList{"settle",     "2024",      "--wage-total", "240000",
+                                               "--withheld", "11592",     "--bonus",      "36000",
+                                               "--labour",   "3000,30000"}
+                                << 0;
+    QTest::newRow("residence") << QStringList{"residence", "2024", "2024-01-10", "2024-05-01"} << 0;
+}
+
+// In English nothing on standard output or standard error is Chinese.
+void TestCliEnglish::speaksEnglish()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, status);
+    const cli::Run run = RunWith(English, args);
+    QCOMPARE(run.status, status);
+    QVERIFY(!(run.out + run.err).isEmpty());
+    const QStringList chinese = ChineseLines(run.out) + ChineseLines(run.err);
+    QVERIFY2(chinese.isEmpty(), qPrintable(chinese.join(u'\n')));
+}
+
+void TestCliEnglish::dataAlike_data()
+{
+    QTest::addColumn<QStringList>("args");
+
+    QTest::newRow("case") << QStringList{"wage", "10000", "1000", "--json"};
+    QTest::newRow("reverse case") << QStringList{"labour", "--from-after-tax", "3000", "--json"};
+    QTest::newRow("case with a message") << QStringList{"wage", "3000", "--json"};
+    QTest::newRow("year") << QStringList{"year",  "2024",      "--wage", "20000", "--bonus",
+                                         "36000", "--special", "3000",   "--json"};
+    QTest::newRow("non-resident year")
+            << QStringList{"year", "2024", "--wage", "40000", "--non-resident", "--json"};
+    QTest::newRow("settlement") << QStringList{"settle",     "2024",       "--wage-total", "240000",
+                                               "--withheld", "11592",      "--bonus",      "36000",
+                                               "--labour",   "3000,30000", "--json"};
+    QTest::newRow("payment") << QStringList{"royalty-2019", "30000", "--json"};
+    QTest::newRow("residence") << QStringList{"residence", "2024", "2024-01-10", "2024-09-01",
+                                              "--json"};
+    // A refusal gives no JSON: its status and nothing on standard output.
+    QTest::newRow("refused") << QStringList{"wage", "abc", "--json"};
+    // The CSV of a batch (the messages of its rows among it) and of a payroll.
+    QTest::newRow("batch") << QStringList{"wage", "--batch",
+                                          File("batch.csv", "10000,1000\nabc\n3000\n")};
+    QTest::newRow("payroll") << QStringList{
+            "payroll", "--year", "2024",
+            File("payroll.csv", "工号,月份,本期收入,五险一金\nE1,1,20000,2200\nE1,2,abc,0\n")};
+}
+
+// The JSON and the CSV are byte for byte the same in English as in Chinese.
+void TestCliEnglish::dataAlike()
+{
+    QFETCH(QStringList, args);
+    const cli::Run chinese = RunWith(CLocale, args);
+    const cli::Run english = RunWith(English, args);
+    QVERIFY(chinese.status >= 0);
+    QCOMPARE(english.status, chinese.status);
+    QCOMPARE(english.out, chinese.out);
+    QVERIFY(chinese.status != 0 || !chinese.out.isEmpty());
+}
+
+void TestCliEnglish::localeChosen_data()
+{
+    QTest::addColumn<QStringList>("settings");
+    QTest::addColumn<bool>("english");
+
+    QTest::newRow("nothing set") << QStringList{} << false;
+    QTest::newRow("C") << CLocale << false;
+    QTest::newRow("zh_CN") << QStringList{"LANG=zh_CN.UTF-8"} << false;
+    QTest::newRow("en_US") << English << true;
+    QTest::newRow("en alone") << QStringList{"LANG=en"} << true;
+    QTest::newRow("LC_ALL=C wins over LANG")
+            << QStringList{"LC_ALL=C", "LANG=en_US.UTF-8"} << false;
+    QTest::newRow("LC_ALL wins over LANG")
+            << QStringList{"LC_ALL=zh_CN.UTF-8", "LANG=en_US.UTF-8"} << false;
+    QTest::newRow("LC_MESSAGES wins over LANG")
+            << QStringList{"LC_MESSAGES=en_GB.UTF-8", "LANG=zh_CN.UTF-8"} << true;
+    QTest::newRow("LANGUAGE before the locale")
+            << QStringList{"LANG=zh_CN.UTF-8", "LANGUAGE=en_US:zh_CN"} << true;
+    QTest::newRow("LANGUAGE not in the C locale")
+            << QStringList{"LC_ALL=C", "LANGUAGE=en"} << false;
+}
+
+// The first of LC_ALL, LC_MESSAGES and LANG set chooses; English or else
+// Chinese, exactly as without any of them.
+void TestCliEnglish::localeChosen()
+{
+    QFETCH(QStringList, settings);
+    QFETCH(bool, english);
+    // Captions of the command line's own: Chinese in Chinese.
+    const QStringList table{"labour-2019", "30000"};
+    const QStringList refusal{"residence", "2024", "2024-13-01", "2024-02-01"};
+    const cli::Run shown = RunWith(settings, table);
+    const cli::Run refused = RunWith(settings, refusal);
+    QCOMPARE(shown.status, 0);
+    QCOMPARE(refused.status, 1);
+    QCOMPARE(HasChinese(shown.out), !english);
+    QCOMPARE(HasChinese(refused.err), !english);
+    if (!english) {
+        QCOMPARE(shown.out, RunWith({}, table).out);
+        QCOMPARE(refused.err, RunWith({}, refusal).err);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestCliEnglish)
+#include "tst_clienglish.moc"
