@@ -31,7 +31,8 @@ ExtraWindows *LoadExtraWindows(QString *error)
         why = loader.errorString();
     }
     if (error)
-        *error = why.isEmpty() ? QStringLiteral("找不到 %1").arg(QStringLiteral(QINGHE_EXTRAS_FILE))
+        *error = why.isEmpty() ? QCoreApplication::translate("ExtraWindows", "找不到 %1")
+                                         .arg(QStringLiteral(QINGHE_EXTRAS_FILE))
                                : why;
     return nullptr;
 }

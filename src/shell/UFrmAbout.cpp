@@ -3,6 +3,7 @@
 #include "config/Settings.h"
 #include "shell/HomePage.h"
 #include "widgets/Colours.h"
+#include "widgets/CoreText.h"
 #include "widgets/TextAndFont.h"
 
 #include <QKeyEvent>
@@ -31,7 +32,7 @@ TFrmAbout::TFrmAbout(QWidget *owner)
                       | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("FrmAbout"));
-    setWindowTitle(QStringLiteral("关于 青禾算盘"));
+    setWindowTitle(tr("关于 青禾算盘"));
     setFont(PixelFont(11));
     setFixedSize(339, 190);
     setAutoFillBackground(true);
@@ -39,13 +40,15 @@ TFrmAbout::TFrmAbout(QWidget *owner)
     cream.setColor(QPalette::Window, Cream);
     setPalette(cream);
 
-    StaticText1 = AddLabel(this, "StaticText1", {40, 32, 112, 17},
-                           QStringLiteral("版本：青禾算盘 v1.0"));
+    StaticText1 = AddLabel(this, "StaticText1", {40, 32, 112, 17}, tr("版本：青禾算盘 v1.0"));
     StaticText2 = AddLabel(this, "StaticText2", {40, 64, 86, 17},
-                           QStringLiteral("QQ：%1").arg(QString::fromUtf8(qinghe::SupportContact)));
-    StaticText3 = AddLabel(this, "StaticText3", {40, 96, 40, 17}, QStringLiteral("官网："));
+                           tr("QQ：%1").arg(QString::fromUtf8(qinghe::SupportContact)));
+    StaticText3 = AddLabel(this, "StaticText3", {40, 96, 40, 17}, tr("官网："));
     TxtHomePage = AddLabel(this, "TxtHomePage", {80, 96, 125, 17},
                            QString::fromUtf8(qinghe::HomePageUrl));
+    // A longer caption in English moves the address along, clear of it.
+    if (CurrentLanguage() == qinghe::text::Language::English)
+        TxtHomePage->move(qMax(80, StaticText3->geometry().right() + 5), 96);
     TxtHomePage->setCursor(Qt::PointingHandCursor);
     QPalette blue = TxtHomePage->palette();
     blue.setColor(QPalette::WindowText, Qt::blue);
@@ -53,7 +56,7 @@ TFrmAbout::TFrmAbout(QWidget *owner)
     TxtHomePage->installEventFilter(this);
 
     // The only control that takes the focus; Esc presses it too.
-    BtnOk = new QPushButton(QStringLiteral("确定"), this);
+    BtnOk = new QPushButton(tr("确定"), this);
     BtnOk->setObjectName(QStringLiteral("BtnOk"));
     BtnOk->setGeometry(224, 144, 75, 25);
     BtnOk->setFocus();

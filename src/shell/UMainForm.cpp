@@ -23,6 +23,7 @@
 #include "shell/UFrmAbout.h"
 #include "shell/UFrmEmpty.h"
 #include "widgets/Colours.h"
+#include "widgets/CoreText.h"
 #include "widgets/TextAndFont.h"
 
 #include <QAction>
@@ -124,29 +125,29 @@ TFrmMain::TFrmMain(QWidget *parent)
                           | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("FrmMain"));
-    setWindowTitle(QStringLiteral("青禾算盘  - 您身边的个人所得税专家"));
+    setWindowTitle(tr("青禾算盘  - 您身边的个人所得税专家"));
     setWindowIcon(AppIcon());
     setFont(PixelFont(11, false));
 
     QMenuBar *menu = menuBar();
     menu->setObjectName(QStringLiteral("MenuMain"));
-    QMenu *fileMenu = menu->addMenu(QStringLiteral("文件(&F)"));
-    Menu_File_Exit = fileMenu->addAction(QStringLiteral("退出(&X)"));
-    QMenu *toolMenu = menu->addMenu(QStringLiteral("工具(&T)"));
-    Menu_Tool_Top = toolMenu->addAction(QStringLiteral("在最前面显示(&F)"));
+    QMenu *fileMenu = menu->addMenu(tr("文件(&F)"));
+    Menu_File_Exit = fileMenu->addAction(tr("退出(&X)"));
+    QMenu *toolMenu = menu->addMenu(tr("工具(&T)"));
+    Menu_Tool_Top = toolMenu->addAction(tr("在最前面显示(&F)"));
     Menu_Tool_Top->setCheckable(true);
     toolMenu->addSeparator();
-    QAction *bonusChart = toolMenu->addAction(QStringLiteral("年终奖筹划图(&B)..."));
+    QAction *bonusChart = toolMenu->addAction(tr("年终奖筹划图(&B)..."));
     bonusChart->setObjectName(QStringLiteral("Menu_Tool_BonusChart"));
     connect(bonusChart, &QAction::triggered, this, &TFrmMain::Menu_Tool_BonusChartClick);
-    QAction *taxYear = toolMenu->addAction(QStringLiteral("全年工资个税(&Y)..."));
+    QAction *taxYear = toolMenu->addAction(tr("全年工资个税(&Y)..."));
     taxYear->setObjectName(QStringLiteral("Menu_Tool_TaxYear"));
     // Today's law one key away. Not Ctrl+Y: the fields take it for redo on some desktops.
     taxYear->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Y));
     connect(taxYear, &QAction::triggered, this, &TFrmMain::Menu_Tool_TaxYearClick);
-    QMenu *helpMenu = menu->addMenu(QStringLiteral("帮助(&H)"));
-    Menu_Help_Home = helpMenu->addAction(QStringLiteral("访问官方网站(&W)"));
-    Menu_Help_About = helpMenu->addAction(QStringLiteral("关于 青禾算盘(&A)..."));
+    QMenu *helpMenu = menu->addMenu(tr("帮助(&H)"));
+    Menu_Help_Home = helpMenu->addAction(tr("访问官方网站(&W)"));
+    Menu_Help_About = helpMenu->addAction(tr("关于 青禾算盘(&A)..."));
     fileMenu->setObjectName(QStringLiteral("Menu_File"));
     toolMenu->setObjectName(QStringLiteral("Menu_Tool"));
     helpMenu->setObjectName(QStringLiteral("Menu_Help"));
@@ -162,18 +163,23 @@ TFrmMain::TFrmMain(QWidget *parent)
     setCentralWidget(client);
 
     Panel2 = CreamArea("Panel2", client, {0, 0, 472, 90});
-    TxtHome = new QLabel(QStringLiteral("青禾算盘——做最专业的个税计算器！"), Panel2);
+    TxtHome = new QLabel(tr("青禾算盘——做最专业的个税计算器！"), Panel2);
     TxtHome->setObjectName(QStringLiteral("TxtHome"));
     TxtHome->setTextFormat(Qt::PlainText);
     TxtHome->setFont(PixelFont(16, true));
     TxtHome->setGeometry(88, 21, 293, 20);
+    if (CurrentLanguage() == qinghe::text::Language::English) {
+        // The English slogan is longer: as wide as it needs, centred as the Chinese one is.
+        const int width = qMin(TxtHome->sizeHint().width(), 472 - 16);
+        TxtHome->setGeometry((472 - width) / 2, 21, width, 20);
+    }
     TxtHome->setCursor(Qt::PointingHandCursor);
     QPalette blue = TxtHome->palette();
     blue.setColor(QPalette::WindowText, Qt::blue);
     TxtHome->setPalette(blue);
     TxtHome->installEventFilter(this);
 
-    StaticText3 = new QLabel(QStringLiteral("收入类型"), Panel2);
+    StaticText3 = new QLabel(tr("收入类型"), Panel2);
     StaticText3->setObjectName(QStringLiteral("StaticText3"));
     StaticText3->setTextFormat(Qt::PlainText);
     StaticText3->setFont(PixelFont(11, true));
@@ -185,6 +191,13 @@ TFrmMain::TFrmMain(QWidget *parent)
     CmbType->setEditable(false);
     CalcPanel::SetChoiceFont(CmbType, PixelFont(15, false));
     CmbType->setGeometry(124, 59, 301, 23);
+    if (CurrentLanguage() == qinghe::text::Language::English) {
+        // The English names of the income types are longer: the caption moves
+        // left and the list takes the row's width from it.
+        StaticText3->move(16, 64);
+        const int left = StaticText3->geometry().right() + 12;
+        CmbType->setGeometry(left, 59, 472 - 16 - left, 23);
+    }
     CmbType->setAccessibleName(StaticText3->text());
     StaticText3->setBuddy(CmbType);
 
@@ -194,9 +207,8 @@ TFrmMain::TFrmMain(QWidget *parent)
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setFixedHeight(20);
     StatusBar1->setSizeGripEnabled(false);
-    auto *contact = new QLabel(
-            QStringLiteral("  客服QQ：%1  ").arg(QString::fromUtf8(qinghe::SupportContact)),
-            StatusBar1);
+    auto *contact = new QLabel(tr("  客服QQ：%1  ").arg(QString::fromUtf8(qinghe::SupportContact)),
+                               StatusBar1);
     contact->setObjectName(QStringLiteral("StatusPanel"));
     contact->setTextFormat(Qt::PlainText);
     contact->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -234,7 +246,7 @@ TFrmMain::TFrmMain(QWidget *parent)
 
     // The batch window, behind its own separator at the end of the tools menu.
     toolMenu->addSeparator();
-    Menu_Tool_Batch = toolMenu->addAction(QStringLiteral("批量计算(&P)..."));
+    Menu_Tool_Batch = toolMenu->addAction(tr("批量计算(&P)..."));
     Menu_Tool_Batch->setObjectName(QStringLiteral("Menu_Tool_Batch"));
     connect(Menu_Tool_Batch, &QAction::triggered, this, &TFrmMain::Menu_Tool_BatchClick);
 
@@ -253,7 +265,7 @@ void TFrmMain::FormCreate()
     CmbType->setMaxVisibleItems(20);
     CmbType->clear();
     for (const qinghe::IncomeListRow &row : qinghe::IncomeList())
-        CmbType->addItem(PanelText(row.text));
+        CmbType->addItem(CoreText(row.text));
     CmbType->setCurrentIndex(0);
     ShowCalculator(Make<TFrmSalary>);
 }
@@ -410,6 +422,6 @@ ExtraWindows *TFrmMain::Extras()
     QString error;
     ExtraWindows *extras = LoadExtraWindows(&error);
     if (!extras)
-        QMessageBox::critical(this, windowTitle(), QStringLiteral("无法载入此功能：%1").arg(error));
+        QMessageBox::critical(this, windowTitle(), tr("无法载入此功能：%1").arg(error));
     return extras;
 }

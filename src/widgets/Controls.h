@@ -118,7 +118,7 @@ inline QString LineList(const std::vector<std::size_t> &lines)
     QStringList numbers;
     for (std::size_t k = 0; k < lines.size() && k < 5; ++k)
         numbers << QString::number(lines[k]);
-    QString text = numbers.join(QStringLiteral("、"));
+    QString text = numbers.join(QCoreApplication::translate("Controls", "、"));
     if (lines.size() > 5)
         text += QCoreApplication::translate("Controls", "等%1行").arg(lines.size());
     return text;

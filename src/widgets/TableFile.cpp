@@ -1,5 +1,6 @@
 #include "widgets/TableFile.h"
 
+#include "widgets/CoreText.h"
 #include "widgets/TextAndFont.h"
 
 #include <QBuffer>
@@ -82,26 +83,31 @@ TableText ReadTableText(const QString &path)
     TableText result;
     // A FIFO would keep the window waiting, a device or a folder is no table.
     if (const QFileInfo info(path); info.exists() && !info.isFile()) {
-        result.error = QStringLiteral("“%1”不是普通文件，无法打开。").arg(FileName(path));
+        result.error = QCoreApplication::translate("TableFile", "“%1”不是普通文件，无法打开。")
+                               .arg(FileName(path));
         return result;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        result.error = QStringLiteral("无法打开文件“%1”。").arg(FileName(path));
+        result.error = QCoreApplication::translate("TableFile", "无法打开文件“%1”。")
+                               .arg(FileName(path));
         return result;
     }
     if (file.size() > MaxTableFileSize) {
-        result.error = QStringLiteral("文件“%1”太大，无法读取。").arg(FileName(path));
+        result.error = QCoreApplication::translate("TableFile", "文件“%1”太大，无法读取。")
+                               .arg(FileName(path));
         return result;
     }
     const QByteArray bytes = file.read(MaxTableFileSize + 1);
     if (file.error() != QFileDevice::NoError || bytes.size() > MaxTableFileSize) {
-        result.error = QStringLiteral("无法读取文件“%1”。").arg(FileName(path));
+        result.error = QCoreApplication::translate("TableFile", "无法读取文件“%1”。")
+                               .arg(FileName(path));
         return result;
     }
     std::optional<std::string> text = DecodeTableText(bytes);
     if (!text) {
-        result.error = QStringLiteral(
+        result.error = QCoreApplication::translate(
+                               "TableFile",
                                "文件“%1”不是有效的 UTF-8、UTF-16 或 GB18030 编码的文本，无法读取。")
                                .arg(FileName(path));
         return result;
@@ -167,8 +173,9 @@ BatchFileResult ReadBatchFile(const QString &path, const QString &decimalSeparat
     result.input = qinghe::ReadBatchInput(file.text, separator, decimal);
     file.text = std::string(); // let the text go before the rows are computed
     if (result.input.ambiguousCommaLine > 0 || result.input.tooManyRows)
-        result.error = QStringLiteral("文件“%1”：").arg(FileName(path))
-                + PanelText(qinghe::BatchInputMessage(result.input));
+        result.error
+                = QCoreApplication::translate("TableFile", "文件“%1”：%2")
+                          .arg(FileName(path), CoreText(qinghe::BatchInputMessage(result.input)));
     return result;
 }
 

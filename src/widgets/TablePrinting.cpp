@@ -30,7 +30,7 @@ bool PrintTable(QPrinter *printer, const QString &title, const std::vector<qingh
 
     // Widths: the caption and the longest text of each column, a row-number
     // column in front. Only the longest text is measured, not every row.
-    const QString numberCaption = QStringLiteral("序号");
+    const QString numberCaption = QCoreApplication::translate("TablePrinting", "序号");
     std::vector<QString> longest(table.front().size() + 1);
     longest[0] = QString::number(dataRows);
     for (std::size_t r = 1; r < table.size(); ++r) {
@@ -100,7 +100,9 @@ bool PrintTable(QPrinter *printer, const QString &title, const std::vector<qingh
         }
         painter.setFont(font);
         painter.drawText(QRectF(0, pageHeight - line, pageWidth, line), Qt::AlignCenter,
-                         QStringLiteral("第 %1 页，共 %2 页").arg(page + 1).arg(pages));
+                         QCoreApplication::translate("TablePrinting", "第 %1 页，共 %2 页")
+                                 .arg(page + 1)
+                                 .arg(pages));
         pageDone(page + 1, pages);
     }
     return painter.end();
@@ -158,9 +160,10 @@ std::optional<QString> PdfThroughDialog(QWidget *parent, QString &lastFolder,
                                         QPageLayout::Orientation orientation,
                                         const std::function<bool(QPrinter *)> &print)
 {
-    const QString path = ChooseFile(parent, lastFolder, QStringLiteral("导出为PDF文件"),
-                                    QStringLiteral("PDF 文件 (*.pdf)"), QStringLiteral("pdf"), true,
-                                    suggestedName);
+    const QString path = ChooseFile(
+            parent, lastFolder, QCoreApplication::translate("TablePrinting", "导出为PDF文件"),
+            QCoreApplication::translate("TablePrinting", "PDF 文件 (*.pdf)"), QStringLiteral("pdf"),
+            true, suggestedName);
     if (path.isEmpty())
         return std::nullopt;
     QPrinter printer(QPrinter::HighResolution);

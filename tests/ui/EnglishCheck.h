@@ -30,16 +30,30 @@
 #include <QTextEdit>
 #include <QWidget>
 
+#include <algorithm>
+#include <utility>
+
 namespace english {
 
-/// Speaks English for the life of the object, then Chinese again.
+/// Speaks English for the life of the object, then Chinese again: the
+/// default locale as it was before, or mainland China's where that was
+/// English (an English environment), which would keep the English.
 class InEnglish
 {
 public:
     InEnglish() { UseInterfaceLanguage(QLocale(QLocale::English, QLocale::UnitedStates)); }
-    ~InEnglish() { UseInterfaceLanguage(QLocale::system()); }
+    ~InEnglish()
+    {
+        UseInterfaceLanguage(before_.language() == QLocale::English
+                                     ? QLocale(QLocale::Chinese, QLocale::SimplifiedChineseScript,
+                                               QLocale::China)
+                                     : before_);
+    }
     InEnglish(const InEnglish &) = delete;
     InEnglish &operator=(const InEnglish &) = delete;
+
+private:
+    const QLocale before_;
 };
 
 inline bool HasChinese(const QString &text)
@@ -76,7 +90,9 @@ inline QString Name(const QWidget *widget)
 class Checker
 {
 public:
-    explicit Checker(QWidget *window) : window_(window) { }
+    Checker(QWidget *window, QList<const QWidget *> skipped)
+        : window_(window), skipped_(std::move(skipped))
+    { }
 
     QStringList Faults()
     {
@@ -150,6 +166,8 @@ private:
 
     void CheckTree(QWidget *widget)
     {
+        if (skipped_.contains(widget))
+            return;
         Words(widget, widget->toolTip(), QStringLiteral("tooltip"));
         Words(widget, widget->statusTip(), QStringLiteral("status tip"));
         Words(widget, widget->whatsThis(), QStringLiteral("what's this"));
@@ -246,14 +264,16 @@ private:
     }
 
     QWidget *window_;
+    QList<const QWidget *> skipped_; // checked elsewhere, with all inside them
     QStringList faults_;
 };
 
 /// What is wrong with `window` in English: each Chinese text and each text
 /// wider than its control, with the control's name. Empty when all is well.
-inline QStringList Faults(QWidget *window)
+/// The `skipped` widgets, and all inside them, are left out.
+inline QStringList Faults(QWidget *window, const QList<const QWidget *> &skipped = {})
 {
-    return Checker(window).Faults();
+    return Checker(window, skipped).Faults();
 }
 
 } // namespace english
@@ -262,5 +282,12 @@ inline QStringList Faults(QWidget *window)
 #define QH_EXPECT_ENGLISH(window) \
     do { \
         const QStringList faults_ = english::Faults(window); \
+        QVERIFY2(faults_.isEmpty(), qPrintable(faults_.join(QLatin1Char('\n')))); \
+    } while (false)
+
+/// The same, leaving out `skipped` (a list of widgets) and all inside them.
+#define QH_EXPECT_ENGLISH_EXCEPT(window, skipped) \
+    do { \
+        const QStringList faults_ = english::Faults(window, skipped); \
         QVERIFY2(faults_.isEmpty(), qPrintable(faults_.join(QLatin1Char('\n')))); \
     } while (false)

@@ -1,10 +1,99 @@
-// The main window and the About box in English.
+// The main window, its menus and status bar, the About box, the Tools
+// windows' loading message, the file dialogs and the table files' messages in
+// English; Chinese again once English is gone; and the language the program
+// starts in, from the environment or --language.
 
 #include "EnglishCheck.h"
 #include "PanelFixture.h"
+#include "core/rules/IncomeTypes.h"
+#include "shell/InterfaceLanguage.h"
+#include "shell/UFrmAbout.h"
 #include "shell/UMainForm.h"
+#include "widgets/CoreText.h"
+#include "widgets/TableFile.h"
+#include "widgets/TablePrinting.h"
+#include "widgets/TextAndFont.h"
 
+#include <QAction>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+using namespace fixture;
+
+namespace {
+
+const QString ChineseTitle = QStringLiteral("青禾算盘  - 您身边的个人所得税专家");
+
+/// Runs `action`, which opens a modal box, and gives what `look` found in the
+/// box while it was open; the box is closed after the look.
+QStringList WhileModal(const std::function<void()> &action,
+                       const std::function<QStringList(QWidget *box)> &look)
+{
+    QStringList found{QStringLiteral("no modal box opened")};
+    QTimer::singleShot(0, qApp, [&found, &look] {
+        if (QWidget *box = QApplication::activeModalWidget()) {
+            found = look(box);
+            box->close();
+        }
+    });
+    action();
+    return found;
+}
+
+/// The main window's controls that are its own: the panel area below the
+/// income-type list belongs to the panels and is checked with them.
+QList<const QWidget *> PanelArea(const TFrmMain &window)
+{
+    return {Child<QWidget>(&window, "Panel1")};
+}
+
+/// Sets the locale variables for its life, then puts back what was there.
+class Environment
+{
+public:
+    Environment(const QByteArray &lcAll, const QByteArray &lcMessages, const QByteArray &lang,
+                const QByteArray &language)
+    {
+        Set("LC_ALL", lcAll);
+        Set("LC_MESSAGES", lcMessages);
+        Set("LANG", lang);
+        Set("LANGUAGE", language);
+    }
+    ~Environment()
+    {
+        for (const auto &[name, value] : saved_) {
+            if (value.isNull())
+                qunsetenv(name);
+            else
+                qputenv(name, value);
+        }
+    }
+    Environment(const Environment &) = delete;
+    Environment &operator=(const Environment &) = delete;
+
+private:
+    void Set(const char *name, const QByteArray &value)
+    {
+        saved_.append({name, qEnvironmentVariableIsSet(name) ? qgetenv(name) : QByteArray()});
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+
+    QList<std::pair<const char *, QByteArray>> saved_;
+};
+
+} // namespace
 
 class TestEnglishShell : public QObject
 {
@@ -12,6 +101,16 @@ class TestEnglishShell : public QObject
 
 private slots:
     void mainWindow();
+    void aboutBox();
+    void toolWindowNotLoaded();
+    void saveFailureBox_data();
+    void saveFailureBox();
+    void tableFileMessages_data();
+    void tableFileMessages();
+    void pdfFileDialog();
+    void chineseAgain();
+    void startLanguage_data();
+    void startLanguage();
 };
 
 void TestEnglishShell::mainWindow()
@@ -20,7 +119,233 @@ void TestEnglishShell::mainWindow()
     TFrmMain window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QH_EXPECT_ENGLISH(&window);
+    QCOMPARE(window.windowTitle(),
+             QStringLiteral("Qinghe Abacus  - Your individual income tax expert at hand"));
+    // The title, the slogan, the list's caption, every menu and its items,
+    // the status bar's contact, its link to the tax year and the link's tooltip.
+    QStringList faults = english::Faults(&window, PanelArea(window));
+    // The income types' names are the rules' texts: they are English where
+    // the rules' translations hold them.
+    const QStringList names
+            = faults.filter(QRegularExpression(QStringLiteral("^CmbType \\(QComboBox\\): item")));
+    for (const QString &name : names)
+        faults.removeOne(name);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    const std::string_view firstType = qinghe::IncomeList().front().text;
+    if (CoreText(firstType) == PanelText(firstType))
+        QEXPECT_FAIL("", "the rules' translations do not name the income types yet", Continue);
+    QVERIFY2(names.isEmpty(), qPrintable(names.join(QLatin1Char('\n'))));
+
+    // Nothing of the window's own overlaps: the slogan stays above the list,
+    // the caption left of it.
+    const QRect slogan = Child<QLabel>(&window, "TxtHome")->geometry();
+    const QRect caption = Child<QLabel>(&window, "StaticText3")->geometry();
+    const QRect list = Child<QComboBox>(&window, "CmbType")->geometry();
+    QVERIFY(!slogan.intersects(list) && !caption.intersects(list) && !slogan.intersects(caption));
+    QVERIFY(Child<QWidget>(&window, "Panel2")->rect().contains(slogan));
+}
+
+void TestEnglishShell::aboutBox()
+{
+    english::InEnglish english;
+    TFrmMain window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // Opened from the Help menu, as a person opens it.
+    const QStringList faults = WhileModal(
+            [&window] { Child<QAction>(&window, "Menu_Help_About")->trigger(); },
+            [](QWidget *box) {
+                QStringList found = english::Faults(box);
+                if (!qobject_cast<TFrmAbout *>(box))
+                    found << QStringLiteral("not the About box");
+                // The address stays clear of its caption.
+                else if (Child<QLabel>(box, "StaticText3")
+                                 ->geometry()
+                                 .intersects(Child<QLabel>(box, "TxtHomePage")->geometry()))
+                    found << QStringLiteral("the address covers its caption");
+                return found;
+            });
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TestEnglishShell::toolWindowNotLoaded()
+{
+    // This suite has no tools windows built in and none beside it: each item
+    // of the Tools menu says so, in English.
+    english::InEnglish english;
+    TFrmMain window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (const char *item : {"Menu_Tool_BonusChart", "Menu_Tool_TaxYear", "Menu_Tool_Batch"}) {
+        const QStringList faults = WhileModal(
+                [&window, item] { Child<QAction>(&window, item)->trigger(); },
+                [](QWidget *box) {
+                    QStringList found = english::Faults(box);
+                    const auto *message = qobject_cast<QMessageBox *>(box);
+                    if (!message || !message->text().startsWith(QLatin1String("Cannot load")))
+                        found << QStringLiteral("not the loading message: ") + box->windowTitle();
+                    return found;
+                });
+        QVERIFY2(faults.isEmpty(),
+                 qPrintable(QString::fromLatin1(item) + QLatin1Char('\n')
+                            + faults.join(QLatin1Char('\n'))));
+    }
+}
+
+void TestEnglishShell::saveFailureBox_data()
+{
+    QTest::addColumn<QString>("target"); // under a fresh folder, or a path of its own
+    QTest::newRow("onto a folder") << QStringLiteral("folder");
+    QTest::newRow("onto a device") << QStringLiteral("/dev/full");
+    QTest::newRow("into a folder that is not there") << QStringLiteral("missing/table.csv");
+}
+
+void TestEnglishShell::saveFailureBox()
+{
+    QFETCH(QString, target);
+    english::InEnglish english;
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+    const QString path = target.startsWith(QLatin1Char('/')) ? target : dir.filePath(target);
+    const QString message = WriteCsvFile(path, "1,2\r\n");
+    QVERIFY2(message.startsWith(QStringLiteral("Cannot save the file \"%1\": ")
+                                        .arg(QFileInfo(path).fileName())),
+             qPrintable(message));
+
+    // Shown in a warning over the main window.
+    TFrmMain window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QStringList faults
+            = WhileModal([&] { QMessageBox::warning(&window, window.windowTitle(), message); },
+                         [](QWidget *box) { return english::Faults(box); });
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TestEnglishShell::tableFileMessages_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes"); // written to `name` unless null
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("a folder") << QStringLiteral("folder.csv") << QByteArray()
+                              << QStringLiteral("\"folder.csv\" is not a regular file");
+    QTest::newRow("no file") << QStringLiteral("none.csv") << QByteArray()
+                             << QStringLiteral("Cannot open the file \"none.csv\"");
+    QTest::newRow("half a UTF-16 unit")
+            << QStringLiteral("odd.csv") << QByteArray("\xff\xfe\x41", 3)
+            << QStringLiteral("The file \"odd.csv\" is not valid UTF-8, UTF-16 or GB18030 text");
+}
+
+void TestEnglishShell::tableFileMessages()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, expected);
+    english::InEnglish english;
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(name);
+    if (name == QLatin1String("folder.csv"))
+        QVERIFY(QDir(dir.path()).mkdir(name));
+    else if (!bytes.isNull())
+        QVERIFY(WriteBytes(path, bytes));
+    const QString error = ReadTableFile(path, QStringLiteral(".")).error;
+    QVERIFY2(error.startsWith(expected), qPrintable(error));
+    QVERIFY2(!english::HasChinese(error), qPrintable(error));
+}
+
+void TestEnglishShell::pdfFileDialog()
+{
+    english::InEnglish english;
+    TFrmMain window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QString folder = QDir::tempPath();
+    std::optional<QString> result = QStringLiteral("not asked");
+    const QStringList faults = WhileModal(
+            [&] {
+                result = PdfThroughDialog(&window, folder, QStringLiteral("table.pdf"),
+                                          QPageLayout::Portrait, [](QPrinter *) { return true; });
+            },
+            [](QWidget *box) {
+                QStringList found;
+                auto *dialog = qobject_cast<QFileDialog *>(box);
+                if (!dialog)
+                    return QStringList{QStringLiteral("not a file dialog")};
+                if (dialog->windowTitle() != QLatin1String("Export as PDF"))
+                    found << QStringLiteral("title: ") + dialog->windowTitle();
+                if (dialog->nameFilters() != QStringList{QStringLiteral("PDF files (*.pdf)")})
+                    found << QStringLiteral("filters: ") + dialog->nameFilters().join(u';');
+                return found;
+            });
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    // Closed without a choice: nothing saved, nothing said.
+    QVERIFY(!result);
+}
+
+void TestEnglishShell::chineseAgain()
+{
+    {
+        english::InEnglish english;
+        TFrmMain window;
+        QVERIFY(!english::HasChinese(window.windowTitle()));
+    }
+    TFrmMain window;
+    QCOMPARE(window.windowTitle(), ChineseTitle);
+    QCOMPARE(Child<QAction>(&window, "Menu_Help_About")->text(),
+             QStringLiteral("关于 青禾算盘(&A)..."));
+    QCOMPARE(Child<QComboBox>(&window, "CmbType")->itemText(0),
+             PanelText(qinghe::IncomeList().front().text));
+}
+
+void TestEnglishShell::startLanguage_data()
+{
+    QTest::addColumn<QByteArray>("lcAll"); // null: unset
+    QTest::addColumn<QByteArray>("lcMessages");
+    QTest::addColumn<QByteArray>("lang");
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("english");
+    const QByteArray unset;
+    const QStringList none;
+    // A locale the machine has not generated still names its language.
+    QTest::newRow("LANG English") << unset << unset << QByteArray("en_US.UTF-8") << unset << none
+                                  << true;
+    QTest::newRow("LANG Chinese") << unset << unset << QByteArray("zh_CN.UTF-8") << unset << none
+                                  << false;
+    QTest::newRow("nothing set") << unset << unset << unset << unset << none << false;
+    QTest::newRow("LC_ALL C over English LANG")
+            << QByteArray("C") << unset << QByteArray("en_US.UTF-8") << QByteArray("en") << none
+            << false;
+    QTest::newRow("LC_MESSAGES English over Chinese LANG")
+            << unset << QByteArray("en_GB.UTF-8") << QByteArray("zh_CN.UTF-8") << unset << none
+            << true;
+    QTest::newRow("--language=en over LC_ALL C")
+            << QByteArray("C") << unset << unset << unset
+            << QStringList{QStringLiteral("qinghe"), QStringLiteral("--language=en")} << true;
+    QTest::newRow("--language zh over English LANG")
+            << unset << unset << QByteArray("en_US.UTF-8") << unset
+            << QStringList{QStringLiteral("qinghe"), QStringLiteral("--language"),
+                           QStringLiteral("zh")}
+            << false;
+}
+
+void TestEnglishShell::startLanguage()
+{
+    QFETCH(QByteArray, lcAll);
+    QFETCH(QByteArray, lcMessages);
+    QFETCH(QByteArray, lang);
+    QFETCH(QByteArray, language);
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, english);
+    const Environment environment(lcAll, lcMessages, lang, language);
+    const QLocale chosen = InterfaceLanguage(arguments);
+    QCOMPARE(chosen.language() == QLocale::English, english);
+    if (!english) {
+        QCOMPARE(chosen.language(), QLocale::Chinese);
+        QCOMPARE(chosen.territory(), QLocale::China);
+    }
 }
 
 QTEST_MAIN(TestEnglishShell)
