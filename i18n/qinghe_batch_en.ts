@@ -264,7 +264,7 @@
     </message>
     <message>
         <source>%1月</source>
-        <translation>month %1</translation>
+        <translation>Month %1</translation>
     </message>
     <message>
         <source>此行未经第一遍读取，不计算</source>

@@ -505,7 +505,7 @@
     </message>
     <message>
         <source>提示</source>
-        <translation>Note</translation>
+        <translation>Message</translation>
     </message>
     <message>
         <source>%1月</source>
@@ -748,7 +748,7 @@
     </message>
     <message>
         <source>提示</source>
-        <translation>Note</translation>
+        <translation>Message</translation>
     </message>
     <message>
         <source>年终奖应纳税额</source>

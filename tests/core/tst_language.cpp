@@ -126,6 +126,9 @@ void TestLanguage::translated_data()
     QTest::newRow("the pattern with the most fixed words wins")
             << QStringLiteral("第5行：收入") << QStringLiteral("row 5: income");
     QTest::newRow("an argument cannot be empty") << QStringLiteral("月") << QStringLiteral("月");
+    QTest::newRow("lines translated one by one")
+            << QStringLiteral("第3行：收入\n收入\n\n第4行")
+            << QStringLiteral("row 3: income\nincome\n\nrow 4");
     QTest::newRow("a one-character pattern takes no unknown words")
             << QStringLiteral("平均每月") << QStringLiteral("平均每月");
     QTest::newRow("a longer pattern keeps a name as it is")

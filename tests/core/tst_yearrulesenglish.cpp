@@ -33,7 +33,7 @@ const QRegularExpression
 
 std::string English(std::string_view text)
 {
-    return TranslatedWorking(text, Language::English);
+    return qinghe::text::Translated(text, Language::English);
 }
 
 /// Texts of the law and of the panels' rules, which their own translators'
@@ -319,7 +319,8 @@ void TestYearRulesEnglish::wordForWord_data()
     row("residence rule", resident.rule,
         "332 days in China in 2024, at least 183 in total: a resident individual (an individual "
         "without domicile; the days of entry and exit, under 24 hours, are not counted. "
-                + std::string(ResidenceLaw.source) + ")");
+                + qinghe::text::Translated(ResidenceLaw.source, qinghe::text::Language::English)
+                + ")");
     SettlementInput settle;
     settle.year = 2024;
     settle.wage = "200000";
@@ -339,7 +340,8 @@ void TestYearRulesEnglish::wordForWord()
     QFETCH(QString, english);
     QCOMPARE(QString::fromStdString(English(chinese.toStdString())), english);
     // In Chinese the text stays itself.
-    QCOMPARE(QString::fromStdString(TranslatedWorking(chinese.toStdString(), Language::Chinese)),
+    QCOMPARE(QString::fromStdString(
+                     qinghe::text::Translated(chinese.toStdString(), Language::Chinese)),
              chinese);
 }
 

@@ -38,19 +38,4 @@ struct WorkingText {
     }
 };
 
-/// A working (lines joined by "\n") in `language`: each line translated on
-/// its own (text::Translated), as a line is the unit the catalogue knows.
-inline std::string TranslatedWorking(std::string_view working, text::Language language)
-{
-    std::string out;
-    for (std::size_t start = 0;;) {
-        const std::size_t end = working.find('\n', start);
-        out += text::Translated(working.substr(start, end - start), language);
-        if (end == std::string_view::npos)
-            return out;
-        out += '\n';
-        start = end + 1;
-    }
-}
-
 } // namespace qinghe

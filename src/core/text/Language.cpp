@@ -180,6 +180,11 @@ std::string TranslatedWithin(std::string_view text, const Catalogue &catalogue, 
         return std::string(*exact);
     if (depth == 0 || text.empty())
         return std::string(text);
+    // A text of several lines (a working, a list) that is not known whole is
+    // translated line by line.
+    if (const std::size_t newline = text.find('\n'); newline != std::string_view::npos)
+        return TranslatedWithin(text.substr(0, newline), catalogue, depth) + '\n'
+                + TranslatedWithin(text.substr(newline + 1), catalogue, depth);
     // Of the patterns the text fits, the one whose fixed words cover most of
     // it and whose arguments all have their English. A text that fits only
     // with an argument left in Chinese (a name, or words of no known text)
