@@ -1,8 +1,12 @@
-// Pictures of the tax year window and the bonus chart as drawn offscreen, for
-// a person to look at: `taxyear_shots <folder>` writes PNGs there. Not a test.
+// Pictures of the main window, the tax year window, the batch window and the
+// bonus chart as drawn offscreen, for a person to look at:
+// `taxyear_shots <folder> [--language=en]` writes PNGs there. Not a test.
 
+#include "batch/UFrmBatch.h"
 #include "panels/wage/UFrmBonusChart.h"
 #include "shell/InterfaceFont.h"
+#include "shell/InterfaceLanguage.h"
+#include "shell/UMainForm.h"
 #include "taxyear/SettlementTab.h"
 #include "taxyear/TaxYearModel.h"
 #include "taxyear/TaxYearWindow.h"
@@ -21,8 +25,10 @@ namespace {
 
 void Fill(TaxYearWindow &window, int year, const QStringList &columns, const QString &bonus)
 {
-    window.findChild<QComboBox *>(QStringLiteral("CmbYear"))
-            ->setCurrentText(QStringLiteral("%1年").arg(year));
+    auto *years = window.findChild<QComboBox *>(QStringLiteral("CmbYear"));
+    for (int i = 0; i < years->count(); ++i)
+        if (years->itemText(i).startsWith(QString::number(year)))
+            years->setCurrentIndex(i);
     for (int column = 0; column < columns.size(); ++column)
         window.Model()->Fill(column, 0, 11, columns[column]);
     window.findChild<QLineEdit *>(QStringLiteral("EditBonus"))->setText(bonus);
@@ -45,8 +51,13 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     UseInterfaceFont();
+    UseInterfaceLanguage(InterfaceLanguage(QCoreApplication::arguments()));
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
     bool saved = true;
+    {
+        TFrmMain window;
+        saved = Save(window, folder, QStringLiteral("main.png")) && saved;
+    }
     {
         TaxYearWindow window;
         window.SetDecimalSeparator(QStringLiteral("."));
