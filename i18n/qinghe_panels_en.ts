@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>五险一金</source>
-        <translation>Insurance and fund</translation>
+        <translation>Insurance/fund</translation>
     </message>
     <message>
         <source>实发工资</source>
@@ -256,7 +256,7 @@
     </message>
     <message>
         <source>五险一金需大于零，请重新输入</source>
-        <translation>Insurance and fund must exceed 0, please re-enter</translation>
+        <translation>Insurance/fund must exceed 0, please re-enter</translation>
     </message>
     <message>
         <source>扣除金额不能小于0，请重新输入</source>
@@ -307,7 +307,7 @@
     </message>
     <message>
         <source>五险一金</source>
-        <translation>Insurance and fund</translation>
+        <translation>Insurance/fund</translation>
     </message>
     <message>
         <source>起征点</source>
@@ -564,7 +564,7 @@ After-tax bonus %2 yuan</translation>
     </message>
     <message>
         <source>五险一金</source>
-        <translation>Insurance and fund</translation>
+        <translation>Insurance/fund</translation>
     </message>
     <message>
         <source>起征点</source>

@@ -13,13 +13,6 @@
     </message>
 </context>
 <context>
-    <name>CoreText</name>
-    <message>
-        <source>中文</source>
-        <translation>English</translation>
-    </message>
-</context>
-<context>
     <name>ExtraWindows</name>
     <message>
         <source>找不到 %1</source>
@@ -186,6 +179,13 @@ This opens &quot;Wage Tax for the Year&quot;, month by month under the law of %5
     <message>
         <source>PDF 文件 (*.pdf)</source>
         <translation>PDF files (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>TranslatedText</name>
+    <message>
+        <source>中文</source>
+        <translation>English</translation>
     </message>
 </context>
 </TS>

@@ -3,8 +3,8 @@
 #include "core/batch/CsvText.h"
 #include "core/payroll/PayrollStream.h"
 #include "panels/NumberText.h"
-#include "widgets/CoreText.h"
 #include "widgets/TextAndFont.h"
+#include "widgets/TranslatedText.h"
 
 #include <algorithm>
 
@@ -344,7 +344,7 @@ QVariant BatchModel::data(const QModelIndex &index, int role) const
         if (totals && column == 0)
             return QString(); // the row's caption says it; copies and files keep it here
         if (column == messageColumn)
-            return CoreText(qinghe::ShortenedText(CellText(row, column), ShownCharacters));
+            return TranslatedText(qinghe::ShortenedText(CellText(row, column), ShownCharacters));
         return PanelText(qinghe::ShortenedText(CellText(row, column), ShownCharacters));
     }
     case Qt::ToolTipRole: {
@@ -354,7 +354,7 @@ QVariant BatchModel::data(const QModelIndex &index, int role) const
         if (column != messageColumn && shown.size() == text.size())
             return {};
         if (column == messageColumn)
-            return CoreText(qinghe::ShortenedText(text, TooltipCharacters));
+            return TranslatedText(qinghe::ShortenedText(text, TooltipCharacters));
         return PanelText(qinghe::ShortenedText(text, TooltipCharacters));
     }
     case Qt::EditRole:
@@ -398,7 +398,7 @@ QVariant BatchModel::PayrollData(int row, int column, int role) const
         // The program's words in the interface's language: the message and
         // the totals rows' caption; the table's own cells as they came.
         if (message || (totals && CellText(row, column) == qinghe::PayrollTotalsCaption))
-            return CoreText(qinghe::ShortenedText(CellText(row, column), ShownCharacters));
+            return TranslatedText(qinghe::ShortenedText(CellText(row, column), ShownCharacters));
         return PanelText(qinghe::ShortenedText(CellText(row, column), ShownCharacters));
     case Qt::ToolTipRole: {
         const std::string_view text = CellText(row, column);
@@ -406,7 +406,7 @@ QVariant BatchModel::PayrollData(int row, int column, int role) const
         if (!message && cut.size() == text.size())
             return {};
         if (message)
-            return CoreText(qinghe::ShortenedText(text, TooltipCharacters));
+            return TranslatedText(qinghe::ShortenedText(text, TooltipCharacters));
         return PanelText(qinghe::ShortenedText(text, TooltipCharacters));
     }
     case Qt::EditRole:
@@ -438,24 +438,24 @@ QVariant BatchModel::headerData(int section, Qt::Orientation orientation, int ro
         return QAbstractTableModel::headerData(section, orientation, role);
     if (m_payrollShown) {
         if (orientation == Qt::Vertical)
-            return IsPayrollTotals(section) ? QVariant(CoreText(qinghe::PayrollTotalsCaption))
+            return IsPayrollTotals(section) ? QVariant(TranslatedText(qinghe::PayrollTotalsCaption))
                                             : QVariant(section + 1);
         if (m_payrollShown->rows.empty() || section < 0
             || static_cast<std::size_t>(section) >= m_payrollShown->rows.front().size())
             return QString();
         const std::string &caption
                 = m_payrollShown->rows.front()[static_cast<std::size_t>(section)];
-        return IsPayrollOwnCaption(section, caption) ? CoreText(caption) : PanelText(caption);
+        return IsPayrollOwnCaption(section, caption) ? TranslatedText(caption) : PanelText(caption);
     }
     if (orientation == Qt::Vertical) {
         if (section == static_cast<int>(m_shown.rows.size()))
-            return CoreText(qinghe::BatchTotalsCaption);
+            return TranslatedText(qinghe::BatchTotalsCaption);
         return section + 1;
     }
     const qinghe::IncomeType &type = qinghe::IncomeTypeOf(m_shown.settings.kind);
     if (section < 0 || section > static_cast<int>(type.amounts.size() + type.results.size()))
         return {};
-    return CoreText(TypeCaption(section));
+    return TranslatedText(TypeCaption(section));
 }
 
 std::string_view BatchModel::TypeCaption(int section) const

@@ -7,12 +7,12 @@
 #include "core/law/TaxLaw.h"
 #include "widgets/Colours.h"
 #include "widgets/Controls.h"
-#include "widgets/CoreText.h"
 #include "widgets/FileChoice.h"
 #include "widgets/SelectionCopy.h"
 #include "widgets/TableFile.h"
 #include "widgets/TablePrinting.h"
 #include "widgets/TextAndFont.h"
+#include "widgets/TranslatedText.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -43,7 +43,7 @@ namespace {
 QString BatchPrintTitle(const qinghe::IncomeType &type, const QString &threshold,
                         const QString &months)
 {
-    QString title = TFrmBatch::tr("批量计算：%1").arg(CoreText(type.name));
+    QString title = TFrmBatch::tr("批量计算：%1").arg(TranslatedText(type.name));
     if (type.usesThreshold)
         title += TFrmBatch::tr("　起征点 %1").arg(threshold);
     if (type.usesMonths)
@@ -105,7 +105,7 @@ TFrmBatch::TFrmBatch(QWidget *parent)
 
     QStringList types;
     for (const qinghe::IncomeType &type : qinghe::IncomeTypes())
-        types << CoreText(type.name);
+        types << TranslatedText(type.name);
     QStringList thresholds;
     for (double threshold : qinghe::WageThresholds)
         thresholds << QString::number(threshold);
@@ -332,7 +332,7 @@ void TFrmBatch::TakePayrollText(std::string_view text, char separator, const QSt
     qinghe::BatchInput said; // the batch's words for the same troubles
     said.tooManyRows = read.tooManyRows;
     said.unclosedQuoteLine = read.unclosedQuoteLine;
-    const QString message = CoreText(qinghe::BatchInputMessage(said));
+    const QString message = TranslatedText(qinghe::BatchInputMessage(said));
     if (read.tooManyRows) {
         Inform(source + message);
         return;
@@ -345,7 +345,7 @@ void TFrmBatch::TakePayrollText(std::string_view text, char separator, const QSt
     m_payrollMessage = message.isEmpty() ? QString() : source + message;
     m_model->SetPayrollInput(std::move(read.rows));
     Inform(m_model->PayrollRefusal().empty() ? m_payrollMessage
-                                             : source + CoreText(m_model->PayrollRefusal()));
+                                             : source + TranslatedText(m_model->PayrollRefusal()));
 }
 
 void TFrmBatch::BtnPasteClick()
@@ -362,7 +362,7 @@ void TFrmBatch::BtnPasteClick()
         const std::string text = ClipboardCoreText();
         input = qinghe::ReadBatchInput(text, '\t', CoreText(m_decimalSeparator));
     }
-    const QString message = CoreText(qinghe::BatchInputMessage(input));
+    const QString message = TranslatedText(qinghe::BatchInputMessage(input));
     if (input.tooManyRows) {
         Inform(message);
         return;
@@ -397,7 +397,7 @@ void TFrmBatch::BtnOpenClick()
         Inform(file.error);
         return;
     }
-    const QString message = CoreText(qinghe::BatchInputMessage(file.input));
+    const QString message = TranslatedText(qinghe::BatchInputMessage(file.input));
     if (!TakeTable(std::move(file.input))) {
         Inform(tr(NothingInFile).arg(QFileInfo(path).fileName()));
         return;
@@ -523,7 +523,7 @@ void TFrmBatch::ModelComputed()
     if (m_model->IsPayroll()) {
         // The year or the kind may read the same table otherwise.
         const std::string refusal = m_model->PayrollRefusal();
-        Inform(refusal.empty() ? m_payrollMessage : CoreText(refusal));
+        Inform(refusal.empty() ? m_payrollMessage : TranslatedText(refusal));
     }
     const int rows = m_model->BatchRows();
     if (rows == 0) {

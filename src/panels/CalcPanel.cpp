@@ -2,8 +2,8 @@
 
 #include "panels/NumberText.h"
 #include "widgets/Colours.h"
-#include "widgets/CoreText.h"
 #include "widgets/TextAndFont.h"
+#include "widgets/TranslatedText.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -394,7 +394,7 @@ bool CalcPanel::ShowRefusal(const qinghe::Calculation &calc)
     if (calc.Computed())
         return false;
     Refuse(AmountField(static_cast<std::size_t>(calc.refusedField)), LabelNamed(calc.messageLabel),
-           CoreText(calc.message));
+           TranslatedText(calc.message));
     return true;
 }
 
@@ -421,7 +421,7 @@ void CalcPanel::ShowFigure(const qinghe::Calculation &calc, QWidget *figure)
 void CalcPanel::ShowMessage(const qinghe::Calculation &calc)
 {
     if (!calc.message.empty())
-        SetText(LabelNamed(calc.messageLabel), CoreText(calc.message));
+        SetText(LabelNamed(calc.messageLabel), TranslatedText(calc.message));
 }
 
 bool CalcPanel::ShowReverse(qinghe::ReverseFrom from, const qinghe::ReverseCalculation &reverse)
@@ -431,7 +431,7 @@ bool CalcPanel::ShowReverse(qinghe::ReverseFrom from, const qinghe::ReverseCalcu
         WriteBack(AmountField(k), reverse.amounts[k]);
     if (!reverse.Found()) {
         Refuse(FieldNamed(reverse.refusedControl), LabelNamed(reverse.messageLabel),
-               CoreText(reverse.message));
+               TranslatedText(reverse.message));
         return false;
     }
     SetText(AmountField(0), PanelText(*reverse.income));

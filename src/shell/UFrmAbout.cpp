@@ -3,8 +3,8 @@
 #include "config/Settings.h"
 #include "shell/HomePage.h"
 #include "widgets/Colours.h"
-#include "widgets/CoreText.h"
 #include "widgets/TextAndFont.h"
+#include "widgets/TranslatedText.h"
 
 #include <QKeyEvent>
 #include <QLabel>

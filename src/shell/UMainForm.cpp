@@ -23,8 +23,8 @@
 #include "shell/UFrmAbout.h"
 #include "shell/UFrmEmpty.h"
 #include "widgets/Colours.h"
-#include "widgets/CoreText.h"
 #include "widgets/TextAndFont.h"
+#include "widgets/TranslatedText.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -265,7 +265,7 @@ void TFrmMain::FormCreate()
     CmbType->setMaxVisibleItems(20);
     CmbType->clear();
     for (const qinghe::IncomeListRow &row : qinghe::IncomeList())
-        CmbType->addItem(CoreText(row.text));
+        CmbType->addItem(TranslatedText(row.text));
     CmbType->setCurrentIndex(0);
     ShowCalculator(Make<TFrmSalary>);
 }

@@ -1,7 +1,7 @@
 #include "taxyear/PaymentsModel.h"
 
-#include "widgets/CoreText.h"
 #include "widgets/TextAndFont.h"
+#include "widgets/TranslatedText.h"
 
 #include <QBrush>
 
@@ -17,9 +17,9 @@ QStringList PaymentsModel::ColumnCaptions()
 
 QStringList PaymentsModel::KindTexts()
 {
-    return {CoreText(qinghe::PaymentKindCaption(qinghe::PaymentKind::Labour)),
-            CoreText(qinghe::PaymentKindCaption(qinghe::PaymentKind::Author)),
-            CoreText(qinghe::PaymentKindCaption(qinghe::PaymentKind::Royalty))};
+    return {TranslatedText(qinghe::PaymentKindCaption(qinghe::PaymentKind::Labour)),
+            TranslatedText(qinghe::PaymentKindCaption(qinghe::PaymentKind::Author)),
+            TranslatedText(qinghe::PaymentKindCaption(qinghe::PaymentKind::Royalty))};
 }
 
 QStringList PaymentsModel::MonthTexts()
@@ -127,15 +127,15 @@ QVariant PaymentsModel::data(const QModelIndex &index, int role) const
             return QString();
         switch (column) {
         case IncomeAmount:
-            return CoreText(result->incomeAmount);
+            return TranslatedText(result->incomeAmount);
         case Rate:
-            return CoreText(result->rate);
+            return TranslatedText(result->rate);
         case QuickDeduction:
-            return CoreText(result->quickDeduction);
+            return TranslatedText(result->quickDeduction);
         case Tax:
-            return CoreText(result->tax);
+            return TranslatedText(result->tax);
         case AfterTax:
-            return CoreText(result->afterTax);
+            return TranslatedText(result->afterTax);
         default:
             return {};
         }
@@ -145,7 +145,7 @@ QVariant PaymentsModel::data(const QModelIndex &index, int role) const
         return {};
     case Qt::ToolTipRole:
         if (refused)
-            return CoreText(why);
+            return TranslatedText(why);
         return {};
     case Qt::TextAlignmentRole:
         if (column == Kind || column == Month)

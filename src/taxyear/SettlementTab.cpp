@@ -8,11 +8,11 @@
 #include "taxyear/WindowControls.h"
 #include "widgets/ChoiceDelegate.h"
 #include "widgets/Colours.h"
-#include "widgets/CoreText.h"
 #include "widgets/FileChoice.h"
 #include "widgets/TableFile.h"
 #include "widgets/TablePrinting.h"
 #include "widgets/TextAndFont.h"
+#include "widgets/TranslatedText.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -70,7 +70,7 @@ void Mark(QLineEdit *edit, const std::string &message)
                      message.empty() ? QApplication::palette().color(QPalette::Text)
                                      : QColor(Qt::red));
     edit->setPalette(palette);
-    edit->setToolTip(CoreText(message));
+    edit->setToolTip(TranslatedText(message));
 }
 
 } // namespace
@@ -100,18 +100,20 @@ SettlementTab::SettlementTab(TaxYearModel *model, QWidget *parent)
     };
     for (const FigureRow &row : {
                  FigureRow{&TxtSettleWage, "TxtSettleWage", "StaticSettleWage",
-                           CoreText(qinghe::SettlementYearCaption(qinghe::SettlementField::Wage))},
+                           TranslatedText(
+                                   qinghe::SettlementYearCaption(qinghe::SettlementField::Wage))},
                  FigureRow{&TxtSettleInsurance, "TxtSettleInsurance", "StaticSettleInsurance",
-                           CoreText(qinghe::SettlementYearCaption(
+                           TranslatedText(qinghe::SettlementYearCaption(
                                    qinghe::SettlementField::Insurance))},
                  FigureRow{&TxtSettleSpecial, "TxtSettleSpecial", "StaticSettleSpecial",
                            tr("专项附加扣除")},
                  FigureRow{&TxtSettleOther, "TxtSettleOther", "StaticSettleOther", tr("其他扣除")},
                  FigureRow{&TxtSettleBonus, "TxtSettleBonus", "StaticSettleBonus",
-                           CoreText(qinghe::SettlementYearCaption(qinghe::SettlementField::Bonus))},
+                           TranslatedText(
+                                   qinghe::SettlementYearCaption(qinghe::SettlementField::Bonus))},
                  FigureRow{&TxtSettleWagesWithheld, "TxtSettleWagesWithheld",
                            "StaticSettleWagesWithheld",
-                           CoreText(qinghe::SettlementYearCaption(
+                           TranslatedText(qinghe::SettlementYearCaption(
                                    qinghe::SettlementField::Withheld))},
          })
         figureRow(yearForm, GroupSettleYear, row);
@@ -431,15 +433,15 @@ void SettlementTab::Show()
     m_resultForm->setRowVisible(TxtSettleCombined, bool(r.separate && r.combined));
     m_resultForm->setRowVisible(TxtSettleBonusTax, r.bonusGiven);
 
-    ShowFigure(TxtSettleWage, CoreText(m_input.wage));
-    ShowFigure(TxtSettleInsurance, CoreText(m_input.insurance));
-    ShowFigure(TxtSettleSpecial, CoreText(m_input.special));
-    ShowFigure(TxtSettleOther, CoreText(m_input.other));
+    ShowFigure(TxtSettleWage, TranslatedText(m_input.wage));
+    ShowFigure(TxtSettleInsurance, TranslatedText(m_input.insurance));
+    ShowFigure(TxtSettleSpecial, TranslatedText(m_input.special));
+    ShowFigure(TxtSettleOther, TranslatedText(m_input.other));
     // No bonus said in words, so that an empty line does not look like a figure missing.
     ShowFigure(TxtSettleBonus,
                m_input.bonus.empty() && m_model->Result().complete ? tr("无")
-                                                                   : CoreText(m_input.bonus));
-    ShowFigure(TxtSettleWagesWithheld, CoreText(m_input.withheld));
+                                                                   : TranslatedText(m_input.bonus));
+    ShowFigure(TxtSettleWagesWithheld, TranslatedText(m_input.withheld));
 
     // Each payment's advance withholding, and a refused amount marked red.
     m_payments->SetResults(r.payments);
@@ -458,8 +460,9 @@ void SettlementTab::Show()
 
     const bool computed = r.computed;
     const qinghe::SettlementWay &w = r.used;
-    const auto shown
-            = [computed](const std::string &text) { return computed ? CoreText(text) : QString(); };
+    const auto shown = [computed](const std::string &text) {
+        return computed ? TranslatedText(text) : QString();
+    };
     ShowFigure(TxtSettleGross, shown(w.grossIncome));
     ShowFigure(TxtSettleIncome, shown(w.income));
     ShowFigure(TxtSettleDeductions, shown(w.deductions));
@@ -483,7 +486,7 @@ void SettlementTab::Show()
                                     qinghe::BonusComparison treatment) {
         if (!computed || !one)
             return QString();
-        return CoreText(one->balance) + ComparisonMark(r.better, treatment);
+        return TranslatedText(one->balance) + ComparisonMark(r.better, treatment);
     };
     ShowFigure(TxtSettleSeparate, way(r.separate, qinghe::BonusComparison::Separate));
     ShowFigure(TxtSettleCombined, way(r.combined, qinghe::BonusComparison::Combined));
@@ -499,7 +502,7 @@ void SettlementTab::Show()
 void SettlementTab::Inform(const QString &message)
 {
     m_notice = message;
-    TxtSettleInfo->setText(message.isEmpty() ? CoreText(m_result.message) : message);
+    TxtSettleInfo->setText(message.isEmpty() ? TranslatedText(m_result.message) : message);
 }
 
 void SettlementTab::BtnCopyWorkingClick()
@@ -547,7 +550,7 @@ std::vector<std::vector<std::string>> SettlementTab::PrintRows() const
 bool SettlementTab::Print(QPrinter *printer)
 {
     const QString title
-            = tr("年度汇算  %1年  %2").arg(m_input.year).arg(CoreText(m_result.used.verdict));
+            = tr("年度汇算  %1年  %2").arg(m_input.year).arg(TranslatedText(m_result.used.verdict));
     return ::PrintTable(printer, title, PrintRows(), [](int, int) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     });

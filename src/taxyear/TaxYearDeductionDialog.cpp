@@ -3,8 +3,8 @@
 #include "panels/NumberText.h"
 #include "widgets/Colours.h"
 #include "widgets/Controls.h"
-#include "widgets/CoreText.h"
 #include "widgets/TextAndFont.h"
+#include "widgets/TranslatedText.h"
 
 #include <QAbstractSpinBox>
 #include <QCheckBox>
@@ -26,7 +26,7 @@ using Kind = qinghe::SpecialDeductionKind;
 
 QString Caption(Kind kind)
 {
-    return CoreText(qinghe::SpecialDeductionCaption(kind));
+    return TranslatedText(qinghe::SpecialDeductionCaption(kind));
 }
 
 /// A row of controls side by side, named `name`.
@@ -427,6 +427,6 @@ void TaxYearDeductionDialog::ChoicesChange()
         SpinPension->setEnabled(ChkPension->isChecked());
     const qinghe::SpecialDeductionYear year = qinghe::SpecialDeductionMonths(m_year, Choices());
     TxtTotal->setText(MonthsText(year));
-    TxtProblem->setText(CoreText(year.problem));
+    TxtProblem->setText(TranslatedText(year.problem));
     TxtProblem->setVisible(!year.problem.empty());
 }

@@ -1,7 +1,7 @@
 #include "taxyear/TaxYearModel.h"
 
-#include "widgets/CoreText.h"
 #include "widgets/TextAndFont.h"
+#include "widgets/TranslatedText.h"
 
 #include <QBrush>
 
@@ -176,7 +176,7 @@ QVariant TaxYearModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         // The figures, and the rules' messages in the interface's language.
-        return CoreText(ShownText(row, column));
+        return TranslatedText(ShownText(row, column));
     case Qt::EditRole:
         return PanelText(ShownText(row, column));
     case Qt::ForegroundRole:
@@ -188,9 +188,9 @@ QVariant TaxYearModel::data(const QModelIndex &index, int role) const
         return {};
     case Qt::ToolTipRole:
         if (refused)
-            return CoreText(CellMessage(row, column));
+            return TranslatedText(CellMessage(row, column));
         if (column == Message && !ShownText(row, column).empty())
-            return CoreText(ShownText(row, column));
+            return TranslatedText(ShownText(row, column));
         return {};
     case Qt::TextAlignmentRole:
         if (column == Message)
@@ -232,8 +232,8 @@ QVariant TaxYearModel::headerData(int section, Qt::Orientation orientation, int 
     if (role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     if (orientation == Qt::Vertical)
-        return CoreText(qinghe::YearRowCaption(section));
+        return TranslatedText(qinghe::YearRowCaption(section));
     if (section < 0 || section >= ColumnCount)
         return {};
-    return CoreText(qinghe::YearColumnCaption(Input().year, qinghe::YearColumn(section)));
+    return TranslatedText(qinghe::YearColumnCaption(Input().year, qinghe::YearColumn(section)));
 }

@@ -10,13 +10,13 @@
 #include "taxyear/WindowControls.h"
 #include "taxyear/YearPrinting.h"
 #include "widgets/Colours.h"
-#include "widgets/CoreText.h"
 #include "widgets/FileChoice.h"
 #include "widgets/SelectionCopy.h"
 #include "widgets/SheetView.h"
 #include "widgets/TableFile.h"
 #include "widgets/TablePrinting.h"
 #include "widgets/TextAndFont.h"
+#include "widgets/TranslatedText.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -130,8 +130,8 @@ TaxYearWindow::TaxYearWindow(QWidget *parent)
     StaticKind = Caption("StaticKind", tr("减除费用(&K)"), this);
     choices->addWidget(StaticKind);
     CmbKind = Choice("CmbKind",
-                     {CoreText(qinghe::ThresholdKindCaption(qinghe::ThresholdKind::Resident)),
-                      CoreText(qinghe::ThresholdKindCaption(qinghe::ThresholdKind::Foreign))},
+                     {TranslatedText(qinghe::ThresholdKindCaption(qinghe::ThresholdKind::Resident)),
+                      TranslatedText(qinghe::ThresholdKindCaption(qinghe::ThresholdKind::Foreign))},
                      this);
     CmbKind->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     Name(CmbKind, StaticKind);
@@ -141,42 +141,43 @@ TaxYearWindow::TaxYearWindow(QWidget *parent)
     // From 2019: a resident or a non-resident, by the choice or by the days in China.
     StaticResidence = Caption("StaticResidence", tr("纳税人身份(&R)"), this);
     choices->addWidget(StaticResidence);
-    CmbResidence = Choice("CmbResidence",
-                          {CoreText(qinghe::ResidenceCaption(qinghe::Residence::Resident)),
-                           CoreText(qinghe::ResidenceCaption(qinghe::Residence::NonResident))},
-                          this);
+    CmbResidence
+            = Choice("CmbResidence",
+                     {TranslatedText(qinghe::ResidenceCaption(qinghe::Residence::Resident)),
+                      TranslatedText(qinghe::ResidenceCaption(qinghe::Residence::NonResident))},
+                     this);
     Name(CmbResidence, StaticResidence);
     CmbResidence->setAccessibleName(tr("纳税人身份"));
     CmbResidence->setToolTip(tr("非居民个人按月计税，不扣除专项扣除、专项附加扣除和其他扣除，"
                                 "年终奖按6个月分摊计税，不办理年度汇算（%1）")
-                                     .arg(CoreText(qinghe::NonResidentLaw.front().source)));
+                                     .arg(TranslatedText(qinghe::NonResidentLaw.front().source)));
     choices->addWidget(CmbResidence);
     BtnResidence = Button("BtnResidence", tr("居住天数..."), this);
     BtnResidence->setToolTip(tr("按本年在中国境内居住的天数判定是否为居民个人"));
     choices->addWidget(BtnResidence);
     choices->addSpacing(12);
-    const QString firstJobCaption = CoreText(qinghe::FirstJobCaption);
+    const QString firstJobCaption = TranslatedText(qinghe::FirstJobCaption);
     ChkFirstJob = new QCheckBox(firstJobCaption, this);
     ChkFirstJob->setObjectName(QStringLiteral("ChkFirstJob"));
     ChkFirstJob->setAccessibleName(firstJobCaption);
     ChkFirstJob->setToolTip(
-            tr("减除费用从1月起累计（%1）").arg(CoreText(qinghe::FirstJobRule.source)));
+            tr("减除费用从1月起累计（%1）").arg(TranslatedText(qinghe::FirstJobRule.source)));
     choices->addWidget(ChkFirstJob);
-    const QString lowIncomeCaption = CoreText(qinghe::LowIncomeCaption());
+    const QString lowIncomeCaption = TranslatedText(qinghe::LowIncomeCaption());
     ChkLowIncome = new QCheckBox(lowIncomeCaption, this);
     ChkLowIncome->setObjectName(QStringLiteral("ChkLowIncome"));
     ChkLowIncome->setAccessibleName(lowIncomeCaption);
     ChkLowIncome->setToolTip(
             tr("从1月起直接减除全年%1元（%2）")
                     .arg(PanelText(qinghe::FormatGeneral(qinghe::LowIncomeDeduction)),
-                         CoreText(qinghe::LowIncomeRule.source)));
+                         TranslatedText(qinghe::LowIncomeRule.source)));
     choices->addWidget(ChkLowIncome);
     choices->addStretch();
 
     // From 2019 to 2027: a foreigner's tax-free allowances in place of the
     // special additional deductions, the same each month employed.
     auto *abroad = new QHBoxLayout;
-    const QString allowancesCaption = CoreText(qinghe::AllowancesChoiceCaption);
+    const QString allowancesCaption = TranslatedText(qinghe::AllowancesChoiceCaption);
     ChkAllowances = new QCheckBox(allowancesCaption, this);
     ChkAllowances->setObjectName(QStringLiteral("ChkAllowances"));
     ChkAllowances->setAccessibleName(allowancesCaption);
@@ -185,7 +186,7 @@ TaxYearWindow::TaxYearWindow(QWidget *parent)
     abroad->addWidget(ChkAllowances);
     const auto allowanceEdit = [this, abroad](const char *name, const char *captionName,
                                               qinghe::AllowanceKind kind) {
-        const QString caption = tr("每月%1").arg(CoreText(qinghe::AllowanceCaption(kind)));
+        const QString caption = tr("每月%1").arg(TranslatedText(qinghe::AllowanceCaption(kind)));
         QLabel *label = Caption(captionName, caption, this);
         auto *edit = new QLineEdit(this);
         edit->setObjectName(QString::fromLatin1(name));
@@ -245,20 +246,20 @@ TaxYearWindow::TaxYearWindow(QWidget *parent)
     GroupBonus->setObjectName(QStringLiteral("GroupBonus"));
     auto *bonusForm = new QFormLayout(GroupBonus);
     m_bonusForm = bonusForm;
-    QLabel *bonusCaption = Caption("StaticBonus", CoreText(qinghe::BonusCaption), GroupBonus);
+    QLabel *bonusCaption = Caption("StaticBonus", TranslatedText(qinghe::BonusCaption), GroupBonus);
     EditBonus = new QLineEdit(GroupBonus);
     EditBonus->setObjectName(QStringLiteral("EditBonus"));
     EditBonus->setMaxLength(24);
     Name(EditBonus, bonusCaption);
     bonusForm->addRow(bonusCaption, EditBonus);
     QLabel *monthCaption
-            = Caption("StaticBonusMonth", CoreText(qinghe::BonusMonthCaption), GroupBonus);
+            = Caption("StaticBonusMonth", TranslatedText(qinghe::BonusMonthCaption), GroupBonus);
     CmbBonusMonth = Choice("CmbBonusMonth", months, GroupBonus);
     CmbBonusMonth->setCurrentIndex(11);
     Name(CmbBonusMonth, monthCaption);
     bonusForm->addRow(monthCaption, CmbBonusMonth);
     QLabel *methodCaption
-            = Caption("StaticBonusMethod", CoreText(qinghe::BonusMethodCaption), GroupBonus);
+            = Caption("StaticBonusMethod", TranslatedText(qinghe::BonusMethodCaption), GroupBonus);
     CmbBonusMethod = Choice("CmbBonusMethod", TreatmentCaptions(), GroupBonus);
     Name(CmbBonusMethod, methodCaption);
     bonusForm->addRow(methodCaption, CmbBonusMethod);
@@ -622,9 +623,11 @@ void TaxYearWindow::ChoicesChange()
         // The deductions of the year's law, by the words of the time.
         const QSignalBlocker quiet(CmbKind);
         CmbKind->setItemText(
-                0, CoreText(qinghe::ThresholdKindLabel(year, qinghe::ThresholdKind::Resident)));
+                0,
+                TranslatedText(qinghe::ThresholdKindLabel(year, qinghe::ThresholdKind::Resident)));
         CmbKind->setItemText(
-                1, CoreText(qinghe::ThresholdKindLabel(year, qinghe::ThresholdKind::Foreign)));
+                1,
+                TranslatedText(qinghe::ThresholdKindLabel(year, qinghe::ThresholdKind::Foreign)));
     }
     StaticKind->setEnabled(law.thresholdChoice);
     CmbKind->setEnabled(law.thresholdChoice);
@@ -714,19 +717,19 @@ void TaxYearWindow::ModelComputed()
                                             == qinghe::BonusTreatment::Combined);
     }
     const auto either = [&bonus](qinghe::BonusComparison treatment, const std::string &text) {
-        const QString shown = CoreText(text);
+        const QString shown = TranslatedText(text);
         return shown.isEmpty() ? shown : shown + ComparisonMark(bonus.better, treatment);
     };
     ShowFigure(TxtBonusSeparate, TreatmentCaptions()[0],
                either(qinghe::BonusComparison::Separate, bonus.taxSeparateText));
     ShowFigure(TxtBonusCombined, TreatmentCaptions()[1],
                either(qinghe::BonusComparison::Combined, bonus.taxCombinedText));
-    ShowFigure(TxtBonusTax, tr("年终奖应纳税额"), CoreText(bonus.taxText));
-    ShowFigure(TxtBonusNet, tr("税后年终奖"), CoreText(bonus.afterTaxText));
-    ShowFigure(TxtWithheld, tr("工资预扣税额"), CoreText(result.totalWithheldText));
-    ShowFigure(TxtTotalTax, tr("全年应纳税额"), CoreText(result.totalTaxText));
+    ShowFigure(TxtBonusTax, tr("年终奖应纳税额"), TranslatedText(bonus.taxText));
+    ShowFigure(TxtBonusNet, tr("税后年终奖"), TranslatedText(bonus.afterTaxText));
+    ShowFigure(TxtWithheld, tr("工资预扣税额"), TranslatedText(result.totalWithheldText));
+    ShowFigure(TxtTotalTax, tr("全年应纳税额"), TranslatedText(result.totalTaxText));
     // Wages and the bonus after tax, whichever way the bonus is taxed.
-    ShowFigure(TxtAfterTax, tr("全年税后收入"), CoreText(result.yearAfterTaxText));
+    ShowFigure(TxtAfterTax, tr("全年税后收入"), TranslatedText(result.yearAfterTaxText));
     // A bonus text that is not an amount is marked as the panels mark a field.
     bool bonusRefused = false;
     for (const qinghe::YearRefusal &refusal : result.refusals)
@@ -745,7 +748,7 @@ void TaxYearWindow::ModelComputed()
         QString message;
         for (const qinghe::YearRefusal &refusal : result.refusals) {
             if (refusal.field == field && message.isEmpty())
-                message = tr("%1月：%2").arg(refusal.month).arg(CoreText(refusal.message));
+                message = tr("%1月：%2").arg(refusal.month).arg(TranslatedText(refusal.message));
         }
         QPalette colours = edit->palette();
         colours.setColor(QPalette::Text,
@@ -761,7 +764,7 @@ void TaxYearWindow::ModelComputed()
 void TaxYearWindow::Inform(const QString &message)
 {
     m_notice = message;
-    TxtInfo->setText(message.isEmpty() ? CoreText(m_model->Result().message) : message);
+    TxtInfo->setText(message.isEmpty() ? TranslatedText(m_model->Result().message) : message);
 }
 
 int TaxYearWindow::WorkingMonth() const
@@ -783,21 +786,21 @@ void TaxYearWindow::ShowWorking()
     QString working;
     if (row == TaxYearModel::BonusRow) {
         title = tr("计算过程（年终奖）");
-        working = CoreText(result.bonus.working);
+        working = TranslatedText(result.bonus.working);
         for (const qinghe::YearRefusal &refusal : result.refusals) {
             if (refusal.field == qinghe::YearField::Bonus)
-                working = CoreText(refusal.message);
+                working = TranslatedText(refusal.message);
         }
         if (working.isEmpty() && !result.bonus.present)
             working = tr("没有年终奖。");
     } else if (row == TaxYearModel::TotalsRow) {
         title = tr("计算过程（全年合计）");
-        working = result.complete ? CoreText(result.totalsWorking)
+        working = result.complete ? TranslatedText(result.totalsWorking)
                                   : tr("各月和年终奖都计算后才有全年合计。");
     } else {
         const int month = WorkingMonth();
         title = tr("计算过程（%1月）").arg(month + 1);
-        working = CoreText(result.months[static_cast<std::size_t>(month)].working);
+        working = TranslatedText(result.months[static_cast<std::size_t>(month)].working);
     }
     GroupWorking->setTitle(title);
     if (EditWorking->toPlainText() != working)
@@ -1031,7 +1034,7 @@ void TaxYearWindow::OpenFile(const QString &path)
     const QString name = QFileInfo(path).fileName();
     // Refused whole: what the window held stays as it was.
     if (!reading.file) {
-        Inform(tr("文件“%1”未打开：%2。").arg(name, CoreText(reading.refusal)));
+        Inform(tr("文件“%1”未打开：%2。").arg(name, TranslatedText(reading.refusal)));
         return;
     }
     RecordEdit();
@@ -1041,7 +1044,7 @@ void TaxYearWindow::OpenFile(const QString &path)
     m_edits->setClean();
     Inform(reading.notTaken.empty()
                    ? QString()
-                   : tr("文件“%1”已打开，但%2。").arg(name, CoreText(reading.notTaken)));
+                   : tr("文件“%1”已打开，但%2。").arg(name, TranslatedText(reading.notTaken)));
 }
 
 void TaxYearWindow::BtnSaveClick()

@@ -4,7 +4,7 @@
 
 #include "core/law/TaxLaw.h"
 #include "widgets/Controls.h"
-#include "widgets/CoreText.h"
+#include "widgets/TranslatedText.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -19,8 +19,8 @@
 /// The bonus treatments' captions, in the order of BonusTreatment, as the choices list them.
 inline QStringList TreatmentCaptions()
 {
-    return {CoreText(qinghe::BonusTreatmentCaption(qinghe::BonusTreatment::Separate)),
-            CoreText(qinghe::BonusTreatmentCaption(qinghe::BonusTreatment::Combined))};
+    return {TranslatedText(qinghe::BonusTreatmentCaption(qinghe::BonusTreatment::Separate)),
+            TranslatedText(qinghe::BonusTreatmentCaption(qinghe::BonusTreatment::Combined))};
 }
 
 /// What follows a bonus treatment's figure: "（较优）" on the cheaper one, or,

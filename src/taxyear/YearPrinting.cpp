@@ -1,7 +1,7 @@
 #include "taxyear/YearPrinting.h"
 
-#include "widgets/CoreText.h"
 #include "widgets/TextAndFont.h"
+#include "widgets/TranslatedText.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
@@ -84,7 +84,7 @@ QTextTable *InsertGrid(QTextCursor cursor, const qinghe::ReportTable &table, qre
                 0, kind == qinghe::ReportColumn::Amount ? Qt::AlignRight : Qt::AlignLeft));
         // An empty cell as high as its row's texts, not as the document's type.
         cursor.setBlockCharFormat(characters);
-        cursor.insertText(CoreText(text), characters);
+        cursor.insertText(TranslatedText(text), characters);
         cursor.movePosition(QTextCursor::NextCell);
     };
     for (int c = 0; c < columns; ++c) {
@@ -120,7 +120,7 @@ qreal FittingSize(const qinghe::ReportTable &table, qreal width, QPaintDevice *d
     std::vector<qreal> widest(table.captions.size(), 0);
     for (const qinghe::CsvRow &row : table.rows) {
         for (std::size_t c = 0; c < row.size() && c < widest.size(); ++c) {
-            const qreal advance = metrics.horizontalAdvance(CoreText(row[c]));
+            const qreal advance = metrics.horizontalAdvance(TranslatedText(row[c]));
             if (advance > widest[c]) {
                 widest[c] = advance;
                 sample.rows.front()[c] = row[c];
@@ -157,9 +157,9 @@ void InsertLines(QTextCursor cursor, const std::vector<qinghe::ReportLine> &line
     cursor.insertTable(int(lines.size()), 2, format);
     const QTextCharFormat plain = Characters(TextSize);
     for (const qinghe::ReportLine &line : lines) {
-        cursor.insertText(YearPrintout::tr("%1：").arg(CoreText(line.caption)), plain);
+        cursor.insertText(YearPrintout::tr("%1：").arg(TranslatedText(line.caption)), plain);
         cursor.movePosition(QTextCursor::NextCell);
-        cursor.insertText(CoreText(line.value), plain);
+        cursor.insertText(TranslatedText(line.value), plain);
         cursor.movePosition(QTextCursor::NextCell);
     }
 }
@@ -192,12 +192,12 @@ YearPrintout::YearPrintout(const qinghe::YearReport &report, QPrinter *printer) 
     {
         QTextCursor cursor(document);
         cursor.setBlockFormat(Paragraph());
-        cursor.insertText(CoreText(report.title), Characters(TitleSize, true));
+        cursor.insertText(TranslatedText(report.title), Characters(TitleSize, true));
     }
     if (!report.choices.empty())
         InsertLines(AtEnd(document), report.choices);
     for (const qinghe::ReportSection &section : report.sections) {
-        InsertParagraph(document, CoreText(section.heading), Paragraph(8 * point),
+        InsertParagraph(document, TranslatedText(section.heading), Paragraph(8 * point),
                         Characters(HeadingSize, true));
         if (!section.table.captions.empty()) {
             const qreal points = FittingSize(section.table, m_body.width(), printer);
@@ -209,7 +209,7 @@ YearPrintout::YearPrintout(const qinghe::YearReport &report, QPrinter *printer) 
         if (!section.working.empty()) {
             InsertParagraph(document, tr("计算过程"), Paragraph(4 * point),
                             Characters(TextSize, true));
-            const QStringList lines = CoreText(section.working).split(QLatin1Char('\n'));
+            const QStringList lines = TranslatedText(section.working).split(QLatin1Char('\n'));
             for (const QString &line : lines)
                 InsertParagraph(document, line, Paragraph(), Characters(TextSize));
         }

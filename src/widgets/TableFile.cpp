@@ -1,7 +1,7 @@
 #include "widgets/TableFile.h"
 
-#include "widgets/CoreText.h"
 #include "widgets/TextAndFont.h"
+#include "widgets/TranslatedText.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -173,9 +173,9 @@ BatchFileResult ReadBatchFile(const QString &path, const QString &decimalSeparat
     result.input = qinghe::ReadBatchInput(file.text, separator, decimal);
     file.text = std::string(); // let the text go before the rows are computed
     if (result.input.ambiguousCommaLine > 0 || result.input.tooManyRows)
-        result.error
-                = QCoreApplication::translate("TableFile", "文件“%1”：%2")
-                          .arg(FileName(path), CoreText(qinghe::BatchInputMessage(result.input)));
+        result.error = QCoreApplication::translate("TableFile", "文件“%1”：%2")
+                               .arg(FileName(path),
+                                    TranslatedText(qinghe::BatchInputMessage(result.input)));
     return result;
 }
 

@@ -9,10 +9,10 @@
 #include "shell/InterfaceLanguage.h"
 #include "shell/UFrmAbout.h"
 #include "shell/UMainForm.h"
-#include "widgets/CoreText.h"
 #include "widgets/TableFile.h"
 #include "widgets/TablePrinting.h"
 #include "widgets/TextAndFont.h"
+#include "widgets/TranslatedText.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -132,7 +132,7 @@ void TestEnglishShell::mainWindow()
         faults.removeOne(name);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     const std::string_view firstType = qinghe::IncomeList().front().text;
-    if (CoreText(firstType) == PanelText(firstType))
+    if (TranslatedText(firstType) == PanelText(firstType))
         QEXPECT_FAIL("", "the rules' translations do not name the income types yet", Continue);
     QVERIFY2(names.isEmpty(), qPrintable(names.join(QLatin1Char('\n'))));
 

@@ -3,7 +3,7 @@
 #include "config/Settings.h"
 #include "panels/CalcPanel.h"
 #include "panels/wage/BlindZone.h"
-#include "widgets/CoreText.h"
+#include "widgets/TranslatedText.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -13,10 +13,10 @@ void CheckBonusBlindZone(QLabel *info, const qinghe::Calculation &calc)
     if (!calc.blindZone)
         return;
 
-    CalcPanel::SetText(info, CoreText(calc.message));
+    CalcPanel::SetText(info, TranslatedText(calc.message));
 
     QMessageBox box(
-            QMessageBox::Warning, CoreText(qinghe::BlindZoneWarningCaption),
+            QMessageBox::Warning, TranslatedText(qinghe::BlindZoneWarningCaption),
             PanelText(qinghe::BlindZoneWarning(qinghe::SupportContact, "\n", CurrentLanguage())),
             QMessageBox::Ok, info->window());
     box.setObjectName(QStringLiteral("BlindZoneWarning"));

@@ -2,7 +2,7 @@
 
 #include "panels/wage/BlindZoneWarning.h"
 #include "widgets/Colours.h"
-#include "widgets/CoreText.h"
+#include "widgets/TranslatedText.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -7,8 +7,8 @@
 #include "panels/wage/BonusChartOverlay.h"
 #include "panels/wage/BonusChartStyle.h"
 #include "widgets/Colours.h"
-#include "widgets/CoreText.h"
 #include "widgets/TextAndFont.h"
+#include "widgets/TranslatedText.h"
 
 #include <QChart>
 #include <QChartView>
@@ -355,7 +355,7 @@ void TFrmBonusChart::BtnCalcClick()
             = qinghe::SuggestBonus(*bonus, schedule);
     if (suggestion) {
         SetTextColour(TxtZone, Qt::red);
-        SetText(TxtZone, CoreText(suggestion->zone->text));
+        SetText(TxtZone, TranslatedText(suggestion->zone->text));
         const QString gain = Amount(suggestion->netGain);
         SetText(TxtAdvice,
                 gain == Zero()

@@ -16,14 +16,14 @@ inline qinghe::text::Language CurrentLanguage()
 {
     // The name of the language, translated as every text is: "English" when
     // the English translations are in.
-    static const char *const name = QT_TRANSLATE_NOOP("CoreText", "中文");
-    return QCoreApplication::translate("CoreText", name) == QLatin1String("English")
+    static const char *const name = QT_TRANSLATE_NOOP("TranslatedText", "中文");
+    return QCoreApplication::translate("TranslatedText", name) == QLatin1String("English")
             ? qinghe::text::Language::English
             : qinghe::text::Language::Chinese;
 }
 
 /// `text`, as the rules wrote it, in the interface's language.
-inline QString CoreText(std::string_view text)
+inline QString TranslatedText(std::string_view text)
 {
     return QString::fromStdString(qinghe::text::Translated(text, CurrentLanguage()));
 }
