@@ -235,5 +235,6 @@ QVariant TaxYearModel::headerData(int section, Qt::Orientation orientation, int 
         return TranslatedText(qinghe::YearRowCaption(section));
     if (section < 0 || section >= ColumnCount)
         return {};
-    return TranslatedText(qinghe::YearColumnCaption(Input().year, qinghe::YearColumn(section)));
+    return TranslatedText(qinghe::YearColumnCaption(Input().year, qinghe::YearColumn(section),
+                                                    Input().residence));
 }

@@ -136,6 +136,11 @@ void TestAbroadWindow::nonResidentYearMonthByMonth()
     QVERIFY(!Button(window.get(), "BtnHelper")->isEnabled());
     QVERIFY(!Child<QCheckBox>(window.get(), "ChkFirstJob")->isEnabled());
     QVERIFY(!Child<QCheckBox>(window.get(), "ChkLowIncome")->isEnabled());
+    // A month on its own: its captions are not the cumulative ones.
+    const auto caption
+            = [this](int column) { return model()->headerData(column, Qt::Horizontal).toString(); };
+    QCOMPARE(caption(Column::Taxable), QStringLiteral("应纳税所得额"));
+    QCOMPARE(caption(Column::Withheld), QStringLiteral("应纳税额"));
     // No settlement: the core's refusal.
     QCOMPARE(Label(window.get(), "TxtSettleInfo")->text(),
              Core(qinghe::NonResidentSettlementRefusal()));
@@ -155,6 +160,8 @@ void TestAbroadWindow::nonResidentYearMonthByMonth()
     QVERIFY(!grid->isColumnHidden(Column::Special));
     QVERIFY(Button(window.get(), "BtnHelper")->isEnabled());
     QCOMPARE(model()->index(0, Column::Withheld).data().toString(), QStringLiteral("585.00"));
+    QCOMPARE(caption(Column::Taxable), QStringLiteral("累计应纳税所得额"));
+    QCOMPARE(caption(Column::Withheld), QStringLiteral("本月应预扣税额"));
     showsTheCoresYear();
 
     // Before 2019 there is no such choice: the deduction kinds instead.

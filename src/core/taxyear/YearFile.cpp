@@ -117,9 +117,10 @@ bool YearColumnShown(int year, YearColumn column)
     return !IsInput(column) || YearFieldUsed(year, static_cast<YearField>(column));
 }
 
-std::string_view YearColumnCaption(int year, YearColumn column)
+std::string_view YearColumnCaption(int year, YearColumn column, Residence residence)
 {
-    const bool cumulative = LawOfYear(year).cumulative;
+    // A non-resident's month is taxed on its own (公告2019年第35号).
+    const bool cumulative = LawOfYear(year).cumulative && residence == Residence::Resident;
     switch (column) {
     case YearColumn::Wage:
     case YearColumn::Insurance:
@@ -258,7 +259,7 @@ std::vector<CsvRow> YearTableTexts(const TaxYearInput &input, const TaxYearResul
     for (int column = 0; column < YearTableColumns; ++column) {
         const auto c = static_cast<YearColumn>(column);
         if (YearColumnShown(input.year, c))
-            captions.emplace_back(YearColumnCaption(input.year, c));
+            captions.emplace_back(YearColumnCaption(input.year, c, input.residence));
     }
     table.push_back(std::move(captions));
     for (int row = 0; row <= YearTotalsRow; ++row) {

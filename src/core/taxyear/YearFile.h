@@ -43,8 +43,10 @@ inline constexpr int YearTotalsRow = YearMonths + 1;
 /// other deductions only while the law has them.
 bool YearColumnShown(int year, YearColumn column);
 
-/// The column's caption in `year` ("累计应纳税所得额" from 2019).
-std::string_view YearColumnCaption(int year, YearColumn column);
+/// The column's caption in `year` ("累计应纳税所得额" from 2019, for a
+/// resident: a non-resident's month stands on its own).
+std::string_view YearColumnCaption(int year, YearColumn column,
+                                   Residence residence = Residence::Resident);
 
 /// The month of a text such as "3月" or "3"; 0 when it is none.
 int MonthOfText(std::string_view text);
