@@ -190,68 +190,56 @@ void YearWithholding::SetGroupSeparator(std::string separator)
     SetInput(std::move(input));
 }
 
-void YearWithholding::ReadCell(int month, int column)
+YearWithholding::Cell YearWithholding::ReadAmount(std::string_view raw, bool used,
+                                                  std::string_view negative) const
 {
-    Cell &cell = m_cells[static_cast<std::size_t>(month - 1)][static_cast<std::size_t>(column)];
-    cell = Cell{};
-    const auto field = static_cast<YearField>(column);
-    if (!YearFieldUsed(m_input.year, m_input.residence, field)) {
+    Cell cell;
+    const std::string text = TrimText(raw);
+    if (!used || text.empty()) {
         cell.read = true;
-        return;
-    }
-    const std::string text = TrimText(
-            m_input.cells[static_cast<std::size_t>(month - 1)][static_cast<std::size_t>(column)]);
-    if (text.empty()) {
-        cell.read = true;
-        return;
+        return cell;
     }
     cell.empty = false;
     const CentsReading amount
             = ParseGroupedCents(text, m_input.groupSeparator, m_input.decimalSeparator);
-    if (amount.outcome != CentsReading::Read) {
+    if (amount.outcome != CentsReading::Read)
         cell.message = messages::CentsRefusal(amount.outcome);
-        return;
+    else if (amount.cents < 0)
+        cell.message = negative;
+    else {
+        cell.read = true;
+        cell.value = amount.cents;
     }
-    if (amount.cents < 0) {
-        cell.message = field == YearField::Wage ? messages::WageNegative
-                : field == YearField::Insurance ? messages::InsuranceNegative
-                                                : messages::DeductionNegative;
-        return;
-    }
+    return cell;
+}
+
+void YearWithholding::ReadCell(int month, int column)
+{
+    const auto m = static_cast<std::size_t>(month - 1);
+    const auto c = static_cast<std::size_t>(column);
+    const auto field = static_cast<YearField>(column);
+    Cell &cell = m_cells[m][c];
+    cell = ReadAmount(m_input.cells[m][c], YearFieldUsed(m_input.year, m_input.residence, field),
+                      field == YearField::Wage                ? messages::WageNegative
+                              : field == YearField::Insurance ? messages::InsuranceNegative
+                                                              : messages::DeductionNegative);
     // The allowances are taken instead of the special additional deductions
     // for the whole year (财税〔2018〕164号 第七条).
-    if (field == YearField::Special && amount.cents > 0 && m_input.taxFreeAllowances
+    if (field == YearField::Special && cell.read && cell.value > 0 && m_input.taxFreeAllowances
         && AllowanceLawOf(m_input.year).choice) {
+        cell.read = false;
+        cell.value = 0;
         cell.message = AllowancesExcludeSpecial;
-        return;
     }
-    cell.read = true;
-    cell.value = amount.cents;
 }
 
 void YearWithholding::ReadAllowance(int month, int kind)
 {
-    Cell &cell = m_allowances[static_cast<std::size_t>(month - 1)][static_cast<std::size_t>(kind)];
-    cell = Cell{};
-    const std::string text = TrimText(m_input.allowances[static_cast<std::size_t>(month - 1)]
-                                                        [static_cast<std::size_t>(kind)]);
-    if (text.empty() || !YearFieldUsed(m_input.year, YearField::Housing)) {
-        cell.read = true;
-        return;
-    }
-    cell.empty = false;
-    const CentsReading amount
-            = ParseGroupedCents(text, m_input.groupSeparator, m_input.decimalSeparator);
-    if (amount.outcome != CentsReading::Read) {
-        cell.message = messages::CentsRefusal(amount.outcome);
-        return;
-    }
-    if (amount.cents < 0) {
-        cell.message = messages::DeductionNegative;
-        return;
-    }
-    cell.read = true;
-    cell.value = amount.cents;
+    const auto m = static_cast<std::size_t>(month - 1);
+    const auto k = static_cast<std::size_t>(kind);
+    m_allowances[m][k]
+            = ReadAmount(m_input.allowances[m][k], YearFieldUsed(m_input.year, YearField::Housing),
+                         messages::DeductionNegative);
 }
 
 void YearWithholding::ReadBonus()

@@ -262,6 +262,9 @@ private:
         Cents value = 0;
         std::string_view message; ///< why it was refused
     };
+    /// An amount's cell read from its text: nothing when unused or empty; an
+    /// amount; or the refusal of its text, or `negative` for one below 0.
+    Cell ReadAmount(std::string_view raw, bool used, std::string_view negative) const;
     void ReadCell(int month, int column);
     void ReadAllowance(int month, int kind);
     void ReadBonus();
