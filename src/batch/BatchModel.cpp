@@ -327,6 +327,52 @@ std::string_view BatchModel::CellText(int row, int column) const
     return r.message;
 }
 
+namespace {
+
+/// How a cell of either table looks.
+struct CellLook {
+    bool ours = false;  ///< the program's own words (a message, a caption): translated, and
+                        ///< whole in the tooltip
+    bool red = false;   ///< refused
+    bool right = false; ///< a figure
+    bool bold = false;  ///< a totals row
+};
+
+/// The cell holding `text` for `role`: cut to what a cell shows, whole in
+/// its tooltip when cut or when it is the program's message.
+QVariant CellData(std::string_view text, int role, const CellLook &look)
+{
+    const auto shown
+            = [&look](std::string_view t) { return look.ours ? TranslatedText(t) : PanelText(t); };
+    switch (role) {
+    case Qt::DisplayRole:
+        return shown(qinghe::ShortenedText(text, ShownCharacters));
+    case Qt::ToolTipRole:
+        if (!look.ours && qinghe::ShortenedText(text, ShownCharacters).size() == text.size())
+            return {};
+        return shown(qinghe::ShortenedText(text, TooltipCharacters));
+    case Qt::EditRole:
+        // The whole text, for copying.
+        return PanelText(text);
+    case Qt::ForegroundRole:
+        return look.red ? QVariant(QBrush(Qt::red)) : QVariant();
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue((look.right ? Qt::AlignRight : Qt::AlignLeft)
+                                   | Qt::AlignVCenter);
+    case Qt::FontRole:
+        if (look.bold) {
+            QFont bold;
+            bold.setBold(true);
+            return bold;
+        }
+        return {};
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
 QVariant BatchModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
@@ -339,97 +385,37 @@ QVariant BatchModel::data(const QModelIndex &index, int role) const
     const int messageColumn = columnCount() - 1;
     const auto amounts
             = static_cast<int>(qinghe::IncomeTypeOf(m_shown.settings.kind).amounts.size());
-    switch (role) {
-    case Qt::DisplayRole: {
-        if (totals && column == 0)
-            return QString(); // the row's caption says it; copies and files keep it here
-        if (column == messageColumn)
-            return TranslatedText(qinghe::ShortenedText(CellText(row, column), ShownCharacters));
-        return PanelText(qinghe::ShortenedText(CellText(row, column), ShownCharacters));
-    }
-    case Qt::ToolTipRole: {
-        // The message, and any cell too long to be shown whole.
-        const std::string_view text = CellText(row, column);
-        const std::string shown = qinghe::ShortenedText(text, ShownCharacters);
-        if (column != messageColumn && shown.size() == text.size())
-            return {};
-        if (column == messageColumn)
-            return TranslatedText(qinghe::ShortenedText(text, TooltipCharacters));
-        return PanelText(qinghe::ShortenedText(text, TooltipCharacters));
-    }
-    case Qt::EditRole:
-        // The whole text, for copying.
-        return PanelText(CellText(row, column));
-    case Qt::ForegroundRole:
-        // Red as the panels' messages, and the amount they refused.
-        if (column == messageColumn
+    // The totals row's caption says it; copies and files keep it in its cell.
+    if (role == Qt::DisplayRole && totals && column == 0)
+        return QString();
+    CellLook look;
+    look.ours = column == messageColumn;
+    // Red as the panels' messages, and the amount they refused.
+    look.red = column == messageColumn
             || (!totals && column < amounts
-                && m_shown.rows[static_cast<std::size_t>(row)].refusedColumn == column))
-            return QBrush(Qt::red);
-        return {};
-    case Qt::TextAlignmentRole:
-        if (column == messageColumn || (totals && column == 0))
-            return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
-        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
-    case Qt::FontRole:
-        if (totals) {
-            QFont bold;
-            bold.setBold(true);
-            return bold;
-        }
-        return {};
-    default:
-        return {};
-    }
+                && m_shown.rows[static_cast<std::size_t>(row)].refusedColumn == column);
+    look.right = !(column == messageColumn || (totals && column == 0));
+    look.bold = totals;
+    return CellData(CellText(row, column), role, look);
 }
 
 QVariant BatchModel::PayrollData(int row, int column, int role) const
 {
     const PayrollShown &shown = *m_payrollShown;
     const bool totals = IsPayrollTotals(row);
-    const bool refused = shown.refused[static_cast<std::size_t>(row)];
     // The results stand between the input's columns and the message.
     const std::size_t captions = shown.rows.front().size();
     const bool message = static_cast<std::size_t>(column) + 1 == captions;
-    const bool result = !message && static_cast<std::size_t>(column) + 1 < captions
+    CellLook look;
+    // The program's words in the interface's language: the message and the
+    // totals rows' caption; the table's own cells as they came.
+    look.ours = message || (totals && CellText(row, column) == qinghe::PayrollTotalsCaption);
+    // A refused row is red, with its message.
+    look.red = shown.refused[static_cast<std::size_t>(row)];
+    look.right = !message && static_cast<std::size_t>(column) + 1 < captions
             && static_cast<std::size_t>(column) + 1 + shown.results >= captions;
-    switch (role) {
-    case Qt::DisplayRole:
-        // The program's words in the interface's language: the message and
-        // the totals rows' caption; the table's own cells as they came.
-        if (message || (totals && CellText(row, column) == qinghe::PayrollTotalsCaption))
-            return TranslatedText(qinghe::ShortenedText(CellText(row, column), ShownCharacters));
-        return PanelText(qinghe::ShortenedText(CellText(row, column), ShownCharacters));
-    case Qt::ToolTipRole: {
-        const std::string_view text = CellText(row, column);
-        const std::string cut = qinghe::ShortenedText(text, ShownCharacters);
-        if (!message && cut.size() == text.size())
-            return {};
-        if (message)
-            return TranslatedText(qinghe::ShortenedText(text, TooltipCharacters));
-        return PanelText(qinghe::ShortenedText(text, TooltipCharacters));
-    }
-    case Qt::EditRole:
-        return PanelText(CellText(row, column));
-    case Qt::ForegroundRole:
-        // A refused row is red, with its message.
-        if (refused)
-            return QBrush(Qt::red);
-        return {};
-    case Qt::TextAlignmentRole:
-        if (result)
-            return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
-        return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
-    case Qt::FontRole:
-        if (totals) {
-            QFont bold;
-            bold.setBold(true);
-            return bold;
-        }
-        return {};
-    default:
-        return {};
-    }
+    look.bold = totals;
+    return CellData(CellText(row, column), role, look);
 }
 
 QVariant BatchModel::headerData(int section, Qt::Orientation orientation, int role) const
