@@ -460,6 +460,10 @@
         <source>免税津补贴合计不能大于当月税前工资</source>
         <translation>The tax-free allowances cannot exceed the month&apos;s pre-tax wage</translation>
     </message>
+    <message>
+        <source>%1，%2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>YearFile</name>

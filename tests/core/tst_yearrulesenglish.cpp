@@ -348,18 +348,15 @@ void TestYearRulesEnglish::wordForWord()
 void TestYearRulesEnglish::monthsWithheldList()
 {
     // A bonus taxed with the income of a month before the last one employed:
-    // its working lists the withholding of each month from the bonus's on.
+    // its working lists the withholding of each month from the bonus's on,
+    // here all twelve, every one in English.
     TaxYearInput input = Year(2024, "10000", "1000");
     input.bonus = "12000";
-    input.bonusMonth = 10;
+    input.bonusMonth = 1;
     input.bonusTreatment = BonusTreatment::Combined;
     const std::string working = CalculateTaxYear(input).bonus.working;
-    QVERIFY(working.find("10月 ") != std::string::npos
+    QVERIFY(working.find("：1月 ") != std::string::npos
             && working.find("，12月 ") != std::string::npos);
-    QEXPECT_FAIL("",
-                 "a list of several months is joined by \"，\" without a pattern: the "
-                 "catalogue translates only the list of one month",
-                 Continue);
     QVERIFY(!QString::fromStdString(English(working)).contains(chinese));
 }
 

@@ -709,7 +709,8 @@ void BonusFigures(YearSteps &s)
                 continue;
             const std::string item = text::Format(QH_TR("TaxYear", "%1月 %2"),
                                                   {std::to_string(month), w.Amount(f.withheld)});
-            months += (months.empty() ? "" : "，") + item;
+            months = months.empty() ? item
+                                    : text::Format(QH_TR("TaxYear", "%1，%2"), {months, item});
         }
         w.Line(QH_TR("TaxYear", "年终奖并入%1收入，含年终奖时实际预扣：%2"),
                {MonthName(s.bonusMonth), months});

@@ -178,7 +178,8 @@ std::string TranslatedWithin(std::string_view text, const Catalogue &catalogue, 
 {
     if (const std::string_view *exact = Exact(text, catalogue))
         return std::string(*exact);
-    if (depth == 0 || text.empty())
+    // Numbers, names in Latin letters and English need nothing.
+    if (depth == 0 || !HasChinese(text))
         return std::string(text);
     // A text of several lines (a working, a list) that is not known whole is
     // translated line by line.
@@ -232,9 +233,9 @@ std::string TranslatedWithin(std::string_view text, const Catalogue &catalogue, 
 
 std::string Translated(std::string_view text, const Catalogue &catalogue)
 {
-    // An argument is itself looked up, and its own arguments: three levels
-    // are more than any message has.
-    return TranslatedWithin(text, catalogue, 3);
+    // An argument is itself looked up, and its own arguments; a list of the
+    // twelve months is made of a pattern within a pattern eleven times.
+    return TranslatedWithin(text, catalogue, 16);
 }
 
 std::string Translated(std::string_view text, Language language)
