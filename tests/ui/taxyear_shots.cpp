@@ -3,6 +3,8 @@
 // `taxyear_shots <folder> [--language=en]` writes PNGs there. Not a test.
 
 #include "batch/UFrmBatch.h"
+#include "core/payroll/Register.h"
+#include "core/rules/IncomeTypes.h"
 #include "panels/wage/UFrmBonusChart.h"
 #include "shell/InterfaceFont.h"
 #include "shell/InterfaceLanguage.h"
@@ -12,6 +14,8 @@
 #include "taxyear/TaxYearWindow.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QPushButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -89,6 +93,29 @@ int main(int argc, char **argv)
         window.Settlement()->AddPayment(qinghe::PaymentKind::Labour, QStringLiteral("5000"), 3);
         window.Settlement()->AddPayment(qinghe::PaymentKind::Labour, QStringLiteral("3000"), 9);
         saved = Save(window, folder, QStringLiteral("settlement-refund.png")) && saved;
+    }
+    {
+        // A 2024 register of two employees, interleaved, one month refused.
+        TFrmBatch batch;
+        batch.SetDecimalSeparator(QStringLiteral("."));
+        batch.resize(1400, 520);
+        const auto &kinds = qinghe::PayrollKinds();
+        const auto registerAt =
+                std::find(kinds.begin(), kinds.end(), qinghe::PayrollKind::Register) - kinds.begin();
+        batch.findChild<QComboBox *>(QStringLiteral("CmbBatchKind"))
+                ->setCurrentIndex(static_cast<int>(qinghe::IncomeTypes().size())
+                                  + static_cast<int>(registerAt));
+        auto *years = batch.findChild<QComboBox *>(QStringLiteral("CmbBatchYear"));
+        for (int i = 0; i < years->count(); ++i)
+            if (years->itemText(i).startsWith(QStringLiteral("2024")))
+                years->setCurrentIndex(i);
+        QApplication::clipboard()->setText(QStringLiteral(
+                "工号\t姓名\t月份\t本期收入\t五险一金\t专项附加扣除\n"
+                "A01\tAnn\t1\t20000\t2000\t1000\nB02\tBen\t1\t12000\t1200\t0\n"
+                "A01\tAnn\t2\t20000\t2000\t1000\nB02\tBen\t2\t12,000x\t1200\t0\n"
+                "B02\tBen\t3\t12000\t1200\t0\n"));
+        batch.findChild<QPushButton *>(QStringLiteral("BtnPaste"))->click();
+        saved = Save(batch, folder, QStringLiteral("batch-register.png")) && saved;
     }
     {
         TFrmBonusChart chart(nullptr);
