@@ -371,7 +371,7 @@ std::optional<Arguments> ReadCommand(const CommandWord &command,
     }
     if (result.action == Action::Payroll && result.payrollKind == PayrollKind::Bonus
         && !LawOfYear(result.payrollYear).separateBonus) {
-        error = "--kind bonus taxes bonuses on their own, which the law allows to "
+        error = "--kind bonus taxes bonuses on their own, which the law allows until "
                 + LawText("{separate-last}") + ", not in " + std::to_string(result.payrollYear);
         return std::nullopt;
     }
