@@ -388,7 +388,7 @@ void TestEnglishPanels::chineseStaysAsItWas()
         Click(calc, "BtnCalc");
         Type(calc, "EditSafe", QStringLiteral("12a"));
         Click(calc, "BtnCalc");
-        const QMap<QString, QString> texts = Texts(calc);
+        QMap<QString, QString> texts = Texts(calc);
         window.reset();
         return texts;
     };
