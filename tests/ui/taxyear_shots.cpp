@@ -14,12 +14,12 @@
 #include "taxyear/TaxYearWindow.h"
 
 #include <QApplication>
-#include <QClipboard>
-#include <QPushButton>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -100,8 +100,8 @@ int main(int argc, char **argv)
         batch.SetDecimalSeparator(QStringLiteral("."));
         batch.resize(1400, 520);
         const auto &kinds = qinghe::PayrollKinds();
-        const auto registerAt =
-                std::find(kinds.begin(), kinds.end(), qinghe::PayrollKind::Register) - kinds.begin();
+        const auto registerAt = std::find(kinds.begin(), kinds.end(), qinghe::PayrollKind::Register)
+                - kinds.begin();
         batch.findChild<QComboBox *>(QStringLiteral("CmbBatchKind"))
                 ->setCurrentIndex(static_cast<int>(qinghe::IncomeTypes().size())
                                   + static_cast<int>(registerAt));
@@ -109,11 +109,11 @@ int main(int argc, char **argv)
         for (int i = 0; i < years->count(); ++i)
             if (years->itemText(i).startsWith(QStringLiteral("2024")))
                 years->setCurrentIndex(i);
-        QApplication::clipboard()->setText(QStringLiteral(
-                "工号\t姓名\t月份\t本期收入\t五险一金\t专项附加扣除\n"
-                "A01\tAnn\t1\t20000\t2000\t1000\nB02\tBen\t1\t12000\t1200\t0\n"
-                "A01\tAnn\t2\t20000\t2000\t1000\nB02\tBen\t2\t12,000x\t1200\t0\n"
-                "B02\tBen\t3\t12000\t1200\t0\n"));
+        QApplication::clipboard()->setText(
+                QStringLiteral("工号\t姓名\t月份\t本期收入\t五险一金\t专项附加扣除\n"
+                               "A01\tAnn\t1\t20000\t2000\t1000\nB02\tBen\t1\t12000\t1200\t0\n"
+                               "A01\tAnn\t2\t20000\t2000\t1000\nB02\tBen\t2\t12,000x\t1200\t0\n"
+                               "B02\tBen\t3\t12000\t1200\t0\n"));
         batch.findChild<QPushButton *>(QStringLiteral("BtnPaste"))->click();
         saved = Save(batch, folder, QStringLiteral("batch-register.png")) && saved;
     }
