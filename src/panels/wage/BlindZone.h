@@ -35,10 +35,8 @@ inline constexpr std::array<BlindZone, 6> BonusBlindZones{{
 const BlindZone *FindBonusBlindZone(double bonus);
 
 /// The text of the warning shown when a bonus lies in a blind zone: two lines
-/// joined by `lineBreak`, the second naming the customer-service `contact`,
-/// in `language`.
-std::string BlindZoneWarning(std::string_view contact, std::string_view lineBreak = "\n",
-                             text::Language language = text::Language::Chinese);
+/// joined by `lineBreak`, the second naming the customer-service `contact`.
+std::string BlindZoneWarning(std::string_view contact, std::string_view lineBreak = "\n");
 
 /// The caption of that warning.
 inline constexpr std::string_view BlindZoneWarningCaption = QH_TR("BlindZone", "注意");

@@ -15,10 +15,9 @@ void CheckBonusBlindZone(QLabel *info, const qinghe::Calculation &calc)
 
     CalcPanel::SetText(info, TranslatedText(calc.message));
 
-    QMessageBox box(
-            QMessageBox::Warning, TranslatedText(qinghe::BlindZoneWarningCaption),
-            PanelText(qinghe::BlindZoneWarning(qinghe::SupportContact, "\n", CurrentLanguage())),
-            QMessageBox::Ok, info->window());
+    QMessageBox box(QMessageBox::Warning, TranslatedText(qinghe::BlindZoneWarningCaption),
+                    TranslatedText(qinghe::BlindZoneWarning(qinghe::SupportContact)),
+                    QMessageBox::Ok, info->window());
     box.setObjectName(QStringLiteral("BlindZoneWarning"));
     box.setTextFormat(Qt::PlainText);
     box.exec();
