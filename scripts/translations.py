@@ -170,26 +170,37 @@ def cpp_literal(text):
 
 def catalogue(out_path):
     pairs = {}
+    keyed = {}
     for ts in AREAS:
         path = os.path.join(ROOT, "i18n", ts)
         if not os.path.exists(path):
             continue
-        for _, message in messages(path):
+        for context, message in messages(path):
             translation = message.find("translation")
             if translation is None or translation.get("type") or not translation.text:
                 continue
             pairs.setdefault(message.findtext("source"), translation.text)
+            keyed[(context, message.findtext("source"))] = translation.text
     # Sorted as the lookup compares: by the bytes of the UTF-8.
     entries = sorted(pairs.items(), key=lambda pair: pair[0].encode("utf-8"))
     lines = ["// Made by scripts/translations.py from i18n/*.ts: do not edit.",
-             '#include "core/text/Language.h"', "", "#include <iterator>", "",
+             '#include "core/text/Catalogue.h"', '#include "core/text/Language.h"', "",
+             "#include <iterator>", "",
              "namespace qinghe::text {", "namespace {", "const Entry english[] = {"]
     lines += [f"    {{{cpp_literal(s)}, {cpp_literal(t)}}}," for s, t in entries]
     if not entries:
         lines.append('    {"", ""},')
+    lines += ["};", "const CatalogueEntry englishKeyed[] = {"]
+    ordered = sorted(keyed.items(), key=lambda item: (item[0][0].encode("utf-8"),
+                                                       item[0][1].encode("utf-8")))
+    lines += [f"    {{{cpp_literal(c)}, {cpp_literal(s)}, {cpp_literal(t)}}},"
+              for (c, s), t in ordered]
     lines += ["};", "} // namespace", "",
-              "const Catalogue &EnglishCatalogue()", "{",
-              "    static const Catalogue catalogue{std::begin(english), std::end(english)};",
+              "const text::Catalogue *CatalogueOf(std::string_view code)", "{",
+              "    static const text::Catalogue keyed{std::begin(englishKeyed), std::end(englishKeyed)};",
+              '    return code == "en" ? &keyed : nullptr;', "}", "",
+              "const PatternCatalogue &EnglishCatalogue()", "{",
+              "    static const PatternCatalogue catalogue{std::begin(english), std::end(english)};",
               "    return catalogue;", "}", "", "} // namespace qinghe::text", ""]
     text = "\n".join(lines)
     if not os.path.exists(out_path) or open(out_path, encoding="utf-8").read() != text:

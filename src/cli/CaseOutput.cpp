@@ -189,7 +189,7 @@ std::string ComparisonName(const std::optional<BonusComparison> &better)
 std::string Marked(std::string_view caption, const std::optional<BonusComparison> &better,
                    BonusComparison treatment)
 {
-    return better == treatment ? text::Format(QH_TR("Cli", "%1（较优）"), {caption})
+    return better == treatment ? std::string(text::Format(QH_TR("Cli", "%1（较优）"), {caption}))
                                : std::string(caption);
 }
 
@@ -239,14 +239,17 @@ std::string YearTable(const TaxYearResult &result, Language language)
           QH_TR("Cli", "税后工资")})
         rows.front().push_back(Tr(caption, language));
     const YearBonusResult &b = result.bonus;
-    const std::string bonusMonth = text::Format(QH_TR("Cli", "%1月"), {std::to_string(b.month)});
+    const std::string bonusMonth
+            = std::string(text::Format(QH_TR("Cli", "%1月"), {std::to_string(b.month)}));
     for (const YearMonthResult &month : result.months) {
         // The month that withholds a bonus taxed with the income says so.
-        const std::string name = text::Format(QH_TR("Cli", "%1月"), {std::to_string(month.month)});
-        std::vector<std::string> row{Tr(b.inMonth && month.month == b.month ? text::Format(
-                                                QH_TR("Cli", "%1（含年终奖）"), {name})
-                                                                            : name,
-                                        language)};
+        const std::string name
+                = std::string(text::Format(QH_TR("Cli", "%1月"), {std::to_string(month.month)}));
+        std::vector<std::string> row{
+                Tr(b.inMonth && month.month == b.month
+                           ? std::string(text::Format(QH_TR("Cli", "%1（含年终奖）"), {name}))
+                           : name,
+                   language)};
         const bool shown = month.computed && !month.withheld.empty();
         for (const std::string *text : {&month.taxableIncome, &month.rate, &month.quickDeduction,
                                         &month.withheld, &month.afterTax})
@@ -257,8 +260,8 @@ std::string YearTable(const TaxYearResult &result, Language language)
         // The totals carried, a row of their own in the totals.
         const CumulativeTotals &c = result.carried;
         rows.insert(rows.begin() + 1,
-                    {Tr(text::Format(QH_TR("Cli", "上月累计（1至%1月）"),
-                                     {std::to_string(result.carriedThrough)}),
+                    {Tr(std::string(text::Format(QH_TR("Cli", "上月累计（1至%1月）"),
+                                                 {std::to_string(result.carriedThrough)})),
                         language),
                      "", "", "", FormatCents(c.withheld), FormatCents(result.carriedAfterTax)});
     }
@@ -268,7 +271,8 @@ std::string YearTable(const TaxYearResult &result, Language language)
             return b.computed ? (separate ? text : std::string()) : std::string("-");
         };
         // Taxed with the income its tax and after-tax amount are inside its month's.
-        rows.push_back({Tr(b.inMonth ? text::Format(QH_TR("Cli", "年终奖（含在%1）"), {bonusMonth})
+        rows.push_back({Tr(b.inMonth ? std::string(
+                                   text::Format(QH_TR("Cli", "年终奖（含在%1）"), {bonusMonth}))
                                      : std::string(QH_TR("Cli", "年终奖")),
                            language),
                         shown(b.taxableText), shown(b.rateText), shown(b.quickDeductionText),
@@ -285,8 +289,9 @@ std::string YearTable(const TaxYearResult &result, Language language)
                                             bonus.better, BonusComparison::Combined);
         const std::string own = bonus.treatment == BonusTreatment::Separate
                 ? std::string(QH_TR("Cli", "年终奖应纳税额（单独计税）"))
-                : text::Format(QH_TR("Cli", "年终奖应纳税额（并入综合所得，含在%1预扣中）"),
-                               {bonusMonth});
+                : std::string(
+                        text::Format(QH_TR("Cli", "年终奖应纳税额（并入综合所得，含在%1预扣中）"),
+                                     {bonusMonth}));
         std::vector<std::pair<std::string_view, std::string_view>> lines{{own, bonus.taxText}};
         if (bonus.yearTaxSeparate && bonus.yearTaxCombined) {
             lines.emplace_back(separate, bonus.yearTaxSeparateText);

@@ -9,9 +9,9 @@
 #include <algorithm>
 #include <iterator>
 
-using qinghe::text::Catalogue;
 using qinghe::text::Entry;
 using qinghe::text::Language;
+using qinghe::text::PatternCatalogue;
 
 Q_DECLARE_METATYPE(Language)
 
@@ -28,7 +28,7 @@ const Entry entries[] = {
         {"第%1行", "row %1"},
         {"第%1行：%2", "row %1: %2"},
 };
-const Catalogue catalogue{std::begin(entries), std::end(entries)};
+const PatternCatalogue catalogue{std::begin(entries), std::end(entries)};
 
 } // namespace
 
@@ -151,7 +151,7 @@ void TestLanguage::translated()
 
 void TestLanguage::programCatalogueIsSorted()
 {
-    const Catalogue &program = qinghe::text::EnglishCatalogue();
+    const PatternCatalogue &program = qinghe::text::EnglishCatalogue();
     QVERIFY(std::is_sorted(program.first, program.last,
                            [](const Entry &a, const Entry &b) { return a.source < b.source; }));
 }

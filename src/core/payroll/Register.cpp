@@ -588,7 +588,9 @@ PayrollRowResult PayrollRegister::CalculateRegister(const RowReading &row, std::
         const std::string low = text::Format(
                 QH_TR("Payroll", "“上年收入不超过6万元”的规定自%1起施行（%2），未按此计算"),
                 {RuleStart(LowIncomeRule), LowIncomeRule.source});
-        notice = notice.empty() ? low : text::Format(QH_TR("Payroll", "%1；%2"), {notice, low});
+        notice = notice.empty()
+                ? low
+                : std::string(text::Format(QH_TR("Payroll", "%1；%2"), {notice, low}));
     }
 
     r.status = Status::Computed;

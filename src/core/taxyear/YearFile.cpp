@@ -241,7 +241,7 @@ std::string YearRowCaption(int row)
     // The month as the screen and the report show it ("3月"), the same as the file's.
     return row == YearTotalsRow
             ? std::string(TotalsCaption)
-            : text::Format(QH_TR("YearFile", "%1月"), {std::to_string(row + 1)});
+            : std::string(text::Format(QH_TR("YearFile", "%1月"), {std::to_string(row + 1)}));
 }
 
 std::string YearCellMessage(const TaxYearResult &result, int month, YearColumn column)

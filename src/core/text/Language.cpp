@@ -63,7 +63,7 @@ int ArgumentAt(std::string_view pattern, std::size_t at)
 
 } // namespace
 
-std::string Format(std::string_view pattern, std::initializer_list<std::string_view> args)
+std::string FormatFinished(std::string_view pattern, std::initializer_list<std::string_view> args)
 {
     std::string out;
     out.reserve(pattern.size() + 16);
@@ -134,7 +134,7 @@ bool Match(const Pattern &pattern, std::string_view text, std::size_t index, std
     return false;
 }
 
-const std::string_view *Exact(std::string_view text, const Catalogue &catalogue)
+const std::string_view *Exact(std::string_view text, const PatternCatalogue &catalogue)
 {
     const Entry *found = std::lower_bound(
             catalogue.first, catalogue.last, text,
@@ -156,7 +156,7 @@ bool HasChinese(std::string_view text)
     return false;
 }
 
-std::string TranslatedWithin(std::string_view text, const Catalogue &catalogue, int depth);
+std::string TranslatedWithin(std::string_view text, const PatternCatalogue &catalogue, int depth);
 
 /// `english` with its arguments put in.
 std::string Filled(std::string_view english, const std::vector<std::string> &arguments)
@@ -174,7 +174,7 @@ std::string Filled(std::string_view english, const std::vector<std::string> &arg
     return out;
 }
 
-std::string TranslatedWithin(std::string_view text, const Catalogue &catalogue, int depth)
+std::string TranslatedWithin(std::string_view text, const PatternCatalogue &catalogue, int depth)
 {
     if (const std::string_view *exact = Exact(text, catalogue))
         return std::string(*exact);
@@ -231,7 +231,7 @@ std::string TranslatedWithin(std::string_view text, const Catalogue &catalogue, 
 
 } // namespace
 
-std::string Translated(std::string_view text, const Catalogue &catalogue)
+std::string Translated(std::string_view text, const PatternCatalogue &catalogue)
 {
     // An argument is itself looked up, and its own arguments; a list of the
     // twelve months is made of a pattern within a pattern eleven times.

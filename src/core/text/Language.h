@@ -3,13 +3,12 @@
 // Chinese; its English is looked up in a catalogue made at build time from
 // the translators' files in i18n/, the same files Qt's windows read.
 
+#include "core/text/Text.h"
+
 #include <initializer_list>
 #include <string>
 #include <string_view>
-
-/// Marks a text a person reads for the translators (lupdate reads it as
-/// QT_TRANSLATE_NOOP(context, text)). The text itself stays the Chinese.
-#define QH_TR(context, text) text
+#include <type_traits>
 
 namespace qinghe::text {
 
@@ -30,7 +29,13 @@ Language LanguageOfEnvironment();
 
 /// `pattern` with %1 to %9 replaced by `args` in order; a number past the
 /// arguments, and any other %, stay as they are.
-std::string Format(std::string_view pattern, std::initializer_list<std::string_view> args);
+std::string FormatFinished(std::string_view pattern, std::initializer_list<std::string_view> args);
+template <typename Pattern,
+          typename = std::enable_if_t<!std::is_same_v<std::decay_t<Pattern>, Source>>>
+std::string Format(const Pattern &pattern, std::initializer_list<std::string_view> args)
+{
+    return FormatFinished(pattern, args);
+}
 
 /// One translated text: the Chinese and its English.
 struct Entry {
@@ -39,13 +44,13 @@ struct Entry {
 };
 
 /// The program's translations, sorted by their Chinese.
-struct Catalogue {
+struct PatternCatalogue {
     const Entry *first;
     const Entry *last;
 };
 
 /// Every English translation the program has, made from i18n/*.ts.
-const Catalogue &EnglishCatalogue();
+const PatternCatalogue &EnglishCatalogue();
 
 /// `text` in `language`. In Chinese the text itself. In English the
 /// catalogue's translation of the whole text; else, where the text was made by
@@ -54,6 +59,6 @@ const Catalogue &EnglishCatalogue();
 std::string Translated(std::string_view text, Language language);
 
 /// The same, looked up in `catalogue` (for the tests).
-std::string Translated(std::string_view text, const Catalogue &catalogue);
+std::string Translated(std::string_view text, const PatternCatalogue &catalogue);
 
 } // namespace qinghe::text
