@@ -186,11 +186,12 @@ def catalogue(out_path):
     lines = ["// Made by scripts/translations.py from i18n/*.ts: do not edit.",
              '#include "core/text/Catalogue.h"', '#include "core/text/Language.h"', "",
              "#include <iterator>", "",
-             "namespace qinghe::text {", "namespace {", "const Entry english[] = {"]
+             "namespace qinghe::text {", "namespace {", "#ifndef QINGHE_TEXT_STRICT",
+             "const Entry english[] = {"]
     lines += [f"    {{{cpp_literal(s)}, {cpp_literal(t)}}}," for s, t in entries]
     if not entries:
         lines.append('    {"", ""},')
-    lines += ["};", "const CatalogueEntry englishKeyed[] = {"]
+    lines += ["};", "#endif", "const CatalogueEntry englishKeyed[] = {"]
     ordered = sorted(keyed.items(), key=lambda item: (item[0][0].encode("utf-8"),
                                                        item[0][1].encode("utf-8")))
     lines += [f"    {{{cpp_literal(c)}, {cpp_literal(s)}, {cpp_literal(t)}}},"
@@ -199,9 +200,10 @@ def catalogue(out_path):
               "const text::Catalogue *CatalogueOf(std::string_view code)", "{",
               "    static const text::Catalogue keyed{std::begin(englishKeyed), std::end(englishKeyed)};",
               '    return code == "en" ? &keyed : nullptr;', "}", "",
+              "#ifndef QINGHE_TEXT_STRICT",
               "const PatternCatalogue &EnglishCatalogue()", "{",
               "    static const PatternCatalogue catalogue{std::begin(english), std::end(english)};",
-              "    return catalogue;", "}", "", "} // namespace qinghe::text", ""]
+              "    return catalogue;", "}", "#endif", "", "} // namespace qinghe::text", ""]
     text = "\n".join(lines)
     if not os.path.exists(out_path) or open(out_path, encoding="utf-8").read() != text:
         with open(out_path, "w", encoding="utf-8") as out:

@@ -11,6 +11,7 @@
 
 #include <string_view>
 
+#ifndef QINGHE_TEXT_STRICT
 /// The language the interface speaks now.
 inline qinghe::text::Language CurrentLanguage()
 {
@@ -27,3 +28,4 @@ inline QString TranslatedText(std::string_view text)
 {
     return QString::fromStdString(qinghe::text::Translated(text, CurrentLanguage()));
 }
+#endif

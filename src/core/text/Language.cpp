@@ -50,6 +50,7 @@ Language LanguageOfEnvironment()
                                  std::getenv("LANG"), std::getenv("LANGUAGE"));
 }
 
+#ifndef QINGHE_TEXT_STRICT
 namespace {
 
 /// The number of the argument a pattern names at `at` ("%1" to "%9"), or 0.
@@ -244,5 +245,7 @@ std::string Translated(std::string_view text, Language language)
         return std::string(text);
     return Translated(text, EnglishCatalogue());
 }
+
+#endif
 
 } // namespace qinghe::text

@@ -29,6 +29,7 @@ Language LanguageOfEnvironment();
 
 /// `pattern` with %1 to %9 replaced by `args` in order; a number past the
 /// arguments, and any other %, stay as they are.
+#ifndef QINGHE_TEXT_STRICT
 std::string FormatFinished(std::string_view pattern, std::initializer_list<std::string_view> args);
 template <typename Pattern,
           typename = std::enable_if_t<!std::is_same_v<std::decay_t<Pattern>, Source>>>
@@ -60,5 +61,7 @@ std::string Translated(std::string_view text, Language language);
 
 /// The same, looked up in `catalogue` (for the tests).
 std::string Translated(std::string_view text, const PatternCatalogue &catalogue);
+
+#endif
 
 } // namespace qinghe::text

@@ -18,8 +18,10 @@ struct Source {
     const char *text = "";
 
     constexpr std::string_view Chinese() const { return text; }
+#ifndef QINGHE_TEXT_STRICT
     constexpr operator std::string_view() const { return text; }
     operator std::string() const { return text; }
+#endif
 };
 
 } // namespace qinghe::text
@@ -55,8 +57,10 @@ public:
     bool Empty() const;
     /// The text in the program's own language.
     std::string Chinese() const;
+#ifndef QINGHE_TEXT_STRICT
     /// The same, for what still takes a finished text.
     operator std::string() const { return Chinese(); } // NOLINT(google-explicit-constructor)
+#endif
 
     friend Text Format(Source pattern, std::initializer_list<Text> args);
     friend Text Format(Source pattern, std::vector<Text> args);
