@@ -1,7 +1,7 @@
 #include "widgets/TableFile.h"
 
+#include "widgets/ShownText.h"
 #include "widgets/TextAndFont.h"
-#include "widgets/TranslatedText.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -174,8 +174,7 @@ BatchFileResult ReadBatchFile(const QString &path, const QString &decimalSeparat
     file.text = std::string(); // let the text go before the rows are computed
     if (result.input.ambiguousCommaLine > 0 || result.input.tooManyRows)
         result.error = QCoreApplication::translate("TableFile", "文件“%1”：%2")
-                               .arg(FileName(path),
-                                    TranslatedText(qinghe::BatchInputMessage(result.input)));
+                               .arg(FileName(path), Shown(qinghe::BatchInputMessage(result.input)));
     return result;
 }
 

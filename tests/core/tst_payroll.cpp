@@ -25,6 +25,17 @@ QString Q(std::string_view text)
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
+QString Q(const std::string &text)
+{
+    return Q(std::string_view(text));
+}
+
+// A message in Chinese, as files keep it.
+QString Q(const text::Text &text)
+{
+    return Q(text.Chinese());
+}
+
 PayrollTable Calculate(int year, const QString &csv, PayrollKind kind = PayrollKind::Register)
 {
     PayrollSettings settings;
@@ -36,8 +47,10 @@ PayrollTable Calculate(int year, const QString &csv, PayrollKind kind = PayrollK
 // The text of the result column `caption` in `row`.
 QString Result(const PayrollRowResult &row, std::string_view caption)
 {
-    const std::vector<std::string_view> &captions = PayrollResultCaptions(PayrollKind::Register);
-    const auto at = std::find(captions.begin(), captions.end(), caption);
+    const std::vector<text::Source> &captions = PayrollResultCaptions(PayrollKind::Register);
+    const auto at
+            = std::find_if(captions.begin(), captions.end(),
+                           [caption](const text::Source &s) { return s.Chinese() == caption; });
     return at == captions.end() ? QString() : Q(row.texts[std::size_t(at - captions.begin())]);
 }
 
@@ -173,7 +186,7 @@ void TestPayroll::registerCases()
     QFETCH(QString, csv);
     QFETCH(QStringList, expected);
     const PayrollTable table = Calculate(year, csv);
-    QVERIFY2(table.header.layout, table.header.refusal.c_str());
+    QVERIFY2(table.header.layout, table.header.refusal.Chinese().c_str());
     QCOMPARE(table.rows.size(), std::size_t(expected.size()));
     for (std::size_t k = 0; k < table.rows.size(); ++k) {
         const PayrollRowResult &row = table.rows[k];
@@ -182,7 +195,7 @@ void TestPayroll::registerCases()
                 + "|" + Q(row.message);
         QVERIFY2(Result(row, "累计减除费用") == want[0]
                          && Result(row, "本期应预扣预缴税额") == want[1]
-                         && (want[2].isEmpty() ? row.message.empty()
+                         && (want[2].isEmpty() ? row.message.Empty()
                                                : Q(row.message).contains(want[2])),
                  qPrintable(QStringLiteral("row %1: %2, expected %3")
                                     .arg(k + 1)
@@ -514,7 +527,7 @@ void TestPayroll::paymentsAndBonuses()
                                     .arg(month)
                                     .arg(Q(pay), Q(year < 2019 ? wage : std::string("garbage"))),
                             PayrollKind::Bonus);
-        QVERIFY2(table.rows.front().Computed(), table.rows.front().message.c_str());
+        QVERIFY2(table.rows.front().Computed(), table.rows.front().message.Chinese().c_str());
         QCOMPARE(table.rows.front().texts,
                  (std::vector<std::string>{bonus.taxableText, bonus.rateText,
                                            bonus.quickDeductionText, bonus.taxText,
@@ -596,7 +609,7 @@ void TestPayroll::header()
         const PayrollField field = header.layout->columns[k];
         if (field != PayrollField::Kept && field != PayrollField::Saved)
             read << QStringLiteral("%1:%2").arg(k).arg(
-                    Q(PayrollFieldCaption(settings.kind, field)));
+                    Q(PayrollFieldCaption(settings.kind, field).Chinese()));
     }
     QCOMPARE(read.join(u' '), expected);
 }
