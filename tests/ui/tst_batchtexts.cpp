@@ -9,6 +9,7 @@
 #include "PayrollRows.h"
 #include "batch/BatchModel.h"
 #include "batch/UFrmBatch.h"
+#include "core/batch/BatchRules.h"
 #include "core/payroll/Register.h"
 
 #include <QApplication>
@@ -52,6 +53,7 @@ private slots:
     void rowMessages();
     void headerRefusal_data();
     void headerRefusal();
+    void payrollTooLong();
 
 private:
     void paste(const QString &text);
@@ -175,6 +177,23 @@ void TestBatchTexts::headerRefusal()
     Choice(window.get(), "CmbBatchYear")->setCurrentIndex(2020 - qinghe::FirstTaxYear);
     QTRY_VERIFY(!window->Model()->IsBusy());
     QCOMPARE(Label(window.get(), "TxtInfo")->text(), expected);
+}
+
+// A payroll pasted with more rows than the window holds is pointed to the
+// command line's payroll, which streams it, not to an income type's batch.
+void TestBatchTexts::payrollTooLong()
+{
+    Choice(window.get(), "CmbBatchKind")->setCurrentIndex(KindRow(qinghe::PayrollKind::Register));
+    QString table = QStringLiteral("工号\t月份\t本期收入\n");
+    table.reserve(table.size() + 8 * (qsizetype(qinghe::MaxBatchRows) + 1));
+    for (std::size_t k = 0; k <= qinghe::MaxBatchRows; ++k)
+        table += QStringLiteral("E\t1\t1\n");
+    paste(table);
+    QCOMPARE(Label(window.get(), "TxtInfo")->text(),
+             QStringLiteral("表格超过 %1 行，无法一次计算。请分成几个表格，或用命令行 qinghe-cli "
+                            "payroll 计算。")
+                     .arg(qinghe::MaxBatchRows));
+    QCOMPARE(window->Model()->BatchRows(), 0);
 }
 
 QTEST_MAIN(TestBatchTexts)
