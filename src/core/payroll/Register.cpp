@@ -147,6 +147,16 @@ std::optional<PaymentKind> PaymentOf(PayrollKind kind)
     return std::nullopt;
 }
 
+// The words of a field of the year, as the year's rules name it.
+[[maybe_unused]] text::Source YearWords(text::Source words)
+{
+    return words;
+}
+[[maybe_unused]] text::Source YearWords(std::string_view words)
+{
+    return {"TaxYear", words.data()}; // QH_TR("TaxYear", …) in the year's rules
+}
+
 // The caption of the column that holds a field of the year.
 text::Text CaptionOf(PayrollKind kind, YearField field)
 {
@@ -155,7 +165,7 @@ text::Text CaptionOf(PayrollKind kind, YearField field)
         if (YearFieldOf(column) == field && column != PayrollField::Foreigner)
             return PayrollFieldCaption(kind, column);
     }
-    return YearFieldCaption(field);
+    return YearWords(YearFieldCaption(field)); // a field of no column: 年终奖, 外籍个人津补贴免税
 }
 
 } // namespace
