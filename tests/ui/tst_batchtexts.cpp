@@ -132,7 +132,7 @@ void TestBatchTexts::rowMessages()
     const QModelIndex cell = model->index(0, column);
     QCOMPARE(cell.data().toString(), expected);
     QCOMPARE(cell.data(Qt::ToolTipRole).toString(), expected);
-    const int times = QString(message).remove(QStringLiteral("%0")).count(text) + 1;
+    const qsizetype times = QString(message).remove(QStringLiteral("%0")).count(text) + 1;
     QCOMPARE(cell.data().toString().count(text), times);
     // Printed as shown; files keep the Chinese.
     const std::vector<qinghe::CsvRow> printed = window->Model()->ShownTableTexts();
