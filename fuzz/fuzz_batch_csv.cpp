@@ -127,7 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (const qinghe::CsvRow &row : rows) {
         if (notBlank(row)) {
             ++linesWithCells;
-            endsWithTotals = qinghe::TrimText(row.front()) == qinghe::BatchTotalsCaption;
+            endsWithTotals = qinghe::TrimText(row.front()) == qinghe::BatchTotalsCaption.Chinese();
         }
     }
     std::size_t rowsWithCells = 0;
@@ -148,7 +148,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             fuzz::Fail("row of the wrong shape");
         if (row.refusedColumn > static_cast<int>(type.amounts.size()))
             fuzz::Fail("refused a column the type does not read");
-        if (!row.Computed() && row.message.empty())
+        if (!row.Computed() && row.message.Empty())
             fuzz::Fail("refused without a message");
         for (const std::string &text : row.results) {
             if (ShowsNonFinite(text))
@@ -159,7 +159,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (totals.ComputedRows() + totals.RefusedRows() != table.rows.size())
         fuzz::Fail("a row is neither computed nor refused");
     if (totals.RefusedRows() > 0 && !totals.Overflowed()
-        && totals.Message().find(std::to_string(totals.RefusedRows())) != 0)
+        && totals.Message().Chinese().find(std::to_string(totals.RefusedRows())) != 0)
         fuzz::Fail("refused rows are not counted in the totals' message");
     for (const std::string &text : totals.Texts()) {
         if (ShowsNonFinite(text))

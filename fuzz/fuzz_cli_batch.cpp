@@ -90,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     if (stream.Rows() > 0) {
         const qinghe::CsvRow &totals = rows.back();
-        if (totals.front() != qinghe::BatchTotalsCaption)
+        if (totals.front() != qinghe::BatchTotalsCaption.Chinese())
             fuzz::Fail("the last row is not the totals row");
         for (std::size_t k = 0; k < type.results.size(); ++k) {
             const std::string &sum = totals[type.amounts.size() + k];

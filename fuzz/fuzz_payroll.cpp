@@ -30,7 +30,7 @@ std::string Stream(const qinghe::PayrollSettings &settings, std::string_view tex
     };
     feed([&](std::string_view piece) { stream.Plan(piece); });
     stream.FinishPlan();
-    refusal = stream.Refusal();
+    refusal = stream.Refusal().Chinese();
     std::string out;
     if (!refusal.empty())
         return out;
@@ -86,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
     }
     const qinghe::CsvRow &totals = rows.back();
-    if (rows.size() < 2 || totals.back().rfind(qinghe::PayrollTotalsCaption, 0) != 0)
+    if (rows.size() < 2 || totals.back().rfind(qinghe::PayrollTotalsCaption.Chinese(), 0) != 0)
         fuzz::Fail("the last row is not the table's totals");
     for (std::size_t k : {columns - 3, columns - 2}) {
         if (qinghe::ParseCents(totals[k]).outcome != qinghe::CentsReading::Read)

@@ -5,15 +5,11 @@
     <name>BatchRules</name>
     <message>
         <source>单元格“%1”未读取：此类收入每行只有 %2 个金额（金额中有逗号时请加引号）</source>
-        <translation>Cell “%1” not read: this income type has only %2 amounts a row (quote amounts that hold a comma)</translation>
+        <translation>Cell “%1” not read: amounts a row of this income type: %2 (quote amounts that hold a comma)</translation>
     </message>
     <message>
         <source>第 %1 行：金额以逗号作小数点，表格也以逗号分隔，无法分清一个金额还是两个。请给含逗号的金额加上引号，或改用分号或制表符分隔。</source>
         <translation>Line %1: amounts use a decimal comma and the table is separated by commas, so one amount cannot be told from two. Quote amounts that hold a comma, or separate with semicolons or tabs.</translation>
-    </message>
-    <message>
-        <source>表格超过 %1 行，无法一次计算。请分成几个表格，或用命令行 qinghe-cli --batch 计算。</source>
-        <translation>The table has more than %1 rows and cannot be computed at once. Split it into several tables, or use the command line: qinghe-cli --batch.</translation>
     </message>
     <message>
         <source>第 %1 行的引号没有配对，已按普通字符读取，其后各行照常计算。</source>
@@ -25,7 +21,7 @@
     </message>
     <message>
         <source>%1 行金额有误，未计入合计</source>
-        <translation>%1 rows with wrong amounts, left out of the totals</translation>
+        <translation>Rows with wrong amounts, left out of the totals: %1</translation>
     </message>
     <message>
         <source>合计</source>
@@ -34,6 +30,10 @@
     <message>
         <source>提示</source>
         <translation>Message</translation>
+    </message>
+    <message>
+        <source>表格超过 %1 行，无法一次计算。请分成几个表格，或用命令行 %2 计算。</source>
+        <translation>The table has more than %1 rows and cannot be computed at once. Split it into several tables, or use the command line: %2.</translation>
     </message>
 </context>
 <context>
@@ -355,19 +355,19 @@
     <name>PayrollStream</name>
     <message>
         <source>合计：该员工%1行，其中%2行未能计算，未计入合计</source>
-        <translation>Total: %1 rows of this employee, %2 of them could not be computed and are left out</translation>
+        <translation>Total: rows of this employee: %1; not computed and left out: %2</translation>
     </message>
     <message>
         <source>合计：该员工%1行</source>
-        <translation>Total: %1 rows of this employee</translation>
+        <translation>Total: rows of this employee: %1</translation>
     </message>
     <message>
         <source>合计：%1名员工，%2行，其中%3行未能计算，未计入合计</source>
-        <translation>Total: %1 employees, %2 rows, %3 of them could not be computed and are left out</translation>
+        <translation>Total: employees: %1; rows: %2; not computed and left out: %3</translation>
     </message>
     <message>
         <source>合计：%1名员工，%2行</source>
-        <translation>Total: %1 employees, %2 rows</translation>
+        <translation>Total: employees: %1; rows: %2</translation>
     </message>
     <message>
         <source>表格为空：第一行应为表头（工号或姓名、证件号码，月份，%1……）</source>
@@ -422,11 +422,11 @@
     </message>
     <message>
         <source>共 %1 行</source>
-        <translation>%1 rows</translation>
+        <translation>Rows: %1</translation>
     </message>
     <message>
         <source>，其中 %1 行未能计算，未计入合计</source>
-        <translation>, %1 of them could not be computed and are left out of the totals</translation>
+        <translation>; not computed and left out of the totals: %1</translation>
     </message>
     <message>
         <source>。</source>
@@ -510,7 +510,7 @@
     </message>
     <message>
         <source>正在计算：%1 / %2 行</source>
-        <translation>Computing: %1 / %2 rows</translation>
+        <translation>Computing, rows: %1 / %2</translation>
     </message>
     <message>
         <source>粘贴表格中的金额（Ctrl+V），或打开CSV文件；一次最多 %1 行。</source>
@@ -518,7 +518,7 @@
     </message>
     <message>
         <source>，其中 %1 行金额有误，未计入合计</source>
-        <translation>, %1 with wrong amounts, left out of the totals</translation>
+        <translation>; with wrong amounts, left out of the totals: %1</translation>
     </message>
     <message>
         <source>（首行是标题，未计算）</source>
@@ -538,7 +538,7 @@
     </message>
     <message>
         <source>正在计算（第 %1 遍，共 %2 遍）：%3 / %4 行</source>
-        <translation>Computing (pass %1 of %2): %3 / %4 rows</translation>
+        <translation>Computing (pass %1 of %2), rows: %3 / %4</translation>
     </message>
 </context>
 <context>

@@ -157,6 +157,54 @@ This opens &quot;Wage Tax for the Year&quot;, month by month under the law of %5
         <source>文件“%1”：%2</source>
         <translation>File &quot;%1&quot;: %2</translation>
     </message>
+    <message>
+        <source>没有在此处写入的权限。</source>
+        <translation>No permission to write here.</translation>
+    </message>
+    <message>
+        <source>此处的文件系统是只读的。</source>
+        <translation>The file system here is read-only.</translation>
+    </message>
+    <message>
+        <source>磁盘空间不足。</source>
+        <translation>There is not enough space on the disk.</translation>
+    </message>
+    <message>
+        <source>超出了磁盘配额。</source>
+        <translation>The disk quota is used up.</translation>
+    </message>
+    <message>
+        <source>文件超过了允许的大小。</source>
+        <translation>The file is larger than allowed.</translation>
+    </message>
+    <message>
+        <source>文件夹不存在。</source>
+        <translation>The folder does not exist.</translation>
+    </message>
+    <message>
+        <source>路径中有一项不是文件夹。</source>
+        <translation>A part of the path is not a folder.</translation>
+    </message>
+    <message>
+        <source>文件名太长。</source>
+        <translation>The file name is too long.</translation>
+    </message>
+    <message>
+        <source>符号链接的层数过多。</source>
+        <translation>Too many levels of symbolic links.</translation>
+    </message>
+    <message>
+        <source>同时打开的文件太多。</source>
+        <translation>Too many files are open.</translation>
+    </message>
+    <message>
+        <source>文件正被占用。</source>
+        <translation>The file is in use.</translation>
+    </message>
+    <message>
+        <source>读写设备时出错。</source>
+        <translation>The device failed to read or write.</translation>
+    </message>
 </context>
 <context>
     <name>TablePrinting</name>

@@ -5,7 +5,6 @@
 #include <QString>
 
 #include <cerrno>
-#include <cstring>
 
 namespace expected {
 
@@ -26,16 +25,17 @@ inline const QString ReverseNotPositive = QStringLiteral("应纳税额应大于0
 inline const QString UntaxedNotice = QStringLiteral("收入金额小于800元，无需纳税。");
 inline const QString NoTaxDue = QStringLiteral("无需纳税。");
 
-// A file a window could not save, and why: the system's reason (as
-// SystemReason gives it for an errno value) or the window's own.
+// A file a window could not save, and why: the system's reason, in the
+// window's words, or the window's own.
 inline QString CannotSave(const QString &name, const QString &reason)
 {
     return QStringLiteral("无法保存文件“%1”：%2").arg(name, reason);
 }
-inline QString SystemReason(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
+inline const QString NoPermission = QStringLiteral("没有在此处写入的权限。");
+inline const QString ReadOnlyFilesystem = QStringLiteral("此处的文件系统是只读的。");
+inline const QString NoSpaceLeft = QStringLiteral("磁盘空间不足。");
+inline const QString FileTooLarge = QStringLiteral("文件超过了允许的大小。");
+inline const QString NoSuchFolder = QStringLiteral("文件夹不存在。");
 inline const QString MadeNotWhole = QStringLiteral("生成的文件不完整。");
 inline const QString IsAFolder = QStringLiteral("这是一个文件夹。");
 inline const QString NotARegularFile = QStringLiteral("这不是普通文件，而是设备、管道等特殊文件。");

@@ -1,7 +1,7 @@
 #include "batch/BatchModel.h"
 
+#include "widgets/ShownText.h"
 #include "widgets/TextAndFont.h"
-#include "widgets/TranslatedText.h"
 
 #include <QBrush>
 #include <QFont>
@@ -69,17 +69,22 @@ void BatchModel::Show(const std::function<void()> &take)
     emit Computed();
 }
 
-QVariant BatchModel::CellData(std::string_view text, int role, const CellLook &look)
+QVariant BatchModel::CellData(std::string_view text, int role, const CellLook &look,
+                              const qinghe::text::Text *words)
 {
-    const auto shown
-            = [&look](std::string_view t) { return look.ours ? TranslatedText(t) : PanelText(t); };
+    // The program's words in the interface's language, the table's own texts as they came.
+    const auto shown = [&](std::size_t characters) {
+        if (words == nullptr)
+            return PanelText(qinghe::ShortenedText(text, characters));
+        return PanelText(qinghe::ShortenedText(CoreText(Shown(*words)), characters));
+    };
     switch (role) {
     case Qt::DisplayRole:
-        return shown(qinghe::ShortenedText(text, ShownCharacters));
+        return shown(ShownCharacters);
     case Qt::ToolTipRole:
-        if (!look.ours && qinghe::ShortenedText(text, ShownCharacters).size() == text.size())
+        if (words == nullptr && qinghe::ShortenedText(text, ShownCharacters).size() == text.size())
             return {};
-        return shown(qinghe::ShortenedText(text, TooltipCharacters));
+        return shown(TooltipCharacters);
     case Qt::EditRole:
         // The whole text, for copying.
         return PanelText(text);
@@ -111,23 +116,16 @@ std::vector<qinghe::CsvRow> BatchModel::TableTexts() const
 std::vector<qinghe::CsvRow> BatchModel::ShownTableTexts() const
 {
     std::vector<qinghe::CsvRow> table = TableTexts();
-    const qinghe::text::Language language = CurrentLanguage();
-    if (language == qinghe::text::Language::Chinese || table.empty())
+    if (table.empty())
         return table;
-    const auto shown
-            = [language](std::string &cell) { cell = qinghe::text::Translated(cell, language); };
     qinghe::CsvRow &captions = table.front();
     for (std::size_t c = 0; c < captions.size(); ++c)
         captions[c] = CoreText(headerData(static_cast<int>(c), Qt::Horizontal).toString());
-    const std::size_t message = MessageColumn();
     for (std::size_t r = 1; r < table.size(); ++r) {
         qinghe::CsvRow &cells = table[r];
-        if (message < cells.size())
-            shown(cells[message]);
-        const bool totals = IsTotalsRow(static_cast<int>(r) - 1);
-        for (std::size_t c = 0; totals && c < message && c < cells.size(); ++c) {
-            if (cells[c] == TotalsCaption())
-                shown(cells[c]);
+        for (std::size_t c = 0; c < cells.size(); ++c) {
+            if (const auto words = Words(static_cast<int>(r) - 1, static_cast<int>(c)))
+                cells[c] = CoreText(Shown(*words));
         }
     }
     return table;

@@ -11,11 +11,13 @@
 
 #include "batch/SlicedJob.h"
 #include "core/batch/CsvText.h"
+#include "core/text/Text.h"
 
 #include <QAbstractTableModel>
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,22 +69,21 @@ signals:
 protected:
     /// How a cell looks.
     struct CellLook {
-        bool ours = false;  ///< the program's own words (a message, a caption): translated,
-                            ///< and whole in the tooltip
         bool red = false;   ///< refused
         bool right = false; ///< a figure
         bool bold = false;  ///< a totals row
     };
-    /// The cell holding `text` for `role`: cut to what a cell shows, whole in
-    /// its tooltip when cut or when it is the program's words.
-    static QVariant CellData(std::string_view text, int role, const CellLook &look);
+    /// The cell holding `text` (as files keep it) for `role`: cut to what a
+    /// cell shows, whole in its tooltip when cut or when it is the program's
+    /// `words`, which it shows in the interface's language.
+    static QVariant CellData(std::string_view text, int role, const CellLook &look,
+                             const qinghe::text::Text *words = nullptr);
 
     /// True when row `row` of the view is a totals row.
     virtual bool IsTotalsRow(int row) const = 0;
-    /// The message column of the table, in the view and in files alike.
-    virtual std::size_t MessageColumn() const = 0;
-    /// The caption a totals row carries, as files keep it.
-    virtual std::string_view TotalsCaption() const = 0;
+    /// The program's words a cell holds (a message, a totals row's caption);
+    /// none for a cell of figures or of the table's own texts.
+    virtual std::optional<qinghe::text::Text> Words(int row, int column) const = 0;
 
     /// What is computed has changed: computes it again when shown.
     void Changed();

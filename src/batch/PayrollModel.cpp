@@ -2,8 +2,8 @@
 
 #include "core/batch/CsvText.h"
 #include "core/payroll/PayrollStream.h"
+#include "widgets/ShownText.h"
 #include "widgets/TextAndFont.h"
-#include "widgets/TranslatedText.h"
 
 #include <algorithm>
 #include <utility>
@@ -27,7 +27,7 @@ void PayrollModel::SetInput(TextRows table)
 
 void PayrollModel::LetGo()
 {
-    if (m_table.rows.Empty() && m_table.refusal.empty())
+    if (m_table.rows.Empty() && m_table.refusal.Empty())
         return;
     beginResetModel();
     m_table = Table();
@@ -93,6 +93,8 @@ void PayrollModel::Compute()
             if (result.status == qinghe::PayrollRowResult::Status::SavedTotals)
                 continue; // written again below
             qinghe::PayrollTableRow(*t.layout, work->row, result, work->cells);
+            if (!result.message.Empty())
+                t.messages.emplace_back(t.refused.size(), result.message);
             t.rows.Append(work->cells);
             t.columns = std::max(t.columns, work->cells.size());
             const bool refused = result.status == qinghe::PayrollRowResult::Status::Refused;
@@ -107,12 +109,17 @@ void PayrollModel::Compute()
         t.tableRows = t.refused.size();
         const std::vector<qinghe::PayrollEmployee> &employees = work->payroll.Employees();
         for (const qinghe::PayrollEmployee &employee : employees) {
+            t.messages.emplace_back(t.refused.size(),
+                                    qinghe::PayrollEmployeeTotalsMessage(employee.totals));
             t.rows.Append(qinghe::PayrollEmployeeTotalsRow(layout, settings.kind, employee,
                                                            settings.decimalSeparator));
             t.refused.push_back(false);
         }
-        t.rows.Append(qinghe::PayrollFileTotalsRow(layout, settings.kind, work->payroll.Totals(),
-                                                   employees.size(), settings.decimalSeparator));
+        const qinghe::PayrollTotals &totals = work->payroll.Totals();
+        t.messages.emplace_back(t.refused.size(),
+                                qinghe::PayrollFileTotalsMessage(totals, employees.size()));
+        t.rows.Append(qinghe::PayrollFileTotalsRow(layout, settings.kind, totals, employees.size(),
+                                                   settings.decimalSeparator));
         t.refused.push_back(false);
         Show([this, &t] { m_table = std::move(t); });
     });
@@ -123,9 +130,32 @@ bool PayrollModel::IsTotalsRow(int row) const
     return row >= static_cast<int>(m_table.tableRows);
 }
 
-std::size_t PayrollModel::MessageColumn() const
+bool PayrollModel::IsTotalsCaption(int row, int column) const
 {
-    return m_table.rows.Empty() ? 0 : m_table.rows.Cells(0) - 1;
+    if (!IsTotalsRow(row) || !m_table.layout)
+        return false;
+    const bool tableTotals = row + 1 == rowCount();
+    return (column == qinghe::PayrollWrittenColumn(*m_table.layout, qinghe::PayrollField::Month)
+            || (tableTotals && column == 0))
+            && CellText(row, column) == qinghe::PayrollTotalsCaption.Chinese();
+}
+
+std::optional<qinghe::text::Text> PayrollModel::Words(int row, int column) const
+{
+    if (m_table.rows.Empty() || row < 0 || row >= rowCount())
+        return std::nullopt;
+    if (static_cast<std::size_t>(column) + 1 == m_table.rows.Cells(0)) {
+        const auto &messages = m_table.messages;
+        const auto found = std::lower_bound(
+                messages.begin(), messages.end(), static_cast<std::size_t>(row),
+                [](const auto &message, std::size_t at) { return message.first < at; });
+        if (found != messages.end() && found->first == static_cast<std::size_t>(row))
+            return found->second;
+        return qinghe::text::Text();
+    }
+    if (IsTotalsCaption(row, column))
+        return qinghe::text::Text(qinghe::PayrollTotalsCaption);
+    return std::nullopt;
 }
 
 int PayrollModel::rowCount(const QModelIndex &parent) const
@@ -156,15 +186,15 @@ QVariant PayrollModel::data(const QModelIndex &index, int role) const
     const std::size_t captions = m_table.rows.Cells(0);
     const bool message = static_cast<std::size_t>(column) + 1 == captions;
     CellLook look;
-    // The program's words in the interface's language: the message and the
-    // totals rows' caption; the table's own cells as they came.
-    look.ours = message || (totals && CellText(row, column) == qinghe::PayrollTotalsCaption);
     // A refused row is red, with its message.
     look.red = m_table.refused[static_cast<std::size_t>(row)];
     look.right = !message && static_cast<std::size_t>(column) + 1 < captions
             && static_cast<std::size_t>(column) + 1 + m_table.results >= captions;
     look.bold = totals;
-    return CellData(CellText(row, column), role, look);
+    // The program's words in the interface's language: the message and the
+    // totals rows' caption; the table's own cells as they came.
+    const std::optional<qinghe::text::Text> words = Words(row, column);
+    return CellData(CellText(row, column), role, look, words ? &*words : nullptr);
 }
 
 QVariant PayrollModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -172,30 +202,38 @@ QVariant PayrollModel::headerData(int section, Qt::Orientation orientation, int 
     if (role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     if (orientation == Qt::Vertical)
-        return IsTotalsRow(section) ? QVariant(TranslatedText(qinghe::PayrollTotalsCaption))
+        return IsTotalsRow(section) ? QVariant(Shown(qinghe::PayrollTotalsCaption))
                                     : QVariant(section + 1);
     if (m_table.rows.Empty() || section < 0
         || static_cast<std::size_t>(section) >= m_table.rows.Cells(0))
         return QString();
     const std::string_view caption = m_table.rows.Cell(0, static_cast<std::size_t>(section));
-    return IsOwnCaption(section, caption) ? TranslatedText(caption) : PanelText(caption);
+    const std::optional<qinghe::text::Source> own = OwnCaption(section, caption);
+    return own ? Shown(*own) : PanelText(caption);
 }
 
-bool PayrollModel::IsOwnCaption(int section, std::string_view caption) const
+std::optional<qinghe::text::Source> PayrollModel::OwnCaption(int section,
+                                                             std::string_view caption) const
 {
-    // The results and the message are the register's; an input column is
-    // when its caption is the one the register writes for its field.
+    // The results and the message are the register's.
+    const qinghe::PayrollKind kind = m_table.settings.kind;
     const std::size_t captions = m_table.rows.Cells(0);
-    if (static_cast<std::size_t>(section) + 1 + m_table.results >= captions)
-        return true;
+    const auto at = static_cast<std::size_t>(section);
+    if (at + 1 + m_table.results >= captions) {
+        const std::size_t result = at + 1 + m_table.results - captions;
+        const std::vector<qinghe::text::Source> &results = qinghe::PayrollResultCaptions(kind);
+        return result < results.size() ? results[result] : qinghe::PayrollMessageCaption;
+    }
+    // An input column is when its caption is, whole, the one the register
+    // writes for a field.
     const std::string trimmed = qinghe::TrimText(caption);
     for (std::size_t field = 0; field < qinghe::PayrollFieldCount; ++field) {
-        const std::string_view own = qinghe::PayrollFieldCaption(
-                m_table.settings.kind, static_cast<qinghe::PayrollField>(field));
-        if (!own.empty() && trimmed == own)
-            return true;
+        const qinghe::text::Source words
+                = qinghe::PayrollFieldCaption(kind, static_cast<qinghe::PayrollField>(field));
+        if (!words.Chinese().empty() && trimmed == words.Chinese())
+            return words;
     }
-    return false;
+    return std::nullopt;
 }
 
 void PayrollModel::ForEachTableRow(const RowSink &take) const

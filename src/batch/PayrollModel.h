@@ -9,11 +9,13 @@
 #include "batch/BatchModel.h"
 #include "batch/TextRows.h"
 #include "core/payroll/Register.h"
+#include "core/text/Text.h"
 
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class PayrollModel : public BatchModel
@@ -31,7 +33,7 @@ public:
 
     /// Why the table shown could not be read (its header), or empty. Known
     /// as soon as the table is given, before its rows are computed.
-    const std::string &Refusal() const { return m_table.refusal; }
+    const qinghe::text::Text &Refusal() const { return m_table.refusal; }
     /// What the table shown was computed with, and its columns as read;
     /// none while nothing is shown.
     const qinghe::PayrollSettings &ShownSettings() const { return m_table.settings; }
@@ -49,8 +51,7 @@ public:
 
 protected:
     bool IsTotalsRow(int row) const override;
-    std::size_t MessageColumn() const override;
-    std::string_view TotalsCaption() const override { return qinghe::PayrollTotalsCaption; }
+    std::optional<qinghe::text::Text> Words(int row, int column) const override;
     void LetGo() override;
     void Compute() override;
 
@@ -59,8 +60,10 @@ private:
     struct Table {
         qinghe::PayrollSettings settings;
         std::optional<qinghe::PayrollLayout> layout;
-        std::string refusal;
-        TextRows rows;             ///< the captions first, then the rows, then the totals
+        qinghe::text::Text refusal;
+        TextRows rows; ///< the captions first, then the rows, then the totals
+        /// The messages of the rows after the captions that have one, by row, in order.
+        std::vector<std::pair<std::size_t, qinghe::text::Text>> messages;
         std::vector<bool> refused; ///< of each row after the captions
         std::size_t tableRows = 0; ///< rows before the totals
         std::size_t refusedRows = 0;
@@ -69,9 +72,12 @@ private:
     };
 
     std::string_view CellText(int row, int column) const;
-    /// True when a column's caption is the register's own text (a result,
-    /// the message, a field's caption), not the table's.
-    bool IsOwnCaption(int section, std::string_view caption) const;
+    /// The register's own words a column's caption is (a result, the
+    /// message, a field's caption written whole); none for the table's own.
+    std::optional<qinghe::text::Source> OwnCaption(int section, std::string_view caption) const;
+    /// Where a totals row has the caption: under the month, and the table's
+    /// in its first column.
+    bool IsTotalsCaption(int row, int column) const;
 
     qinghe::PayrollSettings m_settings; // what the next computation uses
     std::shared_ptr<const TextRows> m_input;

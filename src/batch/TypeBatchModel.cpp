@@ -1,6 +1,7 @@
 #include "batch/TypeBatchModel.h"
 
-#include "widgets/TranslatedText.h"
+#include "batch/RulesWords.h"
+#include "widgets/ShownText.h"
 
 #include <utility>
 
@@ -43,7 +44,7 @@ void TypeBatchModel::LetGo()
     beginResetModel();
     m_table.rows = std::vector<qinghe::BatchRow>();
     m_table.totals.clear();
-    m_table.totalsMessage.clear();
+    m_table.totalsMessage = {};
     m_table.refused = 0;
     endResetModel();
 }
@@ -93,9 +94,16 @@ bool TypeBatchModel::IsTotalsRow(int row) const
     return row == static_cast<int>(m_table.rows.size());
 }
 
-std::size_t TypeBatchModel::MessageColumn() const
+std::optional<qinghe::text::Text> TypeBatchModel::Words(int row, int column) const
 {
-    return static_cast<std::size_t>(columnCount()) - 1;
+    if (row < 0 || row >= rowCount())
+        return std::nullopt;
+    const bool totals = IsTotalsRow(row);
+    if (column == columnCount() - 1)
+        return totals ? m_table.totalsMessage : m_table.rows[static_cast<std::size_t>(row)].message;
+    if (totals && column == 0)
+        return qinghe::text::Text(qinghe::BatchTotalsCaption);
+    return std::nullopt;
 }
 
 int TypeBatchModel::rowCount(const QModelIndex &parent) const
@@ -113,26 +121,26 @@ int TypeBatchModel::columnCount(const QModelIndex &parent) const
     return static_cast<int>(type.amounts.size() + type.results.size()) + 1;
 }
 
-std::string_view TypeBatchModel::CellText(int row, int column) const
+std::string TypeBatchModel::CellText(int row, int column) const
 {
     const qinghe::IncomeType &type = qinghe::IncomeTypeOf(m_table.settings.kind);
     const auto amounts = static_cast<int>(type.amounts.size());
     const auto results = static_cast<int>(type.results.size());
     if (IsTotalsRow(row)) {
         if (column == 0)
-            return qinghe::BatchTotalsCaption;
+            return std::string(qinghe::BatchTotalsCaption.Chinese());
         if (column < amounts)
             return {};
         if (column < amounts + results)
             return m_table.totals[static_cast<std::size_t>(column - amounts)];
-        return m_table.totalsMessage;
+        return m_table.totalsMessage.Chinese();
     }
     const qinghe::BatchRow &r = m_table.rows[static_cast<std::size_t>(row)];
     if (column < amounts)
         return r.amounts[static_cast<std::size_t>(column)];
     if (column < amounts + results)
         return r.results[static_cast<std::size_t>(column - amounts)];
-    return r.message;
+    return r.message.Chinese();
 }
 
 QVariant TypeBatchModel::data(const QModelIndex &index, int role) const
@@ -149,14 +157,14 @@ QVariant TypeBatchModel::data(const QModelIndex &index, int role) const
     if (role == Qt::DisplayRole && totals && column == 0)
         return QString();
     CellLook look;
-    look.ours = column == messageColumn;
     // Red as the panels' messages, and the amount they refused.
     look.red = column == messageColumn
             || (!totals && column < amounts
                 && m_table.rows[static_cast<std::size_t>(row)].refusedColumn == column);
     look.right = !(column == messageColumn || (totals && column == 0));
     look.bold = totals;
-    return CellData(CellText(row, column), role, look);
+    const std::optional<qinghe::text::Text> words = Words(row, column);
+    return CellData(CellText(row, column), role, look, words ? &*words : nullptr);
 }
 
 QVariant TypeBatchModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -165,15 +173,15 @@ QVariant TypeBatchModel::headerData(int section, Qt::Orientation orientation, in
         return QAbstractTableModel::headerData(section, orientation, role);
     if (orientation == Qt::Vertical) {
         if (IsTotalsRow(section))
-            return TranslatedText(qinghe::BatchTotalsCaption);
+            return Shown(qinghe::BatchTotalsCaption);
         return section + 1;
     }
     if (section < 0 || section >= columnCount())
         return {};
-    return TranslatedText(Caption(section));
+    return Shown(Caption(section));
 }
 
-std::string_view TypeBatchModel::Caption(int section) const
+qinghe::text::Text TypeBatchModel::Caption(int section) const
 {
     const qinghe::IncomeType &type = qinghe::IncomeTypeOf(m_table.settings.kind);
     const auto amounts = static_cast<int>(type.amounts.size());
@@ -181,9 +189,9 @@ std::string_view TypeBatchModel::Caption(int section) const
     if (section < 0 || section > amounts + results)
         return {};
     if (section < amounts)
-        return type.amounts[static_cast<std::size_t>(section)].caption;
+        return RulesWords(type.amounts[static_cast<std::size_t>(section)].caption);
     if (section < amounts + results)
-        return type.results[static_cast<std::size_t>(section - amounts)].caption;
+        return RulesWords(type.results[static_cast<std::size_t>(section - amounts)].caption);
     return qinghe::BatchMessageCaption;
 }
 
@@ -194,12 +202,12 @@ void TypeBatchModel::ForEachTableRow(const RowSink &take) const
     qinghe::CsvRow cells;
     cells.reserve(static_cast<std::size_t>(columns));
     for (int c = 0; c < columns; ++c)
-        cells.emplace_back(Caption(c)); // files keep the rules' captions
+        cells.push_back(Caption(c).Chinese()); // files keep the rules' captions
     take(cells);
     for (int r = 0; r < rows; ++r) {
         cells.clear();
         for (int c = 0; c < columns; ++c)
-            cells.emplace_back(CellText(r, c));
+            cells.push_back(CellText(r, c));
         // A cell that was not read goes after the message, as the batch saves it.
         if (!IsTotalsRow(r)) {
             const std::string &unread = m_table.rows[static_cast<std::size_t>(r)].unread;

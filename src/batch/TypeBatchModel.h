@@ -5,8 +5,11 @@
 
 #include "batch/BatchModel.h"
 #include "core/batch/BatchRules.h"
+#include "core/text/Text.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -44,8 +47,7 @@ public:
 
 protected:
     bool IsTotalsRow(int row) const override;
-    std::size_t MessageColumn() const override;
-    std::string_view TotalsCaption() const override { return qinghe::BatchTotalsCaption; }
+    std::optional<qinghe::text::Text> Words(int row, int column) const override;
     void LetGo() override;
     void Compute() override;
 
@@ -59,13 +61,14 @@ private:
         Settings settings;
         std::vector<qinghe::BatchRow> rows;
         std::vector<std::string> totals;
-        std::string totalsMessage;
+        qinghe::text::Text totalsMessage;
         std::size_t refused = 0;
     };
 
-    std::string_view CellText(int row, int column) const;
-    /// The rules' caption of a column, as files keep it.
-    std::string_view Caption(int section) const;
+    /// A cell as files keep it.
+    std::string CellText(int row, int column) const;
+    /// The rules' caption of a column.
+    qinghe::text::Text Caption(int section) const;
 
     Settings m_settings; // what the next computation uses
     std::shared_ptr<const InputRows> m_input;

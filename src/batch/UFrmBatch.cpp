@@ -3,6 +3,7 @@
 #include "batch/BatchExport.h"
 #include "batch/PayrollModel.h"
 #include "batch/PayrollText.h"
+#include "batch/RulesWords.h"
 #include "batch/TypeBatchModel.h"
 #include "batch/XlsxTable.h"
 #include "core/batch/BatchStream.h"
@@ -12,10 +13,10 @@
 #include "widgets/Controls.h"
 #include "widgets/FileChoice.h"
 #include "widgets/SelectionCopy.h"
+#include "widgets/ShownText.h"
 #include "widgets/TableFile.h"
 #include "widgets/TablePrinting.h"
 #include "widgets/TextAndFont.h"
-#include "widgets/TranslatedText.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -45,7 +46,7 @@ namespace {
 QString BatchPrintTitle(const qinghe::IncomeType &type, const QString &threshold,
                         const QString &months)
 {
-    QString title = TFrmBatch::tr("批量计算：%1").arg(TranslatedText(type.name));
+    QString title = TFrmBatch::tr("批量计算：%1").arg(Shown(RulesWords(type.name)));
     if (type.usesThreshold)
         title += TFrmBatch::tr("　起征点 %1").arg(threshold);
     if (type.usesMonths)
@@ -76,7 +77,7 @@ TFrmBatch::TFrmBatch(QWidget *parent)
 
     QStringList types;
     for (const qinghe::IncomeType &type : qinghe::IncomeTypes())
-        types << TranslatedText(type.name);
+        types << Shown(RulesWords(type.name));
     QStringList thresholds;
     for (double threshold : qinghe::WageThresholds)
         thresholds << QString::number(threshold);
@@ -330,7 +331,7 @@ void TFrmBatch::TakePayrollText(std::string_view text, char separator, const QSt
     qinghe::BatchInput said; // the batch's words for the same troubles
     said.tooManyRows = read.tooManyRows;
     said.unclosedQuoteLine = read.unclosedQuoteLine;
-    const QString message = TranslatedText(qinghe::BatchInputMessage(said));
+    const QString message = Shown(qinghe::BatchInputMessage(said, qinghe::LongTableTool::Payroll));
     if (read.tooManyRows) {
         Inform(source + message);
         return;
@@ -342,8 +343,7 @@ void TFrmBatch::TakePayrollText(std::string_view text, char separator, const QSt
     }
     m_payrollMessage = message.isEmpty() ? QString() : source + message;
     m_payroll->SetInput(std::move(read.rows));
-    Inform(m_payroll->Refusal().empty() ? m_payrollMessage
-                                        : source + TranslatedText(m_payroll->Refusal()));
+    Inform(m_payroll->Refusal().Empty() ? m_payrollMessage : source + Shown(m_payroll->Refusal()));
 }
 
 void TFrmBatch::BtnPasteClick()
@@ -360,7 +360,7 @@ void TFrmBatch::BtnPasteClick()
         const std::string text = ClipboardCoreText();
         input = qinghe::ReadBatchInput(text, '\t', CoreText(m_decimalSeparator));
     }
-    const QString message = TranslatedText(qinghe::BatchInputMessage(input));
+    const QString message = Shown(qinghe::BatchInputMessage(input));
     if (input.tooManyRows) {
         Inform(message);
         return;
@@ -395,7 +395,7 @@ void TFrmBatch::BtnOpenClick()
         Inform(file.error);
         return;
     }
-    const QString message = TranslatedText(qinghe::BatchInputMessage(file.input));
+    const QString message = Shown(qinghe::BatchInputMessage(file.input));
     if (!TakeTable(std::move(file.input))) {
         Inform(tr(NothingInFile).arg(QFileInfo(path).fileName()));
         return;
@@ -530,8 +530,8 @@ void TFrmBatch::ModelComputed()
     ProgressBar->setVisible(false);
     if (IsPayrollShown()) {
         // The year or the kind may read the same table otherwise.
-        const std::string &refusal = m_payroll->Refusal();
-        Inform(refusal.empty() ? m_payrollMessage : TranslatedText(refusal));
+        const qinghe::text::Text &refusal = m_payroll->Refusal();
+        Inform(refusal.Empty() ? m_payrollMessage : Shown(refusal));
     }
     const int rows = m_shown->BatchRows();
     if (rows == 0) {
@@ -550,8 +550,9 @@ void TFrmBatch::ModelComputed()
             status += tr("（首行是标题，未计算）");
         TxtStatus->setText(status + tr("。"));
     }
-    if (CurrentLanguage() == qinghe::text::Language::English) {
-        // The English captions are longer than the Chinese: no column narrower than its caption.
+    {
+        // A caption may be longer than the column's texts (English ones are):
+        // no column narrower than its caption.
         QHeaderView *header = GridBatch->horizontalHeader();
         for (int c = 0; c < header->count(); ++c)
             header->resizeSection(c, std::max(header->sectionSize(c), header->sectionSizeHint(c)));

@@ -26,7 +26,7 @@ public:
     bool Checked() override
     {
         stream->FinishPlan();
-        return stream->Refusal().empty();
+        return stream->Refusal().Empty();
     }
     bool Calculate(std::string_view text) override
     {
@@ -60,10 +60,10 @@ int RunPayroll(const Arguments &args, std::FILE *out, std::FILE *messages, text:
         return 2;
     }
     const PayrollStream &stream = *passes.stream;
-    if (!stream.Refusal().empty()) {
+    if (!stream.Refusal().Empty()) {
         // The refusal may quote a caption of the table.
         std::fprintf(messages, "qinghe-cli: %s: %s\n", InputName(args.batchFile).c_str(),
-                     Escaped(text::Translated(stream.Refusal(), language)).c_str());
+                     Escaped(text::Translated(stream.Refusal().Chinese(), language)).c_str());
         return 1;
     }
     WarnUnclosedQuote(messages, args.batchFile, stream.UnclosedQuoteLine(),

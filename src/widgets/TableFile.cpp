@@ -1,7 +1,7 @@
 #include "widgets/TableFile.h"
 
+#include "widgets/ShownText.h"
 #include "widgets/TextAndFont.h"
-#include "widgets/TranslatedText.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -12,6 +12,7 @@
 #include <QStringDecoder>
 #include <QTemporaryFile>
 
+#include <cerrno>
 #include <optional>
 
 namespace {
@@ -145,6 +146,43 @@ QString WhyNotReplaceable(const QString &path)
     return QCoreApplication::translate("TableFile", "这不是普通文件，而是设备、管道等特殊文件。");
 }
 
+// The system's common reasons a file cannot be saved, as the window words
+// them: Qt gives them in the system's words (its errno's text, in English
+// whatever the interface's language).
+struct SystemError {
+    int code;
+    const char *reason;
+};
+const SystemError SystemErrors[] = {
+        {EACCES, QT_TRANSLATE_NOOP("TableFile", "没有在此处写入的权限。")},
+        {EPERM, QT_TRANSLATE_NOOP("TableFile", "没有在此处写入的权限。")},
+        {EROFS, QT_TRANSLATE_NOOP("TableFile", "此处的文件系统是只读的。")},
+        {ENOSPC, QT_TRANSLATE_NOOP("TableFile", "磁盘空间不足。")},
+        {EDQUOT, QT_TRANSLATE_NOOP("TableFile", "超出了磁盘配额。")},
+        {EFBIG, QT_TRANSLATE_NOOP("TableFile", "文件超过了允许的大小。")},
+        {ENOENT, QT_TRANSLATE_NOOP("TableFile", "文件夹不存在。")},
+        {ENOTDIR, QT_TRANSLATE_NOOP("TableFile", "路径中有一项不是文件夹。")},
+        {EISDIR, QT_TRANSLATE_NOOP("TableFile", "这是一个文件夹。")},
+        {ENAMETOOLONG, QT_TRANSLATE_NOOP("TableFile", "文件名太长。")},
+        {ELOOP, QT_TRANSLATE_NOOP("TableFile", "符号链接的层数过多。")},
+        {EMFILE, QT_TRANSLATE_NOOP("TableFile", "同时打开的文件太多。")},
+        {ENFILE, QT_TRANSLATE_NOOP("TableFile", "同时打开的文件太多。")},
+        {EBUSY, QT_TRANSLATE_NOOP("TableFile", "文件正被占用。")},
+        {ETXTBSY, QT_TRANSLATE_NOOP("TableFile", "文件正被占用。")},
+        {EIO, QT_TRANSLATE_NOOP("TableFile", "读写设备时出错。")},
+};
+
+// `reason` as Qt gave it, in the interface's language: a system error the
+// window's own words, anything else Qt's (which Qt translates itself).
+QString ShownReason(const QString &reason)
+{
+    for (const SystemError &error : SystemErrors) {
+        if (reason == qt_error_string(error.code))
+            return QCoreApplication::translate("TableFile", error.reason);
+    }
+    return reason;
+}
+
 } // namespace
 
 TableFileResult ReadTableFile(const QString &path, const QString &decimalSeparator)
@@ -174,8 +212,7 @@ BatchFileResult ReadBatchFile(const QString &path, const QString &decimalSeparat
     file.text = std::string(); // let the text go before the rows are computed
     if (result.input.ambiguousCommaLine > 0 || result.input.tooManyRows)
         result.error = QCoreApplication::translate("TableFile", "文件“%1”：%2")
-                               .arg(FileName(path),
-                                    TranslatedText(qinghe::BatchInputMessage(result.input)));
+                               .arg(FileName(path), Shown(qinghe::BatchInputMessage(result.input)));
     return result;
 }
 
@@ -245,5 +282,5 @@ QString SaveFileWhole(const QString &path, QIODevice &source)
 QString CannotSaveMessage(const QString &path, const QString &reason)
 {
     return QCoreApplication::translate("TableFile", "无法保存文件“%1”：%2")
-            .arg(FileName(path), reason);
+            .arg(FileName(path), ShownReason(reason));
 }

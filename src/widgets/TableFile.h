@@ -76,5 +76,8 @@ QString WriteFileThrough(const QString &path,
 /// refused, a symbolic link followed as the save follows it. Empty when saved.
 QString SaveFileWhole(const QString &path, QIODevice &source);
 
-/// What the window says of a file at `path` that could not be saved, and why.
+/// What the window says of a file at `path` that could not be saved, and why:
+/// `reason` is the window's own words or Qt's error string, and the system's
+/// common errors among the latter (no permission, a read-only filesystem, no
+/// space left …) are given in the interface's language, as the rest is.
 QString CannotSaveMessage(const QString &path, const QString &reason);

@@ -33,6 +33,10 @@ private slots:
     void totalsSkipRefusedRows();
     void totalsAddTheShownCents();
     void totalsBeyondWhatCanBeShown();
+    void totalsWriteEveryDigit_data();
+    void totalsWriteEveryDigit();
+    void decimalSumIsExact_data();
+    void decimalSumIsExact();
     void decimalComma();
 };
 
@@ -58,7 +62,7 @@ void TestBatchRules::rowKeepsWhatTheFieldsShow()
     BatchRow row = CalculateBatchRow(IncomeKind::Award, {" 24000 ", "-1", " "}, {});
     QCOMPARE(Texts(row.amounts), (QStringList{"24000", "-1", " "}));
     QCOMPARE(row.refusedColumn, 1);
-    QCOMPARE(QString::fromStdString(row.message), expected::WageNegative);
+    QCOMPARE(QString::fromStdString(row.message.Chinese()), expected::WageNegative);
     QCOMPARE(Texts(row.results), QStringList(6, QString()));
 
     row = CalculateBatchRow(IncomeKind::Award, {"24000", "8000"}, {});
@@ -101,7 +105,7 @@ void TestBatchRules::cellAfterTheAmountsRefusesTheRow()
         texts.push_back(cell.toStdString());
     const BatchRow row = CalculateBatchRow(IncomeKind(kind), texts, {});
     QVERIFY(!row.Computed());
-    QCOMPARE(QString::fromStdString(row.message), message);
+    QCOMPARE(QString::fromStdString(row.message.Chinese()), message);
     QCOMPARE(Texts(row.results), QStringList(int(row.results.size()), QString()));
     BatchTotals totals(IncomeKind(kind), ".");
     totals.Add(row);
@@ -146,6 +150,78 @@ void TestBatchRules::totalsBeyondWhatCanBeShown()
     const QStringList texts = Texts(totals.Texts());
     QVERIFY(!texts.join(QString()).contains(QStringLiteral("INF"), Qt::CaseInsensitive));
     QCOMPARE(texts[3], QString()); // after tax: 4.08E308 cannot be shown
+}
+
+void TestBatchRules::totalsWriteEveryDigit_data()
+{
+    // 偶然所得: 20% of the amount, then what is left. From 10^18 on a row's
+    // figures are shown in the exponent form; their sum is still written
+    // whole, to the cent, as a clerk adds the column.
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QStringList>("amounts");
+    QTest::addColumn<QString>("tax");
+    QTest::addColumn<QString>("afterTax");
+    QTest::newRow("three taxes of 1E18")
+            << "." << QStringList{"5e18", "5e18", "5e18"} << "3000000000000000000.00"
+            << "12000000000000000000.00";
+    QTest::newRow("cents beside 1E18, none lost")
+            << "." << QStringList{"5E18", "1"} << "1000000000000000000.20"
+            << "4000000000000000000.80";
+    QTest::newRow("just below 10^18, then past it")
+            << "." << QStringList{"4999999999999999995", "0.05"} << "1000000000000000000.01"
+            << "4000000000000000000.04";
+    QTest::newRow("decimal comma") << "," << QStringList{"5E18", "1"} << "1000000000000000000,20"
+                                   << "4000000000000000000,80";
+    // The rows show 2.00000000000000011E299 and 8.00000000000000042E299:
+    // their digits, not 2E299's.
+    QTest::newRow("1E300 and a cent") << "." << QStringList{"1E300", "0.05"}
+                                      << "200000000000000011" + QString(282, u'0') + ".01"
+                                      << "800000000000000042" + QString(282, u'0') + ".04";
+}
+
+void TestBatchRules::totalsWriteEveryDigit()
+{
+    QFETCH(QString, separator);
+    QFETCH(QStringList, amounts);
+    QFETCH(QString, tax);
+    QFETCH(QString, afterTax);
+    const CalculationChoices choices{3500, 12, separator.toStdString()};
+    BatchTotals totals(IncomeKind::Chance, separator.toStdString());
+    for (const QString &amount : amounts) {
+        const BatchRow row = CalculateBatchRow(IncomeKind::Chance, {amount.toStdString()}, choices);
+        QVERIFY2(row.Computed(), row.message.Chinese().c_str());
+        totals.Add(row);
+    }
+    const QStringList texts = Texts(totals.Texts());
+    QCOMPARE(texts[2], tax);
+    QCOMPARE(texts[3], afterTax);
+    QVERIFY(!totals.Overflowed());
+    QVERIFY(totals.Message().Empty());
+}
+
+void TestBatchRules::decimalSumIsExact_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("sum");
+    QTest::newRow("nothing") << QStringList{} << "0.00";
+    QTest::newRow("cents") << QStringList{"0.10", "0.20", "0.30"} << "0.60";
+    QTest::newRow("exponent forms")
+            << QStringList{"1.23456789012345678E20", "1E18", "0.01"} << "124456789012345678000.01";
+    QTest::newRow("signs cancel, no -0") << QStringList{"-1E19", "1E19", "-0.00"} << "0.00";
+    QTest::newRow("below zero") << QStringList{"-5.5", "2.25"} << "-3.25";
+    QTest::newRow("finer than cents, half up") << QStringList{"0.005", "1E-3"} << "0.01";
+    QTest::newRow("a negative exponent") << QStringList{"125E-2"} << "1.25";
+    QTest::newRow("not amounts add nothing") << QStringList{"20%", "", "abc", "1E", "1"} << "1.00";
+}
+
+void TestBatchRules::decimalSumIsExact()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(QString, sum);
+    DecimalSum total;
+    for (const QString &text : texts)
+        total.Add(text.toStdString(), ".");
+    QCOMPARE(QString::fromStdString(total.Text(".")), sum);
 }
 
 void TestBatchRules::decimalComma()

@@ -563,7 +563,11 @@ void TestCsvText::tablesRefusedOrWarned()
     const BatchInput input
             = ReadBatchInput(utf8, char(separator.unicode()), decimal.toStdString(), 3);
     QCOMPARE(int(input.rows.size()), rows);
-    QCOMPARE(QString::fromStdString(BatchInputMessage(input)), message);
+    QCOMPARE(QString::fromStdString(BatchInputMessage(input).Chinese()), message);
+    // A payroll table too long is pointed to the command line's payroll.
+    QCOMPARE(QString::fromStdString(BatchInputMessage(input, LongTableTool::Payroll).Chinese()),
+             QString(message).replace(QStringLiteral("qinghe-cli --batch"),
+                                      QStringLiteral("qinghe-cli payroll")));
 }
 
 QTEST_APPLESS_MAIN(TestCsvText)

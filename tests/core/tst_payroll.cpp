@@ -9,6 +9,7 @@
 #include "core/payroll/PayrollStream.h"
 #include "core/payroll/Register.h"
 #include "core/taxyear/TaxYear.h"
+#include "core/text/Catalogue.h"
 
 #include <QTest>
 
@@ -25,6 +26,17 @@ QString Q(std::string_view text)
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
+QString Q(const std::string &text)
+{
+    return Q(std::string_view(text));
+}
+
+// A message in Chinese, as files keep it.
+QString Q(const text::Text &text)
+{
+    return Q(text.Chinese());
+}
+
 PayrollTable Calculate(int year, const QString &csv, PayrollKind kind = PayrollKind::Register)
 {
     PayrollSettings settings;
@@ -36,8 +48,10 @@ PayrollTable Calculate(int year, const QString &csv, PayrollKind kind = PayrollK
 // The text of the result column `caption` in `row`.
 QString Result(const PayrollRowResult &row, std::string_view caption)
 {
-    const std::vector<std::string_view> &captions = PayrollResultCaptions(PayrollKind::Register);
-    const auto at = std::find(captions.begin(), captions.end(), caption);
+    const std::vector<text::Source> &captions = PayrollResultCaptions(PayrollKind::Register);
+    const auto at
+            = std::find_if(captions.begin(), captions.end(),
+                           [caption](const text::Source &s) { return s.Chinese() == caption; });
     return at == captions.end() ? QString() : Q(row.texts[std::size_t(at - captions.begin())]);
 }
 
@@ -70,9 +84,13 @@ private slots:
     void sameAsTheYear();
     void hostileRegisters_data();
     void hostileRegisters();
+    void usersTextsComeBackWhole_data();
+    void usersTextsComeBackWhole();
     void paymentsAndBonuses();
     void header_data();
     void header();
+    void captionsComeBackWhole_data();
+    void captionsComeBackWhole();
     void streamedAndReadBack();
 };
 
@@ -173,7 +191,7 @@ void TestPayroll::registerCases()
     QFETCH(QString, csv);
     QFETCH(QStringList, expected);
     const PayrollTable table = Calculate(year, csv);
-    QVERIFY2(table.header.layout, table.header.refusal.c_str());
+    QVERIFY2(table.header.layout, table.header.refusal.Chinese().c_str());
     QCOMPARE(table.rows.size(), std::size_t(expected.size()));
     for (std::size_t k = 0; k < table.rows.size(); ++k) {
         const PayrollRowResult &row = table.rows[k];
@@ -182,7 +200,7 @@ void TestPayroll::registerCases()
                 + "|" + Q(row.message);
         QVERIFY2(Result(row, "累计减除费用") == want[0]
                          && Result(row, "本期应预扣预缴税额") == want[1]
-                         && (want[2].isEmpty() ? row.message.empty()
+                         && (want[2].isEmpty() ? row.message.Empty()
                                                : Q(row.message).contains(want[2])),
                  qPrintable(QStringLiteral("row %1: %2, expected %3")
                                     .arg(k + 1)
@@ -476,6 +494,73 @@ void TestPayroll::hostileRegisters()
     }
 }
 
+void TestPayroll::usersTextsComeBackWhole_data()
+{
+    // A user's cell in a message is an argument: never translated, never
+    // read for a pattern's words or its %, and there once, whole.
+    QTest::addColumn<QString>("where"); // the column the text is in
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("chinese"); // the message, %0 for the text
+    QTest::addColumn<QString>("english");
+    const std::pair<const char *, QString> texts[] = {
+            {"an argument's mark", QStringLiteral("%1")},
+            {"percents", QStringLiteral("%%2%")},
+            {"a pattern's words", QStringLiteral("”不是“是”或“否”")},
+            {"quotes", QStringLiteral("a\"b\"\"")},
+            {"a line break", QStringLiteral("第一行\n第二行")},
+            {"a caption of quotes", QStringLiteral("工号（A”和“B）")},
+    };
+    for (const auto &[name, text] : texts) {
+        QTest::addRow("month, %s", name)
+                << "月份" << text << QStringLiteral("月份“%0”不是1至12月中的一个月")
+                << QStringLiteral("Month “%0” is not a month from 1 to 12");
+        QTest::addRow("flag, %s", name)
+                << "本年首次取得工资" << text
+                << QStringLiteral("本年首次取得工资：“%0”不是“是”或“否”")
+                << QStringLiteral("First wage this year: “%0” is not yes or no");
+        QTest::addRow("beyond the header, %s", name)
+                << "" << text
+                << QStringLiteral("单元格“%0”在表头各列之外，未读取（金额中有逗号时请加引号）")
+                << QStringLiteral("Cell “%0” is beyond the header's columns and was not read "
+                                  "(quote amounts that hold a comma)");
+    }
+}
+
+void TestPayroll::usersTextsComeBackWhole()
+{
+    QFETCH(QString, where);
+    QFETCH(QString, text);
+    QFETCH(QString, chinese);
+    QFETCH(QString, english);
+    std::vector<std::string> header{"工号", "月份", "本期收入", "本年首次取得工资"};
+    std::vector<std::string> row{"E1", "1", "10000", ""};
+    if (where.isEmpty()) {
+        row.push_back(text.toStdString());
+    } else {
+        const auto at = std::find(header.begin(), header.end(), where.toStdString());
+        row[std::size_t(at - header.begin())] = text.toStdString();
+    }
+    PayrollSettings settings;
+    settings.year = 2024;
+    const PayrollTable table = CalculatePayroll(settings, {header, row});
+    QVERIFY(table.header.layout);
+    QCOMPARE(table.rows.size(), std::size_t(1));
+    const text::Text &message = table.rows[0].message;
+    QVERIFY(!table.rows[0].Computed());
+    const QString inChinese = Q(message.Chinese());
+    const QString inEnglish = Q(text::Rendered(message, text::CatalogueOf("en")));
+    QCOMPARE(inChinese, QString(chinese).replace(QStringLiteral("%0"), text));
+    QCOMPARE(inEnglish, QString(english).replace(QStringLiteral("%0"), text));
+    // Once: as often as the pattern alone has it, and once more.
+    QCOMPARE(inChinese.count(text), QString(chinese).remove(QStringLiteral("%0")).count(text) + 1);
+    QCOMPARE(inEnglish.count(text), QString(english).remove(QStringLiteral("%0")).count(text) + 1);
+
+    // The file keeps the Chinese, the user's text in it whole.
+    CsvRow written;
+    PayrollTableRow(*table.header.layout, row, table.rows[0], written);
+    QVERIFY(std::find(written.begin(), written.end(), inChinese.toStdString()) != written.end());
+}
+
 void TestPayroll::paymentsAndBonuses()
 {
     // A payment is the payment's own withholding; a bonus the year's bonus
@@ -514,7 +599,7 @@ void TestPayroll::paymentsAndBonuses()
                                     .arg(month)
                                     .arg(Q(pay), Q(year < 2019 ? wage : std::string("garbage"))),
                             PayrollKind::Bonus);
-        QVERIFY2(table.rows.front().Computed(), table.rows.front().message.c_str());
+        QVERIFY2(table.rows.front().Computed(), table.rows.front().message.Chinese().c_str());
         QCOMPARE(table.rows.front().texts,
                  (std::vector<std::string>{bonus.taxableText, bonus.rateText,
                                            bonus.quickDeductionText, bonus.taxText,
@@ -596,9 +681,49 @@ void TestPayroll::header()
         const PayrollField field = header.layout->columns[k];
         if (field != PayrollField::Kept && field != PayrollField::Saved)
             read << QStringLiteral("%1:%2").arg(k).arg(
-                    Q(PayrollFieldCaption(settings.kind, field)));
+                    Q(PayrollFieldCaption(settings.kind, field).Chinese()));
     }
     QCOMPARE(read.join(u' '), expected);
+}
+
+void TestPayroll::captionsComeBackWhole_data()
+{
+    // The table's captions are quoted as they are, in every language, each
+    // as the one caption it is.
+    QTest::addColumn<QStringList>("captions");
+    QTest::addColumn<QString>("chinese");
+    QTest::addColumn<QString>("english");
+    QTest::newRow("a caption holding the pattern's quotes, beside the one it repeats")
+            << QStringList{"工号（A”和“B）", "工号", "月份", "本期收入"}
+            << "表头“工号（A”和“B）”和“工号”都是“工号”，请只留一列"
+            << "Header columns “工号（A”和“B）” and “工号” are both “Employee ID”; keep only one";
+    QTest::newRow("arguments' marks in a caption")
+            << QStringList{"工号", "月份", "本期收入（%1”和“%2）", "应发工资"}
+            << "表头“本期收入（%1”和“%2）”和“应发工资”都是“本期收入”，请只留一列"
+            << "Header columns “本期收入（%1”和“%2）” and “应发工资” are both “Income this month”; "
+               "keep only one";
+    QTest::newRow("percents and a line break in a caption")
+            << QStringList{"工号", "月份", "本期收入", "养老保险（%%\n）"}
+            << "表中“养老保险（%%\n）”等各项分列，请合计为“五险一金”一列"
+            << "“养老保险（%%\n）” and the other items are in columns of their own; add them up "
+               "into "
+               "one “Social insurance and housing fund” column";
+}
+
+void TestPayroll::captionsComeBackWhole()
+{
+    QFETCH(QStringList, captions);
+    QFETCH(QString, chinese);
+    QFETCH(QString, english);
+    PayrollSettings settings;
+    settings.year = 2024;
+    std::vector<std::string> cells;
+    for (const QString &caption : captions)
+        cells.push_back(caption.toStdString());
+    const PayrollHeader header = ReadPayrollHeader(settings, cells);
+    QVERIFY(!header.layout);
+    QCOMPARE(Q(header.refusal), chinese);
+    QCOMPARE(Q(text::Rendered(header.refusal, text::CatalogueOf("en"))), english);
 }
 
 void TestPayroll::streamedAndReadBack()

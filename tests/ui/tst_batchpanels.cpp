@@ -260,7 +260,7 @@ void TestBatchPanels::rowShowsWhatThePanelShows()
             if (!fixture::Text(panel, info).isEmpty())
                 messages << fixture::Text(panel, info);
         }
-        QVERIFY2(messages.join(QLatin1Char('/')) == Text(row.message), label);
+        QVERIFY2(messages.join(QLatin1Char('/')) == Text(row.message.Chinese()), label);
         if (commandLine) {
             QVERIFY2(cli.status == (row.Computed() ? 0 : 1), label);
             if (row.Computed()) {
@@ -287,7 +287,7 @@ void TestBatchPanels::rowShowsWhatThePanelShows()
             // Refused beside the field whose text the row refused; the
             // panel's figures are cleared and the row shows none.
             QVERIFY2(fixture::Text(panel, fields.infos[std::size_t(row.refusedColumn)])
-                             == Text(row.message),
+                             == Text(row.message.Chinese()),
                      label);
             for (std::size_t k = 0; k < fields.results.size(); ++k) {
                 const QString shown = fixture::Text(panel, fields.results[k]);

@@ -280,7 +280,7 @@ void TestBatchWindow::saveAndOpenAgain()
     // A file that cannot be written says so, and nothing is left behind.
     const QString nowhere = folder.filePath(QStringLiteral("没有的文件夹/工资表.csv"));
     QCOMPARE(WriteTableFile(nowhere, {{"5000"}}),
-             CannotSave(QStringLiteral("工资表.csv"), SystemReason(ENOENT)));
+             CannotSave(QStringLiteral("工资表.csv"), NoSuchFolder));
     QVERIFY(!QFile::exists(nowhere));
 }
 

@@ -407,13 +407,12 @@ void TestBatchXlsx::failedSaveLeavesWhatWasThere_data()
     QTest::addColumn<QByteArray>("old");    // a file at the path before, or none
     QTest::addColumn<QByteArray>("remark"); // the register's 备注 of its first row
     QTest::addColumn<QString>("reason");
-    QTest::newRow("a folder that is not there")
-            << QStringLiteral("没有的文件夹") << false << QByteArray() << QByteArray()
-            << SystemReason(ENOENT);
+    QTest::newRow("a folder that is not there") << QStringLiteral("没有的文件夹") << false
+                                                << QByteArray() << QByteArray() << NoSuchFolder;
     // Root writes into a read-only folder all the same.
     if (geteuid() != 0)
-        QTest::newRow("a read-only folder") << QStringLiteral("只读") << true << QByteArray()
-                                            << QByteArray() << SystemReason(EACCES);
+        QTest::newRow("a read-only folder")
+                << QStringLiteral("只读") << true << QByteArray() << QByteArray() << NoPermission;
     // libxlsxwriter refuses the cell: the workbook is never closed whole, and
     // the old file stays.
     QTest::newRow("a cell longer than a workbook's cell")

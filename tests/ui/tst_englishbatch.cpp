@@ -7,11 +7,13 @@
 #include "PanelFixture.h"
 #include "PayrollRows.h"
 #include "batch/BatchModel.h"
+#include "batch/RulesWords.h"
 #include "batch/UFrmBatch.h"
 #include "core/batch/BatchRules.h"
 #include "core/payroll/Register.h"
 #include "core/rules/Calculation.h"
-#include "core/text/Language.h"
+#include "widgets/ShownText.h"
+#include "widgets/TableFile.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -30,21 +32,16 @@ using payroll::KindRow;
 
 namespace {
 
-// `text` of the rules as the interface shows it in English.
-QString Shown(std::string_view text)
-{
-    return QString::fromStdString(qinghe::text::Translated(text, qinghe::text::Language::English));
-}
-
 // The income types' names and captions, which the panels' rules write and
 // translate, as the window shows them while they have no English yet: they
 // are the panels' to translate, not this window's.
 QSet<QString> RulesTextsWithoutEnglish()
 {
     QSet<QString> texts;
-    const auto add = [&texts](std::string_view text) {
-        if (english::HasChinese(Shown(text)))
-            texts.insert(Shown(text));
+    const auto add = [&texts](const auto &text) {
+        const QString shown = Shown(RulesWords(text));
+        if (english::HasChinese(shown))
+            texts.insert(shown);
     };
     for (const qinghe::IncomeType &type : qinghe::IncomeTypes()) {
         add(type.name);
@@ -93,6 +90,7 @@ private slots:
     void payrollKinds();
     void openErrors_data();
     void openErrors();
+    void saveError();
 
 private:
     void paste(const QString &text);
@@ -217,8 +215,8 @@ void TestEnglishBatch::payrollKinds()
     // Files and copies keep the rules' Chinese captions and messages; the
     // printed table is the one shown.
     const std::vector<qinghe::CsvRow> kept = window->Model()->TableTexts();
-    QCOMPARE(kept.front().back(), std::string(qinghe::PayrollMessageCaption));
-    QCOMPARE(kept.back().front(), std::string(qinghe::PayrollTotalsCaption));
+    QCOMPARE(kept.front().back(), std::string(qinghe::PayrollMessageCaption.Chinese()));
+    QCOMPARE(kept.back().front(), std::string(qinghe::PayrollTotalsCaption.Chinese()));
     const std::vector<qinghe::CsvRow> printed = window->Model()->ShownTableTexts();
     QCOMPARE(printed.front().back(), std::string("Message"));
     QCOMPARE(printed.back().front(), std::string("Total"));
@@ -262,6 +260,16 @@ void TestEnglishBatch::openErrors()
     QVERIFY(!english::HasChinese(filters.join(QLatin1Char(';'))));
     QCOMPARE(Label(window.get(), "TxtInfo")->text(), expected);
     EXPECT_ENGLISH(window.get());
+}
+
+// A file that cannot be saved: why, in English too, though the system's
+// own words for it are in its language.
+void TestEnglishBatch::saveError()
+{
+    const QString nowhere = folder.filePath(QStringLiteral("nowhere/table.csv"));
+    QCOMPARE(WriteTableFile(nowhere, {{"5000"}}),
+             QStringLiteral("Cannot save the file \"table.csv\": The folder does not exist."));
+    QVERIFY(!QFile::exists(nowhere));
 }
 
 QTEST_MAIN(TestEnglishBatch)

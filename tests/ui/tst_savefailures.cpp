@@ -37,7 +37,16 @@ using namespace expected;
 using namespace fixture;
 
 enum class Save { BatchCsv, BatchPdf, YearCsv, YearPdf, SettlementPdf, PrintToFile };
-enum class Failure { FullFilesystem, SizeLimit, ReadOnly, Folder, Pipe, LinkToDevice, Device };
+enum class Failure {
+    FullFilesystem,
+    SizeLimit,
+    ReadOnly,
+    ReadOnlyFolder,
+    Folder,
+    Pipe,
+    LinkToDevice,
+    Device
+};
 Q_DECLARE_METATYPE(Save)
 Q_DECLARE_METATYPE(Failure)
 
@@ -320,6 +329,7 @@ void TestSaveFailures::failedSaveKeepsTheOldFile_data()
             = {{Failure::FullFilesystem, "full filesystem"},
                {Failure::SizeLimit, "file size limit"},
                {Failure::ReadOnly, "read-only file"},
+               {Failure::ReadOnlyFolder, "read-only folder"},
                {Failure::Folder, "folder"},
                {Failure::Pipe, "pipe"},
                {Failure::LinkToDevice, "link to /dev/full"}};
@@ -346,13 +356,13 @@ void TestSaveFailures::failedSaveKeepsTheOldFile()
         path = folder->filePath(QStringLiteral("满/") + name);
         QVERIFY(WriteBytes(path, OldBytes));
         QVERIFY(filesystem->Fill());
-        reason = SystemReason(ENOSPC);
+        reason = NoSpaceLeft;
         break;
     case Failure::SizeLimit:
         QVERIFY(WriteBytes(path, OldBytes));
         // A PDF is made aside first, past the limit too, and found cut short
         // there; a CSV fails only when written.
-        reason = IsCsv(save) ? SystemReason(EFBIG) : MadeNotWhole;
+        reason = IsCsv(save) ? FileTooLarge : MadeNotWhole;
         break;
     case Failure::ReadOnly:
         if (geteuid() == 0) {
@@ -371,6 +381,24 @@ void TestSaveFailures::failedSaveKeepsTheOldFile()
         }
         reason = QStringLiteral("Existing file %1 is not writable").arg(path);
         break;
+    case Failure::ReadOnlyFolder: {
+        // A new file where nothing may be written: the system's reason in
+        // the window's words, not in the system's.
+        const QString into = folder->filePath(QStringLiteral("只读夹"));
+        path = into + QLatin1Char('/') + name;
+        if (geteuid() == 0) {
+            filesystem = std::make_unique<SmallFilesystem>(into);
+            if (!filesystem->WhyNot().isEmpty())
+                QSKIP(filesystem->WhyNot().constData());
+            QVERIFY(filesystem->MakeReadOnly());
+            reason = ReadOnlyFilesystem;
+        } else {
+            QVERIFY(QDir().mkpath(into));
+            QVERIFY(QFile::setPermissions(into, QFile::ReadOwner | QFile::ExeOwner));
+            reason = NoPermission;
+        }
+        break;
+    }
     case Failure::Folder:
         QVERIFY(QDir(folder->path()).mkdir(name));
         QVERIFY(WriteBytes(path + QStringLiteral("/里面.txt"), OldBytes));
@@ -410,6 +438,9 @@ void TestSaveFailures::failedSaveKeepsTheOldFile()
     QCOMPARE(message, CannotSave(QFileInfo(path).fileName(), reason));
     QCOMPARE(State(path), before);
     QCOMPARE(Beside(path), beside);
+    if (failure == Failure::ReadOnlyFolder && geteuid() != 0)
+        QFile::setPermissions(QFileInfo(path).absolutePath(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     if (failure != Failure::SizeLimit)
         return;

@@ -1,11 +1,9 @@
 #include "core/batch/BatchRules.h"
 
 #include "core/batch/CsvText.h"
-#include "core/text/Language.h"
 #include "panels/NumberText.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 namespace qinghe {
@@ -29,7 +27,7 @@ bool IsBlankRow(const std::vector<std::string> &row)
 // How much of a cell the message quotes.
 constexpr std::size_t QuotedCharacters = 20;
 
-std::string UnreadMessage(const std::string &cell, std::size_t amounts)
+text::Text UnreadMessage(const std::string &cell, std::size_t amounts)
 {
     return text::Format(QH_TR("BatchRules",
                               "单元格“%1”未读取：此类收入每行只有 %2 "
@@ -102,12 +100,12 @@ std::optional<std::size_t> SavedAmountColumns(const std::vector<std::string> &he
         for (std::size_t k = 0; k < header.size() && matches; ++k) {
             const std::string caption = TrimText(header[k]);
             if (k < amounts) {
-                matches = caption == type.amounts[k].caption;
+                matches = caption == text::Text(type.amounts[k].caption).Chinese();
                 continue;
             }
-            matches = caption == BatchMessageCaption;
+            matches = caption == BatchMessageCaption.Chinese();
             for (const ResultField &result : type.results)
-                matches = matches || caption == result.caption;
+                matches = matches || caption == text::Text(result.caption).Chinese();
         }
         if (matches)
             return amounts;
@@ -137,7 +135,7 @@ void BatchRowFilter::Take(std::vector<std::string> row)
             m_heldBlanks.push_back({1, first});
         return;
     }
-    const bool totals = TrimText(row.front()) == BatchTotalsCaption;
+    const bool totals = TrimText(row.front()) == BatchTotalsCaption.Chinese();
     BatchInputRow input;
     if (m_savedAmounts) {
         // After a saved table's amounts come the results it was saved with,
@@ -270,7 +268,7 @@ BatchInput ReadBatchInput(std::string_view text, char separator, std::string_vie
     return input;
 }
 
-std::string BatchInputMessage(const BatchInput &input)
+text::Text BatchInputMessage(const BatchInput &input, LongTableTool tool)
 {
     if (input.ambiguousCommaLine > 0)
         return text::Format(QH_TR("BatchRules",
@@ -281,8 +279,10 @@ std::string BatchInputMessage(const BatchInput &input)
     if (input.tooManyRows)
         return text::Format(QH_TR("BatchRules",
                                   "表格超过 %1 行，无法一次计算。请分成几个表格，"
-                                  "或用命令行 qinghe-cli --batch 计算。"),
-                            {std::to_string(MaxBatchRows)});
+                                  "或用命令行 %2 计算。"),
+                            {std::to_string(MaxBatchRows),
+                             std::string(tool == LongTableTool::Payroll ? "qinghe-cli payroll"
+                                                                        : "qinghe-cli --batch")});
     if (input.unclosedQuoteLine > 0)
         return text::Format(QH_TR("BatchRules",
                                   "第 %1 行的引号没有配对，已按普通字符读取，"
@@ -293,7 +293,7 @@ std::string BatchInputMessage(const BatchInput &input)
 
 BatchTotals::BatchTotals(IncomeKind kind, std::string decimalSeparator)
     : m_type(IncomeTypeOf(kind)), m_separator(std::move(decimalSeparator)),
-      m_sums(m_type.results.size(), 0.0L)
+      m_sums(m_type.results.size())
 { }
 
 void BatchTotals::Add(const BatchRow &row)
@@ -304,24 +304,22 @@ void BatchTotals::Add(const BatchRow &row)
     }
     ++m_computed;
     for (std::size_t k = 0; k < m_sums.size() && k < row.results.size(); ++k) {
-        if (!m_type.results[k].summed)
-            continue;
         // The figure as shown, so that the total is the sum of the column's texts.
-        if (const auto shown = ParseAmount(row.results[k], m_separator))
-            m_sums[k] += *shown;
+        if (m_type.results[k].summed)
+            m_sums[k].Add(row.results[k], m_separator);
     }
 }
 
 bool BatchTotals::Overflowed() const
 {
-    for (long double sum : m_sums) {
-        if (!std::isfinite(static_cast<double>(sum)))
+    for (std::size_t k = 0; k < m_sums.size(); ++k) {
+        if (m_type.results[k].summed && !ParseAmount(m_sums[k].Text(m_separator), m_separator))
             return true;
     }
     return false;
 }
 
-std::string BatchTotals::Message() const
+text::Text BatchTotals::Message() const
 {
     if (Overflowed())
         return QH_TR("BatchRules", "合计超出可显示的范围");
@@ -335,9 +333,12 @@ std::vector<std::string> BatchTotals::Texts() const
 {
     std::vector<std::string> texts(m_sums.size());
     for (std::size_t k = 0; k < m_sums.size(); ++k) {
-        const double sum = static_cast<double>(m_sums[k]);
-        if (m_type.results[k].summed && std::isfinite(sum))
-            texts[k] = FormatAmount(sum, m_separator);
+        if (!m_type.results[k].summed)
+            continue;
+        std::string sum = m_sums[k].Text(m_separator);
+        // Beyond what an amount can be: it would not read back.
+        if (ParseAmount(sum, m_separator))
+            texts[k] = std::move(sum);
     }
     return texts;
 }

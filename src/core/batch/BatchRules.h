@@ -5,8 +5,9 @@
 // totals of its tax and after-tax columns. This file is the one place where
 // each type's amounts become the texts of a row.
 
+#include "core/batch/DecimalSum.h"
 #include "core/rules/Calculation.h"
-#include "core/text/Language.h"
+#include "core/text/Text.h"
 
 #include <array>
 #include <cstddef>
@@ -29,7 +30,7 @@ struct BatchRow {
     /// The panel's result texts in screen order; all empty when refused.
     std::vector<std::string> results;
     /// The panel's red text: a refusal, a no-tax notice, or the blind zone.
-    std::string message;
+    text::Text message;
     /// A cell after the type's amounts that was not read, and so refused the
     /// row; empty when there was none. Saved after the message, so that the
     /// table reads back the same.
@@ -74,7 +75,8 @@ BatchRow CalculateBatchRow(IncomeKind kind, const std::vector<std::string> &cell
                            const CalculationChoices &choices);
 
 /// Adds up the summed columns of computed rows, as their texts show them (to
-/// the cent), so that the totals agree with the column a clerk adds up.
+/// the cent, every digit at any size), so that the totals agree with the
+/// column a clerk adds up.
 class BatchTotals
 {
 public:
@@ -83,13 +85,13 @@ public:
     void Add(const BatchRow &row);
 
     /// One text per result column: the sum where the column is summed,
-    /// otherwise empty. A sum beyond what can be shown is left empty and
-    /// `Overflowed` tells.
+    /// otherwise empty. A sum beyond what an amount can be (one that would
+    /// not read back) is left empty and `Overflowed` tells.
     std::vector<std::string> Texts() const;
     bool Overflowed() const;
     /// The totals row's message: a sum too large to show, or how many rows
     /// were refused and left out; empty otherwise.
-    std::string Message() const;
+    text::Text Message() const;
 
     std::size_t ComputedRows() const { return m_computed; }
     std::size_t RefusedRows() const { return m_refused; }
@@ -97,7 +99,7 @@ public:
 private:
     const IncomeType &m_type;
     std::string m_separator;
-    std::vector<long double> m_sums;
+    std::vector<DecimalSum> m_sums;
     std::size_t m_computed = 0;
     std::size_t m_refused = 0;
 };
@@ -130,9 +132,14 @@ BatchInput BatchInputRows(std::vector<std::vector<std::string>> table);
 BatchInput ReadBatchInput(std::string_view text, char separator, std::string_view decimalSeparator,
                           std::size_t rowLimit = MaxBatchRows);
 
+/// The command line's tool for a table longer than a window holds: the
+/// batch of an income type, or a payroll table.
+enum class LongTableTool { Batch, Payroll };
+
 /// What the window says of a table that `ReadBatchInput` refused or read with
-/// a warning; empty when there is nothing to say.
-std::string BatchInputMessage(const BatchInput &input);
+/// a warning; empty when there is nothing to say. A table too long is
+/// pointed to the command line's `tool`.
+text::Text BatchInputMessage(const BatchInput &input, LongTableTool tool = LongTableTool::Batch);
 
 /// The same choice of amount rows made as the table's rows arrive one by
 /// one: a row is passed on as soon as it is known not to be the table's end.
@@ -175,9 +182,9 @@ private:
 };
 
 /// The caption of the totals row, in its first cell.
-inline constexpr std::string_view BatchTotalsCaption = QH_TR("BatchRules", "合计");
+inline constexpr text::Source BatchTotalsCaption = QH_TR("BatchRules", "合计");
 
 /// The caption of the message column.
-inline constexpr std::string_view BatchMessageCaption = QH_TR("BatchRules", "提示");
+inline constexpr text::Source BatchMessageCaption = QH_TR("BatchRules", "提示");
 
 } // namespace qinghe

@@ -8,10 +8,10 @@ CsvRow BatchCaptions(const IncomeType &type)
 {
     CsvRow captions;
     for (const AmountField &amount : type.amounts)
-        captions.emplace_back(amount.caption);
+        captions.push_back(text::Text(amount.caption).Chinese());
     for (const ResultField &result : type.results)
-        captions.emplace_back(result.caption);
-    captions.emplace_back(BatchMessageCaption);
+        captions.push_back(text::Text(result.caption).Chinese());
+    captions.emplace_back(BatchMessageCaption.Chinese());
     return captions;
 }
 
@@ -20,7 +20,7 @@ void BatchTableRow(const BatchRow &row, CsvRow &cells)
     cells.clear();
     cells.insert(cells.end(), row.amounts.begin(), row.amounts.end());
     cells.insert(cells.end(), row.results.begin(), row.results.end());
-    cells.push_back(row.message);
+    cells.push_back(row.message.Chinese());
     if (!row.unread.empty())
         cells.push_back(row.unread);
 }
@@ -28,10 +28,10 @@ void BatchTableRow(const BatchRow &row, CsvRow &cells)
 CsvRow BatchTotalsRow(const IncomeType &type, const BatchTotals &totals)
 {
     CsvRow cells(type.amounts.size());
-    cells.front() = std::string(BatchTotalsCaption);
+    cells.front() = std::string(BatchTotalsCaption.Chinese());
     const std::vector<std::string> sums = totals.Texts();
     cells.insert(cells.end(), sums.begin(), sums.end());
-    cells.push_back(totals.Message());
+    cells.push_back(totals.Message().Chinese());
     return cells;
 }
 

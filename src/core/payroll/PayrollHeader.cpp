@@ -54,7 +54,21 @@ std::optional<PayrollKind> PayrollKindOfWord(std::string_view word)
     return std::nullopt;
 }
 
-std::string_view PayrollFieldCaption(PayrollKind kind, PayrollField field)
+namespace {
+
+// The words of an allowance's caption, as the law names it.
+[[maybe_unused]] text::Source LawWords(text::Source words)
+{
+    return words;
+}
+[[maybe_unused]] text::Source LawWords(std::string_view words)
+{
+    return {"TaxLaw", words.data()}; // QH_TR("TaxLaw", …) in the law
+}
+
+} // namespace
+
+text::Source PayrollFieldCaption(PayrollKind kind, PayrollField field)
 {
     switch (field) {
     case PayrollField::EmployeeId:
@@ -100,11 +114,11 @@ std::string_view PayrollFieldCaption(PayrollKind kind, PayrollField field)
     case PayrollField::Residence:
         return QH_TR("Payroll", "纳税人身份");
     case PayrollField::Housing:
-        return AllowanceCaption(AllowanceKind::Housing);
+        return LawWords(AllowanceCaption(AllowanceKind::Housing));
     case PayrollField::Language:
-        return AllowanceCaption(AllowanceKind::Language);
+        return LawWords(AllowanceCaption(AllowanceKind::Language));
     case PayrollField::ChildEducation:
-        return AllowanceCaption(AllowanceKind::ChildEducation);
+        return LawWords(AllowanceCaption(AllowanceKind::ChildEducation));
     case PayrollField::Kept:
     case PayrollField::Saved:
         break;
@@ -198,30 +212,30 @@ bool PayrollFieldRead(PayrollKind kind, int year, PayrollField field)
     return !used || YearFieldUsed(year, *used);
 }
 
-std::string PayrollQuoted(std::string_view text)
+text::Text PayrollQuoted(std::string_view text)
 {
     return ShortenedText(TrimText(text), 20);
 }
 
-const std::vector<std::string_view> &PayrollResultCaptions(PayrollKind kind)
+const std::vector<text::Source> &PayrollResultCaptions(PayrollKind kind)
 {
-    static const std::vector<std::string_view> wage{QH_TR("Payroll", "累计收入"),
-                                                    QH_TR("Payroll", "累计免税收入"),
-                                                    QH_TR("Payroll", "累计减除费用"),
-                                                    QH_TR("Payroll", "累计专项扣除"),
-                                                    QH_TR("Payroll", "累计专项附加扣除"),
-                                                    QH_TR("Payroll", "累计其他扣除"),
-                                                    QH_TR("Payroll", "累计应纳税所得额"),
-                                                    QH_TR("Payroll", "税率"),
-                                                    QH_TR("Payroll", "速算扣除数"),
-                                                    QH_TR("Payroll", "累计应纳税额"),
-                                                    QH_TR("Payroll", "累计已预扣预缴税额"),
-                                                    QH_TR("Payroll", "本期应预扣预缴税额"),
-                                                    QH_TR("Payroll", "税后工资")};
-    static const std::vector<std::string_view> payment{
+    static const std::vector<text::Source> wage{QH_TR("Payroll", "累计收入"),
+                                                QH_TR("Payroll", "累计免税收入"),
+                                                QH_TR("Payroll", "累计减除费用"),
+                                                QH_TR("Payroll", "累计专项扣除"),
+                                                QH_TR("Payroll", "累计专项附加扣除"),
+                                                QH_TR("Payroll", "累计其他扣除"),
+                                                QH_TR("Payroll", "累计应纳税所得额"),
+                                                QH_TR("Payroll", "税率"),
+                                                QH_TR("Payroll", "速算扣除数"),
+                                                QH_TR("Payroll", "累计应纳税额"),
+                                                QH_TR("Payroll", "累计已预扣预缴税额"),
+                                                QH_TR("Payroll", "本期应预扣预缴税额"),
+                                                QH_TR("Payroll", "税后工资")};
+    static const std::vector<text::Source> payment{
             QH_TR("Payroll", "收入额"), QH_TR("Payroll", "税率"), QH_TR("Payroll", "速算扣除数"),
             QH_TR("Payroll", "应扣缴税额"), QH_TR("Payroll", "税后收入")};
-    static const std::vector<std::string_view> bonus{
+    static const std::vector<text::Source> bonus{
             QH_TR("Payroll", "计税奖金"), QH_TR("Payroll", "税率"), QH_TR("Payroll", "速算扣除数"),
             QH_TR("Payroll", "应纳税额"), QH_TR("Payroll", "税后奖金")};
     return kind == PayrollKind::Register ? wage : kind == PayrollKind::Bonus ? bonus : payment;
@@ -384,10 +398,10 @@ PayrollField FieldOfCaption(PayrollKind kind, std::string_view text)
                 return synonyms.field;
         }
     }
-    if (caption == PayrollMessageCaption)
+    if (caption == PayrollMessageCaption.Chinese())
         return PayrollField::Saved;
-    for (std::string_view result : PayrollResultCaptions(kind)) {
-        if (caption == result)
+    for (const text::Source &result : PayrollResultCaptions(kind)) {
+        if (caption == result.Chinese())
             return PayrollField::Saved;
     }
     return PayrollField::Kept;
@@ -421,7 +435,8 @@ PayrollHeader ReadPayrollHeader(const PayrollSettings &settings,
     if (kind == PayrollKind::Bonus && !LawOfYear(settings.year).separateBonus) {
         header.refusal = text::Format(
                 QH_TR("Payroll", "%1年的全年一次性奖金并入当年综合所得计税，不再单独计税（%2）"),
-                {std::to_string(settings.year), BonusLawOn({settings.year, 1, 1}).source});
+                {std::to_string(settings.year),
+                 text::Text(BonusLawOn({settings.year, 1, 1}).source)});
         return header;
     }
     if (!layout.Has(PayrollField::EmployeeId)
@@ -442,24 +457,25 @@ PayrollHeader ReadPayrollHeader(const PayrollSettings &settings,
                 QH_TR("Payroll",
                       "%1年的年终奖须先减除当月工资低于减除费用的差额（%2），表头须有“%3”"
                       "一列"),
-                {std::to_string(settings.year), BonusLawOn({settings.year, 1, 1}).source,
+                {std::to_string(settings.year),
+                 text::Text(BonusLawOn({settings.year, 1, 1}).source),
                  caption(PayrollField::Wage)});
     // Social insurance and the housing fund in columns of their own: the
     // register reads their sum, and would otherwise deduct nothing.
-    if (header.refusal.empty() && PayrollFieldRead(kind, settings.year, PayrollField::Insurance)
+    if (header.refusal.Empty() && PayrollFieldRead(kind, settings.year, PayrollField::Insurance)
         && !layout.Has(PayrollField::Insurance)) {
         for (const std::string &text : captions) {
             const std::string part = NormalCaption(text);
             for (std::string_view name : {"养老保险", "基本养老保险", "医疗保险", "基本医疗保险",
                                           "失业保险", "住房公积金", "公积金"}) {
-                if (part == name && header.refusal.empty())
+                if (part == name && header.refusal.Empty())
                     header.refusal
                             = text::Format(QH_TR("Payroll", "表中“%1”等各项分列，请合计为“%2”一列"),
                                            {PayrollQuoted(text), caption(PayrollField::Insurance)});
             }
         }
     }
-    if (header.refusal.empty())
+    if (header.refusal.Empty())
         header.layout = std::move(layout);
     return header;
 }

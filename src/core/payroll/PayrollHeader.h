@@ -6,7 +6,7 @@
 
 #include "core/law/TaxLaw.h"
 #include "core/taxyear/YearEngine.h"
-#include "core/text/Language.h"
+#include "core/text/Text.h"
 #include "panels/NumberText.h"
 
 #include <array>
@@ -74,7 +74,7 @@ enum class PayrollField {
 inline constexpr std::size_t PayrollFieldCount = static_cast<std::size_t>(PayrollField::Saved) + 1;
 
 /// The caption a field is written with in `kind` ("本期收入", "年终奖").
-std::string_view PayrollFieldCaption(PayrollKind kind, PayrollField field);
+text::Source PayrollFieldCaption(PayrollKind kind, PayrollField field);
 
 /// True when a table of `kind` in `year` reads `field`: the year's own fields
 /// as the year reads them (YearFieldUsed); a column the year does not read
@@ -88,8 +88,8 @@ bool PayrollFieldRead(PayrollKind kind, int year, PayrollField field);
 std::optional<YearField> YearFieldOf(PayrollField field);
 
 /// A cell's text as a message quotes it (trimmed, shortened; between the
-/// “” the message writes).
-std::string PayrollQuoted(std::string_view text);
+/// “” the message writes): the user's own text, shown as it is in every language.
+text::Text PayrollQuoted(std::string_view text);
 
 /// The result columns of `kind`, in order, then the message's (提示):
 ///   register: 累计收入, 累计免税收入, 累计减除费用, 累计专项扣除, 累计专项附加扣除, 累计其他扣除,
@@ -99,12 +99,12 @@ std::string PayrollQuoted(std::string_view text);
 ///             withheld before, no special or other deductions);
 ///   labour, author, royalty: 收入额, 税率, 速算扣除数, 应扣缴税额, 税后收入;
 ///   bonus: 计税奖金, 税率, 速算扣除数, 应纳税额, 税后奖金.
-const std::vector<std::string_view> &PayrollResultCaptions(PayrollKind kind);
+const std::vector<text::Source> &PayrollResultCaptions(PayrollKind kind);
 
 /// The caption of the message column.
-inline constexpr std::string_view PayrollMessageCaption = QH_TR("Payroll", "提示");
+inline constexpr text::Source PayrollMessageCaption = QH_TR("Payroll", "提示");
 /// The caption a totals row carries in its month column (or first column).
-inline constexpr std::string_view PayrollTotalsCaption = QH_TR("Payroll", "合计");
+inline constexpr text::Source PayrollTotalsCaption = QH_TR("Payroll", "合计");
 
 /// What a table is read with.
 struct PayrollSettings {
@@ -128,7 +128,7 @@ struct PayrollLayout {
 /// A header row read: its layout, or why the table cannot be read.
 struct PayrollHeader {
     std::optional<PayrollLayout> layout;
-    std::string refusal; ///< empty when read
+    text::Text refusal; ///< empty when read
 };
 
 /// The layout of `captions`, the table's first row. Refused: a table without

@@ -1,7 +1,7 @@
 #include "core/payroll/PayrollStream.h"
 
 #include "core/batch/BatchStream.h"
-#include "core/text/Language.h"
+#include "core/text/Text.h"
 
 #include <utility>
 
@@ -40,7 +40,7 @@ CsvRow TotalsRow(const PayrollLayout &layout, PayrollKind kind, const PayrollTot
         if (const int at = WrittenAt(layout, layout.Column(field)); at >= 0)
             row[static_cast<std::size_t>(at)] = text;
     };
-    put(PayrollField::Month, std::string(PayrollTotalsCaption));
+    put(PayrollField::Month, std::string(PayrollTotalsCaption.Chinese()));
     put(PayrollField::Income, FormatCents(totals.income, separator));
     if (kind == PayrollKind::Register) {
         put(PayrollField::Insurance, FormatCents(totals.insurance, separator));
@@ -55,6 +55,11 @@ CsvRow TotalsRow(const PayrollLayout &layout, PayrollKind kind, const PayrollTot
 
 } // namespace
 
+int PayrollWrittenColumn(const PayrollLayout &layout, PayrollField field)
+{
+    return WrittenAt(layout, layout.Column(field));
+}
+
 CsvRow PayrollCaptions(const PayrollLayout &layout, const CsvRow &header, PayrollKind kind)
 {
     CsvRow captions;
@@ -62,9 +67,9 @@ CsvRow PayrollCaptions(const PayrollLayout &layout, const CsvRow &header, Payrol
         if (layout.columns[k] != PayrollField::Saved)
             captions.push_back(k < header.size() ? header[k] : std::string());
     }
-    for (std::string_view caption : PayrollResultCaptions(kind))
-        captions.emplace_back(caption);
-    captions.emplace_back(PayrollMessageCaption);
+    for (const text::Source &caption : PayrollResultCaptions(kind))
+        captions.emplace_back(caption.Chinese());
+    captions.emplace_back(PayrollMessageCaption.Chinese());
     return captions;
 }
 
@@ -77,7 +82,7 @@ void PayrollTableRow(const PayrollLayout &layout, const CsvRow &input,
             out.push_back(k < input.size() ? input[k] : std::string());
     }
     out.insert(out.end(), result.texts.begin(), result.texts.end());
-    out.push_back(result.message);
+    out.push_back(result.message.Chinese());
     // The cells after the header's columns, which refused the row.
     std::size_t last = input.size();
     while (last > layout.columns.size() && TrimText(input[last - 1]).empty())
@@ -86,15 +91,31 @@ void PayrollTableRow(const PayrollLayout &layout, const CsvRow &input,
         out.push_back(input[k]);
 }
 
+text::Text PayrollEmployeeTotalsMessage(const PayrollTotals &t)
+{
+    const std::string rows = std::to_string(t.computedRows + t.refusedRows);
+    return t.refusedRows > 0
+            ? text::Format(QH_TR("PayrollStream", "合计：该员工%1行，其中%2行未能计算，未计入合计"),
+                           {rows, std::to_string(t.refusedRows)})
+            : text::Format(QH_TR("PayrollStream", "合计：该员工%1行"), {rows});
+}
+
+text::Text PayrollFileTotalsMessage(const PayrollTotals &totals, std::size_t employees)
+{
+    const std::string people = std::to_string(employees);
+    const std::string rows = std::to_string(totals.computedRows + totals.refusedRows);
+    return totals.refusedRows > 0
+            ? text::Format(
+                    QH_TR("PayrollStream", "合计：%1名员工，%2行，其中%3行未能计算，未计入合计"),
+                    {people, rows, std::to_string(totals.refusedRows)})
+            : text::Format(QH_TR("PayrollStream", "合计：%1名员工，%2行"), {people, rows});
+}
+
 CsvRow PayrollEmployeeTotalsRow(const PayrollLayout &layout, PayrollKind kind,
                                 const PayrollEmployee &employee, std::string_view decimalSeparator)
 {
     const PayrollTotals &t = employee.totals;
-    const std::string rows = std::to_string(t.computedRows + t.refusedRows);
-    std::string message = t.refusedRows > 0
-            ? text::Format(QH_TR("PayrollStream", "合计：该员工%1行，其中%2行未能计算，未计入合计"),
-                           {rows, std::to_string(t.refusedRows)})
-            : text::Format(QH_TR("PayrollStream", "合计：该员工%1行"), {rows});
+    std::string message = PayrollEmployeeTotalsMessage(t).Chinese();
     CsvRow row = TotalsRow(layout, kind, t, std::move(message), decimalSeparator);
     const std::vector<PayrollField> keys = layout.Has(PayrollField::EmployeeId)
             ? std::vector<PayrollField>{PayrollField::EmployeeId}
@@ -110,16 +131,10 @@ CsvRow PayrollFileTotalsRow(const PayrollLayout &layout, PayrollKind kind,
                             const PayrollTotals &totals, std::size_t employees,
                             std::string_view decimalSeparator)
 {
-    const std::string people = std::to_string(employees);
-    const std::string rows = std::to_string(totals.computedRows + totals.refusedRows);
-    std::string message = totals.refusedRows > 0
-            ? text::Format(
-                    QH_TR("PayrollStream", "合计：%1名员工，%2行，其中%3行未能计算，未计入合计"),
-                    {people, rows, std::to_string(totals.refusedRows)})
-            : text::Format(QH_TR("PayrollStream", "合计：%1名员工，%2行"), {people, rows});
+    std::string message = PayrollFileTotalsMessage(totals, employees).Chinese();
     CsvRow row = TotalsRow(layout, kind, totals, std::move(message), decimalSeparator);
     if (!row.empty() && WrittenColumns(layout) > 0 && row.front().empty())
-        row.front() = std::string(PayrollTotalsCaption);
+        row.front() = std::string(PayrollTotalsCaption.Chinese());
     return row;
 }
 

@@ -22,6 +22,10 @@ namespace qinghe {
 /// out), then the results' and the message's.
 CsvRow PayrollCaptions(const PayrollLayout &layout, const CsvRow &header, PayrollKind kind);
 
+/// Where the column of `field` is written among the header's columns (a
+/// saved result or message column left out); −1 when the table has none.
+int PayrollWrittenColumn(const PayrollLayout &layout, PayrollField field);
+
 /// A row as written: its cells under the header's columns (a saved result or
 /// message column left out, missing ones empty), the result texts, the
 /// message, then any cell it had after the header's columns.
@@ -33,6 +37,11 @@ void PayrollTableRow(const PayrollLayout &layout, const CsvRow &input,
 /// the deductions' columns, and under the tax and after-tax results; the
 /// message tells the rows counted and left out. It begins with "合计", so
 /// that the table read again leaves the row out.
+/// The message of an employee's totals row and of the table's: the rows
+/// counted and those left out.
+text::Text PayrollEmployeeTotalsMessage(const PayrollTotals &totals);
+text::Text PayrollFileTotalsMessage(const PayrollTotals &totals, std::size_t employees);
+
 CsvRow PayrollEmployeeTotalsRow(const PayrollLayout &layout, PayrollKind kind,
                                 const PayrollEmployee &employee,
                                 std::string_view decimalSeparator = DefaultDecimalSeparator);
@@ -57,7 +66,7 @@ public:
     /// The end of the first pass.
     void FinishPlan();
     /// After FinishPlan: why the table cannot be calculated (its header), or empty.
-    const std::string &Refusal() const { return m_refusal; }
+    const text::Text &Refusal() const { return m_refusal; }
 
     /// The second pass: the same text again, in pieces; appends the CSV of
     /// the rows it completes to `out`, the byte-order mark and the captions first.
@@ -78,7 +87,7 @@ private:
     void Write(CsvRow &row);
 
     PayrollSettings m_settings;
-    std::string m_refusal;
+    text::Text m_refusal;
     std::optional<PayrollRegister> m_register;
     CsvRow m_header;
     CsvReader m_planner;

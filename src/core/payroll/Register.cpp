@@ -107,7 +107,7 @@ std::optional<ThresholdKind> KindOfPerson(const std::string &text)
 }
 
 // The texts of the rules a flag names, from the law's rows.
-std::string RuleStart(const DatedRule &rule)
+text::Text RuleStart(const DatedRule &rule)
 {
     const std::string year = std::to_string(rule.from.year);
     if (rule.from.month == 1)
@@ -147,15 +147,25 @@ std::optional<PaymentKind> PaymentOf(PayrollKind kind)
     return std::nullopt;
 }
 
+// The words of a field of the year, as the year's rules name it.
+[[maybe_unused]] text::Source YearWords(text::Source words)
+{
+    return words;
+}
+[[maybe_unused]] text::Source YearWords(std::string_view words)
+{
+    return {"TaxYear", words.data()}; // QH_TR("TaxYear", …) in the year's rules
+}
+
 // The caption of the column that holds a field of the year.
-std::string CaptionOf(PayrollKind kind, YearField field)
+text::Text CaptionOf(PayrollKind kind, YearField field)
 {
     for (std::size_t k = 0; k < PayrollFieldCount; ++k) {
         const auto column = static_cast<PayrollField>(k);
         if (YearFieldOf(column) == field && column != PayrollField::Foreigner)
-            return std::string(PayrollFieldCaption(kind, column));
+            return PayrollFieldCaption(kind, column);
     }
-    return std::string(YearFieldCaption(field));
+    return YearWords(YearFieldCaption(field)); // a field of no column: 年终奖, 外籍个人津补贴免税
 }
 
 } // namespace
@@ -166,7 +176,7 @@ struct PayrollRegister::RowReading {
     int month = 0;   ///< 0: not given or not read
     bool flagRefused = false;
     bool residenceRefused = false;
-    std::string refusal; ///< the row's first refusal
+    text::Text refusal; ///< the row's first refusal
     YearMonthAmounts amounts;
     std::array<Cents, AllowanceKinds> allowances{};
     bool allowancesGiven = false;
@@ -242,10 +252,9 @@ PayrollRegister::RowReading PayrollRegister::Read(const std::vector<std::string>
     const PayrollKind kind = m_settings.kind;
     const int year = m_settings.year;
     const auto cell = [&](PayrollField field) { return CellOf(cells, m_layout.Column(field)); };
-    const auto caption
-            = [&](PayrollField field) { return std::string(PayrollFieldCaption(kind, field)); };
-    const auto refuse = [&row](std::string message) {
-        if (row.refusal.empty())
+    const auto caption = [&](PayrollField field) { return PayrollFieldCaption(kind, field); };
+    const auto refuse = [&row](text::Text message) {
+        if (row.refusal.Empty())
             row.refusal = std::move(message);
     };
 
@@ -258,7 +267,7 @@ PayrollRegister::RowReading PayrollRegister::Read(const std::vector<std::string>
     }
     // A totals row this register wrote (its message begins "合计："), and
     // the table's own totals rows.
-    const std::string savedTotals = std::string(PayrollTotalsCaption) + "：";
+    const std::string savedTotals = std::string(PayrollTotalsCaption.Chinese()) + "：";
     for (std::size_t k = 0; k < m_layout.columns.size() && k < cells.size(); ++k) {
         if (m_layout.columns[k] == PayrollField::Saved
             && TrimText(cells[k]).rfind(savedTotals, 0) == 0) {
@@ -456,7 +465,7 @@ void PayrollRegister::Plan(const std::vector<std::string> &cells)
         slot.state = MonthSlot::Twice;
         return;
     }
-    slot.state = row.refusal.empty() ? MonthSlot::Read : MonthSlot::Refused;
+    slot.state = row.refusal.Empty() ? MonthSlot::Read : MonthSlot::Refused;
     slot.amounts = row.amounts;
     slot.foreign = row.person == ThresholdKind::Foreign;
     if (row.allowancesGiven)
@@ -526,7 +535,7 @@ PayrollRowResult PayrollRegister::CalculateRegister(const RowReading &row, std::
     const int m = row.month;
     const Employee &e = m_details[index];
     const MonthSlot &slot = e.months[static_cast<std::size_t>(m - 1)];
-    const std::string monthName = text::Format(QH_TR("Payroll", "%1月"), {std::to_string(m)});
+    const text::Text monthName = text::Format(QH_TR("Payroll", "%1月"), {std::to_string(m)});
     if (slot.state == MonthSlot::Absent) {
         r.message = QH_TR("Payroll", "此行未经第一遍读取，不计算");
         return r;
@@ -568,7 +577,7 @@ PayrollRowResult PayrollRegister::CalculateRegister(const RowReading &row, std::
             const bool here = refusal.month == m
                     || (refusal.month == 0 && refusal.field != YearField::Bonus
                         && (!IsCarriedField(refusal.field) || m == e.FirstMonth()));
-            if (here && !refusal.message.empty()) {
+            if (here && !text::Text(refusal.message).Empty()) {
                 r.message = text::Format(
                         QH_TR("Payroll", "%1：%2"),
                         {CaptionOf(PayrollKind::Register, refusal.field), refusal.message});
@@ -579,18 +588,17 @@ PayrollRowResult PayrollRegister::CalculateRegister(const RowReading &row, std::
     }
 
     // Notices: a flag the law of the month does not have.
-    std::string notice;
+    text::Text notice;
     if (row.firstJob && !(FirstJobRuleFrom <= LawDate{year, m, 1}))
         notice = text::Format(
                 QH_TR("Payroll", "“本年首次取得工资”的规定自%1起施行（%2），本月未按此计算"),
                 {RuleStart(FirstJobRule), FirstJobRule.source});
     if (row.lowIncome && !LowIncomeRuleExists(year)) {
-        const std::string low = text::Format(
+        text::Text low = text::Format(
                 QH_TR("Payroll", "“上年收入不超过6万元”的规定自%1起施行（%2），未按此计算"),
                 {RuleStart(LowIncomeRule), LowIncomeRule.source});
-        notice = notice.empty()
-                ? low
-                : std::string(text::Format(QH_TR("Payroll", "%1；%2"), {notice, low}));
+        notice = notice.Empty() ? std::move(low)
+                                : text::Format(QH_TR("Payroll", "%1；%2"), {notice, low});
     }
 
     r.status = Status::Computed;
@@ -669,7 +677,7 @@ PayrollRowResult PayrollRegister::CalculateBonusRow(const RowReading &row, Emplo
     }
     r.status = PayrollRowResult::Status::Computed;
     r.texts = {b.taxableText, b.rateText, b.quickDeductionText, b.taxText, b.afterTaxText};
-    r.message = b.blindZoneText;
+    r.message = text::Text(b.blindZoneText);
     r.bonus = std::move(b);
     e.bonusTaxed = true;
     return r;
@@ -702,7 +710,7 @@ PayrollRowResult PayrollRegister::Calculate(const std::vector<std::string> &cell
         return r;
     }
     Employee &e = m_details[static_cast<std::size_t>(index)];
-    if (!row.refusal.empty()) {
+    if (!row.refusal.Empty()) {
         r.status = Status::Refused;
         r.message = row.refusal;
     } else if (m_settings.kind == PayrollKind::Register) {
@@ -801,8 +809,8 @@ void PayrollRegister::Count(PayrollRowResult &r, const RowReading &reading)
         over = Overflow(*employee, row);
     if (over) {
         const std::size_t result = over->first == &PayrollTotals::tax ? 1 : 0;
-        const std::vector<std::string_view> &captions = PayrollResultCaptions(m_settings.kind);
-        const std::string_view caption = over->second != PayrollField::Kept
+        const std::vector<text::Source> &captions = PayrollResultCaptions(m_settings.kind);
+        const text::Source caption = over->second != PayrollField::Kept
                 ? PayrollFieldCaption(m_settings.kind, over->second)
                 : captions[captions.size() - 2 + (1 - result)];
         r.status = PayrollRowResult::Status::Refused;

@@ -95,7 +95,7 @@ struct PayrollRowResult {
     std::vector<std::string> texts;
     /// A refusal's message, or a computed row's notice (a bonus in a blind
     /// zone, a rule flag the year does not have); empty otherwise.
-    std::string message;
+    text::Text message;
     /// The employee's index in Employees(); −1 when the row names none.
     std::ptrdiff_t employee = -1;
     int month = 0; ///< the row's month when read, else 0
