@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>利息、股息、红利所得</source>
-        <translation>Interest, dividends and bonuses</translation>
+        <translation>Interest, dividends and profit distributions</translation>
     </message>
     <message>
         <source>偶然所得（如中奖、中彩）</source>
@@ -293,6 +293,46 @@
     <message>
         <source>无需纳税。</source>
         <translation>No tax due.</translation>
+    </message>
+    <message>
+        <source>无效的金额</source>
+        <translation>Invalid amount</translation>
+    </message>
+    <message>
+        <source>金额无效</source>
+        <translation>Invalid amount</translation>
+    </message>
+    <message>
+        <source>收入金额需大于零</source>
+        <translation>Income must be above zero</translation>
+    </message>
+    <message>
+        <source>五险一金需大于零</source>
+        <translation>Insurance/fund must exceed 0</translation>
+    </message>
+    <message>
+        <source>扣除金额不能小于0</source>
+        <translation>Deduction cannot be below 0</translation>
+    </message>
+    <message>
+        <source>收入不能小于0</source>
+        <translation>Income cannot be below 0</translation>
+    </message>
+    <message>
+        <source>已预缴税额不能小于0</source>
+        <translation>Tax prepaid cannot be below 0</translation>
+    </message>
+    <message>
+        <source>金额最多两位小数（精确到分）</source>
+        <translation>At most two decimals (to the cent)</translation>
+    </message>
+    <message>
+        <source>金额过大（整数部分最多15位）</source>
+        <translation>Amount too large (15 digits at most)</translation>
+    </message>
+    <message>
+        <source>与前面各笔的合计过大，无法计算</source>
+        <translation>The total with the amounts above is too large to calculate</translation>
     </message>
 </context>
 <context>
@@ -835,6 +875,18 @@ After-tax bonus %2 yuan</translation>
     <message>
         <source>个人所得税法第十一条；实施条例第二十五条</source>
         <translation>Individual Income Tax Law, Article 11; Implementing Regulations, Article 25</translation>
+    </message>
+    <message>
+        <source>国发〔2018〕41号</source>
+        <translation>Guofa [2018] No. 41</translation>
+    </message>
+    <message>
+        <source>国发〔2023〕13号</source>
+        <translation>Guofa [2023] No. 13</translation>
+    </message>
+    <message>
+        <source>国发〔2022〕8号</source>
+        <translation>Guofa [2022] No. 8</translation>
     </message>
 </context>
 </TS>

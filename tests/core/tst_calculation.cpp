@@ -21,6 +21,21 @@ QString Text(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+QString Text(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+QString Text(const qinghe::text::Text &text)
+{
+    return QString::fromStdString(text.Chinese());
+}
+
+QString Text(qinghe::text::Source text)
+{
+    return Text(text.Chinese());
+}
+
 } // namespace
 
 class TestCalculation : public QObject

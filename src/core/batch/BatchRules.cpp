@@ -102,12 +102,12 @@ std::optional<std::size_t> SavedAmountColumns(const std::vector<std::string> &he
         for (std::size_t k = 0; k < header.size() && matches; ++k) {
             const std::string caption = TrimText(header[k]);
             if (k < amounts) {
-                matches = caption == type.amounts[k].caption;
+                matches = caption == type.amounts[k].caption.Chinese();
                 continue;
             }
             matches = caption == BatchMessageCaption;
             for (const ResultField &result : type.results)
-                matches = matches || caption == result.caption;
+                matches = matches || caption == result.caption.Chinese();
         }
         if (matches)
             return amounts;
