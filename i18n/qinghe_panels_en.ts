@@ -12,32 +12,16 @@
         <translation>Contact customer service on QQ %1 to plan it and save tax.</translation>
     </message>
     <message>
-        <source>进入盲区：( 18,000, 19,283.33 ]</source>
-        <translation>Blind zone: ( 18,000, 19,283.33 ]</translation>
-    </message>
-    <message>
-        <source>进入奖盲区：( 54,000, 60187.50 ]</source>
-        <translation>Blind zone: ( 54,000, 60187.50 ]</translation>
-    </message>
-    <message>
-        <source>进入奖盲区：( 108,000, 114,600 ]</source>
-        <translation>Blind zone: ( 108,000, 114,600 ]</translation>
-    </message>
-    <message>
-        <source>进入奖盲区：( 420,000, 447,500 ]</source>
-        <translation>Blind zone: ( 420,000, 447,500 ]</translation>
-    </message>
-    <message>
-        <source>进入奖盲区：( 660,000, 706,538.46 ]</source>
-        <translation>Blind zone: ( 660,000, 706,538.46 ]</translation>
-    </message>
-    <message>
-        <source>进入奖盲区：( 960,000, 1,120,000 ]</source>
-        <translation>Blind zone: ( 960,000, 1,120,000 ]</translation>
-    </message>
-    <message>
         <source>注意</source>
         <translation>Warning</translation>
+    </message>
+    <message>
+        <source>进入奖盲区：( %1, %2 ]</source>
+        <translation>Blind zone: ( %1, %2 ]</translation>
+    </message>
+    <message>
+        <source>进入盲区：( %1, %2 ]</source>
+        <translation>Blind zone: ( %1, %2 ]</translation>
     </message>
 </context>
 <context>
@@ -691,10 +675,6 @@ After-tax bonus %2 yuan</translation>
     <message>
         <source>并入综合所得</source>
         <translation>Combined with comprehensive income</translation>
-    </message>
-    <message>
-        <source>进入奖盲区：( %1, %2 ]</source>
-        <translation>Blind zone: ( %1, %2 ]</translation>
     </message>
     <message>
         <source>子女教育</source>

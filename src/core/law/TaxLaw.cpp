@@ -82,8 +82,7 @@ std::vector<BlindZone> Derive(const TaxSchedule &schedule)
         const Cents upper = ShareOfCents(leaves - LawCents(higherRow.quickDeduction),
                                          {kept.denominator, kept.numerator});
         derived.push_back({static_cast<double>(lower) / 100, static_cast<double>(upper) / 100,
-                           text::Format(QH_TR("TaxLaw", "进入奖盲区：( %1, %2 ]"),
-                                        {Grouped(lower), Grouped(upper)})});
+                           text::Format(BlindZoneText, {Grouped(lower), Grouped(upper)})});
     }
     return derived;
 }

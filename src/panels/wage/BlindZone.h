@@ -17,17 +17,28 @@ struct BlindZone {
     text::Text text; ///< shown beside the bonus field
 };
 
+/// The text of a zone: %1 its lower bound, %2 its upper one, as written.
+inline constexpr text::Source BlindZoneText = QH_TR("BlindZone", "进入奖盲区：( %1, %2 ]");
+
 /// Each lower bound is twelve times a bound of the monthly wage schedule; each
 /// upper bound is the bonus that, taxed in the higher row, leaves the same
 /// after-tax amount as the lower bound leaves in the lower row. The texts are
-/// the ones the users know, separators and wording included.
+/// the ones the users know, separators and wording included (the first
+/// without 奖).
 inline const std::array<BlindZone, 6> BonusBlindZones{{
-        {18000, 19283.33, QH_TR("BlindZone", "进入盲区：( 18,000, 19,283.33 ]")},
-        {54000, 60187.5, QH_TR("BlindZone", "进入奖盲区：( 54,000, 60187.50 ]")},
-        {108000, 114600, QH_TR("BlindZone", "进入奖盲区：( 108,000, 114,600 ]")},
-        {420000, 447500, QH_TR("BlindZone", "进入奖盲区：( 420,000, 447,500 ]")},
-        {660000, 706538.46, QH_TR("BlindZone", "进入奖盲区：( 660,000, 706,538.46 ]")},
-        {960000, 1120000, QH_TR("BlindZone", "进入奖盲区：( 960,000, 1,120,000 ]")},
+        {18000, 19283.33,
+         text::Format(QH_TR("BlindZone", "进入盲区：( %1, %2 ]"),
+                      {std::string("18,000"), std::string("19,283.33")})},
+        {54000, 60187.5,
+         text::Format(BlindZoneText, {std::string("54,000"), std::string("60187.50")})},
+        {108000, 114600,
+         text::Format(BlindZoneText, {std::string("108,000"), std::string("114,600")})},
+        {420000, 447500,
+         text::Format(BlindZoneText, {std::string("420,000"), std::string("447,500")})},
+        {660000, 706538.46,
+         text::Format(BlindZoneText, {std::string("660,000"), std::string("706,538.46")})},
+        {960000, 1120000,
+         text::Format(BlindZoneText, {std::string("960,000"), std::string("1,120,000")})},
 }};
 
 /// The blind zone holding `bonus`, or nullptr when it lies in none (0 and
