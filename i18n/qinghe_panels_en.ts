@@ -12,32 +12,16 @@
         <translation>Contact customer service on QQ %1 to plan it and save tax.</translation>
     </message>
     <message>
-        <source>进入盲区：( 18,000, 19,283.33 ]</source>
-        <translation>Blind zone: ( 18,000, 19,283.33 ]</translation>
-    </message>
-    <message>
-        <source>进入奖盲区：( 54,000, 60187.50 ]</source>
-        <translation>Blind zone: ( 54,000, 60187.50 ]</translation>
-    </message>
-    <message>
-        <source>进入奖盲区：( 108,000, 114,600 ]</source>
-        <translation>Blind zone: ( 108,000, 114,600 ]</translation>
-    </message>
-    <message>
-        <source>进入奖盲区：( 420,000, 447,500 ]</source>
-        <translation>Blind zone: ( 420,000, 447,500 ]</translation>
-    </message>
-    <message>
-        <source>进入奖盲区：( 660,000, 706,538.46 ]</source>
-        <translation>Blind zone: ( 660,000, 706,538.46 ]</translation>
-    </message>
-    <message>
-        <source>进入奖盲区：( 960,000, 1,120,000 ]</source>
-        <translation>Blind zone: ( 960,000, 1,120,000 ]</translation>
-    </message>
-    <message>
         <source>注意</source>
         <translation>Warning</translation>
+    </message>
+    <message>
+        <source>进入奖盲区：( %1, %2 ]</source>
+        <translation>Blind zone: ( %1, %2 ]</translation>
+    </message>
+    <message>
+        <source>进入盲区：( %1, %2 ]</source>
+        <translation>Blind zone: ( %1, %2 ]</translation>
     </message>
 </context>
 <context>
@@ -229,7 +213,7 @@
     </message>
     <message>
         <source>利息、股息、红利所得</source>
-        <translation>Interest, dividends and bonuses</translation>
+        <translation>Interest, dividends and profit distributions</translation>
     </message>
     <message>
         <source>偶然所得（如中奖、中彩）</source>
@@ -293,6 +277,46 @@
     <message>
         <source>无需纳税。</source>
         <translation>No tax due.</translation>
+    </message>
+    <message>
+        <source>无效的金额</source>
+        <translation>Invalid amount</translation>
+    </message>
+    <message>
+        <source>金额无效</source>
+        <translation>Invalid amount</translation>
+    </message>
+    <message>
+        <source>收入金额需大于零</source>
+        <translation>Income must be above zero</translation>
+    </message>
+    <message>
+        <source>五险一金需大于零</source>
+        <translation>Insurance/fund must exceed 0</translation>
+    </message>
+    <message>
+        <source>扣除金额不能小于0</source>
+        <translation>Deduction cannot be below 0</translation>
+    </message>
+    <message>
+        <source>收入不能小于0</source>
+        <translation>Income cannot be below 0</translation>
+    </message>
+    <message>
+        <source>已预缴税额不能小于0</source>
+        <translation>Tax prepaid cannot be below 0</translation>
+    </message>
+    <message>
+        <source>金额最多两位小数（精确到分）</source>
+        <translation>At most two decimals (to the cent)</translation>
+    </message>
+    <message>
+        <source>金额过大（整数部分最多15位）</source>
+        <translation>Amount too large (15 digits at most)</translation>
+    </message>
+    <message>
+        <source>与前面各笔的合计过大，无法计算</source>
+        <translation>The total with the amounts above is too large to calculate</translation>
     </message>
 </context>
 <context>
@@ -653,10 +677,6 @@ After-tax bonus %2 yuan</translation>
         <translation>Combined with comprehensive income</translation>
     </message>
     <message>
-        <source>进入奖盲区：( %1, %2 ]</source>
-        <translation>Blind zone: ( %1, %2 ]</translation>
-    </message>
-    <message>
         <source>子女教育</source>
         <translation>Children&apos;s education</translation>
     </message>
@@ -835,6 +855,18 @@ After-tax bonus %2 yuan</translation>
     <message>
         <source>个人所得税法第十一条；实施条例第二十五条</source>
         <translation>Individual Income Tax Law, Article 11; Implementing Regulations, Article 25</translation>
+    </message>
+    <message>
+        <source>国发〔2018〕41号</source>
+        <translation>Guofa [2018] No. 41</translation>
+    </message>
+    <message>
+        <source>国发〔2023〕13号</source>
+        <translation>Guofa [2023] No. 13</translation>
+    </message>
+    <message>
+        <source>国发〔2022〕8号</source>
+        <translation>Guofa [2022] No. 8</translation>
     </message>
 </context>
 </TS>

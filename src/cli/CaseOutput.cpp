@@ -97,8 +97,8 @@ std::string CaseTable(const Calculation &calc, Language language)
     for (std::size_t k = 0; k < calc.type->results.size(); ++k)
         lines.emplace_back(calc.type->results[k].caption, calc.results[k]);
     std::string table = CaptionLines(lines, language);
-    if (!calc.message.empty()) {
-        table += Tr(calc.message, language);
+    if (!calc.message.Empty()) {
+        table += Tr(calc.message.Chinese(), language);
         table += '\n';
     }
     return table;
@@ -159,7 +159,7 @@ std::string CaseJson(const Calculation &calc)
         json += k ? "," : "";
         json += JsonString(type.results[k].control) + ":" + JsonString(calc.results[k]);
     }
-    json += "},\"message\":" + JsonString(calc.message) + "}\n";
+    json += "},\"message\":" + JsonString(calc.message.Chinese()) + "}\n";
     return json;
 }
 

@@ -48,7 +48,7 @@ int RunCase(const cli::Arguments &args, Language language)
         ReverseCalculation reverse = CalculateReverse(type.kind, *args.reverse, args.reverseText,
                                                       amounts, args.choices);
         if (!reverse.forward) {
-            Print(stderr, Said(reverse.message, language) + "\n");
+            Print(stderr, Said(reverse.message.Chinese(), language) + "\n");
             return Refused;
         }
         calc = std::move(*reverse.forward);
@@ -56,7 +56,7 @@ int RunCase(const cli::Arguments &args, Language language)
         calc = Calculate(type.kind, args.amounts, args.choices);
     }
     if (!calc.Computed()) {
-        Print(stderr, Said(calc.message, language) + "\n");
+        Print(stderr, Said(calc.message.Chinese(), language) + "\n");
         return Refused;
     }
     Print(stdout, args.json ? cli::CaseJson(calc) : cli::CaseTable(calc, language));

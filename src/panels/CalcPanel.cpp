@@ -2,8 +2,8 @@
 
 #include "panels/NumberText.h"
 #include "widgets/Colours.h"
+#include "widgets/ShownText.h"
 #include "widgets/TextAndFont.h"
-#include "widgets/TranslatedText.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -92,6 +92,11 @@ void CalcPanel::SetChoiceFont(QComboBox *choice, const QFont &font)
     choice->removeEventFilter(&dropFontChange);
 }
 
+bool CalcPanel::SpeaksEnglish()
+{
+    return QLocale().language() == QLocale::English;
+}
+
 bool CalcPanel::IsEnterKey(const QKeyEvent *event)
 {
     return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
@@ -106,7 +111,7 @@ void CalcPanel::changeEvent(QEvent *event)
 
 void CalcPanel::showEvent(QShowEvent *event)
 {
-    if (!m_placedForEnglish && CurrentLanguage() == qinghe::text::Language::English)
+    if (!m_placedForEnglish && SpeaksEnglish())
         PlaceForEnglish();
     m_placedForEnglish = true;
     NameControls();
@@ -239,7 +244,7 @@ QLabel *CalcPanel::AddPlainLabel(const char *name, QRect place, const QString &t
     label->setTextFormat(Qt::PlainText);
     label->setGeometry(place);
     // An English text may be longer than the Chinese the place was made for.
-    if (CurrentLanguage() == qinghe::text::Language::English)
+    if (SpeaksEnglish())
         label->resize(qMax(place.width(), label->sizeHint().width()), place.height());
     return label;
 }
@@ -394,7 +399,7 @@ bool CalcPanel::ShowRefusal(const qinghe::Calculation &calc)
     if (calc.Computed())
         return false;
     Refuse(AmountField(static_cast<std::size_t>(calc.refusedField)), LabelNamed(calc.messageLabel),
-           TranslatedText(calc.message));
+           Shown(calc.message));
     return true;
 }
 
@@ -420,8 +425,8 @@ void CalcPanel::ShowFigure(const qinghe::Calculation &calc, QWidget *figure)
 
 void CalcPanel::ShowMessage(const qinghe::Calculation &calc)
 {
-    if (!calc.message.empty())
-        SetText(LabelNamed(calc.messageLabel), TranslatedText(calc.message));
+    if (!calc.message.Empty())
+        SetText(LabelNamed(calc.messageLabel), Shown(calc.message));
 }
 
 bool CalcPanel::ShowReverse(qinghe::ReverseFrom from, const qinghe::ReverseCalculation &reverse)
@@ -431,7 +436,7 @@ bool CalcPanel::ShowReverse(qinghe::ReverseFrom from, const qinghe::ReverseCalcu
         WriteBack(AmountField(k), reverse.amounts[k]);
     if (!reverse.Found()) {
         Refuse(FieldNamed(reverse.refusedControl), LabelNamed(reverse.messageLabel),
-               TranslatedText(reverse.message));
+               Shown(reverse.message));
         return false;
     }
     SetText(AmountField(0), PanelText(*reverse.income));

@@ -128,6 +128,8 @@ protected:
     bool ShowReverse(qinghe::ReverseFrom from, const qinghe::ReverseCalculation &reverse);
 
     static void FocusAndSelect(QLineEdit *edit);
+    /// True when the interface speaks English, whose captions are wider.
+    static bool SpeaksEnglish();
 
     static void Refuse(QLineEdit *edit, QLabel *info, const QString &message);
     // Figures of a window's own texts (the bonus chart's advice), in the

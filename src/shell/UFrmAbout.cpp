@@ -4,10 +4,10 @@
 #include "shell/HomePage.h"
 #include "widgets/Colours.h"
 #include "widgets/TextAndFont.h"
-#include "widgets/TranslatedText.h"
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPushButton>
 
@@ -47,7 +47,7 @@ TFrmAbout::TFrmAbout(QWidget *owner)
     TxtHomePage = AddLabel(this, "TxtHomePage", {80, 96, 125, 17},
                            QString::fromUtf8(qinghe::HomePageUrl));
     // A longer caption in English moves the address along, clear of it.
-    if (CurrentLanguage() == qinghe::text::Language::English)
+    if (QLocale().language() == QLocale::English)
         TxtHomePage->move(qMax(80, StaticText3->geometry().right() + 5), 96);
     TxtHomePage->setCursor(Qt::PointingHandCursor);
     QPalette blue = TxtHomePage->palette();

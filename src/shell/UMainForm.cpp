@@ -23,8 +23,8 @@
 #include "shell/UFrmAbout.h"
 #include "shell/UFrmEmpty.h"
 #include "widgets/Colours.h"
+#include "widgets/ShownText.h"
 #include "widgets/TextAndFont.h"
-#include "widgets/TranslatedText.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -33,6 +33,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
+#include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -167,7 +168,7 @@ TFrmMain::TFrmMain(QWidget *parent)
     TxtHome->setTextFormat(Qt::PlainText);
     TxtHome->setFont(PixelFont(16, true));
     TxtHome->setGeometry(88, 21, 293, 20);
-    if (CurrentLanguage() == qinghe::text::Language::English) {
+    if (QLocale().language() == QLocale::English) {
         // The English slogan is longer: as wide as it needs, centred as the Chinese one is.
         const int width = qMin(TxtHome->sizeHint().width(), 472 - 16);
         TxtHome->setGeometry((472 - width) / 2, 21, width, 20);
@@ -190,7 +191,7 @@ TFrmMain::TFrmMain(QWidget *parent)
     CmbType->setEditable(false);
     CalcPanel::SetChoiceFont(CmbType, PixelFont(15, false));
     CmbType->setGeometry(124, 59, 301, 23);
-    if (CurrentLanguage() == qinghe::text::Language::English) {
+    if (QLocale().language() == QLocale::English) {
         // The English names of the income types are longer: the caption moves
         // left and the list takes the row's width from it.
         StaticText3->move(16, 64);
@@ -264,7 +265,7 @@ void TFrmMain::FormCreate()
     CmbType->setMaxVisibleItems(20);
     CmbType->clear();
     for (const qinghe::IncomeListRow &row : qinghe::IncomeList())
-        CmbType->addItem(TranslatedText(row.text));
+        CmbType->addItem(Shown(row.text));
     CmbType->setCurrentIndex(0);
     ShowCalculator(Make<TFrmSalary>);
 }

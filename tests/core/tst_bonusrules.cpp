@@ -83,7 +83,7 @@ void TestBonusRules::blindZoneBoundsAreTheBreakEven()
                              expected::Zone4, expected::Zone5, expected::Zone6};
     for (std::size_t row = 0; row < BonusBlindZones.size(); ++row) {
         const BlindZone &zone = BonusBlindZones[row];
-        QCOMPARE(QString::fromUtf8(zone.text.data(), zone.text.size()), texts[row]);
+        QCOMPARE(QString::fromStdString(zone.text.Chinese()), texts[row]);
         QCOMPARE(zone.lower, 12 * WageSchedule[row].upper);
         const double atStart = CalculateBonus(zone.lower)->netBonus;
         QCOMPARE(FormatAmount(CalculateBonus(zone.upper)->netBonus), FormatAmount(atStart));

@@ -4,6 +4,7 @@
 // against the panels themselves (tst_batchpanels).
 
 #include "core/rules/Calculation.h"
+#include "core/rules/PanelMessages.h"
 
 #include <QTest>
 
@@ -21,6 +22,21 @@ QString Text(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+QString Text(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+QString Text(const qinghe::text::Text &text)
+{
+    return QString::fromStdString(text.Chinese());
+}
+
+QString Text(qinghe::text::Source text)
+{
+    return Text(text.Chinese());
+}
+
 } // namespace
 
 class TestCalculation : public QObject
@@ -35,6 +51,7 @@ private slots:
     void reverse();
     void reverseNotOffered();
     void resultsOnlyByTheTypesNames();
+    void refusalsWithoutTheRequest();
 };
 
 void TestCalculation::listRowsInOrder()
@@ -214,4 +231,22 @@ void TestCalculation::resultsOnlyByTheTypesNames()
 }
 
 QTEST_APPLESS_MAIN(TestCalculation)
+// Each refusal the panels write is its bare words and their request to type
+// again; Bare gives the words alone, and leaves any other text as it is.
+void TestCalculation::refusalsWithoutTheRequest()
+{
+    for (const messages::PanelMessage *refusal : messages::PanelMessages) {
+        const std::string bare(refusal->bare.Chinese());
+        QCOMPARE(Text(refusal->Chinese()), Text(bare + "，请重新输入"));
+        QVERIFY(messages::Bare(*refusal) == text::Text(refusal->bare));
+    }
+    const Calculation calc = Calculate(IncomeKind::Salary, {"12a"}, {});
+    QCOMPARE(Text(calc.message), QStringLiteral("无效的金额，请重新输入"));
+    QCOMPARE(Text(messages::Bare(calc.message)), QStringLiteral("无效的金额"));
+    QVERIFY(messages::Bare(messages::NoTaxDue) == text::Text(messages::NoTaxDue));
+    // The same words as a verbatim text are not the panels' refusal.
+    const text::Text typed(std::string("无效的金额，请重新输入"));
+    QVERIFY(messages::Bare(typed) == typed);
+}
+
 #include "tst_calculation.moc"

@@ -32,6 +32,11 @@ QString Q(std::string_view text)
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
+QString Q(qinghe::text::Source text)
+{
+    return Q(text.Chinese());
+}
+
 SettlementInput Settle(int year, std::string wage, std::string withheld = {})
 {
     SettlementInput input;

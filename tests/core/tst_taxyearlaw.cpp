@@ -53,7 +53,7 @@ template <typename Rows> QStringList RowFaults(const Rows &rows)
             faults << at + ": no real first day";
         if (Ends(row.until) && !(IsRealDay(row.until) && row.from <= row.until))
             faults << at + ": ends on " + DayText(row.until);
-        if (row.source.empty())
+        if (row.source.Chinese().empty())
             faults << at + ": no document";
         if (k + 1 == rows.size()) {
             if (Ends(row.until))
@@ -170,8 +170,8 @@ void TestTaxYearLaw::rulesTable()
         QVERIFY2(IsRealDay(span.from), qPrintable(QString("rule %1").arg(rule)));
         QVERIFY(span.from <= span.until);
         QVERIFY(!Ends(span.until) || IsRealDay(span.until));
-        QVERIFY(!span.source.empty());
-        QVERIFY(!span.endSource.empty());
+        QVERIFY(!span.source.Chinese().empty());
+        QVERIFY(!span.endSource.Chinese().empty());
         QCOMPARE(&SpanOfRule(span.rule), &span);
         const YearSpan years = OfferedYears(span.rule);
         QCOMPARE(years.first, span.from.year);
@@ -467,7 +467,7 @@ void TestTaxYearLaw::periods()
     QTEST(law.foreignDeduction, "foreign");
     QTEST(QString::fromUtf8(law.monthly->name.data(), law.monthly->name.size()), "schedule");
     QTEST(law.method == WithholdingMethod::Cumulative, "cumulative");
-    QVERIFY(!law.source.empty());
+    QVERIFY(!law.source.Chinese().empty());
     // The schedule B of those years is the wages panel's own.
     if (law.monthly == &ScheduleB)
         QCOMPARE(ScheduleB.rows, WageSchedule.data());
@@ -591,8 +591,7 @@ void TestTaxYearLaw::derivedBlindZones()
         const BlindZone &zone = zones.zones[k];
         QCOMPARE(zone.lower, lower[qsizetype(k)]);
         QCOMPARE(zone.upper, upper[qsizetype(k)]);
-        QCOMPARE(QString::fromUtf8(zone.text.data(), qsizetype(zone.text.size())),
-                 texts[qsizetype(k)]);
+        QCOMPARE(QString::fromStdString(zone.text.Chinese()), texts[qsizetype(k)]);
     }
 }
 

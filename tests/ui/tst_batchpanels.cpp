@@ -183,7 +183,7 @@ void TestBatchPanels::rowShowsWhatThePanelShows_data()
     QTest::addColumn<int>("months");
     QTest::addColumn<QString>("separator");
     for (const qinghe::IncomeType &type : qinghe::IncomeTypes()) {
-        const QByteArray name = QByteArray(type.name.data(), qsizetype(type.name.size()));
+        const QByteArray name = QByteArray(type.name.text);
         if (type.usesThreshold) {
             for (int threshold : {3500, 4800})
                 QTest::addRow("%s, threshold %d", name.constData(), threshold)

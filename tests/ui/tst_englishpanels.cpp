@@ -5,8 +5,12 @@
 
 #include "EnglishCheck.h"
 #include "PanelFixture.h"
+#include "core/law/TaxLaw.h"
+#include "core/rules/PanelMessages.h"
+#include "panels/wage/BlindZone.h"
 #include "panels/wage/UFrmBonusChart.h"
 #include "shell/UMainForm.h"
+#include "widgets/ShownText.h"
 
 #include <QAction>
 #include <QGraphicsScene>
@@ -134,6 +138,7 @@ private slots:
     void blindZoneWarning();
     void bonusChart();
     void chineseStaysAsItWas();
+    void argumentsShownAsTheyAre();
 
 private:
     QWidget *open(int row);
@@ -403,6 +408,28 @@ void TestEnglishPanels::chineseStaysAsItWas()
                  QStringLiteral("Invalid amount, please re-enter"));
     }
     QCOMPARE(seen(), before);
+}
+
+// A message's words are English; a number or a user's text put in it is
+// shown as it is, even where it reads as words or a pattern of the catalogue.
+void TestEnglishPanels::argumentsShownAsTheyAre()
+{
+    using namespace qinghe;
+    english::InEnglish english;
+    QCOMPARE(Shown(messages::InvalidAmount), QStringLiteral("Invalid amount, please re-enter"));
+    QCOMPARE(Shown(messages::Bare(messages::InvalidAmount)), QStringLiteral("Invalid amount"));
+
+    const std::vector<BlindZone> &zones = DerivedBlindZones(ScheduleC);
+    QVERIFY(!zones.empty());
+    QCOMPARE(Shown(zones.front().text), QStringLiteral("Blind zone: ( 36,000, 38,566.67 ]"));
+
+    QCOMPARE(Shown(BlindZoneWarning("10000%1", " ")),
+             QStringLiteral("This bonus is badly set: the tax blind zone shrinks it sharply. "
+                            "Contact customer service on QQ 10000%1 to plan it and save tax."));
+    const text::Text chineseArgument
+            = text::Format(QH_TR("TaxLaw", "%1年%2月%3日"),
+                           {std::string("无需纳税。"), std::string("%3"), std::string("1,000.00")});
+    QCOMPARE(Shown(chineseArgument), QStringLiteral("无需纳税。-%3-1,000.00"));
 }
 
 QTEST_MAIN(TestEnglishPanels)

@@ -9,10 +9,10 @@
 #include "shell/InterfaceLanguage.h"
 #include "shell/UFrmAbout.h"
 #include "shell/UMainForm.h"
+#include "widgets/ShownText.h"
 #include "widgets/TableFile.h"
 #include "widgets/TablePrinting.h"
 #include "widgets/TextAndFont.h"
-#include "widgets/TranslatedText.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -131,8 +131,8 @@ void TestEnglishShell::mainWindow()
     for (const QString &name : names)
         faults.removeOne(name);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
-    const std::string_view firstType = qinghe::IncomeList().front().text;
-    if (TranslatedText(firstType) == PanelText(firstType))
+    const qinghe::text::Text &firstType = qinghe::IncomeList().front().text;
+    if (Shown(firstType) == QString::fromStdString(firstType.Chinese()))
         QEXPECT_FAIL("", "the rules' translations do not name the income types yet", Continue);
     QVERIFY2(names.isEmpty(), qPrintable(names.join(QLatin1Char('\n'))));
 
@@ -296,7 +296,7 @@ void TestEnglishShell::chineseAgain()
     QCOMPARE(Child<QAction>(&window, "Menu_Help_About")->text(),
              QStringLiteral("关于 青禾算盘(&A)..."));
     QCOMPARE(Child<QComboBox>(&window, "CmbType")->itemText(0),
-             PanelText(qinghe::IncomeList().front().text));
+             QString::fromStdString(qinghe::IncomeList().front().text.Chinese()));
 }
 
 void TestEnglishShell::startLanguage_data()

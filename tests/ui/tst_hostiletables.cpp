@@ -194,9 +194,7 @@ void TestHostileTables::strangeTables()
     TFrmBatch window;
     window.SetDecimalSeparator(decimal);
     QVERIFY(ShowActive(&window));
-    Choice(&window, "CmbType")
-            ->setCurrentText(
-                    QString::fromUtf8(incomeType->name.data(), qsizetype(incomeType->name.size())));
+    Choice(&window, "CmbType")->setCurrentText(QString::fromUtf8(incomeType->name.text));
     AnswerFileDialog(this, path, &dialogAnswered);
     Click(&window, "BtnOpen");
     QVERIFY(dialogAnswered);

@@ -100,12 +100,12 @@ std::optional<std::size_t> SavedAmountColumns(const std::vector<std::string> &he
         for (std::size_t k = 0; k < header.size() && matches; ++k) {
             const std::string caption = TrimText(header[k]);
             if (k < amounts) {
-                matches = caption == text::Text(type.amounts[k].caption).Chinese();
+                matches = caption == type.amounts[k].caption.Chinese();
                 continue;
             }
             matches = caption == BatchMessageCaption.Chinese();
             for (const ResultField &result : type.results)
-                matches = matches || caption == text::Text(result.caption).Chinese();
+                matches = matches || caption == result.caption.Chinese();
         }
         if (matches)
             return amounts;

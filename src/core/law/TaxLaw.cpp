@@ -1,7 +1,7 @@
 #include "core/law/TaxLaw.h"
 
 #include "core/law/CentsMath.h"
-#include "core/text/Language.h"
+#include "core/text/Text.h"
 #include "panels/NumberText.h"
 
 #include <algorithm>
@@ -15,7 +15,7 @@ int LastTaxYear()
     return std::max(Today().year, FirstTaxYear);
 }
 
-std::string_view BonusTreatmentCaption(BonusTreatment treatment)
+text::Source BonusTreatmentCaption(BonusTreatment treatment)
 {
     return treatment == BonusTreatment::Separate ? QH_TR("TaxLaw", "单独计税")
                                                  : QH_TR("TaxLaw", "并入综合所得");
@@ -67,16 +67,11 @@ std::string Grouped(Cents cents)
     return yuan;
 }
 
-// The zones of a monthly schedule, and the texts they show.
-struct Zones {
-    std::vector<std::string> texts;
-    std::vector<BlindZone> zones;
-};
-
-Zones Derive(const TaxSchedule &schedule)
+// The zones of a monthly schedule, with the texts they show.
+std::vector<BlindZone> Derive(const TaxSchedule &schedule)
 {
-    Zones derived;
-    derived.texts.reserve(schedule.size);
+    std::vector<BlindZone> derived;
+    derived.reserve(schedule.size);
     for (std::size_t k = 0; k + 1 < schedule.size; ++k) {
         const TaxBracket &lowerRow = schedule.rows[k];
         const TaxBracket &higherRow = schedule.rows[k + 1];
@@ -86,10 +81,8 @@ Zones Derive(const TaxSchedule &schedule)
         const Share kept = ShareOf(1 - higherRow.rate);
         const Cents upper = ShareOfCents(leaves - LawCents(higherRow.quickDeduction),
                                          {kept.denominator, kept.numerator});
-        derived.texts.push_back(text::Format(QH_TR("TaxLaw", "进入奖盲区：( %1, %2 ]"),
-                                             {Grouped(lower), Grouped(upper)}));
-        derived.zones.push_back({static_cast<double>(lower) / 100, static_cast<double>(upper) / 100,
-                                 derived.texts.back()});
+        derived.push_back({static_cast<double>(lower) / 100, static_cast<double>(upper) / 100,
+                           text::Format(BlindZoneText, {Grouped(lower), Grouped(upper)})});
     }
     return derived;
 }
@@ -98,14 +91,15 @@ Zones Derive(const TaxSchedule &schedule)
 
 const std::vector<BlindZone> &DerivedBlindZones(const TaxSchedule &schedule)
 {
-    static const Zones a = Derive(ScheduleA), b = Derive(ScheduleB), c = Derive(ScheduleC);
+    static const std::vector<BlindZone> a = Derive(ScheduleA), b = Derive(ScheduleB),
+                                        c = Derive(ScheduleC);
     static const std::vector<BlindZone> none;
     if (schedule.rows == ScheduleA.rows)
-        return a.zones;
+        return a;
     if (schedule.rows == ScheduleB.rows)
-        return b.zones;
+        return b;
     if (schedule.rows == ScheduleC.rows)
-        return c.zones;
+        return c;
     return none;
 }
 
@@ -154,7 +148,7 @@ SpecialDeductionKinds(int year, std::array<SpecialDeductionKind, SpecialDeductio
     return count;
 }
 
-std::string_view SpecialDeductionCaption(SpecialDeductionKind kind)
+text::Source SpecialDeductionCaption(SpecialDeductionKind kind)
 {
     switch (kind) {
     case SpecialDeductionKind::ChildEducation:
@@ -186,7 +180,7 @@ double PersonalPensionLimit(int year)
     return RuleOfferedIn(YearRule::PersonalPension, year) ? PensionLawOf(year).yearLimit : 0;
 }
 
-std::string_view AllowanceCaption(AllowanceKind kind)
+text::Source AllowanceCaption(AllowanceKind kind)
 {
     switch (kind) {
     case AllowanceKind::Housing:
@@ -292,7 +286,7 @@ constexpr std::array Rules{
 // program takes after their end: %1 the last day, %2 its document.
 struct Ending {
     YearRule rule;
-    std::string_view wording;
+    text::Source wording;
 };
 constexpr Ending Endings[] = {
         {YearRule::SeparateBonus,
@@ -376,7 +370,7 @@ LawDate RuleFrom(YearRule rule)
 namespace {
 
 // A day as the notices write it: "2027年12月31日".
-std::string LawDayText(LawDate day)
+text::Text LawDayText(LawDate day)
 {
     return text::Format(
             QH_TR("TaxLaw", "%1年%2月%3日"),

@@ -14,6 +14,7 @@
 
 #include "core/law/LawDate.h"
 #include "core/law/TaxBracket.h"
+#include "core/text/Text.h"
 #include "panels/wage/BlindZone.h"
 #include "panels/wage/WageSchedule.h"
 
@@ -135,7 +136,7 @@ struct WageLawPeriod {
     double foreignDeduction;    ///< the same with the 附加减除费用
     const TaxSchedule *monthly; ///< the month's schedule (and the bonus's, by its twelfth)
     WithholdingMethod method;
-    std::string_view source; ///< the documents of the row
+    text::Source source; ///< the documents of the row
 };
 
 inline constexpr std::array WageLaw{
@@ -233,7 +234,7 @@ enum class BonusComparison {
 };
 
 /// The treatment's caption: "单独计税" or "并入综合所得".
-std::string_view BonusTreatmentCaption(BonusTreatment treatment);
+text::Source BonusTreatmentCaption(BonusTreatment treatment);
 
 /// One period of the bonus rules, in force from `from` until the next row.
 struct BonusLawPeriod {
@@ -244,7 +245,7 @@ struct BonusLawPeriod {
     /// Taxed on its own, the bonus is first reduced by the shortfall of its
     /// month's wage below the deduction (国税发〔2005〕9号); from 2019 not.
     bool shortfallReduces;
-    std::string_view source;
+    text::Source source;
 };
 
 inline constexpr std::array BonusLaw = ThenAsWritten(
@@ -333,7 +334,7 @@ const BlindZone *FindBlindZone(const TaxSchedule &schedule, double bonus);
 struct DatedRule {
     LawDate from;
     LawDate until; ///< the last day its document sets; NoEnd: none
-    std::string_view source;
+    text::Source source;
 };
 
 /// 本年首次取得工资: the deduction counts from January (国家税务总局公告2020年第13号).
@@ -378,7 +379,7 @@ struct SpecialDeductionRate {
     LawDate from;
     LawDate until; ///< the last day its document sets; NoEnd: until the next row
     double amount; ///< monthly; for the certificate, once in the year
-    std::string_view source;
+    text::Source source;
 };
 
 /// Every rate, by category then date.
@@ -388,59 +389,77 @@ inline constexpr std::array SpecialDeductionRateRows{
                              {2019, 1, 1},
                              NoEnd,
                              1000,
-                             "国发〔2018〕41号"},
+                             QH_TR("TaxLaw", "国发〔2018〕41号")},
         SpecialDeductionRate{SpecialDeductionKind::ChildEducation,
                              {2023, 1, 1},
                              NoEnd,
                              2000,
-                             "国发〔2023〕13号"},
+                             QH_TR("TaxLaw", "国发〔2023〕13号")},
         // 国发〔2022〕8号 from 2022-01-01, raised by 国发〔2023〕13号.
-        SpecialDeductionRate{
-                SpecialDeductionKind::InfantCare, {2022, 1, 1}, NoEnd, 1000, "国发〔2022〕8号"},
-        SpecialDeductionRate{
-                SpecialDeductionKind::InfantCare, {2023, 1, 1}, NoEnd, 2000, "国发〔2023〕13号"},
+        SpecialDeductionRate{SpecialDeductionKind::InfantCare,
+                             {2022, 1, 1},
+                             NoEnd,
+                             1000,
+                             QH_TR("TaxLaw", "国发〔2022〕8号")},
+        SpecialDeductionRate{SpecialDeductionKind::InfantCare,
+                             {2023, 1, 1},
+                             NoEnd,
+                             2000,
+                             QH_TR("TaxLaw", "国发〔2023〕13号")},
         // 国发〔2018〕41号: 400 a month for degree study (at most 48 months),
         // 3600 in the year a vocational certificate is obtained.
         SpecialDeductionRate{SpecialDeductionKind::DegreeEducation,
                              {2019, 1, 1},
                              NoEnd,
                              400,
-                             "国发〔2018〕41号"},
+                             QH_TR("TaxLaw", "国发〔2018〕41号")},
         SpecialDeductionRate{SpecialDeductionKind::CertificateEducation,
                              {2019, 1, 1},
                              NoEnd,
                              3600,
-                             "国发〔2018〕41号"},
-        SpecialDeductionRate{
-                SpecialDeductionKind::HousingLoan, {2019, 1, 1}, NoEnd, 1000, "国发〔2018〕41号"},
+                             QH_TR("TaxLaw", "国发〔2018〕41号")},
+        SpecialDeductionRate{SpecialDeductionKind::HousingLoan,
+                             {2019, 1, 1},
+                             NoEnd,
+                             1000,
+                             QH_TR("TaxLaw", "国发〔2018〕41号")},
         // 国发〔2018〕41号: by the city of work.
         SpecialDeductionRate{SpecialDeductionKind::RentFirstClass,
                              {2019, 1, 1},
                              NoEnd,
                              1500,
-                             "国发〔2018〕41号"},
+                             QH_TR("TaxLaw", "国发〔2018〕41号")},
         SpecialDeductionRate{SpecialDeductionKind::RentSecondClass,
                              {2019, 1, 1},
                              NoEnd,
                              1100,
-                             "国发〔2018〕41号"},
-        SpecialDeductionRate{
-                SpecialDeductionKind::RentThirdClass, {2019, 1, 1}, NoEnd, 800, "国发〔2018〕41号"},
+                             QH_TR("TaxLaw", "国发〔2018〕41号")},
+        SpecialDeductionRate{SpecialDeductionKind::RentThirdClass,
+                             {2019, 1, 1},
+                             NoEnd,
+                             800,
+                             QH_TR("TaxLaw", "国发〔2018〕41号")},
         // 国发〔2018〕41号, raised from 2023-01-01 by 国发〔2023〕13号.
         SpecialDeductionRate{SpecialDeductionKind::ElderlyOnlyChild,
                              {2019, 1, 1},
                              NoEnd,
                              2000,
-                             "国发〔2018〕41号"},
+                             QH_TR("TaxLaw", "国发〔2018〕41号")},
         SpecialDeductionRate{SpecialDeductionKind::ElderlyOnlyChild,
                              {2023, 1, 1},
                              NoEnd,
                              3000,
-                             "国发〔2023〕13号"},
-        SpecialDeductionRate{
-                SpecialDeductionKind::ElderlyShared, {2019, 1, 1}, NoEnd, 1000, "国发〔2018〕41号"},
-        SpecialDeductionRate{
-                SpecialDeductionKind::ElderlyShared, {2023, 1, 1}, NoEnd, 1500, "国发〔2023〕13号"},
+                             QH_TR("TaxLaw", "国发〔2023〕13号")},
+        SpecialDeductionRate{SpecialDeductionKind::ElderlyShared,
+                             {2019, 1, 1},
+                             NoEnd,
+                             1000,
+                             QH_TR("TaxLaw", "国发〔2018〕41号")},
+        SpecialDeductionRate{SpecialDeductionKind::ElderlyShared,
+                             {2023, 1, 1},
+                             NoEnd,
+                             1500,
+                             QH_TR("TaxLaw", "国发〔2023〕13号")},
 };
 
 /// The amount of `kind` in force in `year` (its monthly amount, or the
@@ -454,7 +473,7 @@ std::size_t
 SpecialDeductionKinds(int year, std::array<SpecialDeductionKind, SpecialDeductionKindCount> &kinds);
 
 /// The caption of a category ("子女教育").
-std::string_view SpecialDeductionCaption(SpecialDeductionKind kind);
+text::Source SpecialDeductionCaption(SpecialDeductionKind kind);
 
 /// Personal pension contributions (个人养老金), deducted as an "other"
 /// deduction up to a limit a year.
@@ -463,7 +482,7 @@ struct PensionRule {
     LawDate until; ///< the last day its document sets; NoEnd: until the next row
     double yearLimit;
     bool pilotCitiesOnly; ///< only in the pilot cities (先行城市)
-    std::string_view source;
+    text::Source source;
 };
 /// 12000 a year (财政部 税务总局公告2022年第34号), kept by 2024年第21号.
 inline constexpr double PensionYearLimit = 12000;
@@ -516,7 +535,7 @@ struct PaymentLawPeriod {
     /// 2019 then reduced by 30%), leases, royalties and the incomes taxed
     /// whole (transfers, interest, incidental and other income).
     double flatRate;
-    std::string_view source;
+    text::Source source;
 };
 
 inline constexpr std::array PaymentLaw{
@@ -602,7 +621,7 @@ struct NonResidentLawPeriod {
     int bonusMonths;
     /// …and so taxed once in a calendar year at most.
     int bonusTimesAYear;
-    std::string_view source;
+    text::Source source;
 };
 
 inline constexpr std::array NonResidentLaw{
@@ -649,7 +668,7 @@ struct ResidenceRule {
     LawDate from;
     LawDate until; ///< the last day its document sets; NoEnd: none
     int residentDays;
-    std::string_view source;
+    text::Source source;
 };
 /// 个人所得税法 (主席令第9号) 第一条: 183 days in a tax year (a calendar
 /// year); 财政部 税务总局公告2019年第34号 第二条: a day in China counts only
@@ -663,8 +682,7 @@ inline constexpr ResidenceRule ResidenceLaw{
 
 /// No settlement for a non-resident individual: the tax withheld each month
 /// and each payment is final (个人所得税法 (主席令第9号) 第十一条第三款).
-inline constexpr std::string_view NonResidentSettlementSource
-        = QH_TR("TaxLaw", "个人所得税法第十一条");
+inline constexpr text::Source NonResidentSettlementSource = QH_TR("TaxLaw", "个人所得税法第十一条");
 
 /// The tax-free allowances of foreigners (外籍个人): housing, language
 /// training and children's education, exempt when reimbursed or paid in kind
@@ -677,7 +695,7 @@ enum class AllowanceKind {
 inline constexpr int AllowanceKinds = 3;
 
 /// The caption of an allowance ("住房补贴").
-std::string_view AllowanceCaption(AllowanceKind kind);
+text::Source AllowanceCaption(AllowanceKind kind);
 
 /// One period of the foreigners' allowances, in force from `from`.
 struct AllowanceLawPeriod {
@@ -687,7 +705,7 @@ struct AllowanceLawPeriod {
     /// A resident foreigner chooses, for the whole year, the allowances or
     /// the special additional deductions, never both.
     bool choice;
-    std::string_view source;
+    text::Source source;
 };
 
 inline constexpr std::array AllowanceLaw = ThenAsWritten(
@@ -744,7 +762,7 @@ struct SettlementRules {
     double illnessFloor;  ///< serious illness: the costs beyond 15000…
     double illnessLimit;  ///< …up to 80000
     double donationShare; ///< donations up to 30% of the taxable income
-    std::string_view source;
+    text::Source source;
 };
 inline constexpr std::array SettlementLawRows{
         // 国发〔2018〕41号 第十一条: serious illness, the costs beyond 15000
@@ -789,7 +807,7 @@ struct ExemptionPeriod {
     LawDate until; ///< the last day its document sets; NoEnd: until the next row
     bool applies;  ///< a balance to pay under the limits needs no settlement
     SettlementExemption limits;
-    std::string_view source;
+    text::Source source;
 };
 inline constexpr std::array ExemptionLaw = ThenAsWritten(
         std::array{
@@ -892,9 +910,9 @@ enum class YearRule {
 struct RuleSpan {
     YearRule rule;
     LawDate from;
-    LawDate until;              ///< NoEnd while no row ends it
-    std::string_view source;    ///< the document of its first row
-    std::string_view endSource; ///< the document that ends it: its last row's, or the next row's
+    LawDate until;          ///< NoEnd while no row ends it
+    text::Source source;    ///< the document of its first row
+    text::Source endSource; ///< the document that ends it: its last row's, or the next row's
 };
 
 /// The rules' spans, one for each YearRule.
@@ -934,11 +952,11 @@ LawDate RuleFrom(YearRule rule);
 /// the law as written following it.
 struct EndedPolicy {
     YearRule rule;
-    LawDate until;           ///< its last day
-    std::string_view source; ///< the document that set that day
+    LawDate until;       ///< its last day
+    text::Source source; ///< the document that set that day
     /// What the program takes: "全年一次性奖金单独计税政策执行至2027年12月31日，
     /// 此后并入当年综合所得（财政部 税务总局公告2023年第30号）".
-    std::string text;
+    text::Text text;
 };
 
 /// The policies that end before or in `year` with no later document: the

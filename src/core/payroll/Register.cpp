@@ -359,7 +359,7 @@ PayrollRegister::RowReading PayrollRegister::Read(const std::vector<std::string>
                 = field == PayrollField::Wage ? YearField::Wage : YearFieldOf(field);
         const AmountEntry read = ReadAmountEntry(
                 cell(field), {m_settings.decimalSeparator, m_settings.groupSeparator}, sign,
-                sign == AmountSign::Positive ? messages::IncomeNotPositive
+                sign == AmountSign::Positive ? text::Source(messages::IncomeNotPositive)
                                              : NegativeMessage(of.value_or(YearField::Special)));
         if (read.state == AmountEntry::Refused)
             refuse(text::Format(QH_TR("Payroll", "%1：%2"), {caption(field), read.message}));

@@ -46,7 +46,7 @@ Calculation Begin(const IncomeType &type, const std::vector<std::string> &amount
 }
 
 std::optional<double> ReadAmount(Calculation &calc, int field, const CalculationChoices &choices,
-                                 std::string_view invalidMessage)
+                                 text::Source invalidMessage)
 {
     const AmountField &amountField = calc.type->amounts[static_cast<std::size_t>(field)];
     std::string &text = calc.amounts[static_cast<std::size_t>(field)];
@@ -78,10 +78,10 @@ std::optional<std::vector<double>> ReadAmounts(Calculation &calc, const Calculat
     return amounts;
 }
 
-void Refuse(Calculation &calc, int field, std::string_view message)
+void Refuse(Calculation &calc, int field, text::Text message)
 {
     calc.refusedField = field;
-    Notice(calc, field, message);
+    Notice(calc, field, std::move(message));
     calc.taxed = false;
     calc.blindZone = false;
 }
@@ -95,9 +95,9 @@ void SetResult(Calculation &calc, std::string_view control, std::string text)
     calc.results[static_cast<std::size_t>(index)] = std::move(text);
 }
 
-void Notice(Calculation &calc, int field, std::string_view message)
+void Notice(Calculation &calc, int field, text::Text message)
 {
-    calc.message = std::string(message);
+    calc.message = std::move(message);
     calc.messageLabel = calc.type->amounts[static_cast<std::size_t>(field)].info;
 }
 
@@ -114,10 +114,10 @@ namespace {
 struct ReverseRule {
     IncomeKind kind;
     ReverseFrom from;
-    std::string_view control;        ///< the reverse field
-    std::string_view info;           ///< its red label
-    std::string_view invalidMessage; ///< for a text that is not an amount, or no income found
-    std::string_view rangeMessage;   ///< for an amount of zero or less
+    std::string_view control;    ///< the reverse field
+    std::string_view info;       ///< its red label
+    text::Source invalidMessage; ///< for a text that is not an amount, or no income found
+    text::Source rangeMessage;   ///< for an amount of zero or less
 };
 
 using namespace messages;
@@ -220,12 +220,12 @@ ReverseCalculation CalculateReverse(IncomeKind kind, ReverseFrom from,
     ReverseCalculation reverse;
     reverse.reverseText = TrimText(reverseText);
     const ReverseRule *rule = FindReverse(kind, from);
-    const auto refuse = [&reverse](std::string_view control, std::string_view info,
-                                   std::string_view message) {
-        reverse.refusedControl = control;
-        reverse.messageLabel = info;
-        reverse.message = std::string(message);
-    };
+    const auto refuse
+            = [&reverse](std::string_view control, std::string_view info, text::Text message) {
+                  reverse.refusedControl = control;
+                  reverse.messageLabel = info;
+                  reverse.message = std::move(message);
+              };
 
     // The reverse field first, then the amounts other than the income.
     Calculation others = calculation::Begin(type, amountTexts, choices);

@@ -5,6 +5,7 @@
 // text its panel shows afterwards, so that all three show the same.
 
 #include "core/rules/IncomeTypes.h"
+#include "core/text/Text.h"
 
 #include <optional>
 #include <string>
@@ -29,8 +30,9 @@ struct Calculation {
     /// leaves them cleared: "0.00" in a label, an empty result field.
     std::vector<std::string> results;
     /// The red text: a refusal, a notice that comes with the results, or the
-    /// blind-zone text.
-    std::string message;
+    /// blind-zone text (messages::Bare gives a refusal without the panels'
+    /// request to type again).
+    text::Text message;
     /// The red label the message is shown in (an amount field's `info`).
     std::string_view messageLabel;
     /// The amount field whose text was refused, or -1 when computed.
@@ -60,7 +62,7 @@ struct ReverseCalculation {
     /// field, the others as read (or as given when not reached).
     std::vector<std::string> amounts;
     /// The red text of a refusal, and the label it goes to.
-    std::string message;
+    text::Text message;
     std::string_view messageLabel;
     /// The field refused (the reverse field or an amount field), empty when
     /// the income was found.
@@ -107,14 +109,14 @@ Calculation Begin(const IncomeType &type, const std::vector<std::string> &amount
 /// of range the field's range message; either way the calculation is refused
 /// at that field and nothing is returned.
 std::optional<double> ReadAmount(Calculation &calc, int field, const CalculationChoices &choices,
-                                 std::string_view invalidMessage);
+                                 text::Source invalidMessage);
 
 /// Reads every amount field in order, stopping at the first refusal.
 std::optional<std::vector<double>> ReadAmounts(Calculation &calc,
                                                const CalculationChoices &choices);
 
 /// Refuses the calculation at `field` with `message`, clearing its results.
-void Refuse(Calculation &calc, int field, std::string_view message);
+void Refuse(Calculation &calc, int field, text::Text message);
 
 /// Sets the text of the figure shown by `control`. A name the type does not
 /// show is a fault of the rule that writes it: it throws std::logic_error,
@@ -122,7 +124,7 @@ void Refuse(Calculation &calc, int field, std::string_view message);
 void SetResult(Calculation &calc, std::string_view control, std::string text);
 
 /// Shows `message` in the red label of amount field `field`.
-void Notice(Calculation &calc, int field, std::string_view message);
+void Notice(Calculation &calc, int field, text::Text message);
 
 /// The text of a cleared figure shown by `control`: "0.00" in a label
 /// (`Txt…`), empty in a result field (`Edit…`).

@@ -1,7 +1,6 @@
 #include "core/rules/IncomeTypes.h"
 
 #include "core/rules/PanelMessages.h"
-#include "core/text/Language.h"
 
 namespace qinghe {
 
@@ -170,7 +169,7 @@ const IncomeType &IncomeTypeOf(IncomeKind kind)
 const IncomeType *FindIncomeType(std::string_view name)
 {
     for (const IncomeType &type : IncomeTypes()) {
-        if (type.command == name || type.name == name)
+        if (type.command == name || type.name.Chinese() == name)
             return &type;
     }
     return nullptr;
@@ -192,7 +191,7 @@ const std::vector<IncomeListRow> &IncomeList()
             const IncomeType &t = IncomeTypeOf(kind);
             return IncomeListRow{t.name, &t};
         };
-        const IncomeListRow separator{IncomeListSeparator, nullptr};
+        const IncomeListRow separator{text::Text(IncomeListSeparator), nullptr};
         return std::vector<IncomeListRow>{
                 type(IncomeKind::Salary),
                 type(IncomeKind::Bonus),

@@ -5,6 +5,7 @@
 // ranges) and its result figures (by the names of the controls that show them).
 
 #include "core/law/TaxLaw.h"
+#include "core/text/Text.h"
 
 #include <string_view>
 #include <vector>
@@ -36,24 +37,24 @@ enum class AmountRange {
 
 /// One amount field of a calculator, in its reading order.
 struct AmountField {
-    std::string_view control;      ///< the field's object name ("EditIncome")
-    std::string_view info;         ///< the red label beside it ("TxtInfo_1")
-    std::string_view caption;      ///< its column caption in the batch table
-    AmountRange range;             ///< what it accepts
-    std::string_view rangeMessage; ///< the red text for an amount out of range
-    bool optional;                 ///< an empty field reads as zero ("0.00")
+    std::string_view control;  ///< the field's object name ("EditIncome")
+    std::string_view info;     ///< the red label beside it ("TxtInfo_1")
+    text::Source caption;      ///< its column caption in the batch table
+    AmountRange range;         ///< what it accepts
+    text::Source rangeMessage; ///< the red text for an amount out of range
+    bool optional;             ///< an empty field reads as zero ("0.00")
 };
 
 /// One figure a calculator shows.
 struct ResultField {
     std::string_view control; ///< the object name of the label or field showing it ("TxtRate")
-    std::string_view caption; ///< its column caption in the batch table
+    text::Source caption;     ///< its column caption in the batch table
     bool summed;              ///< a tax or after-tax amount, added up in the batch's totals row
 };
 
 struct IncomeType {
     IncomeKind kind;
-    std::string_view name;    ///< as the income-type list shows it
+    text::Source name;        ///< as the income-type list shows it
     std::string_view command; ///< the command line's name for it ("wage")
     std::vector<AmountField> amounts;
     std::vector<ResultField> results; ///< in screen order
@@ -65,7 +66,8 @@ struct IncomeType {
 const std::vector<IncomeType> &IncomeTypes();
 const IncomeType &IncomeTypeOf(IncomeKind kind);
 
-/// The type whose command-line name or list text is `name`; nothing for another text.
+/// The type whose command-line name or list text (in Chinese) is `name`;
+/// nothing for another text.
 const IncomeType *FindIncomeType(std::string_view name);
 
 /// The index of the result figure shown by `control`, or -1.
@@ -73,7 +75,7 @@ int ResultIndex(const IncomeType &type, std::string_view control);
 
 /// One row of the income-type list: a calculator type, or a separator between groups.
 struct IncomeListRow {
-    std::string_view text;
+    text::Text text;
     const IncomeType *type; ///< null for a separator, which shows the blank panel
 };
 

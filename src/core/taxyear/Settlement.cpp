@@ -493,7 +493,7 @@ SettlementWay Way(const SettlementFigures &f, const Amounts &a, int year, std::s
            {t.Amount(f.totalTax), t.Amount(f.withheld), t.Amount(a.withheld), t.Amount(a.advance),
             t.Amount(balance)});
     if (exemptionEnded)
-        t.Line(exemptionEnded->text);
+        t.Line(exemptionEnded->text.Chinese());
     t.Line(w.verdict);
     w.working = std::move(t.text);
     return w;
@@ -521,7 +521,7 @@ SettlementResult CalculateSettlement(const SettlementInput &input)
         SettlementField field;
         const std::string &text;
         Cents &value;
-        std::string_view negative;
+        text::Source negative;
     };
     const FieldText fields[] = {
             {SettlementField::Wage, input.wage, a.wage, messages::WageNegative},

@@ -81,7 +81,7 @@ bool IsYearChoice(YearField field);
 std::string_view YearFieldCaption(YearField field);
 
 /// The red text of a field's amount below 0 (the panels' words).
-std::string_view NegativeMessage(YearField field);
+text::Source NegativeMessage(YearField field);
 
 /// True when `field` is read in `year`: wage and insurance always, the special
 /// additional and other deductions from 2019, the bonus always; the

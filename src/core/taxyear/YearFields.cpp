@@ -51,7 +51,7 @@ std::string_view YearFieldCaption(YearField field)
     return {};
 }
 
-std::string_view NegativeMessage(YearField field)
+text::Source NegativeMessage(YearField field)
 {
     switch (field) {
     case YearField::Wage:

@@ -171,7 +171,7 @@ namespace {
 std::optional<BonusTreatment> TreatmentOf(std::string_view caption)
 {
     for (BonusTreatment treatment : {BonusTreatment::Separate, BonusTreatment::Combined}) {
-        if (BonusTreatmentCaption(treatment) == caption)
+        if (BonusTreatmentCaption(treatment).Chinese() == caption)
             return treatment;
     }
     return std::nullopt;
@@ -931,7 +931,7 @@ bool YearFileReader::TakeClaim(const CsvRow &row, const ClaimRow &claim)
         break;
     case ClaimForm::OneKind:
         for (std::size_t k = 0; k < claim.kindCount; ++k) {
-            if (value == SpecialDeductionCaption(claim.kinds[k]))
+            if (value == SpecialDeductionCaption(claim.kinds[k]).Chinese())
                 choice.count = int(k) + 1;
         }
         if (!choice.count)
@@ -1027,7 +1027,7 @@ bool YearFileReader::Take(const CsvRow &row, std::size_t line)
         return TakeCarried(row);
     if (first == IllnessKey)
         return TakeSettlement(row);
-    if (first == AllowanceCaption(AllowanceKind::Housing))
+    if (first == AllowanceCaption(AllowanceKind::Housing).Chinese())
         return TakeAllowances(row);
     if (const std::optional<PaymentKind> kind = PaymentKindOf(first))
         return TakePayment(row, *kind);

@@ -64,7 +64,7 @@ void DeductedIncomePanel::BtnCalcClick()
     ShowMessage(calc);
     ShowResults(calc);
     // An untaxed payment that brings no notice leaves the focus alone.
-    if (calc.taxed || !calc.message.empty())
+    if (calc.taxed || !calc.message.Empty())
         FocusAndSelect(EditIncome);
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Interest, dividends and bonuses, taxed at 20% of the whole amount.
+// Interest, dividends and profit distributions, taxed at 20% of the whole amount.
 
 #include "panels/remuneration/FlatRatePanel.h"
 

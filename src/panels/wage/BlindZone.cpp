@@ -11,12 +11,13 @@ const BlindZone *FindBonusBlindZone(double bonus)
     return nullptr;
 }
 
-std::string BlindZoneWarning(std::string_view contact, std::string_view lineBreak)
+text::Text BlindZoneWarning(std::string_view contact, std::string_view lineBreak)
 {
-    std::string warning(QH_TR("BlindZone", "年终奖发放不合理，个税盲区致年终奖严重缩水。"));
-    warning += lineBreak;
-    warning += text::Format(QH_TR("BlindZone", "联系客服 QQ：%1，帮你筹划，为您节税。"), {contact});
-    return warning;
+    return text::Text::Joined(
+            {QH_TR("BlindZone", "年终奖发放不合理，个税盲区致年终奖严重缩水。"),
+             text::Format(QH_TR("BlindZone", "联系客服 QQ：%1，帮你筹划，为您节税。"),
+                          {std::string(contact)})},
+            std::string(lineBreak));
 }
 
 } // namespace qinghe

@@ -3,7 +3,7 @@
 #include "config/Settings.h"
 #include "panels/CalcPanel.h"
 #include "panels/wage/BlindZone.h"
-#include "widgets/TranslatedText.h"
+#include "widgets/ShownText.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -13,11 +13,11 @@ void CheckBonusBlindZone(QLabel *info, const qinghe::Calculation &calc)
     if (!calc.blindZone)
         return;
 
-    CalcPanel::SetText(info, TranslatedText(calc.message));
+    CalcPanel::SetText(info, Shown(calc.message));
 
-    QMessageBox box(QMessageBox::Warning, TranslatedText(qinghe::BlindZoneWarningCaption),
-                    TranslatedText(qinghe::BlindZoneWarning(qinghe::SupportContact)),
-                    QMessageBox::Ok, info->window());
+    QMessageBox box(QMessageBox::Warning, Shown(qinghe::BlindZoneWarningCaption),
+                    Shown(qinghe::BlindZoneWarning(qinghe::SupportContact)), QMessageBox::Ok,
+                    info->window());
     box.setObjectName(QStringLiteral("BlindZoneWarning"));
     box.setTextFormat(Qt::PlainText);
     box.exec();

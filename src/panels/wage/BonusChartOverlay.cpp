@@ -4,8 +4,8 @@
 #include "core/law/TaxLaw.h"
 #include "core/rules/BonusRules.h"
 #include "panels/wage/BonusChartStyle.h"
+#include "widgets/ShownText.h"
 #include "widgets/TextAndFont.h"
-#include "widgets/TranslatedText.h"
 
 #include <QChart>
 #include <QFontMetricsF>
@@ -175,7 +175,7 @@ void BonusChartOverlay::SetTable(const qinghe::TaxSchedule &schedule, const QStr
         band->setZValue(ZoneBandZ);
         m_zoneBands.push_back(band);
         auto *note = new ChartNote(m_chart, ZoneText, QColor(), ZoneNoteZ);
-        note->SetText(TranslatedText(zone.text), m_font);
+        note->SetText(Shown(zone.text), m_font);
         m_zoneNotes.push_back(note);
     }
     for (std::size_t i = 0; i <= m_bounds.size(); ++i) {

@@ -2,7 +2,6 @@
 
 #include "panels/wage/BlindZoneWarning.h"
 #include "widgets/Colours.h"
-#include "widgets/TranslatedText.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -59,7 +58,7 @@ TFrmAward::TFrmAward(QWidget *parent) : CalcPanel(parent, qinghe::IncomeKind::Aw
     SetTextColour(TxtRealIncomeAll, Qt::blue);
     // In English the captions in the groups are wider: their figures move
     // right of the widest.
-    if (CurrentLanguage() == qinghe::text::Language::English) {
+    if (SpeaksEnglish()) {
         for (QGroupBox *group : {GroupBox1, GroupBox2}) {
             int column = 0;
             for (const QLabel *label : group->findChildren<QLabel *>())

@@ -7,8 +7,8 @@
 #include "panels/wage/BonusChartOverlay.h"
 #include "panels/wage/BonusChartStyle.h"
 #include "widgets/Colours.h"
+#include "widgets/ShownText.h"
 #include "widgets/TextAndFont.h"
-#include "widgets/TranslatedText.h"
 
 #include <QChart>
 #include <QChartView>
@@ -145,7 +145,7 @@ TFrmBonusChart::TFrmBonusChart(QWidget *owner, std::optional<double> startBonus)
     AddCaption("StaticText4", {256, 84, 56, 17}, tr("税后奖金"));
     TxtRealIncome = AddResultLabel("TxtRealIncome", {340, 84, 25, 17});
     // The English caption of the after-tax bonus is wider: its figure moves right of it.
-    if (CurrentLanguage() == qinghe::text::Language::English) {
+    if (SpeaksEnglish()) {
         const QLabel *caption = findChild<QLabel *>(QStringLiteral("StaticText4"));
         TxtRealIncome->move(qMax(TxtRealIncome->x(), caption->geometry().right() + 7),
                             TxtRealIncome->y());
@@ -352,7 +352,7 @@ void TFrmBonusChart::BtnCalcClick()
             = qinghe::SuggestBonus(*bonus, schedule);
     if (suggestion) {
         SetTextColour(TxtZone, Qt::red);
-        SetText(TxtZone, TranslatedText(suggestion->zone->text));
+        SetText(TxtZone, Shown(suggestion->zone->text));
         const QString gain = Amount(suggestion->netGain);
         SetText(TxtAdvice,
                 gain == Zero()
