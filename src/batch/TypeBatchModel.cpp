@@ -1,6 +1,5 @@
 #include "batch/TypeBatchModel.h"
 
-#include "batch/RulesWords.h"
 #include "widgets/ShownText.h"
 
 #include <utility>
@@ -189,9 +188,9 @@ qinghe::text::Text TypeBatchModel::Caption(int section) const
     if (section < 0 || section > amounts + results)
         return {};
     if (section < amounts)
-        return RulesWords(type.amounts[static_cast<std::size_t>(section)].caption);
+        return type.amounts[static_cast<std::size_t>(section)].caption;
     if (section < amounts + results)
-        return RulesWords(type.results[static_cast<std::size_t>(section - amounts)].caption);
+        return type.results[static_cast<std::size_t>(section - amounts)].caption;
     return qinghe::BatchMessageCaption;
 }
 

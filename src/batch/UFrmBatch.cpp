@@ -3,7 +3,6 @@
 #include "batch/BatchExport.h"
 #include "batch/PayrollModel.h"
 #include "batch/PayrollText.h"
-#include "batch/RulesWords.h"
 #include "batch/TypeBatchModel.h"
 #include "batch/XlsxTable.h"
 #include "core/batch/BatchStream.h"
@@ -46,7 +45,7 @@ namespace {
 QString BatchPrintTitle(const qinghe::IncomeType &type, const QString &threshold,
                         const QString &months)
 {
-    QString title = TFrmBatch::tr("批量计算：%1").arg(Shown(RulesWords(type.name)));
+    QString title = TFrmBatch::tr("批量计算：%1").arg(Shown(type.name));
     if (type.usesThreshold)
         title += TFrmBatch::tr("　起征点 %1").arg(threshold);
     if (type.usesMonths)
@@ -77,7 +76,7 @@ TFrmBatch::TFrmBatch(QWidget *parent)
 
     QStringList types;
     for (const qinghe::IncomeType &type : qinghe::IncomeTypes())
-        types << Shown(RulesWords(type.name));
+        types << Shown(type.name);
     QStringList thresholds;
     for (double threshold : qinghe::WageThresholds)
         thresholds << QString::number(threshold);

@@ -7,7 +7,6 @@
 #include "PanelFixture.h"
 #include "PayrollRows.h"
 #include "batch/BatchModel.h"
-#include "batch/RulesWords.h"
 #include "batch/UFrmBatch.h"
 #include "core/batch/BatchRules.h"
 #include "core/payroll/Register.h"
@@ -39,7 +38,7 @@ QSet<QString> RulesTextsWithoutEnglish()
 {
     QSet<QString> texts;
     const auto add = [&texts](const auto &text) {
-        const QString shown = Shown(RulesWords(text));
+        const QString shown = Shown(text);
         if (english::HasChinese(shown))
             texts.insert(shown);
     };

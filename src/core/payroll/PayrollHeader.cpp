@@ -54,20 +54,6 @@ std::optional<PayrollKind> PayrollKindOfWord(std::string_view word)
     return std::nullopt;
 }
 
-namespace {
-
-// The words of an allowance's caption, as the law names it.
-[[maybe_unused]] text::Source LawWords(text::Source words)
-{
-    return words;
-}
-[[maybe_unused]] text::Source LawWords(std::string_view words)
-{
-    return {"TaxLaw", words.data()}; // QH_TR("TaxLaw", …) in the law
-}
-
-} // namespace
-
 text::Source PayrollFieldCaption(PayrollKind kind, PayrollField field)
 {
     switch (field) {
@@ -114,11 +100,11 @@ text::Source PayrollFieldCaption(PayrollKind kind, PayrollField field)
     case PayrollField::Residence:
         return QH_TR("Payroll", "纳税人身份");
     case PayrollField::Housing:
-        return LawWords(AllowanceCaption(AllowanceKind::Housing));
+        return AllowanceCaption(AllowanceKind::Housing);
     case PayrollField::Language:
-        return LawWords(AllowanceCaption(AllowanceKind::Language));
+        return AllowanceCaption(AllowanceKind::Language);
     case PayrollField::ChildEducation:
-        return LawWords(AllowanceCaption(AllowanceKind::ChildEducation));
+        return AllowanceCaption(AllowanceKind::ChildEducation);
     case PayrollField::Kept:
     case PayrollField::Saved:
         break;

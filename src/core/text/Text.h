@@ -19,8 +19,14 @@ struct Source {
 
     constexpr std::string_view Chinese() const { return text; }
 #ifndef QINGHE_TEXT_STRICT
-    constexpr operator std::string_view() const { return text; }
-    operator std::string() const { return text; }
+    constexpr operator std::string_view() const
+    {
+        return text;
+    }
+    operator std::string() const
+    {
+        return text;
+    }
 #endif
 };
 
@@ -59,7 +65,10 @@ public:
     std::string Chinese() const;
 #ifndef QINGHE_TEXT_STRICT
     /// The same, for what still takes a finished text.
-    operator std::string() const { return Chinese(); } // NOLINT(google-explicit-constructor)
+    operator std::string() const
+    {
+        return Chinese();
+    } // NOLINT(google-explicit-constructor)
 #endif
 
     friend Text Format(Source pattern, std::initializer_list<Text> args);
@@ -90,5 +99,18 @@ inline bool operator!=(const Text &a, const Text &b)
 {
     return !(a == b);
 }
+// A text is not a string: compare its Chinese() with one.
+bool operator==(const Text &, const std::string &) = delete;
+bool operator==(const std::string &, const Text &) = delete;
+bool operator==(const Text &, std::string_view) = delete;
+bool operator==(std::string_view, const Text &) = delete;
+bool operator!=(const Text &, const std::string &) = delete;
+bool operator!=(const std::string &, const Text &) = delete;
+bool operator!=(const Text &, std::string_view) = delete;
+bool operator!=(std::string_view, const Text &) = delete;
+bool operator==(const Source &, std::string_view) = delete;
+bool operator==(std::string_view, const Source &) = delete;
+bool operator!=(const Source &, std::string_view) = delete;
+bool operator!=(std::string_view, const Source &) = delete;
 
 } // namespace qinghe::text
