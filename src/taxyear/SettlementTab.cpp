@@ -28,6 +28,7 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -257,9 +258,15 @@ SettlementTab::SettlementTab(YearDocument *year, YearEdits *edits, QWidget *pare
     pane->setContentsMargins(0, 0, 0, 0);
     pane->addLayout(left, 3);
     pane->addLayout(right, 2);
+    // On a small screen the settlement scrolls rather than squeeze its rows.
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("ScrollSettle"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(PaneSettle);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(TxtSettleInfo);
-    layout->addWidget(PaneSettle, 1);
+    layout->addWidget(scroll, 1);
 
     connect(m_year, &YearDocument::Computed, this, &SettlementTab::Calculate);
     connect(m_year, &YearDocument::SettlementChanged, this, [this] {

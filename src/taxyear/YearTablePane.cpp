@@ -23,8 +23,10 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -84,8 +86,18 @@ YearTablePane::YearTablePane(YearDocument *year, YearEdits *edits, QWidget *bonu
     side->addWidget(GroupTotals);
     side->addWidget(GroupWorking, 1);
     sidePane->setMinimumWidth(330);
+    // On a small screen the panes scroll rather than squeeze their rows.
+    auto *sideScroll = new QScrollArea(this);
+    sideScroll->setObjectName(QStringLiteral("ScrollYearSide"));
+    sideScroll->setFrameShape(QFrame::NoFrame);
+    sideScroll->setWidgetResizable(true);
+    sideScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    sideScroll->setWidget(sidePane);
+    sideScroll->setMinimumWidth(
+            sidePane->minimumWidth()
+            + sideScroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, sideScroll));
     addWidget(GridYear);
-    addWidget(sidePane);
+    addWidget(sideScroll);
     setStretchFactor(0, 0);
     setStretchFactor(1, 1);
 
