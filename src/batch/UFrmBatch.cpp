@@ -550,8 +550,8 @@ void TFrmBatch::ModelComputed()
             status += tr("（首行是标题，未计算）");
         TxtStatus->setText(status + tr("。"));
     }
-    if (CurrentLanguage() == qinghe::text::Language::English) {
-        // The English captions are longer than the Chinese: no column narrower than its caption.
+    {
+        // No column narrower than its caption (the English ones are long).
         QHeaderView *header = GridBatch->horizontalHeader();
         for (int c = 0; c < header->count(); ++c)
             header->resizeSection(c, std::max(header->sectionSize(c), header->sectionSizeHint(c)));

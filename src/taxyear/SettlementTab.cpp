@@ -15,6 +15,7 @@
 #include "widgets/TablePrinting.h"
 #include "widgets/TextAndFont.h"
 #include "widgets/TranslatedText.h"
+#include "widgets/WrappingLabel.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -30,6 +31,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -70,10 +72,9 @@ SettlementTab::SettlementTab(YearDocument *year, YearEdits *edits, QWidget *pare
 {
     setObjectName(QStringLiteral("TabSettle"));
 
-    TxtSettleInfo = new QLabel(this);
+    TxtSettleInfo = new WrappingLabel(this);
     TxtSettleInfo->setObjectName(QStringLiteral("TxtSettleInfo"));
     TxtSettleInfo->setTextFormat(Qt::PlainText);
-    TxtSettleInfo->setWordWrap(true);
     SetTextColour(TxtSettleInfo, Qt::red);
 
     PaneSettle = new QWidget(this);
@@ -166,6 +167,11 @@ SettlementTab::SettlementTab(YearDocument *year, YearEdits *edits, QWidget *pare
         line->setObjectName(QString::fromLatin1(name));
         line->setMaxLength(24);
         line->setPlaceholderText(tip);
+        // Wide enough for what it says while empty, its frame, margins and
+        // cursor beside.
+        line->setMinimumWidth(line->fontMetrics().horizontalAdvance(tip)
+                              + 4 * line->style()->pixelMetric(QStyle::PM_DefaultFrameWidth)
+                              + 2 * line->fontMetrics().averageCharWidth());
         AddRow(m_fieldsForm, captionName, caption, line);
         // Typed key by key, one edit until the field is left.
         connect(line, &QLineEdit::textChanged, this,

@@ -17,6 +17,7 @@
 #include "widgets/TablePrinting.h"
 #include "widgets/TextAndFont.h"
 #include "widgets/TranslatedText.h"
+#include "widgets/WrappingLabel.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -70,10 +71,9 @@ TaxYearWindow::TaxYearWindow(QWidget *parent)
                                 BtnCopy, BtnSave, BtnPrint, BtnPdf})
         buttons->addWidget(button);
 
-    TxtInfo = new QLabel(this);
+    TxtInfo = new WrappingLabel(this);
     TxtInfo->setObjectName(QStringLiteral("TxtInfo"));
     TxtInfo->setTextFormat(Qt::PlainText);
-    TxtInfo->setWordWrap(true);
     SetTextColour(TxtInfo, Qt::red);
 
     PaneTable = new YearTablePane(m_year, m_edits, PaneChoices->BonusBox(), this);

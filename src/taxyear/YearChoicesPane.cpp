@@ -159,12 +159,10 @@ YearChoicesPane::YearChoicesPane(YearDocument *year, YearEdits *edits, int lastY
     CmbBonusMethod = Choice("CmbBonusMethod", TreatmentCaptions(), GroupBonus);
     Name(CmbBonusMethod, methodCaption);
     m_bonusForm->addRow(methodCaption, CmbBonusMethod);
-    // The treatments' English names are long: in a narrow pane the choice
-    // goes under its caption, whole.
-    if (CurrentLanguage() == qinghe::text::Language::English) {
-        CmbBonusMethod->setMinimumWidth(CmbBonusMethod->sizeHint().width());
-        m_bonusForm->setRowWrapPolicy(QFormLayout::WrapLongRows);
-    }
+    // A treatment's name may be long (in English): in a narrow pane the
+    // choice goes under its caption, whole.
+    CmbBonusMethod->setMinimumWidth(CmbBonusMethod->sizeHint().width());
+    m_bonusForm->setRowWrapPolicy(QFormLayout::WrapLongRows);
     const auto figureRow
             = [this](const char *captionName, const QString &caption, const char *name) {
                   QLabel *figure = Figure(name, GroupBonus);

@@ -153,8 +153,7 @@ int YearTablePane::ColumnWidth(int column) const
         caption = std::max(caption, captions.horizontalAdvance(line));
     const int rate = metrics.horizontalAdvance(QStringLiteral("税率 45%")) + 8;
     if (column == TaxYearModel::Rate)
-        return CurrentLanguage() == qinghe::text::Language::English ? std::max(rate, caption + 16)
-                                                                    : rate;
+        return std::max(rate, caption + 16);
     return std::max(caption, metrics.horizontalAdvance(QStringLiteral("1234567.00"))) + 16;
 }
 
@@ -163,14 +162,12 @@ void YearTablePane::ShowChoices()
     const YearOffers offers = OffersOf(m_year->Choices());
     for (int column = TaxYearModel::Special; column <= TaxYearModel::Other; ++column)
         GridYear->setColumnHidden(column, !offers.specialColumns);
-    // The captions change with the year's law; in English they may be wider
-    // than the columns laid out for the captions before.
-    if (CurrentLanguage() == qinghe::text::Language::English) {
-        for (int column = 0; column < TaxYearModel::ColumnCount; ++column) {
-            if (!GridYear->isColumnHidden(column))
-                GridYear->setColumnWidth(
-                        column, std::max(GridYear->columnWidth(column), ColumnWidth(column)));
-        }
+    // The captions change with the year's law; they may be wider than the
+    // columns laid out for the captions before.
+    for (int column = 0; column < TaxYearModel::ColumnCount; ++column) {
+        if (!GridYear->isColumnHidden(column))
+            GridYear->setColumnWidth(column,
+                                     std::max(GridYear->columnWidth(column), ColumnWidth(column)));
     }
 }
 

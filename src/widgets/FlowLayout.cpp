@@ -2,6 +2,7 @@
 
 #include <QSpacerItem>
 #include <QStyle>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -66,13 +67,15 @@ int FlowLayout::heightForWidth(int width) const
 
 QSize FlowLayout::minimumSize() const
 {
-    // The widest item alone on its line.
+    // The widest item alone on its line; as high as the lines the width
+    // last given needs, so that what holds the layout makes room for them.
     QSize size;
     for (const QLayoutItem *item : m_items)
         if (!item->isEmpty())
             size = size.expandedTo(item->minimumSize());
     const QMargins margins = contentsMargins();
-    return size + QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+    size += QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+    return {size.width(), std::max(size.height(), m_linesHeight)};
 }
 
 QSize FlowLayout::sizeHint() const
@@ -96,7 +99,12 @@ QSize FlowLayout::sizeHint() const
 void FlowLayout::setGeometry(const QRect &rect)
 {
     QLayout::setGeometry(rect);
-    Arrange(rect, true);
+    const int height = Arrange(rect, true);
+    if (height != m_linesHeight) {
+        // More lines or fewer: the minimum height follows, once this layout is done.
+        m_linesHeight = height;
+        QTimer::singleShot(0, this, [this] { update(); });
+    }
 }
 
 int FlowLayout::Gap(bool horizontal) const

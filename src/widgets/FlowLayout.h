@@ -34,4 +34,5 @@ private:
     int Gap(bool horizontal) const;
 
     QList<QLayoutItem *> m_items;
+    int m_linesHeight = 0; // the height of the lines at the width last given
 };

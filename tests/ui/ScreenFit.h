@@ -10,6 +10,8 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QFont>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -169,6 +171,29 @@ private:
                                .arg(room);
     }
 
+    /// A text drawn in `drawn` (in `widget`'s coordinates) that a control
+    /// holding it cuts off: a part of the window too small for what it
+    /// holds. The view of a scroll area cuts on purpose.
+    void Uncut(const QWidget *widget, const QRect &drawn, const QString &text)
+    {
+        QRect place = drawn;
+        const QWidget *inner = widget;
+        for (const QWidget *outer = widget->parentWidget(); outer && inner != window_;
+             inner = outer, outer = outer->parentWidget()) {
+            place.translate(inner->pos());
+            if (outer->objectName() == QLatin1String("qt_scrollarea_viewport"))
+                return;
+            if (!outer->rect().contains(place)) {
+                faults_ << QStringLiteral("%1: \"%2\" is cut off by %3 (%4 px wide, the text "
+                                          "reaches %5)")
+                                   .arg(Name(widget), text, Name(outer))
+                                   .arg(outer->width())
+                                   .arg(place.right() + 1);
+                return;
+            }
+        }
+    }
+
     void Label(const QLabel *label)
     {
         QString text = label->text();
@@ -191,6 +216,12 @@ private:
         }
         Fits(label, text, label->contentsRect().width() - 2 * label->margin(),
              QStringLiteral("text"));
+        const QSize drawn(std::min(TextWidth(label, text), label->contentsRect().width()),
+                          std::min(label->fontMetrics().height(), label->contentsRect().height()));
+        Uncut(label,
+              QStyle::alignedRect(label->layoutDirection(), label->alignment(), drawn,
+                                  label->contentsRect()),
+              text);
         const int lines = static_cast<int>(text.count(QLatin1Char('\n'))) + 1;
         const int high
                 = lines * label->fontMetrics().lineSpacing() - label->fontMetrics().leading();
@@ -220,6 +251,8 @@ private:
         if (!button->icon().isNull())
             room -= button->iconSize().width() + 4;
         Fits(button, button->text(), room, QStringLiteral("text"));
+        if (!button->text().isEmpty())
+            Uncut(button, button->rect(), button->text());
     }
 
     void Header(const QHeaderView *header)
@@ -240,8 +273,8 @@ private:
         }
     }
 
-    /// The cells' words: a cell may elide what does not fit (its tooltip
-    /// holds all of it), but not speak another language.
+    /// The cells' words: a cell may elide what does not fit when its
+    /// tooltip holds all of it, but not speak another language.
     void Cells(const QAbstractItemView *view)
     {
         const QAbstractItemModel *model = view->model();
@@ -250,10 +283,27 @@ private:
         for (int row = 0; row < std::min(model->rowCount(), 200); ++row)
             for (int column = 0; column < model->columnCount(); ++column) {
                 const QModelIndex index = model->index(row, column);
-                Words(view, index.data().toString(),
-                      QStringLiteral("cell %1,%2").arg(row).arg(column));
-                Words(view, index.data(Qt::ToolTipRole).toString(),
-                      QStringLiteral("cell tooltip %1,%2").arg(row).arg(column));
+                const QString text = index.data().toString();
+                const QString tip = index.data(Qt::ToolTipRole).toString();
+                const QString where = QStringLiteral("cell %1,%2").arg(row).arg(column);
+                Words(view, text, where);
+                Words(view, tip, QStringLiteral("tooltip of ") + where);
+                const QRect place = view->visualRect(index);
+                if (text.isEmpty() || place.isEmpty() || tip.contains(text))
+                    continue;
+                // The item's margins on either side of its text.
+                const int margin = 2
+                        * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view)
+                           + 1);
+                QFont font = index.data(Qt::FontRole).value<QFont>();
+                if (!index.data(Qt::FontRole).isValid())
+                    font = view->font();
+                const int needed = QFontMetrics(font).horizontalAdvance(text);
+                if (needed > place.width() - margin)
+                    faults_ << QStringLiteral("%1: %2 \"%3\" needs %4 px, has %5, and no tooltip")
+                                       .arg(Name(view), where, text)
+                                       .arg(needed)
+                                       .arg(place.width() - margin);
             }
     }
 

@@ -41,7 +41,10 @@ using Column = TaxYearModel::Column;
 /// Lets the layouts follow what changed, as they do before a person sees it.
 void Settle()
 {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+    }
 }
 
 /// The faults of a window seen while a modal dialog of it is open.

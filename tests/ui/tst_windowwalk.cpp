@@ -65,8 +65,11 @@ bool SpeaksChinese(const QString &language)
 /// Lets the layouts follow what changed, as they do before a person sees it.
 void Settle()
 {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    QCoreApplication::processEvents();
+    // A layout whose lines wrap asks again for the room they need.
+    for (int round = 0; round < 3; ++round) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+    }
 }
 
 /// What a walk saw: the faults of each window in each state, named.
@@ -75,17 +78,23 @@ class Walk
 public:
     explicit Walk(bool chinese) : chinese_(chinese) { }
 
-    /// Looks at `window` as it is now.
+    /// Looks at `window` as it is now, then made as small as it goes (as a
+    /// person may make it), then as it was.
     void Look(QWidget *window, const QString &state)
     {
         Settle();
-        // Each fault once, in the first state it was seen in.
-        for (const QString &fault : fit::Faults(window, chinese_)) {
-            if (!seen_.contains(fault)) {
-                seen_ << fault;
-                faults << state + QStringLiteral(": ") + fault;
-            }
-        }
+        Note(fit::Faults(window, chinese_), state);
+        // Qt's own file dialog is laid out by Qt at its smallest.
+        if (qobject_cast<QFileDialog *>(window))
+            return;
+        const QSize size = window->size();
+        window->resize(window->minimumSizeHint().expandedTo(window->minimumSize()));
+        Settle();
+        window->resize(window->minimumSizeHint().expandedTo(window->minimumSize()));
+        Settle();
+        Note(fit::Faults(window, chinese_), state + QStringLiteral(", at its smallest"));
+        window->resize(size);
+        Settle();
     }
 
     /// Looks at the modal dialog `open` brings up, after `within` (when
@@ -114,6 +123,17 @@ public:
     QStringList faults;
 
 private:
+    /// Each fault once, in the first state it was seen in.
+    void Note(const QStringList &found, const QString &state)
+    {
+        for (const QString &fault : found) {
+            if (!seen_.contains(fault)) {
+                seen_ << fault;
+                faults << state + QStringLiteral(": ") + fault;
+            }
+        }
+    }
+
     bool chinese_;
     QSet<QString> seen_;
 };
@@ -261,6 +281,13 @@ void TaxYearDialogs(Walk &walk)
     walk.Look(carried, QStringLiteral("carried totals"));
     carried->close();
     walk.LookAtModal([year] { Click(year, "BtnSave"); }, QStringLiteral("saving the year"));
+    walk.LookAtModal([year] { Click(year, "BtnPdf"); }, QStringLiteral("the year as PDF"));
+    walk.LookAtModal([year] { Click(year, "BtnOpen"); }, QStringLiteral("opening a year"),
+                     [](QWidget *box) {
+                         // Leaving the changes is asked first: they are kept.
+                         if (auto *question = qobject_cast<QMessageBox *>(box))
+                             question->button(QMessageBox::Cancel)->click();
+                     });
     walk.LookAtModal([year] { year->MayLeaveChanges(); }, QStringLiteral("unsaved changes"));
 }
 
@@ -281,16 +308,18 @@ QString PayrollTable(qinghe::PayrollKind kind)
     }
 }
 
-/// The batch window on each kind of table, empty and with rows pasted.
+/// The batch window on each kind of table, empty and with rows pasted: a
+/// window of its own for each, since a window keeps its table when the kind
+/// changes (the person's captions then stay as typed).
 void Batch(Walk &walk)
 {
-    TFrmBatch window;
-    window.SetDecimalSeparator(QStringLiteral("."));
-    QVERIFY(ShowActive(&window));
-    QComboBox *kinds = Choice(&window, "CmbBatchKind");
     const int types = static_cast<int>(qinghe::IncomeTypes().size());
-    for (int kind = 0; kind < kinds->count(); ++kind) {
-        kinds->setCurrentIndex(kind);
+    const int kinds = types + static_cast<int>(qinghe::PayrollKinds().size());
+    for (int kind = 0; kind < kinds; ++kind) {
+        TFrmBatch window;
+        window.SetDecimalSeparator(QStringLiteral("."));
+        QVERIFY(ShowActive(&window));
+        Choice(&window, "CmbBatchKind")->setCurrentIndex(kind);
         walk.Look(&window, QStringLiteral("batch %1, empty").arg(kind));
         QString table;
         if (kind < types) {
@@ -308,8 +337,10 @@ void Batch(Walk &walk)
         Click(&window, "BtnPaste");
         QTRY_VERIFY(window.Model()->BatchRows() > 0);
         walk.Look(&window, QStringLiteral("batch %1, filled").arg(kind));
+        if (kind == kinds - 1)
+            walk.LookAtModal([&window] { Click(&window, "BtnSave"); },
+                             QStringLiteral("saving a batch"));
     }
-    walk.LookAtModal([&window] { Click(&window, "BtnSave"); }, QStringLiteral("saving a batch"));
 }
 
 const Scene Scenes[] = {
