@@ -16,6 +16,7 @@
 #include "widgets/TablePrinting.h"
 #include "widgets/TextAndFont.h"
 #include "widgets/TranslatedText.h"
+#include "widgets/WrappingLabel.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -138,7 +139,7 @@ TFrmBatch::TFrmBatch(QWidget *parent)
         buttons->addWidget(button);
     buttons->addStretch();
 
-    TxtInfo = new QLabel(this);
+    TxtInfo = new WrappingLabel(this);
     TxtInfo->setObjectName(QStringLiteral("TxtInfo"));
     TxtInfo->setTextFormat(Qt::PlainText);
     SetTextColour(TxtInfo, Qt::red);
@@ -155,7 +156,7 @@ TFrmBatch::TFrmBatch(QWidget *parent)
     GridBatch->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
 
     auto *bottom = new QHBoxLayout;
-    TxtStatus = new QLabel(this);
+    TxtStatus = new WrappingLabel(this);
     TxtStatus->setObjectName(QStringLiteral("TxtStatus"));
     TxtStatus->setTextFormat(Qt::PlainText);
     bottom->addWidget(TxtStatus, 1);

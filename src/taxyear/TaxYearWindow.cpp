@@ -43,7 +43,7 @@ TaxYearWindow::TaxYearWindow(QWidget *parent)
     setWindowTitle(tr("全年工资个税[*]"));
     // As large as the screen's room allows, less its title bar.
     const QSize room = screen()->availableSize() - QSize(16, 40);
-    resize(QSize(1240, 660).boundedTo(room));
+    resize(QSize(1240, 700).boundedTo(room));
     // This year, with the system's separators.
     YearChoices thisYear;
     thisYear.year = LastYear();

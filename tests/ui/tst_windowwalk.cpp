@@ -340,6 +340,12 @@ void Batch(Walk &walk)
         if (kind == kinds - 1)
             walk.LookAtModal([&window] { Click(&window, "BtnSave"); },
                              QStringLiteral("saving a batch"));
+        if (kind >= types) {
+            // A header that is no payroll's: the window says what it lacks.
+            QApplication::clipboard()->setText(QStringLiteral("备注\t说明\n1\t2\n"));
+            Click(&window, "BtnPaste");
+            walk.Look(&window, QStringLiteral("batch %1, a header refused").arg(kind));
+        }
     }
 }
 
