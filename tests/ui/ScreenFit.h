@@ -38,39 +38,27 @@ inline QSize Room()
     return {1366, 728};
 }
 
-/// The Latin words a Chinese interface shows on purpose: names of file
-/// formats and of keys, which have no Chinese of their own.
+/// The Latin words a Chinese interface shows on purpose: the names of the
+/// file formats (CSV, PDF) and of the keys (Ctrl, Shift) it names, which
+/// have no Chinese of their own. An English interface shows no Chinese at
+/// all: not even the program's name, which it gives in English.
 inline const QStringList &LatinKeptInChinese()
 {
-    static const QStringList words{
-            QStringLiteral("CSV"),  QStringLiteral("PDF"),   QStringLiteral("Excel"),
-            QStringLiteral("xlsx"), QStringLiteral("csv"),   QStringLiteral("txt"),
-            QStringLiteral("pdf"),  QStringLiteral("Ctrl"),  QStringLiteral("Shift"),
-            QStringLiteral("QQ"),   QStringLiteral("Enter"), QStringLiteral("Tab"),
-            QStringLiteral("Del"),
-    };
+    static const QStringList words{QStringLiteral("CSV"), QStringLiteral("PDF"),
+                                   QStringLiteral("Ctrl"), QStringLiteral("Shift")};
     return words;
 }
 
-/// The Chinese an English interface shows on purpose: none but the program's
-/// own name in Chinese beside its English one in the About box.
-inline const QStringList &ChineseKeptInEnglish()
+inline bool HasChinese(const QString &text)
 {
-    static const QStringList names{QStringLiteral("青禾算盘")};
-    return names;
-}
-
-inline bool HasChinese(QString text)
-{
-    for (const QString &kept : ChineseKeptInEnglish())
-        text.remove(kept);
     static const QRegularExpression chinese(
             QStringLiteral("[\\x{3000}-\\x{303f}\\x{3400}-\\x{9fff}\\x{ff00}-\\x{ffef}]"));
     return text.contains(chinese);
 }
 
 /// The Latin words of `text` a Chinese interface should not show: a word of
-/// three letters or more, not a format's or a key's name.
+/// three letters or more, not a format's or a key's name, outside a web
+/// address.
 inline QStringList LatinWords(const QString &text)
 {
     static const QRegularExpression word(QStringLiteral("[A-Za-z]{3,}"));
