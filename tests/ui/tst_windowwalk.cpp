@@ -298,7 +298,8 @@ QString PayrollTable(qinghe::PayrollKind kind)
     switch (kind) {
     case PayrollKind::Register:
         return QStringLiteral("工号\t月份\t本期收入\t五险一金\t专项附加扣除\n"
-                              "E1\t1\t20000\t2000\t1000\nE2\t13\t20000\t2000\t1000\n");
+                              "E1\t1\t20000\t2000\t1000\nE2\t13\t20000\t2000\t1000\n"
+                              "E1\t2\t\t2000\t1000\n");
     case PayrollKind::Author:
         return QStringLiteral("姓名\t证件号码\t收入\nA1\t110\t5000\nA2\t\t800\n");
     case PayrollKind::Bonus:
