@@ -11,8 +11,8 @@ FlowLayout::FlowLayout(QWidget *parent) : QLayout(parent) { }
 
 FlowLayout::~FlowLayout()
 {
-    while (QLayoutItem *item = takeAt(0))
-        delete item;
+    qDeleteAll(m_items);
+    m_items.clear();
 }
 
 void FlowLayout::addLayout(QLayout *layout)
