@@ -11,8 +11,9 @@ FlowLayout::FlowLayout(QWidget *parent) : QLayout(parent) { }
 
 FlowLayout::~FlowLayout()
 {
-    qDeleteAll(m_items);
-    m_items.clear();
+    // Each out of the list before it goes: a layout going tells this one.
+    while (!m_items.isEmpty())
+        delete m_items.takeFirst();
 }
 
 void FlowLayout::addLayout(QLayout *layout)

@@ -1,8 +1,8 @@
 // Every window and dialog, opened as a person opens them on a 1366×768 screen
-// (at 100 %, and at 200 % on a screen of twice the pixels: the suite runs
-// twice), in each language the program has translations for: each fits the
-// screen less a taskbar, each text fits its control, and none is in another
-// language. Each row of the table is a language and a window in one state.
+// (at 100 %, and at 200 % on a screen of twice the pixels), in each language
+// the program has translations for: each fits the screen less a taskbar, each
+// text fits its control, and none is in another language. Each row of the
+// table is a language, a scale and a window walked through its states.
 
 #include "PanelFixture.h"
 #include "ScreenFit.h"
@@ -26,6 +26,8 @@
 #include <QDir>
 #include <QLocale>
 #include <QMessageBox>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSet>
@@ -384,18 +386,43 @@ void TestWindowWalk::initTestCase()
 void TestWindowWalk::window_data()
 {
     QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("scale"); // in percent
     QTest::addColumn<int>("scene");
-    const QString scale = QStringLiteral("%1 %").arg(qRound(qApp->devicePixelRatio() * 100));
     for (const QString &language : Languages())
-        for (int scene = 0; scene < int(std::size(Scenes)); ++scene)
-            QTest::addRow("%s, %s, %s", qPrintable(language), qPrintable(scale), Scenes[scene].name)
-                    << language << scene;
+        for (int scale : {100, 200})
+            for (int scene = 0; scene < int(std::size(Scenes)); ++scene)
+                QTest::addRow("%s, %d %%, %s", qPrintable(language), scale, Scenes[scene].name)
+                        << language << scale << scene;
 }
 
 void TestWindowWalk::window()
 {
     QFETCH(QString, language);
+    QFETCH(int, scale);
     QFETCH(int, scene);
+    if (scale != qRound(qApp->devicePixelRatio() * 100)) {
+        // Another scale is another start of the program: this row, walked
+        // by this suite started at that scale on a screen of as many more
+        // pixels.
+        QProcess walk;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale / 100.0));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
+                           QStringLiteral("offscreen:configfile=%1/screen-1366x768-at-%2.json")
+                                   .arg(QStringLiteral(QINGHE_WALK_SCREENS))
+                                   .arg(scale / 100));
+        walk.setProcessEnvironment(environment);
+        walk.setProcessChannelMode(QProcess::MergedChannels);
+        walk.start(QCoreApplication::applicationFilePath(),
+                   {QStringLiteral("window:") + QString::fromUtf8(QTest::currentDataTag())});
+        QVERIFY(walk.waitForFinished(120000));
+        const QString output = QString::fromUtf8(walk.readAll());
+        QVERIFY2(walk.exitStatus() == QProcess::NormalExit && walk.exitCode() == 0,
+                 qPrintable(output));
+        QVERIFY2(output.contains(QStringLiteral("PASS   : TestWindowWalk::window(")),
+                 qPrintable(output));
+        return;
+    }
     UseInterfaceLanguage(language == QLatin1String("zh_CN") ? QLocale(
                                  QLocale::Chinese, QLocale::SimplifiedChineseScript, QLocale::China)
                                                             : QLocale(language));
