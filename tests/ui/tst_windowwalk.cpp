@@ -179,6 +179,37 @@ void AboutBox(Walk &walk)
                      QStringLiteral("About box"));
 }
 
+// The tools windows as the main window's menu opens them: each on the screen.
+void ToolsFromTheMenu(Walk &walk)
+{
+    TFrmMain window;
+    QVERIFY(ShowActive(&window));
+    for (const char *item : {"Menu_Tool_BonusChart", "Menu_Tool_TaxYear", "Menu_Tool_Batch"}) {
+        const QList<QWidget *> before = QApplication::topLevelWidgets();
+        Child<QAction>(&window, item)->trigger();
+        int opened = 0;
+        for (QWidget *tool : QApplication::topLevelWidgets()) {
+            if (before.contains(tool) || !tool->isVisible())
+                continue;
+            ++opened;
+            QVERIFY(QTest::qWaitForWindowExposed(tool));
+            const QRect screen = tool->screen()->availableGeometry();
+            if (!screen.contains(tool->frameGeometry()))
+                walk.faults << QStringLiteral("%1: placed at %2,%3 %4×%5, off the screen")
+                                       .arg(QString::fromLatin1(item))
+                                       .arg(tool->frameGeometry().x())
+                                       .arg(tool->frameGeometry().y())
+                                       .arg(tool->frameGeometry().width())
+                                       .arg(tool->frameGeometry().height());
+            walk.Look(tool, QString::fromLatin1(item));
+        }
+        if (opened != 1)
+            walk.faults << QStringLiteral("%1 opened %2 windows")
+                                   .arg(QString::fromLatin1(item))
+                                   .arg(opened);
+    }
+}
+
 void BonusChart(Walk &walk)
 {
     for (int table : {0, 1}) {
@@ -356,6 +387,7 @@ const Scene Scenes[] = {
         {"main window", MainWindow},
         {"About box", AboutBox},
         {"bonus chart", BonusChart},
+        {"tools windows from the menu", ToolsFromTheMenu},
         {"tax year, a resident", TaxYearResident},
         {"tax year, a non-resident", TaxYearNonResident},
         {"tax year's dialogs", TaxYearDialogs},
