@@ -16,6 +16,7 @@
 #include "widgets/TableFile.h"
 #include "widgets/TablePrinting.h"
 #include "widgets/TextAndFont.h"
+#include "widgets/WrappingLabel.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -138,7 +139,7 @@ TFrmBatch::TFrmBatch(QWidget *parent)
         buttons->addWidget(button);
     buttons->addStretch();
 
-    TxtInfo = new QLabel(this);
+    TxtInfo = new WrappingLabel(this);
     TxtInfo->setObjectName(QStringLiteral("TxtInfo"));
     TxtInfo->setTextFormat(Qt::PlainText);
     SetTextColour(TxtInfo, Qt::red);
@@ -155,7 +156,7 @@ TFrmBatch::TFrmBatch(QWidget *parent)
     GridBatch->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
 
     auto *bottom = new QHBoxLayout;
-    TxtStatus = new QLabel(this);
+    TxtStatus = new WrappingLabel(this);
     TxtStatus->setObjectName(QStringLiteral("TxtStatus"));
     TxtStatus->setTextFormat(Qt::PlainText);
     bottom->addWidget(TxtStatus, 1);
@@ -550,8 +551,7 @@ void TFrmBatch::ModelComputed()
         TxtStatus->setText(status + tr("。"));
     }
     {
-        // A caption may be longer than the column's texts (English ones are):
-        // no column narrower than its caption.
+        // No column narrower than its caption (the English ones are long).
         QHeaderView *header = GridBatch->horizontalHeader();
         for (int c = 0; c < header->count(); ++c)
             header->resizeSection(c, std::max(header->sectionSize(c), header->sectionSizeHint(c)));

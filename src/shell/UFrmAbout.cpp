@@ -46,8 +46,8 @@ TFrmAbout::TFrmAbout(QWidget *owner)
     StaticText3 = AddLabel(this, "StaticText3", {40, 96, 40, 17}, tr("官网："));
     TxtHomePage = AddLabel(this, "TxtHomePage", {80, 96, 125, 17},
                            QString::fromUtf8(qinghe::HomePageUrl));
-    // A longer caption in English moves the address along, clear of it.
-    if (QLocale().language() == QLocale::English)
+    // A longer caption (the English one) moves the address along, clear of it.
+    if (StaticText3->width() > 40)
         TxtHomePage->move(qMax(80, StaticText3->geometry().right() + 5), 96);
     TxtHomePage->setCursor(Qt::PointingHandCursor);
     QPalette blue = TxtHomePage->palette();

@@ -168,8 +168,8 @@ TFrmMain::TFrmMain(QWidget *parent)
     TxtHome->setTextFormat(Qt::PlainText);
     TxtHome->setFont(PixelFont(16, true));
     TxtHome->setGeometry(88, 21, 293, 20);
-    if (QLocale().language() == QLocale::English) {
-        // The English slogan is longer: as wide as it needs, centred as the Chinese one is.
+    if (TxtHome->sizeHint().width() > TxtHome->width()) {
+        // A longer slogan (the English one): as wide as it needs, centred as the Chinese one is.
         const int width = qMin(TxtHome->sizeHint().width(), 472 - 16);
         TxtHome->setGeometry((472 - width) / 2, 21, width, 20);
     }
@@ -191,9 +191,9 @@ TFrmMain::TFrmMain(QWidget *parent)
     CmbType->setEditable(false);
     CalcPanel::SetChoiceFont(CmbType, PixelFont(15, false));
     CmbType->setGeometry(124, 59, 301, 23);
-    if (QLocale().language() == QLocale::English) {
-        // The English names of the income types are longer: the caption moves
-        // left and the list takes the row's width from it.
+    if (StaticText3->width() > 52) {
+        // Longer names of the income types (the English ones): the caption
+        // moves left and the list takes the row's width from it.
         StaticText3->move(16, 64);
         const int left = StaticText3->geometry().right() + 12;
         CmbType->setGeometry(left, 59, 472 - 16 - left, 23);

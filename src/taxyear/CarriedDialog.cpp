@@ -8,6 +8,7 @@
 #include "widgets/Controls.h"
 #include "widgets/TextAndFont.h"
 #include "widgets/TranslatedText.h"
+#include "widgets/WrappingLabel.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -71,10 +72,9 @@ CarriedDialog::CarriedDialog(YearDocument *year, YearEdits *edits, QWidget *pare
     }
     layout->addLayout(form);
 
-    TxtCarriedInfo = new QLabel(this);
+    TxtCarriedInfo = new WrappingLabel(this);
     TxtCarriedInfo->setObjectName(QStringLiteral("TxtCarriedInfo"));
     TxtCarriedInfo->setTextFormat(Qt::PlainText);
-    TxtCarriedInfo->setWordWrap(true);
     SetTextColour(TxtCarriedInfo, Qt::red);
     layout->addWidget(TxtCarriedInfo);
 

@@ -4,6 +4,7 @@
 #include "widgets/Controls.h"
 #include "widgets/TextAndFont.h"
 #include "widgets/TranslatedText.h"
+#include "widgets/WrappingLabel.h"
 
 #include <QDateEdit>
 #include <QDialogButtonBox>
@@ -44,10 +45,9 @@ ResidenceDialog::ResidenceDialog(int year, QWidget *parent) : QDialog(parent), m
     TxtVerdict = Figure("TxtVerdict", this);
     figures->addRow(Caption("StaticVerdict", tr("纳税人身份"), this), TxtVerdict);
     layout->addLayout(figures);
-    TxtRule = new QLabel(this);
+    TxtRule = new WrappingLabel(this);
     TxtRule->setObjectName(QStringLiteral("TxtRule"));
     TxtRule->setTextFormat(Qt::PlainText);
-    TxtRule->setWordWrap(true);
     layout->addWidget(TxtRule);
 
     BoxButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

@@ -15,6 +15,7 @@
 #include "widgets/TablePrinting.h"
 #include "widgets/TextAndFont.h"
 #include "widgets/TranslatedText.h"
+#include "widgets/WrappingLabel.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -28,7 +29,9 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShortcut>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -69,10 +72,9 @@ SettlementTab::SettlementTab(YearDocument *year, YearEdits *edits, QWidget *pare
 {
     setObjectName(QStringLiteral("TabSettle"));
 
-    TxtSettleInfo = new QLabel(this);
+    TxtSettleInfo = new WrappingLabel(this);
     TxtSettleInfo->setObjectName(QStringLiteral("TxtSettleInfo"));
     TxtSettleInfo->setTextFormat(Qt::PlainText);
-    TxtSettleInfo->setWordWrap(true);
     SetTextColour(TxtSettleInfo, Qt::red);
 
     PaneSettle = new QWidget(this);
@@ -165,6 +167,11 @@ SettlementTab::SettlementTab(YearDocument *year, YearEdits *edits, QWidget *pare
         line->setObjectName(QString::fromLatin1(name));
         line->setMaxLength(24);
         line->setPlaceholderText(tip);
+        // Wide enough for what it says while empty, its frame, margins and
+        // cursor beside.
+        line->setMinimumWidth(line->fontMetrics().horizontalAdvance(tip)
+                              + 4 * line->style()->pixelMetric(QStyle::PM_DefaultFrameWidth)
+                              + 2 * line->fontMetrics().averageCharWidth());
         AddRow(m_fieldsForm, captionName, caption, line);
         // Typed key by key, one edit until the field is left.
         connect(line, &QLineEdit::textChanged, this,
@@ -257,9 +264,15 @@ SettlementTab::SettlementTab(YearDocument *year, YearEdits *edits, QWidget *pare
     pane->setContentsMargins(0, 0, 0, 0);
     pane->addLayout(left, 3);
     pane->addLayout(right, 2);
+    // On a small screen the settlement scrolls rather than squeeze its rows.
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("ScrollSettle"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(PaneSettle);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(TxtSettleInfo);
-    layout->addWidget(PaneSettle, 1);
+    layout->addWidget(scroll, 1);
 
     connect(m_year, &YearDocument::Computed, this, &SettlementTab::Calculate);
     connect(m_year, &YearDocument::SettlementChanged, this, [this] {

@@ -5,6 +5,7 @@
 #include "widgets/Controls.h"
 #include "widgets/TextAndFont.h"
 #include "widgets/TranslatedText.h"
+#include "widgets/WrappingLabel.h"
 
 #include <QAbstractSpinBox>
 #include <QCheckBox>
@@ -125,10 +126,9 @@ TaxYearDeductionDialog::TaxYearDeductionDialog(int year, const QString &decimalS
                 &TaxYearDeductionDialog::ChoicesChange);
     }
 
-    TxtTotal = new QLabel(this);
+    TxtTotal = new WrappingLabel(this);
     TxtTotal->setObjectName(QStringLiteral("TxtTotal"));
     TxtTotal->setTextFormat(Qt::PlainText);
-    TxtTotal->setWordWrap(true);
     QFont bold = TxtTotal->font();
     bold.setBold(true);
     TxtTotal->setFont(bold);
@@ -158,12 +158,10 @@ TaxYearDeductionDialog::TaxYearDeductionDialog(int year, const QString &decimalS
     connect(BtnFill, &QPushButton::clicked, this, &QDialog::accept);
     connect(BtnCancel, &QPushButton::clicked, this, &QDialog::reject);
     ChoicesChange();
-    // The English suffixes ("2 children") are longer words: a little more
-    // room than the box measures for its texts.
-    if (CurrentLanguage() == qinghe::text::Language::English) {
-        for (QAbstractSpinBox *spin : findChildren<QAbstractSpinBox *>())
-            spin->setMinimumWidth(spin->sizeHint().width() + fontMetrics().averageCharWidth());
-    }
+    // A suffix of longer words ("2 children") needs a little more room
+    // than the box measures for its texts.
+    for (QAbstractSpinBox *spin : findChildren<QAbstractSpinBox *>())
+        spin->setMinimumWidth(spin->sizeHint().width() + fontMetrics().averageCharWidth());
 }
 
 // Each row: its caption with the year's amount, the person's choice, and the

@@ -12,10 +12,12 @@
 #include "widgets/Colours.h"
 #include "widgets/Controls.h"
 #include "widgets/FileChoice.h"
+#include "widgets/FlowLayout.h"
 #include "widgets/SheetView.h"
 #include "widgets/TablePrinting.h"
 #include "widgets/TextAndFont.h"
 #include "widgets/TranslatedText.h"
+#include "widgets/WrappingLabel.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -26,6 +28,7 @@
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -38,7 +41,9 @@ TaxYearWindow::TaxYearWindow(QWidget *parent)
 {
     setObjectName(QStringLiteral("FrmTaxYear"));
     setWindowTitle(tr("全年工资个税[*]"));
-    resize(1240, 620);
+    // As large as the screen's room allows, less its title bar.
+    const QSize room = screen()->availableSize() - QSize(16, 40);
+    resize(QSize(1240, 700).boundedTo(room));
     // This year, with the system's separators.
     YearChoices thisYear;
     thisYear.year = LastYear();
@@ -48,7 +53,8 @@ TaxYearWindow::TaxYearWindow(QWidget *parent)
 
     PaneChoices = new YearChoicesPane(m_year, m_edits, LastYear(), this);
 
-    auto *buttons = new QHBoxLayout;
+    // The buttons go on in a second line in a narrow window.
+    auto *buttons = new FlowLayout;
     BtnFillDown = Button("BtnFillDown", tr("向下填充"), this);
     BtnFillDown->setToolTip(tr("把所选单元格的金额填到本年以后各月（Ctrl+D）"));
     BtnHelper = Button("BtnHelper", tr("专项附加扣除..."), this);
@@ -64,12 +70,10 @@ TaxYearWindow::TaxYearWindow(QWidget *parent)
     for (QPushButton *button : {BtnUndo, BtnRedo, BtnFillDown, BtnHelper, BtnPaste, BtnOpen,
                                 BtnCopy, BtnSave, BtnPrint, BtnPdf})
         buttons->addWidget(button);
-    buttons->addStretch();
 
-    TxtInfo = new QLabel(this);
+    TxtInfo = new WrappingLabel(this);
     TxtInfo->setObjectName(QStringLiteral("TxtInfo"));
     TxtInfo->setTextFormat(Qt::PlainText);
-    TxtInfo->setWordWrap(true);
     SetTextColour(TxtInfo, Qt::red);
 
     PaneTable = new YearTablePane(m_year, m_edits, PaneChoices->BonusBox(), this);

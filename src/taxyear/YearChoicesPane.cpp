@@ -10,6 +10,7 @@
 #include "taxyear/YearEdits.h"
 #include "widgets/Colours.h"
 #include "widgets/Controls.h"
+#include "widgets/FlowLayout.h"
 #include "widgets/TextAndFont.h"
 #include "widgets/TranslatedText.h"
 
@@ -36,17 +37,23 @@ YearChoicesPane::YearChoicesPane(YearDocument *year, YearEdits *edits, int lastY
     for (int month = 1; month <= 12; ++month)
         months << tr("%1月").arg(month);
 
-    auto *choices = new QHBoxLayout;
+    // The choices go on in a second line where the window is too narrow
+    // for one; each caption stays with its field.
+    const auto together = [](std::initializer_list<QWidget *> widgets) {
+        auto *pair = new QHBoxLayout;
+        for (QWidget *widget : widgets)
+            pair->addWidget(widget);
+        return pair;
+    };
+    auto *choices = new FlowLayout;
     QLabel *yearCaption = Caption("StaticYear", tr("年度(&N)"), this);
-    choices->addWidget(yearCaption);
     CmbYear = Choice("CmbYear", years, this);
     CmbYear->setMaxVisibleItems(int(years.size()));
     Name(CmbYear, yearCaption);
     CmbYear->setAccessibleName(tr("年度"));
-    choices->addWidget(CmbYear);
+    choices->addLayout(together({yearCaption, CmbYear}));
     choices->addSpacing(12);
     StaticKind = Caption("StaticKind", tr("减除费用(&K)"), this);
-    choices->addWidget(StaticKind);
     CmbKind = Choice("CmbKind",
                      {TranslatedText(qinghe::ThresholdKindCaption(qinghe::ThresholdKind::Resident)),
                       TranslatedText(qinghe::ThresholdKindCaption(qinghe::ThresholdKind::Foreign))},
@@ -54,11 +61,10 @@ YearChoicesPane::YearChoicesPane(YearDocument *year, YearEdits *edits, int lastY
     CmbKind->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     Name(CmbKind, StaticKind);
     CmbKind->setAccessibleName(tr("减除费用"));
-    choices->addWidget(CmbKind);
+    choices->addLayout(together({StaticKind, CmbKind}));
     choices->addSpacing(12);
     // From 2019: a resident or a non-resident, by the choice or by the days in China.
     StaticResidence = Caption("StaticResidence", tr("纳税人身份(&R)"), this);
-    choices->addWidget(StaticResidence);
     CmbResidence
             = Choice("CmbResidence",
                      {TranslatedText(qinghe::ResidenceCaption(qinghe::Residence::Resident)),
@@ -69,10 +75,9 @@ YearChoicesPane::YearChoicesPane(YearDocument *year, YearEdits *edits, int lastY
     CmbResidence->setToolTip(tr("非居民个人按月计税，不扣除专项扣除、专项附加扣除和其他扣除，"
                                 "年终奖按6个月分摊计税，不办理年度汇算（%1）")
                                      .arg(TranslatedText(qinghe::NonResidentLaw.front().source)));
-    choices->addWidget(CmbResidence);
     BtnResidence = Button("BtnResidence", tr("居住天数..."), this);
     BtnResidence->setToolTip(tr("按本年在中国境内居住的天数判定是否为居民个人"));
-    choices->addWidget(BtnResidence);
+    choices->addLayout(together({StaticResidence, CmbResidence, BtnResidence}));
     choices->addSpacing(12);
     const QString firstJobCaption = TranslatedText(qinghe::FirstJobCaption);
     ChkFirstJob = new QCheckBox(firstJobCaption, this);
@@ -90,11 +95,10 @@ YearChoicesPane::YearChoicesPane(YearDocument *year, YearEdits *edits, int lastY
                     .arg(PanelText(qinghe::FormatGeneral(qinghe::LowIncomeDeduction)),
                          TranslatedText(qinghe::LowIncomeRule.source)));
     choices->addWidget(ChkLowIncome);
-    choices->addStretch();
 
     // From 2019 to 2027: a foreigner's tax-free allowances in place of the
     // special additional deductions, the same each month employed.
-    auto *abroad = new QHBoxLayout;
+    auto *abroad = new FlowLayout;
     const QString allowancesCaption = TranslatedText(qinghe::AllowancesChoiceCaption);
     ChkAllowances = new QCheckBox(allowancesCaption, this);
     ChkAllowances->setObjectName(QStringLiteral("ChkAllowances"));
@@ -119,18 +123,15 @@ YearChoicesPane::YearChoicesPane(YearDocument *year, YearEdits *edits, int lastY
         edit->setMaxLength(24);
         Name(edit, label);
         abroad->addSpacing(8);
-        abroad->addWidget(label);
-        abroad->addWidget(edit);
+        abroad->addLayout(together({label, edit}));
         EditAllowances[static_cast<std::size_t>(kind)] = edit;
     }
     // From 2019, a resident's year begun elsewhere: the totals carried to it.
     abroad->addSpacing(12);
     BtnCarried = Button("BtnCarried", tr("上月累计..."), this);
     BtnCarried->setToolTip(tr("本年在其他单位或原扣缴系统已累计的收入、扣除和已预扣税额"));
-    abroad->addWidget(BtnCarried);
     TxtCarried = Figure("TxtCarried", this);
-    abroad->addWidget(TxtCarried);
-    abroad->addStretch();
+    abroad->addLayout(together({BtnCarried, TxtCarried}));
     m_carried = new CarriedDialog(m_year, m_edits, this);
 
     auto *layout = new QVBoxLayout(this);
@@ -158,12 +159,10 @@ YearChoicesPane::YearChoicesPane(YearDocument *year, YearEdits *edits, int lastY
     CmbBonusMethod = Choice("CmbBonusMethod", TreatmentCaptions(), GroupBonus);
     Name(CmbBonusMethod, methodCaption);
     m_bonusForm->addRow(methodCaption, CmbBonusMethod);
-    // The treatments' English names are long: in a narrow pane the choice
-    // goes under its caption, whole.
-    if (CurrentLanguage() == qinghe::text::Language::English) {
-        CmbBonusMethod->setMinimumWidth(CmbBonusMethod->sizeHint().width());
-        m_bonusForm->setRowWrapPolicy(QFormLayout::WrapLongRows);
-    }
+    // A treatment's name may be long (in English): in a narrow pane the
+    // choice goes under its caption, whole.
+    CmbBonusMethod->setMinimumWidth(CmbBonusMethod->sizeHint().width());
+    m_bonusForm->setRowWrapPolicy(QFormLayout::WrapLongRows);
     const auto figureRow
             = [this](const char *captionName, const QString &caption, const char *name) {
                   QLabel *figure = Figure(name, GroupBonus);

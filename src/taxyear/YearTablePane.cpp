@@ -23,8 +23,10 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -84,8 +86,18 @@ YearTablePane::YearTablePane(YearDocument *year, YearEdits *edits, QWidget *bonu
     side->addWidget(GroupTotals);
     side->addWidget(GroupWorking, 1);
     sidePane->setMinimumWidth(330);
+    // On a small screen the panes scroll rather than squeeze their rows.
+    auto *sideScroll = new QScrollArea(this);
+    sideScroll->setObjectName(QStringLiteral("ScrollYearSide"));
+    sideScroll->setFrameShape(QFrame::NoFrame);
+    sideScroll->setWidgetResizable(true);
+    sideScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    sideScroll->setWidget(sidePane);
+    sideScroll->setMinimumWidth(
+            sidePane->minimumWidth()
+            + sideScroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, sideScroll));
     addWidget(GridYear);
-    addWidget(sidePane);
+    addWidget(sideScroll);
     setStretchFactor(0, 0);
     setStretchFactor(1, 1);
 
@@ -141,8 +153,7 @@ int YearTablePane::ColumnWidth(int column) const
         caption = std::max(caption, captions.horizontalAdvance(line));
     const int rate = metrics.horizontalAdvance(QStringLiteral("税率 45%")) + 8;
     if (column == TaxYearModel::Rate)
-        return CurrentLanguage() == qinghe::text::Language::English ? std::max(rate, caption + 16)
-                                                                    : rate;
+        return std::max(rate, caption + 16);
     return std::max(caption, metrics.horizontalAdvance(QStringLiteral("1234567.00"))) + 16;
 }
 
@@ -151,14 +162,12 @@ void YearTablePane::ShowChoices()
     const YearOffers offers = OffersOf(m_year->Choices());
     for (int column = TaxYearModel::Special; column <= TaxYearModel::Other; ++column)
         GridYear->setColumnHidden(column, !offers.specialColumns);
-    // The captions change with the year's law; in English they may be wider
-    // than the columns laid out for the captions before.
-    if (CurrentLanguage() == qinghe::text::Language::English) {
-        for (int column = 0; column < TaxYearModel::ColumnCount; ++column) {
-            if (!GridYear->isColumnHidden(column))
-                GridYear->setColumnWidth(
-                        column, std::max(GridYear->columnWidth(column), ColumnWidth(column)));
-        }
+    // The captions change with the year's law; they may be wider than the
+    // columns laid out for the captions before.
+    for (int column = 0; column < TaxYearModel::ColumnCount; ++column) {
+        if (!GridYear->isColumnHidden(column))
+            GridYear->setColumnWidth(column,
+                                     std::max(GridYear->columnWidth(column), ColumnWidth(column)));
     }
 }
 

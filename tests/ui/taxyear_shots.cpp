@@ -143,7 +143,7 @@ int main(int argc, char **argv)
         // A 2024 register of two employees, interleaved, one month refused.
         TFrmBatch batch;
         batch.SetDecimalSeparator(QStringLiteral("."));
-        batch.resize(1400, 520);
+        batch.resize(1350, 520); // as wide as a 1366-pixel screen allows
         const auto &kinds = qinghe::PayrollKinds();
         const auto registerAt = std::find(kinds.begin(), kinds.end(), qinghe::PayrollKind::Register)
                 - kinds.begin();

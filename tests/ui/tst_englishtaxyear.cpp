@@ -38,10 +38,14 @@ namespace {
 
 using Column = TaxYearModel::Column;
 
-/// Lets the layouts follow what changed, as they do before a person sees it.
+/// Lets the layouts follow what changed, as they do before a person sees it:
+/// a few turns, since a scroll area lays out what it holds on the next one.
 void Settle()
 {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    for (int turn = 0; turn < 3; ++turn) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+    }
 }
 
 /// The faults of a window seen while a modal dialog of it is open.
