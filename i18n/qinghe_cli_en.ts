@@ -181,11 +181,11 @@
     </message>
     <message>
         <source>单独计税时全年应纳税额</source>
-        <translation>Year's tax if taxed separately</translation>
+        <translation>Year&apos;s tax if taxed separately</translation>
     </message>
     <message>
         <source>并入综合所得时全年应纳税额</source>
-        <translation>Year's tax if combined with income</translation>
+        <translation>Year&apos;s tax if combined with income</translation>
     </message>
     <message>
         <source>年终奖应纳税额（并入综合所得，含在%1预扣中）</source>

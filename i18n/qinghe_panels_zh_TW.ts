@@ -1,0 +1,840 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW" sourcelanguage="zh_CN">
+<context>
+    <name>BlindZone</name>
+    <message>
+        <source>年终奖发放不合理，个税盲区致年终奖严重缩水。</source>
+        <translation>年終獎發放不合理，個稅盲區致年終獎嚴重縮水。</translation>
+    </message>
+    <message>
+        <source>联系客服 QQ：%1，帮你筹划，为您节税。</source>
+        <translation>聯繫客服 QQ：%1，幫你籌劃，為您節稅。</translation>
+    </message>
+    <message>
+        <source>进入盲区：( 18,000, 19,283.33 ]</source>
+        <translation>進入盲區：( 18,000, 19,283.33 ]</translation>
+    </message>
+    <message>
+        <source>进入奖盲区：( 54,000, 60187.50 ]</source>
+        <translation>進入獎盲區：( 54,000, 60187.50 ]</translation>
+    </message>
+    <message>
+        <source>进入奖盲区：( 108,000, 114,600 ]</source>
+        <translation>進入獎盲區：( 108,000, 114,600 ]</translation>
+    </message>
+    <message>
+        <source>进入奖盲区：( 420,000, 447,500 ]</source>
+        <translation>進入獎盲區：( 420,000, 447,500 ]</translation>
+    </message>
+    <message>
+        <source>进入奖盲区：( 660,000, 706,538.46 ]</source>
+        <translation>進入獎盲區：( 660,000, 706,538.46 ]</translation>
+    </message>
+    <message>
+        <source>进入奖盲区：( 960,000, 1,120,000 ]</source>
+        <translation>進入獎盲區：( 960,000, 1,120,000 ]</translation>
+    </message>
+    <message>
+        <source>注意</source>
+        <translation>注意</translation>
+    </message>
+</context>
+<context>
+    <name>CalcPanel</name>
+    <message>
+        <source>计算结果</source>
+        <translation>計算結果</translation>
+    </message>
+</context>
+<context>
+    <name>DeductedIncomePanel</name>
+    <message>
+        <source>收入金额</source>
+        <translation>收入金額</translation>
+    </message>
+    <message>
+        <source>开始计算</source>
+        <translation>開始計算</translation>
+    </message>
+    <message>
+        <source>重置</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>减除费用</source>
+        <translation>減除費用</translation>
+    </message>
+    <message>
+        <source>应纳税所得额</source>
+        <translation>應納稅所得額</translation>
+    </message>
+    <message>
+        <source>税率</source>
+        <translation>稅率</translation>
+    </message>
+    <message>
+        <source>应纳税额</source>
+        <translation>應納稅額</translation>
+    </message>
+    <message>
+        <source>税后收入</source>
+        <translation>稅後收入</translation>
+    </message>
+</context>
+<context>
+    <name>FlatRatePanel</name>
+    <message>
+        <source>收入金额</source>
+        <translation>收入金額</translation>
+    </message>
+    <message>
+        <source>开始计算</source>
+        <translation>開始計算</translation>
+    </message>
+    <message>
+        <source>重置</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>应纳税所得额</source>
+        <translation>應納稅所得額</translation>
+    </message>
+    <message>
+        <source>税率</source>
+        <translation>稅率</translation>
+    </message>
+    <message>
+        <source>应纳税额</source>
+        <translation>應納稅額</translation>
+    </message>
+    <message>
+        <source>税后收入</source>
+        <translation>稅後收入</translation>
+    </message>
+</context>
+<context>
+    <name>IncomeTypes</name>
+    <message>
+        <source>收入金额</source>
+        <translation>收入金額</translation>
+    </message>
+    <message>
+        <source>减除费用</source>
+        <translation>減除費用</translation>
+    </message>
+    <message>
+        <source>应纳税所得额</source>
+        <translation>應納稅所得額</translation>
+    </message>
+    <message>
+        <source>税率</source>
+        <translation>稅率</translation>
+    </message>
+    <message>
+        <source>应纳税额</source>
+        <translation>應納稅額</translation>
+    </message>
+    <message>
+        <source>税后收入</source>
+        <translation>稅後收入</translation>
+    </message>
+    <message>
+        <source>速算扣除数</source>
+        <translation>速算扣除數</translation>
+    </message>
+    <message>
+        <source>工资、薪金所得</source>
+        <translation>工資、薪金所得</translation>
+    </message>
+    <message>
+        <source>税前工资</source>
+        <translation>稅前工資</translation>
+    </message>
+    <message>
+        <source>五险一金</source>
+        <translation>五險一金</translation>
+    </message>
+    <message>
+        <source>实发工资</source>
+        <translation>實發工資</translation>
+    </message>
+    <message>
+        <source>年终奖所得</source>
+        <translation>年終獎所得</translation>
+    </message>
+    <message>
+        <source>平均每月</source>
+        <translation>平均每月</translation>
+    </message>
+    <message>
+        <source>工资、年终奖所得</source>
+        <translation>工資、年終獎所得</translation>
+    </message>
+    <message>
+        <source>年终奖金</source>
+        <translation>年終獎金</translation>
+    </message>
+    <message>
+        <source>工资应纳税额</source>
+        <translation>工資應納稅額</translation>
+    </message>
+    <message>
+        <source>税后工资</source>
+        <translation>稅後工資</translation>
+    </message>
+    <message>
+        <source>年终奖应纳税额</source>
+        <translation>年終獎應納稅額</translation>
+    </message>
+    <message>
+        <source>税后奖金</source>
+        <translation>稅後獎金</translation>
+    </message>
+    <message>
+        <source>纳税总额</source>
+        <translation>納稅總額</translation>
+    </message>
+    <message>
+        <source>税后总额</source>
+        <translation>稅後總額</translation>
+    </message>
+    <message>
+        <source>劳务报酬所得</source>
+        <translation>勞務報酬所得</translation>
+    </message>
+    <message>
+        <source>稿酬所得</source>
+        <translation>稿酬所得</translation>
+    </message>
+    <message>
+        <source>财产租赁所得</source>
+        <translation>財產租賃所得</translation>
+    </message>
+    <message>
+        <source>财产转让所得</source>
+        <translation>財產轉讓所得</translation>
+    </message>
+    <message>
+        <source>特许权使用费所得</source>
+        <translation>特許權使用費所得</translation>
+    </message>
+    <message>
+        <source>个体工商户生产、经营所得</source>
+        <translation>個體工商戶生產、經營所得</translation>
+    </message>
+    <message>
+        <source>对企事业单位的承包经营、承租经营所得</source>
+        <translation>對企事業單位的承包經營、承租經營所得</translation>
+    </message>
+    <message>
+        <source>利息、股息、红利所得</source>
+        <translation>利息、股息、紅利所得</translation>
+    </message>
+    <message>
+        <source>偶然所得（如中奖、中彩）</source>
+        <translation>偶然所得（如中獎、中彩）</translation>
+    </message>
+    <message>
+        <source>被确定征税的其他部分</source>
+        <translation>被確定徵稅的其他部分</translation>
+    </message>
+</context>
+<context>
+    <name>PanelMessages</name>
+    <message>
+        <source>无效的金额，请重新输入</source>
+        <translation>無效的金額，請重新輸入</translation>
+    </message>
+    <message>
+        <source>金额无效，请重新输入</source>
+        <translation>金額無效，請重新輸入</translation>
+    </message>
+    <message>
+        <source>收入金额需大于零，请重新输入</source>
+        <translation>收入金額需大於零，請重新輸入</translation>
+    </message>
+    <message>
+        <source>五险一金需大于零，请重新输入</source>
+        <translation>五險一金需大於零，請重新輸入</translation>
+    </message>
+    <message>
+        <source>扣除金额不能小于0，请重新输入</source>
+        <translation>扣除金額不能小於0，請重新輸入</translation>
+    </message>
+    <message>
+        <source>收入不能小于0，请重新输入</source>
+        <translation>收入不能小於0，請重新輸入</translation>
+    </message>
+    <message>
+        <source>已预缴税额不能小于0，请重新输入</source>
+        <translation>已預繳稅額不能小於0，請重新輸入</translation>
+    </message>
+    <message>
+        <source>金额最多两位小数（精确到分），请重新输入</source>
+        <translation>金額最多兩位小數（精確到分），請重新輸入</translation>
+    </message>
+    <message>
+        <source>金额过大（整数部分最多15位），请重新输入</source>
+        <translation>金額過大（整數部分最多15位），請重新輸入</translation>
+    </message>
+    <message>
+        <source>与前面各笔的合计过大，无法计算，请重新输入</source>
+        <translation>與前面各筆的合計過大，無法計算，請重新輸入</translation>
+    </message>
+    <message>
+        <source>应纳税额应大于0。</source>
+        <translation>應納稅額應大於0。</translation>
+    </message>
+    <message>
+        <source>收入金额小于800元，无需纳税。</source>
+        <translation>收入金額小於800元，無需納稅。</translation>
+    </message>
+    <message>
+        <source>无需纳税。</source>
+        <translation>無需納稅。</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmAward</name>
+    <message>
+        <source>年终奖金</source>
+        <translation>年終獎金</translation>
+    </message>
+    <message>
+        <source>税前工资</source>
+        <translation>稅前工資</translation>
+    </message>
+    <message>
+        <source>五险一金</source>
+        <translation>五險一金</translation>
+    </message>
+    <message>
+        <source>起征点</source>
+        <translation>起徵點</translation>
+    </message>
+    <message>
+        <source>开始计算</source>
+        <translation>開始計算</translation>
+    </message>
+    <message>
+        <source>重置</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>工资</source>
+        <translation>工資</translation>
+    </message>
+    <message>
+        <source>应纳税额</source>
+        <translation>應納稅額</translation>
+    </message>
+    <message>
+        <source>税后工资</source>
+        <translation>稅後工資</translation>
+    </message>
+    <message>
+        <source>年终奖</source>
+        <translation>年終獎</translation>
+    </message>
+    <message>
+        <source>税后奖金</source>
+        <translation>稅後獎金</translation>
+    </message>
+    <message>
+        <source>纳税总额</source>
+        <translation>納稅總額</translation>
+    </message>
+    <message>
+        <source>税后总额</source>
+        <translation>稅後總額</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmBonusChart</name>
+    <message>
+        <source>0 至 %1 元</source>
+        <translation>0 至 %1 元</translation>
+    </message>
+    <message>
+        <source>%1年%2月至%3年%4月的税率表</source>
+        <translation>%1年%2月至%3年%4月的稅率表</translation>
+    </message>
+    <message>
+        <source>%1年起按月换算后的综合所得税率表</source>
+        <translation>%1年起按月換算後的綜合所得稅率表</translation>
+    </message>
+    <message>
+        <source>年终奖筹划图</source>
+        <translation>年終獎籌劃圖</translation>
+    </message>
+    <message>
+        <source>年终奖金</source>
+        <translation>年終獎金</translation>
+    </message>
+    <message>
+        <source>开始计算</source>
+        <translation>開始計算</translation>
+    </message>
+    <message>
+        <source>显示范围</source>
+        <translation>顯示範圍</translation>
+    </message>
+    <message>
+        <source>税率表</source>
+        <translation>稅率表</translation>
+    </message>
+    <message>
+        <source>应纳税额</source>
+        <translation>應納稅額</translation>
+    </message>
+    <message>
+        <source>税后奖金</source>
+        <translation>稅後獎金</translation>
+    </message>
+    <message>
+        <source>年终奖金（元）</source>
+        <translation>年終獎金（元）</translation>
+    </message>
+    <message>
+        <source>税后奖金（元）</source>
+        <translation>稅後獎金（元）</translation>
+    </message>
+    <message>
+        <source>拖动鼠标框选放大，右键缩小</source>
+        <translation>拖動鼠標框選放大，右鍵縮小</translation>
+    </message>
+    <message>
+        <source>税率 %1</source>
+        <translation>稅率 %1</translation>
+    </message>
+    <message>
+        <source>建议发放 %1 元：少发 %2 元，税后一分不少。</source>
+        <translation>建議發放 %1 元：少發 %2 元，稅後一分不少。</translation>
+    </message>
+    <message>
+        <source>建议发放 %1 元：少发 %2 元，税后反而多得 %3 元。</source>
+        <translation>建議發放 %1 元：少發 %2 元，稅後反而多得 %3 元。</translation>
+    </message>
+    <message>
+        <source>未进入盲区，按此金额发放即可。</source>
+        <translation>未進入盲區，按此金額發放即可。</translation>
+    </message>
+    <message>
+        <source>年终奖金 %1 元
+应纳税额 %2 元
+税后奖金 %3 元</source>
+        <translation>年終獎金 %1 元
+應納稅額 %2 元
+稅後獎金 %3 元</translation>
+    </message>
+    <message>
+        <source>建议发放 %1 元
+税后奖金 %2 元</source>
+        <translation>建議發放 %1 元
+稅後獎金 %2 元</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmCompany</name>
+    <message>
+        <source>收入金额</source>
+        <translation>收入金額</translation>
+    </message>
+    <message>
+        <source>开始计算</source>
+        <translation>開始計算</translation>
+    </message>
+    <message>
+        <source>重置</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>应纳税所得额</source>
+        <translation>應納稅所得額</translation>
+    </message>
+    <message>
+        <source>税率</source>
+        <translation>稅率</translation>
+    </message>
+    <message>
+        <source>速算扣除数</source>
+        <translation>速算扣除數</translation>
+    </message>
+    <message>
+        <source>应纳税额</source>
+        <translation>應納稅額</translation>
+    </message>
+    <message>
+        <source>税后收入</source>
+        <translation>稅後收入</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmContract</name>
+    <message>
+        <source>收入金额</source>
+        <translation>收入金額</translation>
+    </message>
+    <message>
+        <source>经营时间</source>
+        <translation>經營時間</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>开始计算</source>
+        <translation>開始計算</translation>
+    </message>
+    <message>
+        <source>重置</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>应纳税所得额</source>
+        <translation>應納稅所得額</translation>
+    </message>
+    <message>
+        <source>税率</source>
+        <translation>稅率</translation>
+    </message>
+    <message>
+        <source>速算扣除数</source>
+        <translation>速算扣除數</translation>
+    </message>
+    <message>
+        <source>应纳税额</source>
+        <translation>應納稅額</translation>
+    </message>
+    <message>
+        <source>税后收入</source>
+        <translation>稅後收入</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmLabour</name>
+    <message>
+        <source>收入金额</source>
+        <translation>收入金額</translation>
+    </message>
+    <message>
+        <source>开始计算</source>
+        <translation>開始計算</translation>
+    </message>
+    <message>
+        <source>重置</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>减除费用</source>
+        <translation>減除費用</translation>
+    </message>
+    <message>
+        <source>应纳税所得额</source>
+        <translation>應納稅所得額</translation>
+    </message>
+    <message>
+        <source>税率</source>
+        <translation>稅率</translation>
+    </message>
+    <message>
+        <source>速算扣除数</source>
+        <translation>速算扣除數</translation>
+    </message>
+    <message>
+        <source>应纳税额</source>
+        <translation>應納稅額</translation>
+    </message>
+    <message>
+        <source>税后收入</source>
+        <translation>稅後收入</translation>
+    </message>
+    <message>
+        <source>反算</source>
+        <translation>反算</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmSalary</name>
+    <message>
+        <source>税前工资</source>
+        <translation>稅前工資</translation>
+    </message>
+    <message>
+        <source>五险一金</source>
+        <translation>五險一金</translation>
+    </message>
+    <message>
+        <source>起征点</source>
+        <translation>起徵點</translation>
+    </message>
+    <message>
+        <source>开始计算</source>
+        <translation>開始計算</translation>
+    </message>
+    <message>
+        <source>重置</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>应纳税所得额</source>
+        <translation>應納稅所得額</translation>
+    </message>
+    <message>
+        <source>税率</source>
+        <translation>稅率</translation>
+    </message>
+    <message>
+        <source>速算扣除数</source>
+        <translation>速算扣除數</translation>
+    </message>
+    <message>
+        <source>应纳税额</source>
+        <translation>應納稅額</translation>
+    </message>
+    <message>
+        <source>反算</source>
+        <translation>反算</translation>
+    </message>
+    <message>
+        <source>实发工资</source>
+        <translation>實發工資</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmYear</name>
+    <message>
+        <source>收入金额</source>
+        <translation>收入金額</translation>
+    </message>
+    <message>
+        <source>开始计算</source>
+        <translation>開始計算</translation>
+    </message>
+    <message>
+        <source>重置</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>平均每月</source>
+        <translation>平均每月</translation>
+    </message>
+    <message>
+        <source>税率</source>
+        <translation>稅率</translation>
+    </message>
+    <message>
+        <source>速算扣除数</source>
+        <translation>速算扣除數</translation>
+    </message>
+    <message>
+        <source>应纳税额</source>
+        <translation>應納稅額</translation>
+    </message>
+    <message>
+        <source>税后收入</source>
+        <translation>稅後收入</translation>
+    </message>
+    <message>
+        <source>反算</source>
+        <translation>反算</translation>
+    </message>
+</context>
+<context>
+    <name>TaxLaw</name>
+    <message>
+        <source>单独计税</source>
+        <translation>單獨計稅</translation>
+    </message>
+    <message>
+        <source>并入综合所得</source>
+        <translation>併入綜合所得</translation>
+    </message>
+    <message>
+        <source>进入奖盲区：( %1, %2 ]</source>
+        <translation>進入獎盲區：( %1, %2 ]</translation>
+    </message>
+    <message>
+        <source>子女教育</source>
+        <translation>子女教育</translation>
+    </message>
+    <message>
+        <source>3岁以下婴幼儿照护</source>
+        <translation>3歲以下嬰幼兒照護</translation>
+    </message>
+    <message>
+        <source>继续教育（学历）</source>
+        <translation>繼續教育（學歷）</translation>
+    </message>
+    <message>
+        <source>继续教育（职业资格）</source>
+        <translation>繼續教育（職業資格）</translation>
+    </message>
+    <message>
+        <source>住房贷款利息</source>
+        <translation>住房貸款利息</translation>
+    </message>
+    <message>
+        <source>住房租金（直辖市、省会、计划单列市等）</source>
+        <translation>住房租金（直轄市、省會、計劃單列市等）</translation>
+    </message>
+    <message>
+        <source>住房租金（户籍人口超过100万的城市）</source>
+        <translation>住房租金（戶籍人口超過100萬的城市）</translation>
+    </message>
+    <message>
+        <source>住房租金（户籍人口不超过100万的城市）</source>
+        <translation>住房租金（戶籍人口不超過100萬的城市）</translation>
+    </message>
+    <message>
+        <source>赡养老人（独生子女）</source>
+        <translation>贍養老人（獨生子女）</translation>
+    </message>
+    <message>
+        <source>赡养老人（非独生子女分摊）</source>
+        <translation>贍養老人（非獨生子女分攤）</translation>
+    </message>
+    <message>
+        <source>住房补贴</source>
+        <translation>住房補貼</translation>
+    </message>
+    <message>
+        <source>语言训练费</source>
+        <translation>語言訓練費</translation>
+    </message>
+    <message>
+        <source>子女教育费</source>
+        <translation>子女教育費</translation>
+    </message>
+    <message>
+        <source>全年一次性奖金单独计税政策执行至%1，此后并入当年综合所得（%2）</source>
+        <translation>全年一次性獎金單獨計稅政策執行至%1，此後併入當年綜合所得（%2）</translation>
+    </message>
+    <message>
+        <source>外籍个人住房补贴、语言训练费、子女教育费免税政策执行至%1，此后不再免税，可享受专项附加扣除（%2）</source>
+        <translation>外籍個人住房補貼、語言訓練費、子女教育費免稅政策執行至%1，此後不再免稅，可享受專項附加扣除（%2）</translation>
+    </message>
+    <message>
+        <source>综合所得收入不超过%3元或应补税额不超过%4元免予办理年度汇算的政策执行至%1，此后应补税即须办理年度汇算（%2）</source>
+        <translation>綜合所得收入不超過%3元或應補稅額不超過%4元免予辦理年度匯算的政策執行至%1，此後應補稅即須辦理年度匯算（%2）</translation>
+    </message>
+    <message>
+        <source>%1年%2月%3日</source>
+        <translation>%1年%2月%3日</translation>
+    </message>
+    <message>
+        <source>主席令第44号；国务院令第452号</source>
+        <translation>主席令第44號；國務院令第452號</translation>
+    </message>
+    <message>
+        <source>主席令第85号；国务院令第519号</source>
+        <translation>主席令第85號；國務院令第519號</translation>
+    </message>
+    <message>
+        <source>主席令第48号；国务院令第600号</source>
+        <translation>主席令第48號；國務院令第600號</translation>
+    </message>
+    <message>
+        <source>主席令第9号；财税〔2018〕98号</source>
+        <translation>主席令第9號；財稅〔2018〕98號</translation>
+    </message>
+    <message>
+        <source>主席令第9号；国务院令第707号；公告2018年第61号</source>
+        <translation>主席令第9號；國務院令第707號；公告2018年第61號</translation>
+    </message>
+    <message>
+        <source>国税发〔2005〕9号</source>
+        <translation>國稅發〔2005〕9號</translation>
+    </message>
+    <message>
+        <source>财税〔2018〕164号</source>
+        <translation>財稅〔2018〕164號</translation>
+    </message>
+    <message>
+        <source>财政部 税务总局公告2021年第42号</source>
+        <translation>財政部 稅務總局公告2021年第42號</translation>
+    </message>
+    <message>
+        <source>财政部 税务总局公告2023年第30号</source>
+        <translation>財政部 稅務總局公告2023年第30號</translation>
+    </message>
+    <message>
+        <source>主席令第9号；公告2023年第30号</source>
+        <translation>主席令第9號；公告2023年第30號</translation>
+    </message>
+    <message>
+        <source>国家税务总局公告2020年第13号</source>
+        <translation>國家稅務總局公告2020年第13號</translation>
+    </message>
+    <message>
+        <source>国家税务总局公告2020年第19号</source>
+        <translation>國家稅務總局公告2020年第19號</translation>
+    </message>
+    <message>
+        <source>财政部 税务总局公告2022年第34号</source>
+        <translation>財政部 稅務總局公告2022年第34號</translation>
+    </message>
+    <message>
+        <source>财政部 税务总局公告2024年第21号</source>
+        <translation>財政部 稅務總局公告2024年第21號</translation>
+    </message>
+    <message>
+        <source>个人所得税法第三条、第六条；实施条例第十一条</source>
+        <translation>個人所得稅法第三條、第六條；實施條例第十一條</translation>
+    </message>
+    <message>
+        <source>主席令第9号第六条；公告2018年第61号第八条</source>
+        <translation>主席令第9號第六條；公告2018年第61號第八條</translation>
+    </message>
+    <message>
+        <source>主席令第9号第六条；公告2018年第61号；财政部 税务总局公告2019年第35号</source>
+        <translation>主席令第9號第六條；公告2018年第61號；財政部 稅務總局公告2019年第35號</translation>
+    </message>
+    <message>
+        <source>主席令第9号第一条；财政部 税务总局公告2019年第34号第二条</source>
+        <translation>主席令第9號第一條；財政部 稅務總局公告2019年第34號第二條</translation>
+    </message>
+    <message>
+        <source>个人所得税法第十一条</source>
+        <translation>個人所得稅法第十一條</translation>
+    </message>
+    <message>
+        <source>财税字〔1994〕20号；国税发〔1997〕54号</source>
+        <translation>財稅字〔1994〕20號；國稅發〔1997〕54號</translation>
+    </message>
+    <message>
+        <source>财税〔2018〕164号第七条</source>
+        <translation>財稅〔2018〕164號第七條</translation>
+    </message>
+    <message>
+        <source>财政部 税务总局公告2021年第43号</source>
+        <translation>財政部 稅務總局公告2021年第43號</translation>
+    </message>
+    <message>
+        <source>财政部 税务总局公告2023年第29号</source>
+        <translation>財政部 稅務總局公告2023年第29號</translation>
+    </message>
+    <message>
+        <source>财税〔2018〕164号第七条；财政部 税务总局公告2023年第29号</source>
+        <translation>財稅〔2018〕164號第七條；財政部 稅務總局公告2023年第29號</translation>
+    </message>
+    <message>
+        <source>国发〔2018〕41号第十一条；个人所得税法第六条第三款；财政部 税务总局公告2019年第99号</source>
+        <translation>國發〔2018〕41號第十一條；個人所得稅法第六條第三款；財政部 稅務總局公告2019年第99號</translation>
+    </message>
+    <message>
+        <source>财政部 税务总局公告2019年第94号</source>
+        <translation>財政部 稅務總局公告2019年第94號</translation>
+    </message>
+    <message>
+        <source>财政部 税务总局公告2023年第32号</source>
+        <translation>財政部 稅務總局公告2023年第32號</translation>
+    </message>
+    <message>
+        <source>个人所得税法第十一条；实施条例第二十五条</source>
+        <translation>個人所得稅法第十一條；實施條例第二十五條</translation>
+    </message>
+</context>
+</TS>
