@@ -287,7 +287,7 @@ def check():
                                   f"{conversions[source]!r} (scripts/translations.py traditional)")
     for wrong, right, number in corrections:
         if number not in used:
-            faults.append(f"{CORRECTIONS}:{number}: {wrong!r} is in no text OpenCC made")
+            faults.append(f"{os.path.relpath(CORRECTIONS, ROOT)}:{number}: {wrong!r} is in no text OpenCC made")
     for fault in faults:
         print(fault)
     print(f"translations: {len(faults)} faults")
