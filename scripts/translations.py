@@ -376,11 +376,8 @@ def catalogue(out_path):
              '#include "core/text/Catalogue.h"', '#include "core/text/Language.h"', "",
              "#include <iterator>", "",
              "namespace qinghe::text {", "namespace {"]
-    english = {}
     for code in TRANSLATED:
         keyed = translations_of(code)
-        if code == "en":
-            english = keyed
         ordered = sorted(keyed.items(), key=lambda item: (item[0][0].encode("utf-8"),
                                                            item[0][1].encode("utf-8")))
         lines.append(f"const CatalogueEntry {cpp_name(code)}[] = {{")
@@ -389,13 +386,15 @@ def catalogue(out_path):
         if not ordered:
             lines.append('    {"", "", ""},')
         lines.append("};")
-    # Sorted as the lookup compares: by the bytes of the UTF-8.
-    entries = sorted(by_source(english).items(), key=lambda pair: pair[0].encode("utf-8"))
-    lines += ["#ifndef QINGHE_TEXT_STRICT", "const Entry english[] = {"]
-    lines += [f"    {{{cpp_literal(s)}, {cpp_literal(t)}}}," for s, t in entries]
-    if not entries:
-        lines.append('    {"", ""},')
-    lines += ["};", "#endif", "} // namespace", "",
+        # The old table, keyed by the Chinese alone, sorted as its lookup
+        # compares: by the bytes of the UTF-8.
+        entries = sorted(by_source(keyed).items(), key=lambda pair: pair[0].encode("utf-8"))
+        lines += ["#ifndef QINGHE_TEXT_STRICT", f"const Entry patterns_{cpp_name(code)}[] = {{"]
+        lines += [f"    {{{cpp_literal(s)}, {cpp_literal(t)}}}," for s, t in entries]
+        if not entries:
+            lines.append('    {"", ""},')
+        lines += ["};", "#endif"]
+    lines += ["} // namespace", "",
               "const text::Catalogue *CatalogueOf(std::string_view code)", "{"]
     for code in TRANSLATED:
         name = cpp_name(code)
@@ -403,11 +402,18 @@ def catalogue(out_path):
                   f"        static const text::Catalogue {name}_{{std::begin({name}), "
                   f"std::end({name})}};",
                   f"        return &{name}_;", "    }"]
+    lines += ["    return nullptr;", "}", "", "#ifndef QINGHE_TEXT_STRICT",
+              "const PatternCatalogue *PatternCatalogueOf(std::string_view code)", "{"]
+    for code in TRANSLATED:
+        name = "patterns_" + cpp_name(code)
+        lines += [f'    if (code == "{code}") {{',
+                  f"        static const PatternCatalogue {name}_{{std::begin({name}), "
+                  f"std::end({name})}};",
+                  f"        return &{name}_;", "    }"]
     lines += ["    return nullptr;", "}", "",
-              "#ifndef QINGHE_TEXT_STRICT",
               "const PatternCatalogue &EnglishCatalogue()", "{",
-              "    static const PatternCatalogue catalogue{std::begin(english), std::end(english)};",
-              "    return catalogue;", "}", "#endif", "", "} // namespace qinghe::text", ""]
+              '    return *PatternCatalogueOf("en");', "}", "#endif", "",
+              "} // namespace qinghe::text", ""]
     text = "\n".join(lines)
     if not os.path.exists(out_path) or open(out_path, encoding="utf-8").read() != text:
         with open(out_path, "w", encoding="utf-8") as out:

@@ -12,8 +12,7 @@
 #include <string_view>
 
 #ifndef QINGHE_TEXT_STRICT
-/// The language the interface speaks now, English or Chinese (Traditional
-/// Chinese among it).
+/// The language the interface speaks now.
 inline qinghe::text::Language CurrentLanguage()
 {
     return ShownLanguage();

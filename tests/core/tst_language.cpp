@@ -276,9 +276,22 @@ void TestLanguage::translated()
 
 void TestLanguage::programCatalogueIsSorted()
 {
-    const PatternCatalogue &program = qinghe::text::EnglishCatalogue();
-    QVERIFY(std::is_sorted(program.first, program.last,
-                           [](const Entry &a, const Entry &b) { return a.source < b.source; }));
+    // Every language's but the program's Chinese, English's among them.
+    QCOMPARE(&qinghe::text::EnglishCatalogue(), qinghe::text::PatternCatalogueOf("en"));
+    for (const qinghe::text::LanguageEntry &language : qinghe::text::Languages()) {
+        const PatternCatalogue *program = qinghe::text::PatternCatalogueOf(language.code);
+        QCOMPARE(program == nullptr, language.IsSource());
+        if (program == nullptr)
+            continue;
+        QVERIFY(program->last - program->first > 100);
+        QVERIFY(std::is_sorted(program->first, program->last,
+                               [](const Entry &a, const Entry &b) { return a.source < b.source; }));
+    }
+    // A rules' text in Traditional Chinese where it is shown by its finished Chinese.
+    QCOMPARE(qinghe::text::Translated("应纳税所得额", Language::TraditionalChinese),
+             std::string("應納稅所得額"));
+    QCOMPARE(qinghe::text::Translated("应纳税所得额", Language::English),
+             std::string("Taxable income"));
 }
 
 #endif

@@ -72,7 +72,9 @@ bool LanguageEntry::IsSource() const
 #ifndef QINGHE_TEXT_STRICT
 LanguageEntry::operator Language() const
 {
-    return code == "en" ? Language::English : Language::Chinese;
+    if (code == "en")
+        return Language::English;
+    return code == "zh_TW" ? Language::TraditionalChinese : Language::Chinese;
 }
 #endif
 
@@ -326,9 +328,10 @@ std::string Translated(std::string_view text, const PatternCatalogue &catalogue)
 
 std::string Translated(std::string_view text, Language language)
 {
-    if (language == Language::Chinese)
-        return std::string(text);
-    return Translated(text, EnglishCatalogue());
+    const PatternCatalogue *catalogue = language == Language::English ? &EnglishCatalogue()
+            : language == Language::TraditionalChinese                ? PatternCatalogueOf("zh_TW")
+                                                                      : nullptr;
+    return catalogue != nullptr ? Translated(text, *catalogue) : std::string(text);
 }
 
 #endif

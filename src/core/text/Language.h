@@ -13,9 +13,8 @@
 namespace qinghe::text {
 
 #ifndef QINGHE_TEXT_STRICT
-/// The languages as the code that tells English from Chinese by a value
-/// names them; Traditional Chinese is Chinese to it.
-enum class Language { Chinese, English };
+/// The languages as the code that tells them apart by a value names them.
+enum class Language { Chinese, English, TraditionalChinese };
 #endif
 
 /// One language the program speaks.
@@ -110,6 +109,8 @@ struct PatternCatalogue {
 
 /// Every English translation the program has, made from i18n/*.ts.
 const PatternCatalogue &EnglishCatalogue();
+/// The same of the language of code `code`; null for the program's Chinese.
+const PatternCatalogue *PatternCatalogueOf(std::string_view code);
 
 /// `text` in `language`. In Chinese the text itself. In English the
 /// catalogue's translation of the whole text; else, where the text was made by
