@@ -22,7 +22,9 @@ Taiwan writes them with), then the corrections a reader made to it
                                                # translation that drops an argument,
                                                # an English with Chinese in it, a zh_TW
                                                # text other than the conversion, or a
-                                               # correction that corrects nothing
+                                               # correction that corrects nothing;
+                                               # exits 77 when all else is right but
+                                               # opencc is not installed
     python3 scripts/translations.py pending i18n/X.ts     # its texts with no translation, a line each
     python3 scripts/translations.py fill i18n/X.ts PAIRS.tsv
                                                # puts in the translations of PAIRS: lines of
@@ -109,6 +111,9 @@ def lupdate_options(code):
     ]
 
 
+# The exit status of a check that could not compare the Traditional Chinese.
+SKIPPED = 77
+
 CHINESE = re.compile("[\u3000-\u303f\u3400-\u9fff\uff00-\uffef]")
 ARGUMENT = re.compile(r"%[1-9]")
 
@@ -149,8 +154,12 @@ def write_ts(tree, ts_path):
 
 # --- Traditional Chinese -------------------------------------------------
 
+def opencc_tool():
+    return os.environ.get("OPENCC") or shutil.which("opencc")
+
+
 def opencc():
-    tool = os.environ.get("OPENCC") or shutil.which("opencc")
+    tool = opencc_tool()
     if not tool:
         sys.exit("opencc not found: install the Debian package opencc (scripts/install-deps.sh)")
     return tool
@@ -255,6 +264,9 @@ def check():
         faults.append(f"i18n/ holds {present}; the areas and languages make {expected}")
     corrections = read_corrections() if TRADITIONAL in TRANSLATED else []
     used = set()
+    # Without OpenCC the Traditional Chinese is checked but for being the
+    # conversion, and the check says so (and CTest shows it skipped).
+    can_convert = opencc_tool() is not None
     with tempfile.TemporaryDirectory() as scratch:
         for area, code, ts in ts_files():
             original = os.path.join(ROOT, "i18n", ts)
@@ -265,7 +277,7 @@ def check():
             run_lupdate(copy)
             found = list(messages(copy))
             conversions = {}
-            if code == TRADITIONAL:
+            if code == TRADITIONAL and can_convert:
                 sources = [m.findtext("source") or "" for _, m in found]
                 conversions = dict(zip(sources, traditional_of(sources, corrections, used)))
             for context, message in found:
@@ -282,16 +294,22 @@ def check():
                     faults.append(f"{where}: the arguments differ in {text!r}")
                 elif code == "en" and CHINESE.search(text):
                     faults.append(f"{where}: Chinese left in {text!r}")
-                elif code == TRADITIONAL and text != conversions[source]:
+                elif code == TRADITIONAL and can_convert and text != conversions[source]:
                     faults.append(f"{where}: {text!r} is not the conversion "
                                   f"{conversions[source]!r} (scripts/translations.py traditional)")
-    for wrong, right, number in corrections:
+    for wrong, right, number in corrections if can_convert else []:
         if number not in used:
             faults.append(f"{os.path.relpath(CORRECTIONS, ROOT)}:{number}: {wrong!r} is in no text OpenCC made")
     for fault in faults:
         print(fault)
     print(f"translations: {len(faults)} faults")
-    return 1 if faults else 0
+    if faults:
+        return 1
+    if not can_convert:
+        print(f"translations: the {TRADITIONAL} texts not compared with OpenCC's conversion: "
+              "opencc not found (the Debian package opencc, scripts/install-deps.sh)")
+        return SKIPPED
+    return 0
 
 
 def escape(text):
