@@ -16,7 +16,9 @@ Taiwan writes them with), then the corrections a reader made to it
                                                # lupdate: new texts in, gone texts out;
                                                # then the zh_TW files made again
     python3 scripts/translations.py traditional
-                                               # the zh_TW files made again from the Chinese
+                                               # the zh_TW files made again from the
+                                               # Chinese (lupdate, then OpenCC and the
+                                               # corrections)
     python3 scripts/translations.py check      # exits 1 on a text with no translation,
                                                # an entry whose text is gone, a
                                                # translation that drops an argument,
@@ -184,8 +186,8 @@ def read_corrections():
 
 
 def converted(texts):
-    """`texts` (a list) in OpenCC's traditional characters, each as it was
-    given when it holds no Chinese."""
+    """`texts` (a list) as OpenCC writes them in traditional characters, all
+    in one run of opencc."""
     lines = []
     for text in texts:
         lines.extend(text.split("\n"))
@@ -225,9 +227,8 @@ def traditional():
     corrections = read_corrections()
     for area in AREAS:
         ts_path = os.path.join(ROOT, "i18n", ts_name(area, TRADITIONAL))
-        if not os.path.exists(ts_path):
-            # A new file: lupdate makes it with every text of the area.
-            run_lupdate(ts_path, ["-no-obsolete"])
+        # The area's texts as they are now (a new file: every text of the area).
+        run_lupdate(ts_path, ["-no-obsolete"])
         tree = ET.parse(ts_path)
         found = [m for m in tree.getroot().iter("message")
                  if (m.find("translation") is None
@@ -250,7 +251,7 @@ def traditional():
 
 def update(only=None):
     for area, code, ts in ts_files():
-        if only is None or os.path.basename(only) == ts:
+        if code != TRADITIONAL and (only is None or os.path.basename(only) == ts):
             run_lupdate(os.path.join(ROOT, "i18n", ts), ["-no-obsolete"])
     if only is None or area_of(only)[1] == TRADITIONAL:
         traditional()

@@ -25,7 +25,7 @@ QString QStringOf(std::string_view text)
 }
 
 /// `name` without its codeset and modifier ("zh_TW.UTF-8@x" -> "zh_TW").
-QString WithoutCodeset(QString name)
+QString WithoutCodeset(const QString &name)
 {
     const qsizetype cut = name.indexOf(QRegularExpression(QStringLiteral("[.@]")));
     return cut < 0 ? name : name.left(cut);
