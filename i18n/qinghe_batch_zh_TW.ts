@@ -5,7 +5,7 @@
     <name>BatchRules</name>
     <message>
         <source>单元格“%1”未读取：此类收入每行只有 %2 个金额（金额中有逗号时请加引号）</source>
-        <translation>單元格“%1”未讀取：此類收入每行只有 %2 個金額（金額中有逗號時請加引號）</translation>
+        <translation>單元格「%1」未讀取：此類收入每行只有 %2 個金額（金額中有逗號時請加引號）</translation>
     </message>
     <message>
         <source>第 %1 行：金额以逗号作小数点，表格也以逗号分隔，无法分清一个金额还是两个。请给含逗号的金额加上引号，或改用分号或制表符分隔。</source>
@@ -204,7 +204,7 @@
     </message>
     <message>
         <source>表头“%1”和“%2”都是“%3”，请只留一列</source>
-        <translation>表頭“%1”和“%2”都是“%3”，請只留一列</translation>
+        <translation>表頭「%1」和「%2」都是「%3」，請只留一列</translation>
     </message>
     <message>
         <source>%1年的全年一次性奖金并入当年综合所得计税，不再单独计税（%2）</source>
@@ -212,19 +212,19 @@
     </message>
     <message>
         <source>表头须有“%1”一列，或“%2”和“%3”两列</source>
-        <translation>表頭須有“%1”一列，或“%2”和“%3”兩列</translation>
+        <translation>表頭須有「%1」一列，或「%2」和「%3」兩列</translation>
     </message>
     <message>
         <source>表头须有“%1”一列</source>
-        <translation>表頭須有“%1”一列</translation>
+        <translation>表頭須有「%1」一列</translation>
     </message>
     <message>
         <source>%1年的年终奖须先减除当月工资低于减除费用的差额（%2），表头须有“%3”一列</source>
-        <translation>%1年的年終獎須先減除當月工資低於減除費用的差額（%2），表頭須有“%3”一列</translation>
+        <translation>%1年的年終獎須先減除當月工資低於減除費用的差額（%2），表頭須有「%3」一列</translation>
     </message>
     <message>
         <source>表中“%1”等各项分列，请合计为“%2”一列</source>
-        <translation>表中“%1”等各項分列，請合計為“%2”一列</translation>
+        <translation>表中「%1」等各項分列，請合計為「%2」一列</translation>
     </message>
     <message>
         <source>提示</source>
@@ -244,7 +244,7 @@
     </message>
     <message>
         <source>单元格“%1”在表头各列之外，未读取（金额中有逗号时请加引号）</source>
-        <translation>單元格“%1”在表頭各列之外，未讀取（金額中有逗號時請加引號）</translation>
+        <translation>單元格「%1」在表頭各列之外，未讀取（金額中有逗號時請加引號）</translation>
     </message>
     <message>
         <source>工号为空</source>
@@ -264,15 +264,15 @@
     </message>
     <message>
         <source>月份“%1”不在%2年</source>
-        <translation>月份“%1”不在%2年</translation>
+        <translation>月份「%1」不在%2年</translation>
     </message>
     <message>
         <source>月份“%1”不是1至12月中的一个月</source>
-        <translation>月份“%1”不是1至12月中的一個月</translation>
+        <translation>月份「%1」不是1至12月中的一個月</translation>
     </message>
     <message>
         <source>%1：“%2”不是“居民个人”或“非居民个人”</source>
-        <translation>%1：“%2”不是“居民個人”或“非居民個人”</translation>
+        <translation>%1：「%2」不是「居民個人」或「非居民個人」</translation>
     </message>
     <message>
         <source>%1：%2</source>
@@ -280,11 +280,11 @@
     </message>
     <message>
         <source>%1：“%2”不是“居民”或“外籍”</source>
-        <translation>%1：“%2”不是“居民”或“外籍”</translation>
+        <translation>%1：「%2」不是「居民」或「外籍」</translation>
     </message>
     <message>
         <source>%1：“%2”不是“是”或“否”</source>
-        <translation>%1：“%2”不是“是”或“否”</translation>
+        <translation>%1：「%2」不是「是」或「否」</translation>
     </message>
     <message>
         <source>%1月</source>
@@ -308,19 +308,19 @@
     </message>
     <message>
         <source>该员工有一行的“%1”或“%2”未能读取，各月的累计数无从得出，不计算</source>
-        <translation>該員工有一行的“%1”或“%2”未能讀取，各月的累計數無從得出，不計算</translation>
+        <translation>該員工有一行的「%1」或「%2」未能讀取，各月的累計數無從得出，不計算</translation>
     </message>
     <message>
         <source>该员工各行的“%1”未能读取或不一致，无法确定按哪种身份计税，不计算</source>
-        <translation>該員工各行的“%1”未能讀取或不一致，無法確定按哪種身份計稅，不計算</translation>
+        <translation>該員工各行的「%1」未能讀取或不一致，無法確定按哪種身份計稅，不計算</translation>
     </message>
     <message>
         <source>“本年首次取得工资”的规定自%1起施行（%2），本月未按此计算</source>
-        <translation>“本年首次取得工資”的規定自%1起施行（%2），本月未按此計算</translation>
+        <translation>「本年首次取得工資」的規定自%1起施行（%2），本月未按此計算</translation>
     </message>
     <message>
         <source>“上年收入不超过6万元”的规定自%1起施行（%2），未按此计算</source>
-        <translation>“上年收入不超過6萬元”的規定自%1起施行（%2），未按此計算</translation>
+        <translation>「上年收入不超過6萬元」的規定自%1起施行（%2），未按此計算</translation>
     </message>
     <message>
         <source>%1；%2</source>
@@ -394,7 +394,7 @@
     </message>
     <message>
         <source>文件“%1”中没有可计算的金额。</source>
-        <translation>文件“%1”中沒有可計算的金額。</translation>
+        <translation>文件「%1」中沒有可計算的金額。</translation>
     </message>
     <message>
         <source>批量计算</source>
@@ -486,7 +486,7 @@
     </message>
     <message>
         <source>文件“%1”：</source>
-        <translation>文件“%1”：</translation>
+        <translation>文件「%1」：</translation>
     </message>
     <message>
         <source>CSV 文件 (*.csv)</source>

@@ -104,7 +104,7 @@
         <source>上方的计算器按%1年%2月至%3年%4月的税法计算。
 此处打开“全年工资个税”，按%5年的税法逐月计算（%6）。</source>
         <translation>上方的計算器按%1年%2月至%3年%4月的稅法計算。
-此處打開“全年工資個稅”，按%5年的稅法逐月計算（%6）。</translation>
+此處打開「全年工資個稅」，按%5年的稅法逐月計算（%6）。</translation>
     </message>
     <message>
         <source>批量计算(&amp;P)...</source>
@@ -119,23 +119,23 @@
     <name>TableFile</name>
     <message>
         <source>“%1”不是普通文件，无法打开。</source>
-        <translation>“%1”不是普通文件，無法打開。</translation>
+        <translation>「%1」不是普通文件，無法打開。</translation>
     </message>
     <message>
         <source>无法打开文件“%1”。</source>
-        <translation>無法打開文件“%1”。</translation>
+        <translation>無法打開文件「%1」。</translation>
     </message>
     <message>
         <source>文件“%1”太大，无法读取。</source>
-        <translation>文件“%1”太大，無法讀取。</translation>
+        <translation>文件「%1」太大，無法讀取。</translation>
     </message>
     <message>
         <source>无法读取文件“%1”。</source>
-        <translation>無法讀取文件“%1”。</translation>
+        <translation>無法讀取文件「%1」。</translation>
     </message>
     <message>
         <source>文件“%1”不是有效的 UTF-8、UTF-16 或 GB18030 编码的文本，无法读取。</source>
-        <translation>文件“%1”不是有效的 UTF-8、UTF-16 或 GB18030 編碼的文本，無法讀取。</translation>
+        <translation>文件「%1」不是有效的 UTF-8、UTF-16 或 GB18030 編碼的文本，無法讀取。</translation>
     </message>
     <message>
         <source>这是一个文件夹。</source>
@@ -147,7 +147,7 @@
     </message>
     <message>
         <source>文件“%1”：%2</source>
-        <translation>文件“%1”：%2</translation>
+        <translation>文件「%1」：%2</translation>
     </message>
     <message>
         <source>生成的文件不完整。</source>
@@ -155,7 +155,7 @@
     </message>
     <message>
         <source>无法保存文件“%1”：%2</source>
-        <translation>無法保存文件“%1”：%2</translation>
+        <translation>無法保存文件「%1」：%2</translation>
     </message>
 </context>
 <context>

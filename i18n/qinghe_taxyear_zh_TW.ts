@@ -170,7 +170,7 @@
     </message>
     <message>
         <source>从表格软件复制的金额列，或“类别、金额、月份”三列，自所选一笔起填入</source>
-        <translation>從表格軟件複製的金額列，或“類別、金額、月份”三列，自所選一筆起填入</translation>
+        <translation>從表格軟件複製的金額列，或「類別、金額、月份」三列，自所選一筆起填入</translation>
     </message>
     <message>
         <source>年度汇算扣除</source>
@@ -345,7 +345,7 @@
     </message>
     <message>
         <source>个人养老金，每月缴费（填入“其他扣除”，全年至多%1元）</source>
-        <translation>個人養老金，每月繳費（填入“其他扣除”，全年至多%1元）</translation>
+        <translation>個人養老金，每月繳費（填入「其他扣除」，全年至多%1元）</translation>
     </message>
     <message>
         <source>个人养老金每月缴费</source>
@@ -527,7 +527,7 @@
     </message>
     <message>
         <source>打开文件“%1”</source>
-        <translation>打開文件“%1”</translation>
+        <translation>打開文件「%1」</translation>
     </message>
     <message>
         <source>保存为CSV文件</source>
@@ -693,11 +693,11 @@
     <name>YearDocument</name>
     <message>
         <source>文件“%1”未打开：%2。</source>
-        <translation>文件“%1”未打開：%2。</translation>
+        <translation>文件「%1」未打開：%2。</translation>
     </message>
     <message>
         <source>文件“%1”已打开，但%2。</source>
-        <translation>文件“%1”已打開，但%2。</translation>
+        <translation>文件「%1」已打開，但%2。</translation>
     </message>
 </context>
 <context>

@@ -52,11 +52,11 @@
     </message>
     <message>
         <source>“%1”不是劳务报酬、稿酬或特许权使用费，请选择类别</source>
-        <translation>“%1”不是勞務報酬、稿酬或特許權使用費，請選擇類別</translation>
+        <translation>「%1」不是勞務報酬、稿酬或特許權使用費，請選擇類別</translation>
     </message>
     <message>
         <source>“%1”不是1至12月中的一个月，请选择月份</source>
-        <translation>“%1”不是1至12月中的一個月，請選擇月份</translation>
+        <translation>「%1」不是1至12月中的一個月，請選擇月份</translation>
     </message>
     <message>
         <source>工资薪金（不含年终奖）</source>
@@ -590,19 +590,19 @@
     </message>
     <message>
         <source>本年的“%1”未能采用（%2），不计算</source>
-        <translation>本年的“%1”未能採用（%2），不計算</translation>
+        <translation>本年的「%1」未能採用（%2），不計算</translation>
     </message>
     <message>
         <source>“%1”未能采用（%2），各月的累计数无从得出，不计算</source>
-        <translation>“%1”未能採用（%2），各月的累計數無從得出，不計算</translation>
+        <translation>「%1」未能採用（%2），各月的累計數無從得出，不計算</translation>
     </message>
     <message>
         <source>本月的“%1”未能采用（%2），不计算</source>
-        <translation>本月的“%1”未能採用（%2），不計算</translation>
+        <translation>本月的「%1」未能採用（%2），不計算</translation>
     </message>
     <message>
         <source>本月的“%1”未能读取（%2），不计算</source>
-        <translation>本月的“%1”未能讀取（%2），不計算</translation>
+        <translation>本月的「%1」未能讀取（%2），不計算</translation>
     </message>
     <message>
         <source>年终奖未能计算（%1），并入%2收入后各月的累计数无从得出，本月不计算</source>
@@ -701,7 +701,7 @@
     </message>
     <message>
         <source>“%1”长度超过%2个字符，不是金额</source>
-        <translation>“%1”長度超過%2個字符，不是金額</translation>
+        <translation>「%1」長度超過%2個字符，不是金額</translation>
     </message>
     <message>
         <source>%1在这一行出现了两次</source>
@@ -729,7 +729,7 @@
     </message>
     <message>
         <source>%1应为“是”或“否”</source>
-        <translation>%1應為“是”或“否”</translation>
+        <translation>%1應為「是」或「否」</translation>
     </message>
     <message>
         <source>%1不是全年工资表的一列</source>
