@@ -35,11 +35,14 @@ Taiwan writes them with), then the corrections a reader made to it
                                                # every language's catalogue for the
                                                # command line, as C++
     python3 scripts/translations.py files      # the translators' files, a line each
+    python3 scripts/translations.py self-test  # check finds the faults made in a copy
 
 LUPDATE (environment) names lupdate when it is not Qt 6's in /usr/lib/qt6/bin;
 OPENCC the opencc command.
 """
 
+import contextlib
+import io
 import os
 import re
 import shutil
@@ -61,7 +64,8 @@ AREAS = {
 }
 
 LANGUAGE_TABLE = os.path.join(ROOT, "src", "core", "text", "Language.cpp")
-CORRECTIONS = os.path.join(ROOT, "i18n", "zh_TW-corrections.tsv")
+I18N = os.path.join(ROOT, "i18n")
+CORRECTIONS = os.path.join(I18N, "zh_TW-corrections.tsv")
 # OpenCC's conversion of the characters alone, in Taiwan's forms of them.
 OPENCC_CONFIG = "s2tw.json"
 TRADITIONAL = "zh_TW"
@@ -226,7 +230,7 @@ def traditional_of(sources, corrections, used=None):
 def traditional():
     corrections = read_corrections()
     for area in AREAS:
-        ts_path = os.path.join(ROOT, "i18n", ts_name(area, TRADITIONAL))
+        ts_path = os.path.join(I18N, ts_name(area, TRADITIONAL))
         # The area's texts as they are now (a new file: every text of the area).
         run_lupdate(ts_path, ["-no-obsolete"])
         tree = ET.parse(ts_path)
@@ -252,7 +256,7 @@ def traditional():
 def update(only=None):
     for area, code, ts in ts_files():
         if code != TRADITIONAL and (only is None or os.path.basename(only) == ts):
-            run_lupdate(os.path.join(ROOT, "i18n", ts), ["-no-obsolete"])
+            run_lupdate(os.path.join(I18N, ts), ["-no-obsolete"])
     if only is None or area_of(only)[1] == TRADITIONAL:
         traditional()
 
@@ -260,7 +264,7 @@ def update(only=None):
 def check():
     faults = []
     expected = sorted(ts for _, _, ts in ts_files())
-    present = sorted(f for f in os.listdir(os.path.join(ROOT, "i18n")) if f.endswith(".ts"))
+    present = sorted(f for f in os.listdir(I18N) if f.endswith(".ts"))
     if present != expected:
         faults.append(f"i18n/ holds {present}; the areas and languages make {expected}")
     corrections = read_corrections() if TRADITIONAL in TRANSLATED else []
@@ -270,7 +274,7 @@ def check():
     can_convert = opencc_tool() is not None
     with tempfile.TemporaryDirectory() as scratch:
         for area, code, ts in ts_files():
-            original = os.path.join(ROOT, "i18n", ts)
+            original = os.path.join(I18N, ts)
             if not os.path.exists(original):
                 continue
             copy = os.path.join(scratch, ts)
@@ -368,7 +372,7 @@ def translations_of(code):
     """{(context, Chinese): translation} of every area of language `code`."""
     keyed = {}
     for area in AREAS:
-        path = os.path.join(ROOT, "i18n", ts_name(area, code))
+        path = os.path.join(I18N, ts_name(area, code))
         if not os.path.exists(path):
             continue
         for context, message in messages(path):
@@ -439,6 +443,70 @@ def catalogue(out_path):
             out.write(text)
 
 
+def self_test():
+    """Check's faults found where they are: in a copy of i18n/, a text with
+    no translation, an English with Chinese in it, a translation that drops
+    an argument, a zh_TW text other than the conversion, a correction that
+    corrects nothing; and the catalogue holding every language."""
+    global I18N, CORRECTIONS
+    if opencc_tool() is None:
+        print("translations self-test: skipped, opencc not found")
+        return SKIPPED
+    with tempfile.TemporaryDirectory() as scratch:
+        copy = os.path.join(scratch, "i18n")
+        shutil.copytree(I18N, copy)
+        I18N, CORRECTIONS = copy, os.path.join(copy, os.path.basename(CORRECTIONS))
+        made = os.path.join(scratch, "Catalogues.cpp")
+        catalogue(made)
+        with open(made, encoding="utf-8") as out:
+            text = out.read()
+        faults = [f"the catalogue has no {cpp_name(code)}" for code in TRANSLATED
+                  if f"const CatalogueEntry {cpp_name(code)}[]" not in text]
+        spoilt = {}  # file: (source, translation or None for none)
+        for code, wrong in (("en", "税前"), ("en", "no argument"), ("en", None),
+                            (TRADITIONAL, "not the conversion %1 %2 %3")):
+            for area in AREAS:
+                path = os.path.join(I18N, ts_name(area, code))
+                tree = ET.parse(path)
+                for message in tree.getroot().iter("message"):
+                    source = message.findtext("source") or ""
+                    already = any(source == s for s, _ in spoilt.values())
+                    wants_argument = wrong == "no argument"
+                    if already or (wants_argument and not ARGUMENT.search(source)):
+                        continue
+                    translation = message.find("translation")
+                    if wrong is None:
+                        translation.set("type", "unfinished")
+                        translation.text = ""
+                    else:
+                        translation.text = wrong
+                    spoilt[(path, wrong)] = (source, wrong)
+                    break
+                if (path, wrong) in spoilt:
+                    write_ts(tree, path)
+                    break
+        with open(CORRECTIONS, "a", encoding="utf-8") as corrections:
+            corrections.write("無此字\t別的\n")
+        said = io.StringIO()
+        with contextlib.redirect_stdout(said):
+            status = check()
+        said = said.getvalue()
+        if status != 1:
+            faults.append(f"check exited {status}, not 1")
+        for (path, wrong), (source, _) in spoilt.items():
+            if f"{os.path.basename(path)}: " not in said or repr(source) not in said:
+                faults.append(f"check did not find {wrong!r} for {source!r} in "
+                              f"{os.path.basename(path)}")
+        if "'無此字' is in no text OpenCC made" not in said:
+            faults.append("check did not find the correction that corrects nothing")
+        if said.count("\n") != len(spoilt) + 2:
+            faults.append("check found other faults than those made:\n" + said)
+    for fault in faults:
+        print(fault)
+    print(f"translations self-test: {len(faults)} faults")
+    return 1 if faults else 0
+
+
 def main(argv):
     if len(argv) in (2, 3) and argv[1] == "update":
         update(argv[2] if len(argv) == 3 else None)
@@ -457,6 +525,8 @@ def main(argv):
     if len(argv) == 3 and argv[1] == "catalogue":
         catalogue(argv[2])
         return 0
+    if len(argv) == 2 and argv[1] == "self-test":
+        return self_test()
     if len(argv) == 2 and argv[1] == "files":
         for _, _, ts in ts_files():
             print(os.path.join("i18n", ts))
