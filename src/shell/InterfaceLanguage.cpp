@@ -8,7 +8,6 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QTranslator>
 
 #include <memory>
@@ -27,8 +26,11 @@ QString QStringOf(std::string_view text)
 /// `name` without its codeset and modifier ("zh_TW.UTF-8@x" -> "zh_TW").
 QString WithoutCodeset(const QString &name)
 {
-    const qsizetype cut = name.indexOf(QRegularExpression(QStringLiteral("[.@]")));
-    return cut < 0 ? name : name.left(cut);
+    qsizetype cut = 0;
+    while (cut < name.size() && name.at(cut) != QLatin1Char('.')
+           && name.at(cut) != QLatin1Char('@'))
+        ++cut;
+    return name.left(cut);
 }
 
 /// The locale of `language`, in the territory `name` gives where it has one.
