@@ -229,11 +229,4 @@ This opens &quot;Wage Tax for the Year&quot;, month by month under the law of %5
         <translation>PDF files (*.pdf)</translation>
     </message>
 </context>
-<context>
-    <name>TranslatedText</name>
-    <message>
-        <source>中文</source>
-        <translation>English</translation>
-    </message>
-</context>
 </TS>

@@ -11,6 +11,8 @@ packages=(
   qt6-translations-l10n
   # the program's own translations: lupdate and lrelease, and the CMake functions that run them
   qt6-l10n-tools qt6-tools-dev
+  # the Traditional Chinese translations, made from the Chinese (scripts/translations.py traditional)
+  opencc
   # the payroll saved as .xlsx, and the test that reads it back with a real reader
   libxlsxwriter-dev python3-openpyxl
   # the Chinese face the built-in interface font is taken from, and fontTools that takes it

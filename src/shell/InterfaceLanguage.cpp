@@ -1,6 +1,7 @@
 #include "shell/InterfaceLanguage.h"
 
 #include "core/text/Language.h"
+#include "widgets/ShownLanguage.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,21 +11,59 @@
 #include <QTranslator>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
 
-QLocale Chinese()
+using qinghe::text::LanguageEntry;
+
+QString QStringOf(std::string_view text)
 {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+/// `name` without its codeset and modifier ("zh_TW.UTF-8@x" -> "zh_TW").
+QString WithoutCodeset(const QString &name)
+{
+    qsizetype cut = 0;
+    while (cut < name.size() && name.at(cut) != QLatin1Char('.')
+           && name.at(cut) != QLatin1Char('@'))
+        ++cut;
+    return name.left(cut);
+}
+
+/// The locale of `language`, in the territory `name` gives where it has one.
+QLocale LocaleOf(const LanguageEntry &language, const QString &name)
+{
+    const QLocale named(WithoutCodeset(name));
+    if (language.code == "en") {
+        // The environment's English where it has one (its spelling of dates).
+        const QLocale system = QLocale::system();
+        if (named.language() == QLocale::English && named.territory() != QLocale::UnitedStates)
+            return named;
+        return system.language() == QLocale::English
+                ? system
+                : QLocale(QLocale::English, QLocale::UnitedStates);
+    }
+    if (language.code == "zh_TW") {
+        const QLocale::Territory territory = named.territory();
+        return QLocale(QLocale::Chinese, QLocale::TraditionalChineseScript,
+                       territory == QLocale::HongKong || territory == QLocale::Macau
+                               ? territory
+                               : QLocale::Taiwan);
+    }
     return QLocale(QLocale::Chinese, QLocale::SimplifiedChineseScript, QLocale::China);
 }
 
-QLocale English()
+/// The language of the program's list `locale` speaks.
+const LanguageEntry &LanguageOf(const QLocale &locale)
 {
-    // The environment's English where it has one (its spelling of dates).
-    const QLocale system = QLocale::system();
-    return system.language() == QLocale::English ? system
-                                                 : QLocale(QLocale::English, QLocale::UnitedStates);
+    if (locale.language() == QLocale::Chinese
+        && locale.script() == QLocale::TraditionalChineseScript)
+        return qinghe::text::LanguageOfLocale("zh_Hant");
+    // name(), not bcp47Name(): the C locale's is "C", not "en".
+    return qinghe::text::LanguageOfLocale(locale.name().toStdString());
 }
 
 /// The value of --language among the arguments; empty when not given.
@@ -45,18 +84,16 @@ QString ChosenLanguage(const QStringList &arguments)
 
 QLocale InterfaceLanguage(const QStringList &arguments)
 {
-    const QString chosen = ChosenLanguage(arguments);
-    if (!chosen.isEmpty())
-        return qinghe::text::LanguageOfLocale(chosen.toStdString())
-                        == qinghe::text::Language::English
-                ? English()
-                : Chinese();
-    return qinghe::text::LanguageOfEnvironment() == qinghe::text::Language::English ? English()
-                                                                                    : Chinese();
+    QString chosen = ChosenLanguage(arguments);
+    if (chosen.isEmpty())
+        chosen = QStringOf(qinghe::text::MessagesLocale());
+    return LocaleOf(qinghe::text::LanguageOfLocale(chosen.toStdString()), chosen);
 }
 
 void UseInterfaceLanguage(const QLocale &language)
 {
+    const LanguageEntry &shown = LanguageOf(language);
+    SetShownLanguage(shown);
     QLocale::setDefault(language);
     UseQtLanguage(language);
     // The catalogues installed by the last call, owned by the application.
@@ -68,11 +105,12 @@ void UseInterfaceLanguage(const QLocale &language)
         }
     }
     installed.clear();
-    // The program is written in Chinese: only its English needs catalogues.
-    if (language.language() != QLocale::English)
+    // The program is written in Chinese, which needs no catalogue.
+    if (shown.IsSource())
         return;
     const QDir folder(QStringLiteral(":/i18n"));
-    for (const QString &name : folder.entryList({QStringLiteral("qinghe_*_en.qm")}, QDir::Files)) {
+    const QString files = QStringLiteral("qinghe_*_%1.qm").arg(QStringOf(shown.code));
+    for (const QString &name : folder.entryList({files}, QDir::Files)) {
         auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
         if (!translator->load(folder.filePath(name)))
             continue;
@@ -93,9 +131,16 @@ bool UseQtLanguage(const QLocale &language)
     // English one only words its plurals).
     const bool english = language.language() == QLocale::English;
     auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
-    // qtbase holds the texts of the widgets, the dialogs and printing.
-    if (!translator->load(language, QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    // qtbase holds the texts of the widgets, the dialogs and printing. A
+    // language of the program's takes the file of its code (Hong Kong's and
+    // Macau's Traditional Chinese Taiwan's, which Qt has); another Qt's own
+    // choice for the locale.
+    const LanguageEntry &ours = LanguageOf(language);
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    const bool loaded = ours.IsSource() || english
+            ? translator->load(language, QStringLiteral("qtbase"), QStringLiteral("_"), folder)
+            : translator->load(QStringLiteral("qtbase_") + QStringOf(ours.code), folder);
+    if (!loaded)
         return english;
     QCoreApplication::installTranslator(translator.get());
     installed = translator.release();

@@ -1,12 +1,12 @@
 #pragma once
 // The rules' texts (field names, messages, captions) in the interface's
 // language. The rules write them in Chinese; the interface speaks English
-// where the program's English translations are installed (at start, by
-// shell/InterfaceLanguage.h), as the windows' own texts do.
+// where English was chosen at start (shell/InterfaceLanguage.h), as the
+// windows' own texts do.
 
 #include "core/text/Language.h"
+#include "widgets/ShownLanguage.h"
 
-#include <QCoreApplication>
 #include <QString>
 
 #include <string_view>
@@ -15,12 +15,7 @@
 /// The language the interface speaks now.
 inline qinghe::text::Language CurrentLanguage()
 {
-    // The name of the language, translated as every text is: "English" when
-    // the English translations are in.
-    static const char *const name = QT_TRANSLATE_NOOP("TranslatedText", "中文");
-    return QCoreApplication::translate("TranslatedText", name) == QLatin1String("English")
-            ? qinghe::text::Language::English
-            : qinghe::text::Language::Chinese;
+    return ShownLanguage();
 }
 
 /// `text`, as the rules wrote it, in the interface's language.

@@ -4,6 +4,7 @@
 // readers holds a Chinese character, and no text shown is wider than the
 // control that shows it.
 
+#include "core/text/Language.h"
 #include "shell/InterfaceLanguage.h"
 
 #include <QAbstractButton>
@@ -35,25 +36,36 @@
 
 namespace english {
 
-/// Speaks English for the life of the object, then Chinese again: the
-/// default locale as it was before, or mainland China's where that was
-/// English (an English environment), which would keep the English.
-class InEnglish
+/// Speaks the language of code `code` ("en", "zh_TW") for the life of the
+/// object, then as before: the default locale as it was, or the program's
+/// Chinese where that was another language's (an English environment), which
+/// would keep that language.
+class InLanguage
 {
 public:
-    InEnglish() { UseInterfaceLanguage(QLocale(QLocale::English, QLocale::UnitedStates)); }
-    ~InEnglish()
+    explicit InLanguage(const QString &code)
     {
-        UseInterfaceLanguage(before_.language() == QLocale::English
-                                     ? QLocale(QLocale::Chinese, QLocale::SimplifiedChineseScript,
-                                               QLocale::China)
-                                     : before_);
+        UseInterfaceLanguage(InterfaceLanguage({QStringLiteral("--language"), code}));
     }
-    InEnglish(const InEnglish &) = delete;
-    InEnglish &operator=(const InEnglish &) = delete;
+    ~InLanguage()
+    {
+        UseInterfaceLanguage(qinghe::text::LanguageOfLocale(before_.name().toStdString()).IsSource()
+                                     ? before_
+                                     : QLocale(QLocale::Chinese, QLocale::SimplifiedChineseScript,
+                                               QLocale::China));
+    }
+    InLanguage(const InLanguage &) = delete;
+    InLanguage &operator=(const InLanguage &) = delete;
 
 private:
     const QLocale before_;
+};
+
+/// Speaks English for the life of the object, then as before.
+class InEnglish : public InLanguage
+{
+public:
+    InEnglish() : InLanguage(QStringLiteral("en")) { }
 };
 
 inline bool HasChinese(const QString &text)

@@ -137,6 +137,7 @@ private slots:
     void blindZoneWarning_data();
     void blindZoneWarning();
     void bonusChart();
+    void chineseStaysAsItWas_data();
     void chineseStaysAsItWas();
     void argumentsShownAsTheyAre();
 
@@ -385,8 +386,24 @@ void TestEnglishPanels::bonusChart()
 
 // The Chinese of a panel, before and after the interface has spoken English:
 // its captions, its results and its red message.
+void TestEnglishPanels::chineseStaysAsItWas_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("en") << "en"
+                        << "Pre-tax wage"
+                        << "Invalid amount, please re-enter";
+    QTest::newRow("zh_TW") << "zh_TW"
+                           << "稅前工資"
+                           << "無效的金額，請重新輸入";
+}
+
 void TestEnglishPanels::chineseStaysAsItWas()
 {
+    QFETCH(QString, code);
+    QFETCH(QString, caption);
+    QFETCH(QString, message);
     const auto seen = [this] {
         QWidget *calc = open(Salary);
         Type(calc, "EditIncome", QStringLiteral("12000"));
@@ -401,11 +418,10 @@ void TestEnglishPanels::chineseStaysAsItWas()
     QCOMPARE(before.value(QStringLiteral("StaticText1")), QStringLiteral("税前工资"));
     QCOMPARE(before.value(QStringLiteral("TxtInfo_2")), QStringLiteral("无效的金额，请重新输入"));
     {
-        english::InEnglish english;
-        const QMap<QString, QString> inEnglish = seen();
-        QCOMPARE(inEnglish.value(QStringLiteral("StaticText1")), QStringLiteral("Pre-tax wage"));
-        QCOMPARE(inEnglish.value(QStringLiteral("TxtInfo_2")),
-                 QStringLiteral("Invalid amount, please re-enter"));
+        english::InLanguage language(code);
+        const QMap<QString, QString> shown = seen();
+        QCOMPARE(shown.value(QStringLiteral("StaticText1")), caption);
+        QCOMPARE(shown.value(QStringLiteral("TxtInfo_2")), message);
     }
     QCOMPARE(seen(), before);
 }

@@ -1,7 +1,7 @@
 // The main window, its menus and status bar, the About box, the Tools
 // windows' loading message, the file dialogs and the table files' messages in
-// English; Chinese again once English is gone; and the language the program
-// starts in, from the environment or --language.
+// English (the language the program starts in, and Chinese again once
+// another is gone: tst_languages).
 
 #include "EnglishCheck.h"
 #include "PanelFixture.h"
@@ -31,8 +31,6 @@ using namespace fixture;
 
 namespace {
 
-const QString ChineseTitle = QStringLiteral("青禾算盘  - 您身边的个人所得税专家");
-
 /// Runs `action`, which opens a modal box, and gives what `look` found in the
 /// box while it was open; the box is closed after the look.
 QStringList WhileModal(const std::function<void()> &action,
@@ -56,43 +54,6 @@ QList<const QWidget *> PanelArea(const TFrmMain &window)
     return {Child<QWidget>(&window, "Panel1")};
 }
 
-/// Sets the locale variables for its life, then puts back what was there.
-class Environment
-{
-public:
-    Environment(const QByteArray &lcAll, const QByteArray &lcMessages, const QByteArray &lang,
-                const QByteArray &language)
-    {
-        Set("LC_ALL", lcAll);
-        Set("LC_MESSAGES", lcMessages);
-        Set("LANG", lang);
-        Set("LANGUAGE", language);
-    }
-    ~Environment()
-    {
-        for (const auto &[name, value] : saved_) {
-            if (value.isNull())
-                qunsetenv(name);
-            else
-                qputenv(name, value);
-        }
-    }
-    Environment(const Environment &) = delete;
-    Environment &operator=(const Environment &) = delete;
-
-private:
-    void Set(const char *name, const QByteArray &value)
-    {
-        saved_.append({name, qEnvironmentVariableIsSet(name) ? qgetenv(name) : QByteArray()});
-        if (value.isNull())
-            qunsetenv(name);
-        else
-            qputenv(name, value);
-    }
-
-    QList<std::pair<const char *, QByteArray>> saved_;
-};
-
 } // namespace
 
 class TestEnglishShell : public QObject
@@ -108,9 +69,6 @@ private slots:
     void tableFileMessages_data();
     void tableFileMessages();
     void pdfFileDialog();
-    void chineseAgain();
-    void startLanguage_data();
-    void startLanguage();
 };
 
 void TestEnglishShell::mainWindow()
@@ -282,70 +240,6 @@ void TestEnglishShell::pdfFileDialog()
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     // Closed without a choice: nothing saved, nothing said.
     QVERIFY(!result);
-}
-
-void TestEnglishShell::chineseAgain()
-{
-    {
-        english::InEnglish english;
-        TFrmMain window;
-        QVERIFY(!english::HasChinese(window.windowTitle()));
-    }
-    TFrmMain window;
-    QCOMPARE(window.windowTitle(), ChineseTitle);
-    QCOMPARE(Child<QAction>(&window, "Menu_Help_About")->text(),
-             QStringLiteral("关于 青禾算盘(&A)..."));
-    QCOMPARE(Child<QComboBox>(&window, "CmbType")->itemText(0),
-             QString::fromStdString(qinghe::IncomeList().front().text.Chinese()));
-}
-
-void TestEnglishShell::startLanguage_data()
-{
-    QTest::addColumn<QByteArray>("lcAll"); // null: unset
-    QTest::addColumn<QByteArray>("lcMessages");
-    QTest::addColumn<QByteArray>("lang");
-    QTest::addColumn<QByteArray>("language");
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<bool>("english");
-    const QByteArray unset;
-    const QStringList none;
-    // A locale the machine has not generated still names its language.
-    QTest::newRow("LANG English") << unset << unset << QByteArray("en_US.UTF-8") << unset << none
-                                  << true;
-    QTest::newRow("LANG Chinese") << unset << unset << QByteArray("zh_CN.UTF-8") << unset << none
-                                  << false;
-    QTest::newRow("nothing set") << unset << unset << unset << unset << none << false;
-    QTest::newRow("LC_ALL C over English LANG")
-            << QByteArray("C") << unset << QByteArray("en_US.UTF-8") << QByteArray("en") << none
-            << false;
-    QTest::newRow("LC_MESSAGES English over Chinese LANG")
-            << unset << QByteArray("en_GB.UTF-8") << QByteArray("zh_CN.UTF-8") << unset << none
-            << true;
-    QTest::newRow("--language=en over LC_ALL C")
-            << QByteArray("C") << unset << unset << unset
-            << QStringList{QStringLiteral("qinghe"), QStringLiteral("--language=en")} << true;
-    QTest::newRow("--language zh over English LANG")
-            << unset << unset << QByteArray("en_US.UTF-8") << unset
-            << QStringList{QStringLiteral("qinghe"), QStringLiteral("--language"),
-                           QStringLiteral("zh")}
-            << false;
-}
-
-void TestEnglishShell::startLanguage()
-{
-    QFETCH(QByteArray, lcAll);
-    QFETCH(QByteArray, lcMessages);
-    QFETCH(QByteArray, lang);
-    QFETCH(QByteArray, language);
-    QFETCH(QStringList, arguments);
-    QFETCH(bool, english);
-    const Environment environment(lcAll, lcMessages, lang, language);
-    const QLocale chosen = InterfaceLanguage(arguments);
-    QCOMPARE(chosen.language() == QLocale::English, english);
-    if (!english) {
-        QCOMPARE(chosen.language(), QLocale::Chinese);
-        QCOMPARE(chosen.territory(), QLocale::China);
-    }
 }
 
 QTEST_MAIN(TestEnglishShell)

@@ -72,6 +72,7 @@ private slots:
     void unsavedChangesAndFileRefused();
     void carriedTotals();
     void printedYear();
+    void chineseAsBefore_data();
     void chineseAsBefore();
 
 private:
@@ -360,12 +361,24 @@ void TestEnglishTaxYear::printedYear()
     QVERIFY(printout.PageTexts(0).last().startsWith(QStringLiteral("Page 1 of ")));
 }
 
+void TestEnglishTaxYear::chineseAsBefore_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("en") << "en"
+                        << "Wage tax for the year[*]";
+    QTest::newRow("zh_TW") << "zh_TW"
+                           << "全年工資個稅[*]";
+}
+
 void TestEnglishTaxYear::chineseAsBefore()
 {
+    QFETCH(QString, code);
+    QFETCH(QString, title);
     {
-        english::InEnglish english;
+        english::InLanguage language(code);
         openYear(2024);
-        QCOMPARE(window->windowTitle(), QStringLiteral("Wage tax for the year[*]"));
+        QCOMPARE(window->windowTitle(), title);
         window.reset();
     }
     openYear(2024);

@@ -1,5 +1,5 @@
 // Qt's own texts (the standard buttons, the file dialog) in the interface's
-// language, from the translations installed with Qt; in English for English
+// language (Chinese, Traditional Chinese), from the translations installed with Qt; in English for English
 // and for a language Qt has no translations of.
 
 #include "shell/InterfaceLanguage.h"
@@ -29,7 +29,9 @@ void TestQtLanguage::initTestCase()
 {
     const QString chinese = QLibraryInfo::path(QLibraryInfo::TranslationsPath)
             + QStringLiteral("/qtbase_zh_CN.qm");
-    if (!QFile::exists(chinese))
+    const QString traditional = QLibraryInfo::path(QLibraryInfo::TranslationsPath)
+            + QStringLiteral("/qtbase_zh_TW.qm");
+    if (!QFile::exists(chinese) || !QFile::exists(traditional))
         QSKIP("Qt's Chinese translations are not installed (Debian: qt6-translations-l10n)");
 }
 
@@ -59,6 +61,21 @@ void TestQtLanguage::qtTextsInTheLanguage_data()
             << QList<QLocale>{zhCN, QLocale(QLocale::English, QLocale::UnitedKingdom)} << true
             << english;
     QTest::newRow("Chinese twice") << QList<QLocale>{zhCN, zhCN} << true << chinese;
+    // Traditional Chinese: Taiwan's file for Hong Kong and Macau too, which
+    // Qt has none of.
+    const QStringList traditional{"確定", "取消", "是(Y)", "開啟", "另存新檔"};
+    for (const QLocale::Territory territory : {QLocale::Taiwan, QLocale::HongKong, QLocale::Macau})
+        QTest::addRow("Traditional Chinese, %s", qPrintable(QLocale::territoryToCode(territory)))
+                << QList<QLocale>{zhCN,
+                                  QLocale(QLocale::Chinese, QLocale::TraditionalChineseScript,
+                                          territory)}
+                << true << traditional;
+    QTest::newRow("the interface's Traditional Chinese") << QList<QLocale>{InterfaceLanguage(
+            {QStringLiteral("--language"), QStringLiteral("zh_HK")})}
+                                                         << true << traditional;
+    QTest::newRow("Traditional Chinese, then Chinese") << QList<QLocale>{
+            QLocale(QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::Taiwan),
+            zhCN} << true << chinese;
     // Qt has no Esperanto: its English texts, not the Chinese put in before.
     QTest::newRow("Chinese, then a language without translations")
             << QList<QLocale>{zhCN, QLocale(QLocale::Esperanto)} << false << english;

@@ -2,22 +2,55 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <vector>
 
 namespace qinghe::text {
 
-Language LanguageOfLocale(std::string_view locale)
+namespace {
+
+// The languages. scripts/translations.py reads this table: one language a
+// line, as {code, name, locales}.
+// clang-format off
+constexpr LanguageEntry List[] = {
+    {"zh_CN", "简体中文", "zh"},
+    {"en", "English", "en"},
+    {"zh_TW", "繁體中文", "zh_TW zh_HK zh_MO zh_Hant"},
+};
+// clang-format on
+
+char Folded(char c)
 {
-    if (locale.size() < 2 || locale.substr(0, 2) != "en")
-        return Language::Chinese;
-    if (locale.size() == 2)
-        return Language::English;
-    const char after = locale[2];
-    return after == '_' || after == '.' || after == '@' || after == '-' ? Language::English
-                                                                        : Language::Chinese;
+    if (c == '-')
+        return '_';
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-namespace {
+/// Whether `locale` begins with `prefix` and goes on with nothing or a separator.
+bool Takes(std::string_view prefix, std::string_view locale)
+{
+    if (locale.size() < prefix.size())
+        return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i)
+        if (Folded(prefix[i]) != Folded(locale[i]))
+            return false;
+    if (locale.size() == prefix.size())
+        return true;
+    const char after = locale[prefix.size()];
+    return after == '_' || after == '.' || after == '@' || after == '-';
+}
+
+bool TakenBy(const LanguageEntry &language, std::string_view locale)
+{
+    std::string_view rest = language.locales;
+    while (!rest.empty()) {
+        const std::size_t space = rest.find(' ');
+        if (Takes(rest.substr(0, space), locale))
+            return true;
+        rest = space == std::string_view::npos ? std::string_view() : rest.substr(space + 1);
+    }
+    return false;
+}
 
 bool IsSet(const char *value)
 {
@@ -31,23 +64,77 @@ bool IsCLocale(std::string_view locale)
 
 } // namespace
 
-Language LanguageOfEnvironment(const char *lcAll, const char *lcMessages, const char *lang,
-                               const char *language)
+bool LanguageEntry::IsSource() const
+{
+    return code == List[0].code;
+}
+
+#ifndef QINGHE_TEXT_STRICT
+LanguageEntry::operator Language() const
+{
+    if (code == "en")
+        return Language::English;
+    return code == "zh_TW" ? Language::TraditionalChinese : Language::Chinese;
+}
+#endif
+
+const LanguageList &Languages()
+{
+    static const LanguageList list{std::begin(List), std::end(List)};
+    return list;
+}
+
+const LanguageEntry &SourceLanguage()
+{
+    return List[0];
+}
+
+const LanguageEntry *LanguageOfCode(std::string_view code)
+{
+    for (const LanguageEntry &language : List)
+        if (language.code == code)
+            return &language;
+    return nullptr;
+}
+
+const LanguageEntry &LanguageOfLocale(std::string_view locale)
+{
+    // The languages after the first, whose locales are the narrower ones
+    // ("zh_TW" before the first's "zh").
+    for (auto it = std::begin(List) + 1; it != std::end(List); ++it)
+        if (TakenBy(*it, locale))
+            return *it;
+    return List[0];
+}
+
+std::string_view MessagesLocale(const char *lcAll, const char *lcMessages, const char *lang,
+                                const char *language)
 {
     const char *messages = IsSet(lcAll) ? lcAll : IsSet(lcMessages) ? lcMessages : lang;
     if (!IsSet(messages) || IsCLocale(messages))
-        return Language::Chinese;
+        return {};
     if (IsSet(language)) {
         const std::string_view list(language);
-        return LanguageOfLocale(list.substr(0, list.find(':')));
+        return list.substr(0, list.find(':'));
     }
-    return LanguageOfLocale(messages);
+    return messages;
 }
 
-Language LanguageOfEnvironment()
+std::string_view MessagesLocale()
 {
-    return LanguageOfEnvironment(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"),
-                                 std::getenv("LANG"), std::getenv("LANGUAGE"));
+    return MessagesLocale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"),
+                          std::getenv("LANGUAGE"));
+}
+
+const LanguageEntry &LanguageOfEnvironment(const char *lcAll, const char *lcMessages,
+                                           const char *lang, const char *language)
+{
+    return LanguageOfLocale(MessagesLocale(lcAll, lcMessages, lang, language));
+}
+
+const LanguageEntry &LanguageOfEnvironment()
+{
+    return LanguageOfLocale(MessagesLocale());
 }
 
 #ifndef QINGHE_TEXT_STRICT
@@ -241,9 +328,10 @@ std::string Translated(std::string_view text, const PatternCatalogue &catalogue)
 
 std::string Translated(std::string_view text, Language language)
 {
-    if (language == Language::Chinese)
-        return std::string(text);
-    return Translated(text, EnglishCatalogue());
+    const PatternCatalogue *catalogue = language == Language::English ? &EnglishCatalogue()
+            : language == Language::TraditionalChinese                ? PatternCatalogueOf("zh_TW")
+                                                                      : nullptr;
+    return catalogue != nullptr ? Translated(text, *catalogue) : std::string(text);
 }
 
 #endif

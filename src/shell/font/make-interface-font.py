@@ -12,7 +12,8 @@ is drawn from the same face, and every other character they hold. LIST is
 left untouched (its time too) when it already holds exactly those.
 
 `font` takes the characters of LIST out of FONT, a TrueType font or
-collection (its first face), into OUTPUT. The subset is renamed (family
+collection (its first face), into OUTPUT; it fails, naming them, when FONT
+lacks any of them. The subset is renamed (family
 "Qinghe Hei"), so that it never stands in for the installed face by name; its
 copyright and licence records are kept.
 """
@@ -52,6 +53,11 @@ def make_font(font_path, listing, output):
         characters = text.read().rstrip("\n")
 
     font = TTFont(font_path, fontNumber=0, lazy=False)
+    # Every language's texts are drawn from this face alone: a character it
+    # lacks would show as a box.
+    lacking = sorted(c for c in characters if ord(c) not in font.getBestCmap())
+    if lacking:
+        sys.exit(f"{font_path} has no glyph for " + " ".join(f"{c} (U+{ord(c):04X})" for c in lacking))
     options = subset.Options()
     options.layout_features = ["*"]
     options.name_IDs = ["*"]

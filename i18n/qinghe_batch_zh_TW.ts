@@ -1,0 +1,575 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW" sourcelanguage="zh_CN">
+<context>
+    <name>BatchRules</name>
+    <message>
+        <source>单元格“%1”未读取：此类收入每行只有 %2 个金额（金额中有逗号时请加引号）</source>
+        <translation>單元格「%1」未讀取：此類收入每行只有 %2 個金額（金額中有逗號時請加引號）</translation>
+    </message>
+    <message>
+        <source>第 %1 行：金额以逗号作小数点，表格也以逗号分隔，无法分清一个金额还是两个。请给含逗号的金额加上引号，或改用分号或制表符分隔。</source>
+        <translation>第 %1 行：金額以逗號作小數點，表格也以逗號分隔，無法分清一個金額還是兩個。請給含逗號的金額加上引號，或改用分號或製表符分隔。</translation>
+    </message>
+    <message>
+        <source>第 %1 行的引号没有配对，已按普通字符读取，其后各行照常计算。</source>
+        <translation>第 %1 行的引號沒有配對，已按普通字符讀取，其後各行照常計算。</translation>
+    </message>
+    <message>
+        <source>合计超出可显示的范围</source>
+        <translation>合計超出可顯示的範圍</translation>
+    </message>
+    <message>
+        <source>%1 行金额有误，未计入合计</source>
+        <translation>%1 行金額有誤，未計入合計</translation>
+    </message>
+    <message>
+        <source>合计</source>
+        <translation>合計</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>表格超过 %1 行，无法一次计算。请分成几个表格，或用命令行 %2 计算。</source>
+        <translation>表格超過 %1 行，無法一次計算。請分成幾個表格，或用命令行 %2 計算。</translation>
+    </message>
+</context>
+<context>
+    <name>Payroll</name>
+    <message>
+        <source>工号</source>
+        <translation>工號</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>证件号码</source>
+        <translation>證件號碼</translation>
+    </message>
+    <message>
+        <source>月份</source>
+        <translation>月份</translation>
+    </message>
+    <message>
+        <source>本期收入</source>
+        <translation>本期收入</translation>
+    </message>
+    <message>
+        <source>年终奖</source>
+        <translation>年終獎</translation>
+    </message>
+    <message>
+        <source>收入</source>
+        <translation>收入</translation>
+    </message>
+    <message>
+        <source>五险一金</source>
+        <translation>五險一金</translation>
+    </message>
+    <message>
+        <source>专项附加扣除</source>
+        <translation>專項附加扣除</translation>
+    </message>
+    <message>
+        <source>其他扣除</source>
+        <translation>其他扣除</translation>
+    </message>
+    <message>
+        <source>本年首次取得工资</source>
+        <translation>本年首次取得工資</translation>
+    </message>
+    <message>
+        <source>上年收入不超过6万元</source>
+        <translation>上年收入不超過6萬元</translation>
+    </message>
+    <message>
+        <source>人员类型</source>
+        <translation>人員類型</translation>
+    </message>
+    <message>
+        <source>当月工资</source>
+        <translation>當月工資</translation>
+    </message>
+    <message>
+        <source>上月累计收入</source>
+        <translation>上月累計收入</translation>
+    </message>
+    <message>
+        <source>上月累计减除费用</source>
+        <translation>上月累計減除費用</translation>
+    </message>
+    <message>
+        <source>上月累计专项扣除</source>
+        <translation>上月累計專項扣除</translation>
+    </message>
+    <message>
+        <source>上月累计专项附加扣除</source>
+        <translation>上月累計專項附加扣除</translation>
+    </message>
+    <message>
+        <source>上月累计其他扣除</source>
+        <translation>上月累計其他扣除</translation>
+    </message>
+    <message>
+        <source>上月累计已预扣预缴税额</source>
+        <translation>上月累計已預扣預繳稅額</translation>
+    </message>
+    <message>
+        <source>上月累计免税收入</source>
+        <translation>上月累計免稅收入</translation>
+    </message>
+    <message>
+        <source>纳税人身份</source>
+        <translation>納稅人身份</translation>
+    </message>
+    <message>
+        <source>累计收入</source>
+        <translation>累計收入</translation>
+    </message>
+    <message>
+        <source>累计免税收入</source>
+        <translation>累計免稅收入</translation>
+    </message>
+    <message>
+        <source>累计减除费用</source>
+        <translation>累計減除費用</translation>
+    </message>
+    <message>
+        <source>累计专项扣除</source>
+        <translation>累計專項扣除</translation>
+    </message>
+    <message>
+        <source>累计专项附加扣除</source>
+        <translation>累計專項附加扣除</translation>
+    </message>
+    <message>
+        <source>累计其他扣除</source>
+        <translation>累計其他扣除</translation>
+    </message>
+    <message>
+        <source>累计应纳税所得额</source>
+        <translation>累計應納稅所得額</translation>
+    </message>
+    <message>
+        <source>税率</source>
+        <translation>稅率</translation>
+    </message>
+    <message>
+        <source>速算扣除数</source>
+        <translation>速算扣除數</translation>
+    </message>
+    <message>
+        <source>累计应纳税额</source>
+        <translation>累計應納稅額</translation>
+    </message>
+    <message>
+        <source>累计已预扣预缴税额</source>
+        <translation>累計已預扣預繳稅額</translation>
+    </message>
+    <message>
+        <source>本期应预扣预缴税额</source>
+        <translation>本期應預扣預繳稅額</translation>
+    </message>
+    <message>
+        <source>税后工资</source>
+        <translation>稅後工資</translation>
+    </message>
+    <message>
+        <source>收入额</source>
+        <translation>收入額</translation>
+    </message>
+    <message>
+        <source>应扣缴税额</source>
+        <translation>應扣繳稅額</translation>
+    </message>
+    <message>
+        <source>税后收入</source>
+        <translation>稅後收入</translation>
+    </message>
+    <message>
+        <source>计税奖金</source>
+        <translation>計稅獎金</translation>
+    </message>
+    <message>
+        <source>应纳税额</source>
+        <translation>應納稅額</translation>
+    </message>
+    <message>
+        <source>税后奖金</source>
+        <translation>稅後獎金</translation>
+    </message>
+    <message>
+        <source>表头“%1”和“%2”都是“%3”，请只留一列</source>
+        <translation>表頭「%1」和「%2」都是「%3」，請只留一列</translation>
+    </message>
+    <message>
+        <source>%1年的全年一次性奖金并入当年综合所得计税，不再单独计税（%2）</source>
+        <translation>%1年的全年一次性獎金併入當年綜合所得計稅，不再單獨計稅（%2）</translation>
+    </message>
+    <message>
+        <source>表头须有“%1”一列，或“%2”和“%3”两列</source>
+        <translation>表頭須有「%1」一列，或「%2」和「%3」兩列</translation>
+    </message>
+    <message>
+        <source>表头须有“%1”一列</source>
+        <translation>表頭須有「%1」一列</translation>
+    </message>
+    <message>
+        <source>%1年的年终奖须先减除当月工资低于减除费用的差额（%2），表头须有“%3”一列</source>
+        <translation>%1年的年終獎須先減除當月工資低於減除費用的差額（%2），表頭須有「%3」一列</translation>
+    </message>
+    <message>
+        <source>表中“%1”等各项分列，请合计为“%2”一列</source>
+        <translation>表中「%1」等各項分列，請合計為「%2」一列</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>合计</source>
+        <translation>合計</translation>
+    </message>
+    <message>
+        <source>%1年</source>
+        <translation>%1年</translation>
+    </message>
+    <message>
+        <source>%1年%2月</source>
+        <translation>%1年%2月</translation>
+    </message>
+    <message>
+        <source>单元格“%1”在表头各列之外，未读取（金额中有逗号时请加引号）</source>
+        <translation>單元格「%1」在表頭各列之外，未讀取（金額中有逗號時請加引號）</translation>
+    </message>
+    <message>
+        <source>工号为空</source>
+        <translation>工號為空</translation>
+    </message>
+    <message>
+        <source>姓名为空</source>
+        <translation>姓名為空</translation>
+    </message>
+    <message>
+        <source>证件号码为空</source>
+        <translation>證件號碼為空</translation>
+    </message>
+    <message>
+        <source>月份为空</source>
+        <translation>月份為空</translation>
+    </message>
+    <message>
+        <source>月份“%1”不在%2年</source>
+        <translation>月份「%1」不在%2年</translation>
+    </message>
+    <message>
+        <source>月份“%1”不是1至12月中的一个月</source>
+        <translation>月份「%1」不是1至12月中的一個月</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不是“居民个人”或“非居民个人”</source>
+        <translation>%1：「%2」不是「居民個人」或「非居民個人」</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不是“居民”或“外籍”</source>
+        <translation>%1：「%2」不是「居民」或「外籍」</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不是“是”或“否”</source>
+        <translation>%1：「%2」不是「是」或「否」</translation>
+    </message>
+    <message>
+        <source>%1月</source>
+        <translation>%1月</translation>
+    </message>
+    <message>
+        <source>此行未经第一遍读取，不计算</source>
+        <translation>此行未經第一遍讀取，不計算</translation>
+    </message>
+    <message>
+        <source>该员工的%1有不止一行，无法确定取哪一行</source>
+        <translation>該員工的%1有不止一行，無法確定取哪一行</translation>
+    </message>
+    <message>
+        <source>上月累计数只能填在该员工最早一个月的行上</source>
+        <translation>上月累計數只能填在該員工最早一個月的行上</translation>
+    </message>
+    <message>
+        <source>该员工有一行的月份未能读取，各月的累计数无从得出，不计算</source>
+        <translation>該員工有一行的月份未能讀取，各月的累計數無從得出，不計算</translation>
+    </message>
+    <message>
+        <source>该员工有一行的“%1”或“%2”未能读取，各月的累计数无从得出，不计算</source>
+        <translation>該員工有一行的「%1」或「%2」未能讀取，各月的累計數無從得出，不計算</translation>
+    </message>
+    <message>
+        <source>该员工各行的“%1”未能读取或不一致，无法确定按哪种身份计税，不计算</source>
+        <translation>該員工各行的「%1」未能讀取或不一致，無法確定按哪種身份計稅，不計算</translation>
+    </message>
+    <message>
+        <source>“本年首次取得工资”的规定自%1起施行（%2），本月未按此计算</source>
+        <translation>「本年首次取得工資」的規定自%1起施行（%2），本月未按此計算</translation>
+    </message>
+    <message>
+        <source>“上年收入不超过6万元”的规定自%1起施行（%2），未按此计算</source>
+        <translation>「上年收入不超過6萬元」的規定自%1起施行（%2），未按此計算</translation>
+    </message>
+    <message>
+        <source>%1；%2</source>
+        <translation>%1；%2</translation>
+    </message>
+    <message>
+        <source>本期收入为空：未任职，不计算</source>
+        <translation>本期收入為空：未任職，不計算</translation>
+    </message>
+    <message>
+        <source>该员工的年终奖已在前面一行计税：一个纳税年度内，对每一个纳税人，该计税办法只允许采用一次（%1）</source>
+        <translation>該員工的年終獎已在前面一行計稅：一個納稅年度內，對每一個納稅人，該計稅辦法只允許採用一次（%1）</translation>
+    </message>
+    <message>
+        <source>年终奖未能单独计税</source>
+        <translation>年終獎未能單獨計稅</translation>
+    </message>
+    <message>
+        <source>合计行，不计算</source>
+        <translation>合計行，不計算</translation>
+    </message>
+    <message>
+        <source>%1：与前面各行的合计过大，无法计算</source>
+        <translation>%1：與前面各行的合計過大，無法計算</translation>
+    </message>
+    <message>
+        <source>表格为空</source>
+        <translation>表格為空</translation>
+    </message>
+</context>
+<context>
+    <name>PayrollStream</name>
+    <message>
+        <source>合计：该员工%1行，其中%2行未能计算，未计入合计</source>
+        <translation>合計：該員工%1行，其中%2行未能計算，未計入合計</translation>
+    </message>
+    <message>
+        <source>合计：该员工%1行</source>
+        <translation>合計：該員工%1行</translation>
+    </message>
+    <message>
+        <source>合计：%1名员工，%2行，其中%3行未能计算，未计入合计</source>
+        <translation>合計：%1名員工，%2行，其中%3行未能計算，未計入合計</translation>
+    </message>
+    <message>
+        <source>合计：%1名员工，%2行</source>
+        <translation>合計：%1名員工，%2行</translation>
+    </message>
+    <message>
+        <source>表格为空：第一行应为表头（工号或姓名、证件号码，月份，%1……）</source>
+        <translation>表格為空：第一行應為表頭（工號或姓名、證件號碼，月份，%1……）</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmBatch</name>
+    <message>
+        <source>批量计算：%1</source>
+        <translation>批量計算：%1</translation>
+    </message>
+    <message>
+        <source>&#x3000;起征点 %1</source>
+        <translation>&#x3000;起徵點 %1</translation>
+    </message>
+    <message>
+        <source>&#x3000;经营时间 %1 月</source>
+        <translation>&#x3000;經營時間 %1 月</translation>
+    </message>
+    <message>
+        <source>剪贴板中没有可计算的金额。</source>
+        <translation>剪貼板中沒有可計算的金額。</translation>
+    </message>
+    <message>
+        <source>文件“%1”中没有可计算的金额。</source>
+        <translation>文件「%1」中沒有可計算的金額。</translation>
+    </message>
+    <message>
+        <source>批量计算</source>
+        <translation>批量計算</translation>
+    </message>
+    <message>
+        <source>工资薪金（累计预扣）</source>
+        <translation>工資薪金（累計預扣）</translation>
+    </message>
+    <message>
+        <source>劳务报酬（逐次）</source>
+        <translation>勞務報酬（逐次）</translation>
+    </message>
+    <message>
+        <source>稿酬（逐次）</source>
+        <translation>稿酬（逐次）</translation>
+    </message>
+    <message>
+        <source>特许权使用费（逐次）</source>
+        <translation>特許權使用費（逐次）</translation>
+    </message>
+    <message>
+        <source>年终奖（单独计税）</source>
+        <translation>年終獎（單獨計稅）</translation>
+    </message>
+    <message>
+        <source>%1年</source>
+        <translation>%1年</translation>
+    </message>
+    <message>
+        <source>计算内容</source>
+        <translation>計算內容</translation>
+    </message>
+    <message>
+        <source>年度</source>
+        <translation>年度</translation>
+    </message>
+    <message>
+        <source>收入类型</source>
+        <translation>收入類型</translation>
+    </message>
+    <message>
+        <source>起征点</source>
+        <translation>起徵點</translation>
+    </message>
+    <message>
+        <source>经营时间</source>
+        <translation>經營時間</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>粘贴</source>
+        <translation>粘貼</translation>
+    </message>
+    <message>
+        <source>打开CSV...</source>
+        <translation>打開CSV...</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <source>保存...</source>
+        <translation>保存...</translation>
+    </message>
+    <message>
+        <source>打印...</source>
+        <translation>打印...</translation>
+    </message>
+    <message>
+        <source>导出PDF...</source>
+        <translation>導出PDF...</translation>
+    </message>
+    <message>
+        <source>没有可计算的表格：第一行应为表头（工号或姓名、证件号码，月份，收入……）。</source>
+        <translation>沒有可計算的表格：第一行應為表頭（工號或姓名、證件號碼，月份，收入……）。</translation>
+    </message>
+    <message>
+        <source>打开CSV文件</source>
+        <translation>打開CSV文件</translation>
+    </message>
+    <message>
+        <source>CSV 文件 (*.csv *.txt);;所有文件 (*)</source>
+        <translation>CSV 文件 (*.csv *.txt);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>文件“%1”：</source>
+        <translation>文件「%1」：</translation>
+    </message>
+    <message>
+        <source>CSV 文件 (*.csv)</source>
+        <translation>CSV 文件 (*.csv)</translation>
+    </message>
+    <message>
+        <source>Excel 工作簿 (*.xlsx)</source>
+        <translation>Excel 工作簿 (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>保存表格</source>
+        <translation>保存表格</translation>
+    </message>
+    <message>
+        <source>批量计算.pdf</source>
+        <translation>批量計算.pdf</translation>
+    </message>
+    <message>
+        <source>批量计算：%1&#x3000;%2</source>
+        <translation>批量計算：%1&#x3000;%2</translation>
+    </message>
+    <message>
+        <source>正在计算（第 %1 遍，共 %2 遍）：%3 / %4 行</source>
+        <translation>正在計算（第 %1 遍，共 %2 遍）：%3 / %4 行</translation>
+    </message>
+    <message>
+        <source>正在计算：%1 / %2 行</source>
+        <translation>正在計算：%1 / %2 行</translation>
+    </message>
+    <message>
+        <source>粘贴表格中的金额（Ctrl+V），或打开CSV文件；一次最多 %1 行。</source>
+        <translation>粘貼表格中的金額（Ctrl+V），或打開CSV文件；一次最多 %1 行。</translation>
+    </message>
+    <message>
+        <source>共 %1 行</source>
+        <translation>共 %1 行</translation>
+    </message>
+    <message>
+        <source>，其中 %1 行未能计算，未计入合计</source>
+        <translation>，其中 %1 行未能計算，未計入合計</translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>。</translation>
+    </message>
+    <message>
+        <source>，其中 %1 行金额有误，未计入合计</source>
+        <translation>，其中 %1 行金額有誤，未計入合計</translation>
+    </message>
+    <message>
+        <source>（首行是标题，未计算）</source>
+        <translation>（首行是標題，未計算）</translation>
+    </message>
+</context>
+<context>
+    <name>XlsxTable</name>
+    <message>
+        <source>表格有 %1 行，超过 .xlsx 工作表最多的 %2 行；请保存为 CSV 文件。</source>
+        <translation>表格有 %1 行，超過 .xlsx 工作表最多的 %2 行；請保存為 CSV 文件。</translation>
+    </message>
+    <message>
+        <source>表格有 %1 列，超过 .xlsx 工作表最多的 %2 列；请保存为 CSV 文件。</source>
+        <translation>表格有 %1 列，超過 .xlsx 工作表最多的 %2 列；請保存為 CSV 文件。</translation>
+    </message>
+    <message>
+        <source>无法建立 .xlsx 工作簿。</source>
+        <translation>無法建立 .xlsx 工作簿。</translation>
+    </message>
+    <message>
+        <source>无法建立 .xlsx 工作表。</source>
+        <translation>無法建立 .xlsx 工作表。</translation>
+    </message>
+    <message>
+        <source>第 %1 行第 %2 列的文字超过 .xlsx 单元格最多的 %3 个字符；请保存为 CSV 文件。</source>
+        <translation>第 %1 行第 %2 列的文字超過 .xlsx 單元格最多的 %3 個字符；請保存為 CSV 文件。</translation>
+    </message>
+    <message>
+        <source>写入 .xlsx 工作表时出错：%1</source>
+        <translation>寫入 .xlsx 工作表時出錯：%1</translation>
+    </message>
+    <message>
+        <source>写入 .xlsx 文件时出错：%1</source>
+        <translation>寫入 .xlsx 文件時出錯：%1</translation>
+    </message>
+</context>
+</TS>
