@@ -1,7 +1,7 @@
 #include "taxyear/PaymentsModel.h"
 
+#include "widgets/ShownText.h"
 #include "widgets/TextAndFont.h"
-#include "widgets/TranslatedText.h"
 
 #include <QBrush>
 
@@ -17,9 +17,9 @@ QStringList PaymentsModel::ColumnCaptions()
 
 QStringList PaymentsModel::KindTexts()
 {
-    return {TranslatedText(qinghe::PaymentKindCaption(qinghe::PaymentKind::Labour)),
-            TranslatedText(qinghe::PaymentKindCaption(qinghe::PaymentKind::Author)),
-            TranslatedText(qinghe::PaymentKindCaption(qinghe::PaymentKind::Royalty))};
+    return {Shown(qinghe::PaymentKindCaption(qinghe::PaymentKind::Labour)),
+            Shown(qinghe::PaymentKindCaption(qinghe::PaymentKind::Author)),
+            Shown(qinghe::PaymentKindCaption(qinghe::PaymentKind::Royalty))};
 }
 
 QStringList PaymentsModel::MonthTexts()
@@ -127,15 +127,15 @@ QVariant PaymentsModel::data(const QModelIndex &index, int role) const
             return QString();
         switch (column) {
         case IncomeAmount:
-            return TranslatedText(result->incomeAmount);
+            return Shown(result->incomeAmount);
         case Rate:
-            return TranslatedText(result->rate);
+            return Shown(result->rate);
         case QuickDeduction:
-            return TranslatedText(result->quickDeduction);
+            return Shown(result->quickDeduction);
         case Tax:
-            return TranslatedText(result->tax);
+            return Shown(result->tax);
         case AfterTax:
-            return TranslatedText(result->afterTax);
+            return Shown(result->afterTax);
         default:
             return {};
         }
@@ -145,7 +145,7 @@ QVariant PaymentsModel::data(const QModelIndex &index, int role) const
         return {};
     case Qt::ToolTipRole:
         if (refused)
-            return TranslatedText(why);
+            return Shown(why);
         return {};
     case Qt::TextAlignmentRole:
         if (column == Kind || column == Month)

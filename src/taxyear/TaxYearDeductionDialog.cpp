@@ -3,8 +3,8 @@
 #include "panels/NumberText.h"
 #include "widgets/Colours.h"
 #include "widgets/Controls.h"
+#include "widgets/ShownText.h"
 #include "widgets/TextAndFont.h"
-#include "widgets/TranslatedText.h"
 
 #include <QAbstractSpinBox>
 #include <QCheckBox>
@@ -158,12 +158,10 @@ TaxYearDeductionDialog::TaxYearDeductionDialog(int year, const QString &decimalS
     connect(BtnFill, &QPushButton::clicked, this, &QDialog::accept);
     connect(BtnCancel, &QPushButton::clicked, this, &QDialog::reject);
     ChoicesChange();
-    // The English suffixes ("2 children") are longer words: a little more
-    // room than the box measures for its texts.
-    if (CurrentLanguage() == qinghe::text::Language::English) {
-        for (QAbstractSpinBox *spin : findChildren<QAbstractSpinBox *>())
-            spin->setMinimumWidth(spin->sizeHint().width() + fontMetrics().averageCharWidth());
-    }
+    // A suffix in words ("2 children") may be longer than the box measures
+    // for its texts: a little more room.
+    for (QAbstractSpinBox *spin : findChildren<QAbstractSpinBox *>())
+        spin->setMinimumWidth(spin->sizeHint().width() + fontMetrics().averageCharWidth());
 }
 
 // Each row: its caption with the year's amount, the person's choice, and the
@@ -181,9 +179,9 @@ void TaxYearDeductionDialog::AddRow(QFormLayout *form, qinghe::Claim claim)
     };
     const auto perMonth = [this, &amountOf](qinghe::SpecialDeductionKind kind) {
         return tr("%1（每月%2元）")
-                .arg(TranslatedText(qinghe::SpecialDeductionCaption(kind)), amountOf(kind));
+                .arg(Shown(qinghe::SpecialDeductionCaption(kind)), amountOf(kind));
     };
-    const QString caption = TranslatedText(row.caption);
+    const QString caption = Shown(row.caption);
     QWidget *widgets = nullptr;
     QHBoxLayout *line = Row(ControlName("Row", look.stem), this, &widgets);
     QLabel *label = nullptr; // the caption before the row, for the forms whose choice has none
@@ -229,7 +227,7 @@ void TaxYearDeductionDialog::AddRow(QFormLayout *form, qinghe::Claim claim)
             controls.kind->addItem(
                     row.lastIsShare && k + 1 == row.kindCount
                             ? tr("%1（每月至多%2元）")
-                                      .arg(TranslatedText(qinghe::SpecialDeductionCaption(kind)),
+                                      .arg(Shown(qinghe::SpecialDeductionCaption(kind)),
                                            amountOf(kind))
                             : perMonth(kind));
         }
@@ -476,6 +474,6 @@ void TaxYearDeductionDialog::ChoicesChange()
         SpinPension->setEnabled(ChkPension->isChecked());
     const qinghe::SpecialDeductionYear year = qinghe::SpecialDeductionMonths(m_year, Choices());
     TxtTotal->setText(MonthsText(year));
-    TxtProblem->setText(TranslatedText(year.problem));
-    TxtProblem->setVisible(!year.problem.empty());
+    TxtProblem->setText(Shown(year.problem));
+    TxtProblem->setVisible(!year.problem.Empty());
 }

@@ -11,8 +11,8 @@
 #include "widgets/SelectionCopy.h"
 #include "widgets/SelectionPaste.h"
 #include "widgets/SheetView.h"
+#include "widgets/ShownText.h"
 #include "widgets/TextAndFont.h"
-#include "widgets/TranslatedText.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -141,8 +141,7 @@ int YearTablePane::ColumnWidth(int column) const
         caption = std::max(caption, captions.horizontalAdvance(line));
     const int rate = metrics.horizontalAdvance(QStringLiteral("税率 45%")) + 8;
     if (column == TaxYearModel::Rate)
-        return CurrentLanguage() == qinghe::text::Language::English ? std::max(rate, caption + 16)
-                                                                    : rate;
+        return std::max(rate, caption + 16);
     return std::max(caption, metrics.horizontalAdvance(QStringLiteral("1234567.00"))) + 16;
 }
 
@@ -151,24 +150,22 @@ void YearTablePane::ShowChoices()
     const YearOffers offers = OffersOf(m_year->Choices());
     for (int column = TaxYearModel::Special; column <= TaxYearModel::Other; ++column)
         GridYear->setColumnHidden(column, !offers.specialColumns);
-    // The captions change with the year's law; in English they may be wider
-    // than the columns laid out for the captions before.
-    if (CurrentLanguage() == qinghe::text::Language::English) {
-        for (int column = 0; column < TaxYearModel::ColumnCount; ++column) {
-            if (!GridYear->isColumnHidden(column))
-                GridYear->setColumnWidth(
-                        column, std::max(GridYear->columnWidth(column), ColumnWidth(column)));
-        }
+    // The captions change with the year's law; they may be wider (in
+    // English) than the columns laid out for the captions before.
+    for (int column = 0; column < TaxYearModel::ColumnCount; ++column) {
+        if (!GridYear->isColumnHidden(column))
+            GridYear->setColumnWidth(column,
+                                     std::max(GridYear->columnWidth(column), ColumnWidth(column)));
     }
 }
 
 void YearTablePane::ShowYear()
 {
     const qinghe::TaxYearResult &result = m_model->Result();
-    ShowFigure(TxtWithheld, tr("各月预扣税额"), TranslatedText(result.totalWithheldText));
-    ShowFigure(TxtTotalTax, tr("全年应纳税额"), TranslatedText(result.totalTaxText));
+    ShowFigure(TxtWithheld, tr("各月预扣税额"), Shown(result.totalWithheldText));
+    ShowFigure(TxtTotalTax, tr("全年应纳税额"), Shown(result.totalTaxText));
     // Wages and the bonus after tax, whichever way the bonus is taxed.
-    ShowFigure(TxtAfterTax, tr("全年税后收入"), TranslatedText(result.yearAfterTaxText));
+    ShowFigure(TxtAfterTax, tr("全年税后收入"), Shown(result.yearAfterTaxText));
     ShowWorking();
 }
 
@@ -186,21 +183,21 @@ void YearTablePane::ShowWorking()
     QString working;
     if (row == TaxYearModel::BonusRow) {
         title = tr("计算过程（年终奖）");
-        working = TranslatedText(result.bonus.working);
+        working = Shown(result.bonus.working);
         for (const qinghe::YearRefusal &refusal : result.refusals) {
             if (refusal.field == qinghe::YearField::Bonus)
-                working = TranslatedText(refusal.message);
+                working = Shown(refusal.message);
         }
         if (working.isEmpty() && !result.bonus.present)
             working = tr("没有年终奖。");
     } else if (row == TaxYearModel::TotalsRow) {
         title = tr("计算过程（全年合计）");
-        working = result.complete ? TranslatedText(result.totalsWorking)
+        working = result.complete ? Shown(result.totalsWorking)
                                   : tr("各月和年终奖都计算后才有全年合计。");
     } else {
         const int month = WorkingMonth();
         title = tr("计算过程（%1月）").arg(month + 1);
-        working = TranslatedText(result.months[static_cast<std::size_t>(month)].working);
+        working = Shown(result.months[static_cast<std::size_t>(month)].working);
     }
     GroupWorking->setTitle(title);
     if (EditWorking->toPlainText() != working)
@@ -263,7 +260,8 @@ void YearTablePane::Paste()
         for (int column = 0; column < m_model->columnCount(); ++column) {
             if (m_model->headerData(column, Qt::Horizontal).toString() == text
                 || PanelText(qinghe::YearColumnCaption(m_model->Input().year,
-                                                       qinghe::YearColumn(column)))
+                                                       qinghe::YearColumn(column))
+                                     .Chinese())
                         == text)
                 return true;
         }

@@ -20,9 +20,15 @@ Q_DECLARE_METATYPE(Residence)
 
 namespace {
 
-QString Q(std::string_view text)
+QString Q(const std::string &text)
 {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+    return QString::fromStdString(text);
+}
+
+/// A text in Chinese, as the tests compare it.
+QString Q(const qinghe::text::Text &text)
+{
+    return QString::fromStdString(text.Chinese());
 }
 
 TaxYearInput Year(int year, const std::string &wage, const std::string &insurance)
@@ -129,7 +135,7 @@ void TestYearFile::savedReadsBack()
     // Through the CSV text, as the file holds it.
     const std::string csv = WriteCsv(YearFileRows(input, result, settlement), ',', "\r\n");
     const YearFileReading reading = ReadYearFile(csv, ',', 2026);
-    QVERIFY2(reading.file, reading.refusal.c_str());
+    QVERIFY2(reading.file, reading.refusal.Chinese().c_str());
     QCOMPARE(Q(reading.notTaken), QString());
     const std::optional<YearFile> &file = reading.file;
     const TaxYearInput back = YearOfFile(*file, TaxYearInput{});
@@ -212,7 +218,7 @@ void TestYearFile::helperChoicesReadBack()
     QStringList written;
     for (const CsvRow &row : rows) {
         for (const ClaimRow &claim : ClaimRows()) {
-            if (row.front() == claim.caption || row.front() == "个人养老金每月缴费") {
+            if (row.front() == claim.caption.Chinese() || row.front() == "个人养老金每月缴费") {
                 written << Q(WriteCsv({row}, ',', ""));
                 break;
             }
@@ -220,7 +226,7 @@ void TestYearFile::helperChoicesReadBack()
     }
     QTEST(written, "rows");
     const YearFileReading reading = ReadYearFile(WriteCsv(rows, ',', "\r\n"), ',', 2026);
-    QVERIFY2(reading.file, reading.refusal.c_str());
+    QVERIFY2(reading.file, reading.refusal.Chinese().c_str());
     QCOMPARE(Q(reading.notTaken), QString());
     QVERIFY(reading.file->helper == helper);
     // A file of before, without them: nothing claimed.
@@ -238,7 +244,7 @@ void TestYearFile::columnsByTheirCaptions()
                                                  "1,3%,1000,10000\n"
                                                  "2月,,1000,12000\n\n\n",
                                                  ',', 2026);
-    QVERIFY2(reading.file, reading.refusal.c_str());
+    QVERIFY2(reading.file, reading.refusal.Chinese().c_str());
     const YearFile &file = *reading.file;
     QCOMPARE(file.year, 2024);
     QCOMPARE(Q(file.cells[0][0]), QStringLiteral("10000"));
@@ -413,7 +419,7 @@ void TestYearFile::whatAYearDoesNotRead()
     QFETCH(QByteArray, text);
     const YearFileReading reading
             = ReadYearFile(std::string_view(text.constData(), std::size_t(text.size())), ',', 2026);
-    QVERIFY2(reading.file, reading.refusal.c_str());
+    QVERIFY2(reading.file, reading.refusal.Chinese().c_str());
     QTEST(Q(reading.notTaken), "notTaken");
     QCOMPARE(Q(reading.file->cells[0][0]), QStringLiteral("8000"));
     QCOMPARE(Q(reading.file->cells[0][2]), QString());
@@ -432,7 +438,7 @@ void TestYearFile::blankLinesAndLongCellsStayBounded()
     // measures 64 MiB).
     std::string text = "年度,2024\n1月,5000\n" + std::string(8 << 20, '\n') + "2月,6000\n";
     const YearFileReading reading = ReadYearFile(text, ',', 2026);
-    QVERIFY2(reading.file, reading.refusal.c_str());
+    QVERIFY2(reading.file, reading.refusal.Chinese().c_str());
     QCOMPARE(Q(reading.file->cells[1][0]), QStringLiteral("6000"));
 }
 
@@ -461,7 +467,7 @@ void TestYearFile::settlementOfAYear()
     const TaxYearResult broken = CalculateTaxYear(input);
     const SettlementResult settled = SettleYear(SettlementOfYear(input, broken, fields), broken);
     QVERIFY(!settled.computed);
-    QCOMPARE(Q(settled.message), Q(YearIncomplete));
+    QCOMPARE(settled.message, qinghe::text::Text(YearIncomplete));
 }
 
 void TestYearFile::bonusHasItsOwnRow_data()
@@ -537,11 +543,11 @@ void TestYearFile::bonusHasItsOwnRow_data()
 void TestYearFile::bonusHasItsOwnRow()
 {
     QFETCH(TaxYearInput, input);
-    const std::vector<CsvRow> table = YearTableTexts(input, CalculateTaxYear(input));
+    const std::vector<TextRow> table = YearTableTexts(input, CalculateTaxYear(input));
     QCOMPARE(table.size(), std::size_t(1 + YearTotalsRow + 1));
     const auto texts = [&](int row) {
         QStringList cells;
-        for (const std::string &cell : table[static_cast<std::size_t>(row) + 1])
+        for (const qinghe::text::Text &cell : table[static_cast<std::size_t>(row) + 1])
             cells << Q(cell);
         return cells;
     };
@@ -635,7 +641,7 @@ void TestYearFile::carriedTotalsKeptAsTyped()
 
     const std::string csv = WriteCsv(rows, ',', "\r\n");
     const YearFileReading reading = ReadYearFile(csv, ',', 2026);
-    QVERIFY2(reading.file, reading.refusal.c_str());
+    QVERIFY2(reading.file, reading.refusal.Chinese().c_str());
     QCOMPARE(Q(reading.notTaken), QString());
     QVERIFY(reading.file->carried == (row.isEmpty() ? CarriedTexts{} : carried));
     // What the year takes of them, as the window passes them on.

@@ -14,7 +14,7 @@
 #include "taxyear/TaxYearModel.h"
 #include "taxyear/TaxYearWindow.h"
 #include "taxyear/YearPrinting.h"
-#include "widgets/TranslatedText.h"
+#include "widgets/ShownText.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -309,19 +309,17 @@ void TestEnglishTaxYear::carriedTotals()
             window->Model()->Input(), window->Model()->Result(), window->Settlement()->Fields());
     QStringList chinese;
     for (const qinghe::ReportSection &section : report.sections) {
-        for (const QString &text :
-             {TranslatedText(section.heading), TranslatedText(section.working)})
+        for (const QString &text : {Shown(section.heading), Shown(section.working)})
             if (english::HasChinese(text))
                 chinese << text;
         for (const qinghe::ReportLine &line : section.lines) {
-            for (const QString &text : {TranslatedText(line.caption), TranslatedText(line.value)})
+            for (const QString &text : {Shown(line.caption), Shown(line.value)})
                 if (english::HasChinese(text))
                     chinese << text;
         }
     }
     QVERIFY2(chinese.isEmpty(), qPrintable(chinese.join(QLatin1Char('\n'))));
-    QCOMPARE(TranslatedText(report.sections.front().heading),
-             QStringLiteral("Carried (months 1 to 3)"));
+    QCOMPARE(Shown(report.sections.front().heading), QStringLiteral("Carried (months 1 to 3)"));
 }
 
 void TestEnglishTaxYear::printedYear()

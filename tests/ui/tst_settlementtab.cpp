@@ -258,9 +258,9 @@ void TestSettlementTab::oddTexts_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
 
-    const QString invalid = QString::fromUtf8(qinghe::messages::InvalidAmount.data());
-    const QString negative = QString::fromUtf8(qinghe::messages::DeductionNegative.data());
-    const QString notPositive = QString::fromUtf8(qinghe::messages::IncomeNotPositive.data());
+    const QString invalid = QString::fromUtf8(qinghe::messages::InvalidAmount.text);
+    const QString negative = QString::fromUtf8(qinghe::messages::DeductionNegative.text);
+    const QString notPositive = QString::fromUtf8(qinghe::messages::IncomeNotPositive.text);
     for (const char *field : {"EditIllness", "EditDonation", "EditPension", "payment"}) {
         const bool payment = QByteArray(field) == "payment";
         QTest::addRow("%s letters", field) << field << QStringLiteral("abc") << invalid;

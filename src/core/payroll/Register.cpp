@@ -568,7 +568,7 @@ PayrollRowResult PayrollRegister::CalculateRegister(const RowReading &row, std::
             const bool here = refusal.month == m
                     || (refusal.month == 0 && refusal.field != YearField::Bonus
                         && (!IsCarriedField(refusal.field) || m == e.FirstMonth()));
-            if (here && !refusal.message.empty()) {
+            if (here && !refusal.message.Empty()) {
                 r.message = text::Format(
                         QH_TR("Payroll", "%1：%2"),
                         {CaptionOf(PayrollKind::Register, refusal.field), refusal.message});

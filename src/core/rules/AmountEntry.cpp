@@ -7,7 +7,7 @@
 namespace qinghe {
 
 AmountEntry ReadAmountEntry(std::string_view text, AmountTexts texts, AmountSign sign,
-                            std::string_view whenOutOfRange)
+                            text::Source whenOutOfRange)
 {
     AmountEntry field;
     const std::string trimmed = TrimText(text);

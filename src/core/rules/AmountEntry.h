@@ -4,6 +4,7 @@
 // payroll register, so that a text is taken or refused with the same words
 // wherever it is typed.
 
+#include "core/text/Text.h"
 #include "panels/NumberText.h"
 
 #include <string_view>
@@ -32,7 +33,7 @@ struct AmountEntry {
     };
     State state = Empty;
     Cents cents = 0;
-    std::string_view message;
+    text::Source message;
 
     bool Given() const { return state != Empty; }
     bool IsRead() const { return state == Read; }
@@ -42,6 +43,6 @@ struct AmountEntry {
 /// or refused (not an amount, finer than cents, too large; below 0, or for
 /// AmountSign::Positive 0 or less, with `whenOutOfRange`).
 AmountEntry ReadAmountEntry(std::string_view text, AmountTexts texts, AmountSign sign,
-                            std::string_view whenOutOfRange);
+                            text::Source whenOutOfRange);
 
 } // namespace qinghe
