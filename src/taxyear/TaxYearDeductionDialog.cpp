@@ -1,5 +1,6 @@
 #include "taxyear/TaxYearDeductionDialog.h"
 
+#include "core/taxyear/LawText.h"
 #include "panels/NumberText.h"
 #include "widgets/Colours.h"
 #include "widgets/Controls.h"
@@ -179,7 +180,7 @@ void TaxYearDeductionDialog::AddRow(QFormLayout *form, qinghe::Claim claim)
     };
     const auto perMonth = [this, &amountOf](qinghe::SpecialDeductionKind kind) {
         return tr("%1（每月%2元）")
-                .arg(Shown(qinghe::SpecialDeductionCaption(kind)), amountOf(kind));
+                .arg(Shown(qinghe::LawText(qinghe::SpecialDeductionCaption(kind))), amountOf(kind));
     };
     const QString caption = Shown(row.caption);
     QWidget *widgets = nullptr;
@@ -227,7 +228,8 @@ void TaxYearDeductionDialog::AddRow(QFormLayout *form, qinghe::Claim claim)
             controls.kind->addItem(
                     row.lastIsShare && k + 1 == row.kindCount
                             ? tr("%1（每月至多%2元）")
-                                      .arg(Shown(qinghe::SpecialDeductionCaption(kind)),
+                                      .arg(Shown(qinghe::LawText(
+                                                   qinghe::SpecialDeductionCaption(kind))),
                                            amountOf(kind))
                             : perMonth(kind));
         }

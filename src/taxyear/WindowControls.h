@@ -4,6 +4,7 @@
 // field refused.
 
 #include "core/law/TaxLaw.h"
+#include "core/taxyear/LawText.h"
 #include "widgets/Controls.h"
 #include "widgets/ShownText.h"
 #include "widgets/TextAndFont.h"
@@ -24,8 +25,9 @@
 /// The bonus treatments' captions, in the order of BonusTreatment, as the choices list them.
 inline QStringList TreatmentCaptions()
 {
-    return {Shown(qinghe::BonusTreatmentCaption(qinghe::BonusTreatment::Separate)),
-            Shown(qinghe::BonusTreatmentCaption(qinghe::BonusTreatment::Combined))};
+    return {Shown(qinghe::LawText(qinghe::BonusTreatmentCaption(qinghe::BonusTreatment::Separate))),
+            Shown(qinghe::LawText(
+                    qinghe::BonusTreatmentCaption(qinghe::BonusTreatment::Combined)))};
 }
 
 /// The year's whole tax by each bonus treatment, in the order of BonusTreatment.

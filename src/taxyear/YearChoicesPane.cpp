@@ -1,6 +1,7 @@
 #include "taxyear/YearChoicesPane.h"
 
 #include "core/law/TaxLaw.h"
+#include "core/taxyear/LawText.h"
 #include "core/taxyear/YearFile.h"
 #include "panels/NumberText.h"
 #include "taxyear/CarriedDialog.h"
@@ -65,9 +66,10 @@ YearChoicesPane::YearChoicesPane(YearDocument *year, YearEdits *edits, int lastY
                           this);
     Name(CmbResidence, StaticResidence);
     CmbResidence->setAccessibleName(tr("纳税人身份"));
-    CmbResidence->setToolTip(tr("非居民个人按月计税，不扣除专项扣除、专项附加扣除和其他扣除，"
-                                "年终奖按6个月分摊计税，不办理年度汇算（%1）")
-                                     .arg(Shown(qinghe::NonResidentLaw.front().source)));
+    CmbResidence->setToolTip(
+            tr("非居民个人按月计税，不扣除专项扣除、专项附加扣除和其他扣除，"
+               "年终奖按6个月分摊计税，不办理年度汇算（%1）")
+                    .arg(Shown(qinghe::LawText(qinghe::NonResidentLaw.front().source))));
     choices->addWidget(CmbResidence);
     BtnResidence = Button("BtnResidence", tr("居住天数..."), this);
     BtnResidence->setToolTip(tr("按本年在中国境内居住的天数判定是否为居民个人"));
@@ -77,8 +79,8 @@ YearChoicesPane::YearChoicesPane(YearDocument *year, YearEdits *edits, int lastY
     ChkFirstJob = new QCheckBox(firstJobCaption, this);
     ChkFirstJob->setObjectName(QStringLiteral("ChkFirstJob"));
     ChkFirstJob->setAccessibleName(firstJobCaption);
-    ChkFirstJob->setToolTip(
-            tr("减除费用从1月起累计（%1）").arg(Shown(qinghe::FirstJobRule.source)));
+    ChkFirstJob->setToolTip(tr("减除费用从1月起累计（%1）")
+                                    .arg(Shown(qinghe::LawText(qinghe::FirstJobRule.source))));
     choices->addWidget(ChkFirstJob);
     const QString lowIncomeCaption = Shown(qinghe::LowIncomeCaption());
     ChkLowIncome = new QCheckBox(lowIncomeCaption, this);
@@ -87,7 +89,7 @@ YearChoicesPane::YearChoicesPane(YearDocument *year, YearEdits *edits, int lastY
     ChkLowIncome->setToolTip(
             tr("从1月起直接减除全年%1元（%2）")
                     .arg(PanelText(qinghe::FormatGeneral(qinghe::LowIncomeDeduction)),
-                         Shown(qinghe::LowIncomeRule.source)));
+                         Shown(qinghe::LawText(qinghe::LowIncomeRule.source))));
     choices->addWidget(ChkLowIncome);
     choices->addStretch();
 
@@ -111,7 +113,8 @@ YearChoicesPane::YearChoicesPane(YearDocument *year, YearEdits *edits, int lastY
              qinghe::AllowanceKind::ChildEducation},
     };
     for (const auto &[name, captionName, kind] : allowances) {
-        const QString caption = tr("每月%1").arg(Shown(qinghe::AllowanceCaption(kind)));
+        const QString caption
+                = tr("每月%1").arg(Shown(qinghe::LawText(qinghe::AllowanceCaption(kind))));
         QLabel *label = Caption(captionName, caption, this);
         auto *edit = new QLineEdit(this);
         edit->setObjectName(QString::fromLatin1(name));

@@ -5,6 +5,7 @@
 
 #include "core/law/TaxLaw.h"
 #include "core/rules/PanelMessages.h"
+#include "core/taxyear/LawText.h"
 #include "core/taxyear/Residence.h"
 #include "core/taxyear/Settlement.h"
 #include "core/taxyear/TaxYear.h"
@@ -322,7 +323,7 @@ void TestYearRulesEnglish::wordForWord_data()
     row("residence rule", resident.rule,
         "332 days in China in 2024, at least 183 in total: a resident individual (an individual "
         "without domicile; the days of entry and exit, under 24 hours, are not counted. "
-                + English(Text(ResidenceLaw.source)) + ")");
+                + English(LawText(ResidenceLaw.source)) + ")");
     SettlementInput settle;
     settle.year = 2024;
     settle.wage = "200000";

@@ -1,5 +1,6 @@
 #include "core/taxyear/Residence.h"
 
+#include "core/taxyear/LawText.h"
 #include "core/text/Text.h"
 
 #include <algorithm>
@@ -92,7 +93,7 @@ ResidenceResult CountResidence(int year, const std::vector<Trip> &trips)
                              "%1年在中国境内居住%2天，累计不满%3天，为非居民个人（无住所"
                              "个人；入境、离境当天不足24小时，不计入居住天数。%4）"),
             {std::to_string(year), std::to_string(r.days), std::to_string(threshold),
-             text::Text(ResidenceLaw.source)});
+             LawText(ResidenceLaw.source)});
     return r;
 }
 

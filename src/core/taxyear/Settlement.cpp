@@ -3,6 +3,7 @@
 #include "core/law/CentsMath.h"
 #include "core/rules/AmountEntry.h"
 #include "core/rules/PanelMessages.h"
+#include "core/taxyear/LawText.h"
 #include "core/taxyear/TaxYear.h"
 #include "core/taxyear/WorkingText.h"
 #include "core/text/Text.h"
@@ -174,7 +175,7 @@ text::Text NonResidentSettlementRefusal()
     return text::Format(QH_TR("Settlement",
                               "非居民个人不办理年度汇算：工资、薪金按月，劳务报酬、稿酬、"
                               "特许权使用费按次由扣缴义务人代扣代缴（%1）"),
-                        {text::Text(NonResidentSettlementSource)});
+                        {LawText(NonResidentSettlementSource)});
 }
 
 namespace {
@@ -383,7 +384,7 @@ text::Text PensionPilotNotice(int year)
     return text::Format(
             QH_TR("Settlement",
                   "%1年度的个人养老金扣除仅适用于个人养老金先行城市（地区）的缴费（%2）"),
-            {std::to_string(year), text::Text(PensionLawOf(year).source)});
+            {std::to_string(year), LawText(PensionLawOf(year).source)});
 }
 
 SettlementWay Way(const SettlementFigures &f, const Amounts &a, int year, std::string_view sep)

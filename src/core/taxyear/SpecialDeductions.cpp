@@ -1,6 +1,7 @@
 #include "core/taxyear/SpecialDeductions.h"
 
 #include "core/law/CentsMath.h"
+#include "core/taxyear/LawText.h"
 
 #include <algorithm>
 #include <tuple>
@@ -25,7 +26,7 @@ ClaimRow OneCategory(Claim claim, ClaimForm form, ClaimSpan span, Kind kind)
             {kind, kind, kind},
             1,
             false,
-            text::Text(SpecialDeductionCaption(kind))};
+            LawText(SpecialDeductionCaption(kind))};
 }
 
 } // namespace

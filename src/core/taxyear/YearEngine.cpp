@@ -2,6 +2,7 @@
 
 #include "core/law/CentsMath.h"
 #include "core/rules/PanelMessages.h"
+#include "core/taxyear/LawText.h"
 #include "core/taxyear/WorkingText.h"
 #include "core/taxyear/YearFile.h"
 #include "core/taxyear/YearWorking.h"
@@ -524,7 +525,7 @@ YearBonusResult BonusOnItsOwn(const BonusCase &c, const YearOptions &options)
         b.taxable = std::max<Cents>(taxable, 0);
         if (const BlindZone *zone = FindBlindZone(*law.monthly, Yuan(taxable))) {
             b.blindZone = true;
-            b.blindZoneText = text::Text(zone->text);
+            b.blindZoneText = LawText(zone->text, "BlindZone");
         }
         if (options.texts) {
             const std::string &sep = options.decimalSeparator;

@@ -4,6 +4,7 @@
 #include "core/taxyear/YearEngine.h"
 
 #include "core/rules/PanelMessages.h"
+#include "core/taxyear/LawText.h"
 
 namespace qinghe {
 
@@ -21,11 +22,11 @@ text::Text YearFieldCaption(YearField field)
     case YearField::Bonus:
         return QH_TR("TaxYear", "年终奖");
     case YearField::Housing:
-        return text::Text(AllowanceCaption(AllowanceKind::Housing));
+        return LawText(AllowanceCaption(AllowanceKind::Housing));
     case YearField::Language:
-        return text::Text(AllowanceCaption(AllowanceKind::Language));
+        return LawText(AllowanceCaption(AllowanceKind::Language));
     case YearField::ChildEducation:
-        return text::Text(AllowanceCaption(AllowanceKind::ChildEducation));
+        return LawText(AllowanceCaption(AllowanceKind::ChildEducation));
     case YearField::Residence:
         return QH_TR("TaxYear", "非居民个人");
     case YearField::Allowances:
@@ -151,7 +152,7 @@ text::Text AllowancesRefusal(int year)
                     QH_TR("TaxYear",
                           "外籍个人住房补贴、语言训练费、子女教育费免税执行至%1年12月31日（%2），%"
                           "3年度请享受专项附加扣除"),
-                    {std::to_string(period.from.year - 1), text::Text(period.source),
+                    {std::to_string(period.from.year - 1), LawText(period.source),
                      std::to_string(year)});
     }
     return text::Format(QH_TR("TaxYear", "外籍个人住房补贴、语言训练费、子女教育费%1年度不免税"),

@@ -1,5 +1,6 @@
 #include "core/taxyear/YearReport.h"
 
+#include "core/taxyear/LawText.h"
 #include "core/taxyear/Settlement.h"
 #include "core/text/Text.h"
 #include "panels/NumberText.h"
@@ -107,7 +108,7 @@ ReportSection BonusSection(const TaxYearInput &input, const TaxYearResult &resul
     std::vector<ReportLine> &lines = section.lines;
     Add(lines, BonusCaption, bonus.present ? FormatCents(bonus.amount, sep) : input.bonus);
     Add(lines, BonusMonthCaption, MonthText(input.bonusMonth));
-    Add(lines, BonusMethodCaption, text::Text(BonusTreatmentCaption(bonus.treatment)));
+    Add(lines, BonusMethodCaption, LawText(BonusTreatmentCaption(bonus.treatment)));
     Add(lines, QH_TR("YearReport", "年终奖应纳税额"), bonus.taxText);
     Add(lines, QH_TR("YearReport", "税后年终奖"), bonus.afterTaxText);
     // The two treatments compared by the year's whole tax.
@@ -152,8 +153,8 @@ ReportSection SettlementInputSection(const SettlementInput &in, const Settlement
         Add(lines, SettlementFieldCaption(SettlementField::Pension), in.pension);
     if (r.bonusGiven && law.separateBonus && law.combinedBonus)
         Add(lines, QH_TR("YearReport", "汇算时年终奖计税方式"),
-            text::Text(BonusTreatmentCaption(r.computed ? r.used.figures.treatment
-                                                        : in.bonusTreatment)));
+            LawText(BonusTreatmentCaption(r.computed ? r.used.figures.treatment
+                                                     : in.bonusTreatment)));
     Add(lines, QH_TR("YearReport", "提示"), r.message);
     return section;
 }
