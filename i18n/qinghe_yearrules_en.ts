@@ -923,6 +923,10 @@
         <source>；</source>
         <translation>; </translation>
     </message>
+    <message>
+        <source>按%1个月分摊计税（非居民个人）</source>
+        <translation>Spread over %1 months (non-resident individual)</translation>
+    </message>
 </context>
 <context>
     <name>YearReport</name>

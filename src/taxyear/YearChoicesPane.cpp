@@ -288,7 +288,19 @@ void YearChoicesPane::ShowChoices()
     ShowText(EditBonus, choices.bonus);
     CmbBonusMonth->setCurrentIndex(choices.bonusMonth - 1);
     CmbBonusMethod->setEnabled(offers.bothTreatments);
-    CmbBonusMethod->setCurrentIndex(choices.bonusTreatment == qinghe::BonusTreatment::Combined);
+    // A non-resident's bonus has one way, a third: the choice says which.
+    if (offers.nonResident) {
+        const QString spread = Shown(qinghe::NonResidentBonusTreatment(choices.year));
+        if (CmbBonusMethod->count() < 3)
+            CmbBonusMethod->addItem(spread);
+        else
+            CmbBonusMethod->setItemText(2, spread);
+        CmbBonusMethod->setCurrentIndex(2);
+    } else {
+        if (CmbBonusMethod->count() > 2)
+            CmbBonusMethod->removeItem(2);
+        CmbBonusMethod->setCurrentIndex(choices.bonusTreatment == qinghe::BonusTreatment::Combined);
+    }
     // Both figures only where the law offers both treatments.
     m_bonusForm->setRowVisible(TxtBonusSeparate, offers.bothTreatments);
     m_bonusForm->setRowVisible(TxtBonusCombined, offers.bothTreatments);
@@ -301,7 +313,7 @@ void YearChoicesPane::ShowYear()
     const qinghe::TaxYearResult &result = m_year->Result();
     const qinghe::YearBonusResult &bonus = result.bonus;
     // The treatment the year used is the one shown where it offers no other.
-    if (!CmbBonusMethod->isEnabled()) {
+    if (!CmbBonusMethod->isEnabled() && CmbBonusMethod->count() < 3) {
         m_showing = true;
         CmbBonusMethod->setCurrentIndex(bonus.treatment == qinghe::BonusTreatment::Combined);
         m_showing = false;

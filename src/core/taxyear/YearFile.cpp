@@ -394,6 +394,14 @@ text::Text ThresholdKindLabel(int year, ThresholdKind kind)
                         {label});
 }
 
+text::Text NonResidentBonusTreatment(int year)
+{
+    return text::Format(
+            QH_TR("YearFile", "按%1个月分摊计税（非居民个人）"),
+            {std::to_string(NonResidentLawOf(std::max(year, NonResidentLaw.front().from.year))
+                                    .bonusMonths)});
+}
+
 text::Source ResidenceCaption(Residence residence)
 {
     return residence == Residence::NonResident ? QH_TR("YearFile", "非居民个人")

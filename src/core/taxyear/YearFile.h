@@ -90,6 +90,10 @@ inline constexpr text::Source ResidenceKindCaption = QH_TR("YearFile", "居民�
 inline constexpr text::Source AllowancesChoiceCaption
         = QH_TR("YearFile", "外籍个人选择享受免税补贴");
 
+/// What a non-resident's bonus of several months is taxed as (from 2019,
+/// the only way): spread over the months the law says.
+text::Text NonResidentBonusTreatment(int year);
+
 /// "居民个人" or "非居民个人" (the year file's value: its Chinese).
 text::Source ResidenceCaption(Residence residence);
 

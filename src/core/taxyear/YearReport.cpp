@@ -108,7 +108,10 @@ ReportSection BonusSection(const TaxYearInput &input, const TaxYearResult &resul
     std::vector<ReportLine> &lines = section.lines;
     Add(lines, BonusCaption, bonus.present ? FormatCents(bonus.amount, sep) : input.bonus);
     Add(lines, BonusMonthCaption, MonthText(input.bonusMonth));
-    Add(lines, BonusMethodCaption, LawText(BonusTreatmentCaption(bonus.treatment)));
+    Add(lines, BonusMethodCaption,
+        TaxedAsNonResident(input.residence, input.year)
+                ? NonResidentBonusTreatment(input.year)
+                : LawText(BonusTreatmentCaption(bonus.treatment)));
     Add(lines, QH_TR("YearReport", "年终奖应纳税额"), bonus.taxText);
     Add(lines, QH_TR("YearReport", "税后年终奖"), bonus.afterTaxText);
     // The two treatments compared by the year's whole tax.
