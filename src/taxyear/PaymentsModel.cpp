@@ -94,7 +94,7 @@ QVariant PaymentsModel::data(const QModelIndex &index, int role) const
     const int column = index.column();
     // Which cell a refusal is marked in, and why: a kind or a month pasted
     // that is none, else the amount.
-    std::string why;
+    qinghe::text::Text why;
     if (column == Kind && !payment.kindText.empty())
         why = qinghe::PaymentKindRefusal(payment.kindText);
     else if (column == Month && !payment.monthText.empty())
@@ -102,7 +102,7 @@ QVariant PaymentsModel::data(const QModelIndex &index, int role) const
     else if (column == Amount && result && !result->computed && payment.kindText.empty()
              && payment.monthText.empty())
         why = result->message;
-    const bool refused = !why.empty();
+    const bool refused = !why.Empty();
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
@@ -127,15 +127,15 @@ QVariant PaymentsModel::data(const QModelIndex &index, int role) const
             return QString();
         switch (column) {
         case IncomeAmount:
-            return Shown(result->incomeAmount);
+            return PanelText(result->incomeAmount);
         case Rate:
-            return Shown(result->rate);
+            return PanelText(result->rate);
         case QuickDeduction:
-            return Shown(result->quickDeduction);
+            return PanelText(result->quickDeduction);
         case Tax:
-            return Shown(result->tax);
+            return PanelText(result->tax);
         case AfterTax:
-            return Shown(result->afterTax);
+            return PanelText(result->afterTax);
         default:
             return {};
         }

@@ -698,6 +698,13 @@ void TestTaxYear::carriedTotalsRefused_data()
             << bonus << int(YearField::Bonus) << "年终奖在2月发放，已在上月累计数之内";
     QTest::newRow("a carried text refused")
             << year(3, {"9万"}) << int(YearField::CarriedIncome) << expected::InvalidAmount;
+    // Below 0: the income is said to be income, a deduction a deduction.
+    QTest::newRow("a carried income below 0")
+            << year(3, {"-1", "15000"}) << int(YearField::CarriedIncome)
+            << expected::CarriedIncomeNegative;
+    QTest::newRow("a carried insurance below 0")
+            << year(3, {"90000", "15000", "-1"}) << int(YearField::CarriedInsurance)
+            << expected::DeductionNegative;
 }
 
 void TestTaxYear::carriedTotalsRefused()

@@ -7,6 +7,7 @@
 
 #include "core/batch/CsvText.h"
 #include "core/taxyear/YearFile.h"
+#include "core/text/Catalogue.h"
 
 #include <QTest>
 
@@ -64,6 +65,8 @@ class TestYearFile : public QObject
     Q_OBJECT
 
 private slots:
+    void cellsSaidAsTheyAre_data();
+    void cellsSaidAsTheyAre();
     void savedReadsBack_data();
     void savedReadsBack();
     void helperChoicesReadBack_data();
@@ -653,6 +656,51 @@ void TestYearFile::carriedTotalsKeptAsTyped()
     const TaxYearResult again = CalculateTaxYear(back);
     QCOMPARE(Q(again.message), Q(result.message));
     QCOMPARE(YearTableTexts(back, again), YearTableTexts(input, result));
+}
+
+// A file's cell in the refusal is the cell as it is, in Chinese and in
+// English: never translated, never read as a pattern, said once.
+void TestYearFile::cellsSaidAsTheyAre_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QString>("chinese");
+    QTest::addColumn<QString>("english");
+    const QString hostile = QStringLiteral("%1”不是居民个人或非居民个人，第1行“");
+    QTest::newRow("a residence that reads as a refusal")
+            << QStringLiteral("年度,2024,居民身份,") + hostile + QStringLiteral("\n1月,10000\n")
+            << hostile << QStringLiteral("第1行“%1”不是居民个人或非居民个人").arg(hostile)
+            << QStringLiteral("Line 1: “%1” is neither a resident nor a non-resident individual")
+                       .arg(hostile);
+    QTest::newRow("a row that is a payroll's caption")
+            << QStringLiteral("年度,2024\n本期收入,5000\n") << QStringLiteral("本期收入")
+            << QStringLiteral("第2行“本期收入”不是全年工资表的一行")
+            << QStringLiteral("Line 2: “本期收入” is not a row of the year's wage table");
+    QTest::newRow("a month of %1 and %%")
+            << QStringLiteral("年度,2024\n1月,10000\n年终奖金,100,发放月份,%1%%\n")
+            << QStringLiteral("%1%%") << QStringLiteral("第3行发放月份“%1%%”不是1至12月中的一个月")
+            << QString();
+    QTest::newRow("a kind in quotes across lines")
+            << QStringLiteral("年度,2010,减除费用,\"“外籍”\n%2\"\n1月,10000\n")
+            << QStringLiteral("“外籍”\n%2") << QStringLiteral("第1行““外籍”\n%2”不是减除费用的一种")
+            << QString();
+}
+
+void TestYearFile::cellsSaidAsTheyAre()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, cell);
+    QFETCH(QString, chinese);
+    QFETCH(QString, english);
+    const YearFileReading reading = ReadYearFile(file.toStdString(), ',', 2026);
+    QVERIFY(!reading.file);
+    QCOMPARE(Q(reading.refusal), chinese);
+    const QString inEnglish = QString::fromStdString(
+            qinghe::text::Rendered(reading.refusal, qinghe::text::CatalogueOf("en")));
+    QVERIFY2(inEnglish.count(cell) == 1, qPrintable(inEnglish));
+    QVERIFY2(inEnglish.startsWith(QStringLiteral("Line ")), qPrintable(inEnglish));
+    if (!english.isEmpty())
+        QCOMPARE(inEnglish, english);
 }
 
 QTEST_APPLESS_MAIN(TestYearFile)

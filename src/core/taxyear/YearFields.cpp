@@ -139,7 +139,7 @@ text::Text NonResidentRefusal(int year)
     return text::Format(
             QH_TR("TaxYear",
                   "居民个人与非居民个人自%1年起分别计税，%2年外籍人员请选择附加减除费用"),
-            {std::to_string(NonResidentLaw.front().from.year), std::to_string(year)});
+            {std::to_string(RuleFrom(YearRule::NonResident).year), std::to_string(year)});
 }
 
 text::Text AllowancesRefusal(int year)

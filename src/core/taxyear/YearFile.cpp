@@ -398,7 +398,7 @@ text::Text NonResidentBonusTreatment(int year)
 {
     return text::Format(
             QH_TR("YearFile", "按%1个月分摊计税（非居民个人）"),
-            {std::to_string(NonResidentLawOf(std::max(year, NonResidentLaw.front().from.year))
+            {std::to_string(NonResidentLawOf(std::max(year, RuleFrom(YearRule::NonResident).year))
                                     .bonusMonths)});
 }
 
@@ -1105,7 +1105,7 @@ YearFileReading YearFileReader::Finish()
     if (!law.nonResident && m_file.residence == Residence::NonResident)
         notTaken.push_back(
                 text::Format(QH_TR("YearFile", "%1年之前不分居民个人与非居民个人，居民身份未读取"),
-                             {std::to_string(NonResidentLaw.front().from.year)}));
+                             {std::to_string(RuleFrom(YearRule::NonResident).year)}));
     if (!law.nonResident)
         m_file.residence.reset();
     const bool allowancesGiven = m_file.taxFreeAllowances.value_or(false)
