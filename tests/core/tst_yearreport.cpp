@@ -115,6 +115,7 @@ private slots:
     void carriedTotalsBeforeTheTable();
     void bonusBothWays_data();
     void bonusBothWays();
+    void nonResidentsBonusSpread();
     void settlementOfTheYear();
     void settlementAlone();
     void badInputShowsNoInfinity_data();
@@ -401,6 +402,21 @@ void TestYearReport::bonusBothWays()
             QVERIFY2(!line.startsWith(caption + QStringLiteral("：")), qPrintable(line));
     }
     QCOMPARE(Q(bonus->working), Q(result.bonus.working));
+}
+
+// A non-resident's bonus of several months is taxed one way: the printout
+// says which, not "taxed separately".
+void TestYearReport::nonResidentsBonusSpread()
+{
+    TaxYearInput input = Year(2024, "20000", "1000");
+    input.residence = Residence::NonResident;
+    input.bonus = "60000";
+    const YearReport report = Report(input);
+    const ReportSection *bonus = Section(report, "年终奖");
+    QVERIFY(bonus);
+    const QStringList lines = Lines(bonus->lines);
+    QVERIFY2(lines.contains(QStringLiteral("计税方式：按6个月分摊计税（非居民个人）")),
+             qPrintable(lines.join(QLatin1Char('\n'))));
 }
 
 void TestYearReport::settlementOfTheYear()

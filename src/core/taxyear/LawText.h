@@ -18,6 +18,8 @@ inline text::Text LawText(text::Source words)
 /// `words`: a text the law's tables hold, a whole literal of `context`.
 inline text::Text LawText(std::string_view words, const char *context = "TaxLaw")
 {
+    if (words.empty())
+        return {};
     return text::Source{context, words.data()};
 }
 
