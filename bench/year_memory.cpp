@@ -111,7 +111,8 @@ int main(int argc, char *argv[])
         clock.start();
         const qinghe::YearFileReading reading = qinghe::ReadYearFile(text, ',', 2026);
         Report(stage, base, Seconds(clock),
-               QString::fromStdString(reading.file ? "read" : reading.refusal));
+               QString::fromStdString(reading.file ? std::string("read")
+                                                   : reading.refusal.Chinese()));
     }
 
     // Through the window: a file of 64 MiB of blank lines, decoded and read.

@@ -32,8 +32,10 @@ void CheckWay(const SettlementWay &w, Cents wagesWithheld, Cents advance)
 {
     for (const std::string *text :
          {&w.grossIncome, &w.income, &w.deductions, &w.taxableIncome, &w.rate, &w.quickDeduction,
-          &w.tax, &w.bonusTax, &w.totalTax, &w.withheld, &w.balance, &w.verdict, &w.working})
+          &w.tax, &w.bonusTax, &w.totalTax, &w.withheld, &w.balance})
         fuzz::CheckFinite(*text);
+    fuzz::CheckFinite(w.verdict.Chinese());
+    fuzz::CheckFinite(w.working.Chinese());
     const SettlementFigures &f = w.figures;
     if (f.tax < 0 || f.tax != AnnualTableTax(f.taxableIncome) || Read(w.tax) != f.tax)
         fuzz::Fail("the year's tax is not the annual table's");
@@ -65,12 +67,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         in.payments.push_back({kind, fuzz::AmountText(input), 1 + k});
     }
     const SettlementResult r = CalculateSettlement(in);
-    fuzz::CheckFinite(r.message);
+    fuzz::CheckFinite(r.message.Chinese());
     Cents advance = 0;
     for (const PaymentResult &p : r.payments) {
         for (const std::string *text :
-             {&p.incomeAmount, &p.rate, &p.quickDeduction, &p.tax, &p.afterTax, &p.working})
+             {&p.incomeAmount, &p.rate, &p.quickDeduction, &p.tax, &p.afterTax})
             fuzz::CheckFinite(*text);
+        fuzz::CheckFinite(p.working.Chinese());
         if (!p.computed)
             continue;
         if (p.figures.tax < 0 || p.figures.tax > p.figures.payment)
@@ -80,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         advance += Read(p.tax);
     }
     for (const SettlementRefusal &refusal : r.refusals) {
-        if (refusal.message.empty())
+        if (refusal.message.Empty())
             fuzz::Fail("a text refused without a message");
     }
     if (r.computed != r.refusals.empty())

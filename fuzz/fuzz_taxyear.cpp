@@ -36,8 +36,9 @@ void Check(const TaxYearInput &in, const TaxYearResult &r)
     const YearMonthFigures *last = nullptr;
     for (const YearMonthResult &m : r.months) {
         for (const std::string *text :
-             {&m.taxableIncome, &m.rate, &m.quickDeduction, &m.withheld, &m.afterTax, &m.working})
+             {&m.taxableIncome, &m.rate, &m.quickDeduction, &m.withheld, &m.afterTax})
             fuzz::CheckFinite(*text);
+        fuzz::CheckFinite(m.working.Chinese());
         if (!m.computed || m.withheld.empty())
             continue;
         const YearMonthFigures &f = m.figures;
@@ -62,10 +63,12 @@ void Check(const TaxYearInput &in, const TaxYearResult &r)
     for (const std::string *text :
          {&r.totalWageText, &r.totalIncomeText, &r.totalWithheldText, &r.totalAfterTaxText,
           &r.yearAfterTaxText, &r.totalTaxText, &bonus.taxText, &bonus.taxSeparateText,
-          &bonus.taxCombinedText, &bonus.afterTaxText, &bonus.working, &r.message})
+          &bonus.taxCombinedText, &bonus.afterTaxText})
         fuzz::CheckFinite(*text);
+    fuzz::CheckFinite(bonus.working.Chinese());
+    fuzz::CheckFinite(r.message.Chinese());
     for (const YearRefusal &refusal : r.refusals) {
-        if (refusal.message.empty())
+        if (refusal.message.Empty())
             fuzz::Fail("a text refused without a message");
     }
     if (bonus.taxCombined && *bonus.taxCombined < 0)

@@ -102,12 +102,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const char separator = DetectSeparator(text, ".");
     const YearFileReading reading = ReadYearFile(text, separator, lastYear);
     if (!reading.file) {
-        if (!reading.notTaken.empty())
+        if (!reading.notTaken.Empty())
             fuzz::Fail("a refused file with something not taken");
-        CheckRefusal(reading.refusal, TextLines(text));
+        CheckRefusal(reading.refusal.Chinese(), TextLines(text));
         return 0;
     }
-    if (!reading.refusal.empty())
+    if (!reading.refusal.Empty())
         fuzz::Fail("a file read with a refusal");
     CheckWhole(*reading.file, lastYear);
 
@@ -115,7 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const std::string saved = Saved(*reading.file);
     const YearFileReading again = ReadYearFile(saved, ',', lastYear);
     if (!again.file)
-        fuzz::Fail("a saved year is refused", again.refusal.c_str());
+        fuzz::Fail("a saved year is refused", again.refusal.Chinese().c_str());
     CheckWhole(*again.file, lastYear);
     if (Saved(*again.file) != saved)
         fuzz::Fail("a saved year opened again is another year");

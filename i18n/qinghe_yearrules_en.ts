@@ -616,6 +616,14 @@
         <source>上月累计（截至%1月）：收入 %2，免税收入 %3，减除费用 %4，专项扣除 %5，专项附加扣除 %6，其他扣除 %7，已预扣 %8</source>
         <translation>Carried to month %1: income %2, tax-free income %3, standard deduction %4, special deductions %5, special additional deductions %6, other deductions %7, withheld %8</translation>
     </message>
+    <message>
+        <source>五险一金不能小于0，请重新输入</source>
+        <translation>Insurance/fund cannot be below 0, please re-enter</translation>
+    </message>
+    <message>
+        <source>上月累计收入不能小于0，请重新输入</source>
+        <translation>Carried income cannot be below 0, please re-enter</translation>
+    </message>
 </context>
 <context>
     <name>YearFile</name>
@@ -887,6 +895,38 @@
         <source>%1年之前各月分别计税，没有上月累计数，%2的上月累计数未读取</source>
         <translation>Each month was taxed on its own before %1, with no totals carried; the carried totals on %2 were not read</translation>
     </message>
+    <message>
+        <source>年终奖</source>
+        <translation>Annual bonus</translation>
+    </message>
+    <message>
+        <source>合计</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>月份</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>居民个人</source>
+        <translation>Resident individual</translation>
+    </message>
+    <message>
+        <source>外籍人员及在境外工作的中国公民（附加减除费用）</source>
+        <translation>Foreign nationals and Chinese citizens working abroad (additional deduction)</translation>
+    </message>
+    <message>
+        <source>非居民个人</source>
+        <translation>Non-resident individual</translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>按%1个月分摊计税（非居民个人）</source>
+        <translation>Spread over %1 months (non-resident individual)</translation>
+    </message>
 </context>
 <context>
     <name>YearReport</name>
@@ -901,22 +941,6 @@
     <message>
         <source>合计</source>
         <translation>Total</translation>
-    </message>
-    <message>
-        <source>居民个人</source>
-        <translation>Resident individual</translation>
-    </message>
-    <message>
-        <source>非居民个人</source>
-        <translation>Non-resident individual</translation>
-    </message>
-    <message>
-        <source>外籍人员及在境外工作的中国公民（附加减除费用）</source>
-        <translation>Foreign nationals and Chinese citizens working abroad (additional deduction)</translation>
-    </message>
-    <message>
-        <source>并入综合所得</source>
-        <translation>Combined with comprehensive income</translation>
     </message>
     <message>
         <source>%1月</source>

@@ -616,6 +616,14 @@
         <source>本月未能计算</source>
         <translation>本月未能計算</translation>
     </message>
+    <message>
+        <source>五险一金不能小于0，请重新输入</source>
+        <translation>五險一金不能小於0，請重新輸入</translation>
+    </message>
+    <message>
+        <source>上月累计收入不能小于0，请重新输入</source>
+        <translation>上月累計收入不能小於0，請重新輸入</translation>
+    </message>
 </context>
 <context>
     <name>YearFile</name>
@@ -887,6 +895,38 @@
         <source>全年工资表中有未能计算的金额，更正后再办理年度汇算。</source>
         <translation>全年工資表中有未能計算的金額，更正後再辦理年度匯算。</translation>
     </message>
+    <message>
+        <source>年终奖</source>
+        <translation>年終獎</translation>
+    </message>
+    <message>
+        <source>合计</source>
+        <translation>合計</translation>
+    </message>
+    <message>
+        <source>月份</source>
+        <translation>月份</translation>
+    </message>
+    <message>
+        <source>居民个人</source>
+        <translation>居民個人</translation>
+    </message>
+    <message>
+        <source>外籍人员及在境外工作的中国公民（附加减除费用）</source>
+        <translation>外籍人員及在境外工作的中國公民（附加減除費用）</translation>
+    </message>
+    <message>
+        <source>按%1个月分摊计税（非居民个人）</source>
+        <translation>按%1個月分攤計稅（非居民個人）</translation>
+    </message>
+    <message>
+        <source>非居民个人</source>
+        <translation>非居民個人</translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation>；</translation>
+    </message>
 </context>
 <context>
     <name>YearReport</name>
@@ -901,22 +941,6 @@
     <message>
         <source>合计</source>
         <translation>合計</translation>
-    </message>
-    <message>
-        <source>居民个人</source>
-        <translation>居民個人</translation>
-    </message>
-    <message>
-        <source>非居民个人</source>
-        <translation>非居民個人</translation>
-    </message>
-    <message>
-        <source>外籍人员及在境外工作的中国公民（附加减除费用）</source>
-        <translation>外籍人員及在境外工作的中國公民（附加減除費用）</translation>
-    </message>
-    <message>
-        <source>并入综合所得</source>
-        <translation>併入綜合所得</translation>
     </message>
     <message>
         <source>%1月</source>

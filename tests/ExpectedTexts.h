@@ -15,6 +15,9 @@ inline const QString IncomeNotPositive = QStringLiteral("收入金额需大于�
 inline const QString InsuranceNegative = QStringLiteral("五险一金需大于零，请重新输入");
 inline const QString DeductionNegative = QStringLiteral("扣除金额不能小于0，请重新输入");
 inline const QString WageNegative = QStringLiteral("收入不能小于0，请重新输入");
+// The tax year and the settlement take 0 for the insurance, and carry income.
+inline const QString YearInsuranceNegative = QStringLiteral("五险一金不能小于0，请重新输入");
+inline const QString CarriedIncomeNegative = QStringLiteral("上月累计收入不能小于0，请重新输入");
 // The tax year, the settlement and each payment count whole cents.
 inline const QString FinerThanCents = QStringLiteral("金额最多两位小数（精确到分），请重新输入");
 inline const QString AmountTooLarge = QStringLiteral("金额过大（整数部分最多15位），请重新输入");

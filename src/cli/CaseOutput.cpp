@@ -313,10 +313,10 @@ std::string YearTable(const TaxYearResult &result, Language language)
                                 language),
                              {std::to_string(NonResidentLawOf(result.year).bonusMonths)})
                 + "\n";
-    for (const std::string &notice : result.notices)
-        text += Tr(notice, language) + "\n";
-    if (!result.message.empty())
-        text += Tr(result.message, language) + "\n";
+    for (const text::Text &notice : result.notices)
+        text += Tr(notice.Chinese(), language) + "\n";
+    if (!result.message.Empty())
+        text += Tr(result.message.Chinese(), language) + "\n";
     return text;
 }
 
@@ -380,15 +380,15 @@ std::string YearJson(const TaxYearResult &result)
                     + optional(bonus.yearTaxCombined, bonus.yearTaxCombinedText)
                     + ",\"better\":" + ComparisonName(bonus.better);
         }
-        json += ",\"blind_zone\":" + JsonString(bonus.blindZoneText) + "}";
+        json += ",\"blind_zone\":" + JsonString(bonus.blindZoneText.Chinese()) + "}";
     }
     json += ",\"total_income\":" + JsonString(result.totalIncomeText)
             + ",\"total_withheld\":" + JsonString(result.totalWithheldText)
             + ",\"total_after_tax\":" + JsonString(result.yearAfterTaxText)
             + ",\"total_tax\":" + JsonString(result.totalTaxText) + ",\"total_allowances\":"
             + JsonString(result.complete ? FormatCents(result.totalAllowances) : std::string())
-            + ",\"notices\":" + JsonStrings(result.notices)
-            + ",\"message\":" + JsonString(result.message) + "}\n";
+            + ",\"notices\":" + JsonStrings(ChineseTexts(result.notices))
+            + ",\"message\":" + JsonString(result.message.Chinese()) + "}\n";
     return json;
 }
 
@@ -396,11 +396,11 @@ std::string YearRefusals(const TaxYearResult &result, Language language)
 {
     std::string text;
     for (const YearRefusal &refusal : result.refusals) {
-        const std::string caption = Tr(YearFieldCaption(refusal.field), language);
+        const std::string caption = Tr(YearFieldCaption(refusal.field).Chinese(), language);
         text += Labelled(refusal.month > 0 ? text::Format(Tr(QH_TR("Cli", "%1月 %2"), language),
                                                           {std::to_string(refusal.month), caption})
                                            : caption,
-                         Tr(refusal.message, language), language)
+                         Tr(refusal.message.Chinese(), language), language)
                 + "\n";
     }
     return text;
@@ -489,10 +489,10 @@ std::string SettlementTable(const SettlementResult &result, Language language)
                   {QH_TR("Cli", "已预缴税额"), w.withheld},
                   {QH_TR("Cli", "应补（退）税额"), w.balance}});
     text += CaptionLines(lines, language);
-    text += Tr(w.verdict, language) + "\n";
+    text += Tr(w.verdict.Chinese(), language) + "\n";
     // The policies of the year that ended with no later document.
-    for (const std::string &notice : result.notices)
-        text += Tr(notice, language) + "\n";
+    for (const text::Text &notice : result.notices)
+        text += Tr(notice.Chinese(), language) + "\n";
     if (result.separate && result.combined) {
         const std::string separate
                 = Marked(QH_TR("Cli", "年终奖单独计税"), result.better, BonusComparison::Separate);
@@ -527,9 +527,9 @@ std::string SettlementJson(const SettlementResult &result)
             + ",\"tax\":" + JsonString(w.tax) + ",\"bonus_tax\":" + JsonString(w.bonusTax)
             + ",\"total_tax\":" + JsonString(w.totalTax) + ",\"withheld\":" + JsonString(w.withheld)
             + ",\"balance\":" + JsonString(w.balance) + ",\"exempt\":"
-            + (w.exempt ? "true" : "false") + ",\"verdict\":" + JsonString(w.verdict)
+            + (w.exempt ? "true" : "false") + ",\"verdict\":" + JsonString(w.verdict.Chinese())
             + ",\"exempt_income\":" + JsonString(FormatCents(w.figures.exempt))
-            + ",\"notices\":" + JsonStrings(result.notices) + ",\"bonus\":";
+            + ",\"notices\":" + JsonStrings(ChineseTexts(result.notices)) + ",\"bonus\":";
     if (!result.bonusGiven) {
         json += "null";
     } else {
@@ -556,10 +556,10 @@ std::string ResidenceTable(const ResidenceResult &result, const std::vector<Trip
                         std::to_string(result.tripDays[k])});
     std::string text = Aligned(rows);
     const std::string days = std::to_string(result.days);
-    const std::string verdict = Tr(result.verdict, language);
+    const std::string verdict = Tr(result.verdict.Chinese(), language);
     text += CaptionLines({{QH_TR("Cli", "居住天数"), days}, {QH_TR("Cli", "判定"), verdict}},
                          language);
-    return text + Tr(result.rule, language) + "\n";
+    return text + Tr(result.rule.Chinese(), language) + "\n";
 }
 
 std::string ResidenceJson(const ResidenceResult &result, const std::vector<Trip> &trips)
@@ -573,8 +573,9 @@ std::string ResidenceJson(const ResidenceResult &result, const std::vector<Trip>
     }
     json += "],\"days\":" + std::to_string(result.days)
             + ",\"resident_days\":" + std::to_string(ResidenceLaw.residentDays)
-            + ",\"residence\":" + JsonString(ResidenceName(result.residence)) + ",\"verdict\":"
-            + JsonString(result.verdict) + ",\"rule\":" + JsonString(result.rule) + "}\n";
+            + ",\"residence\":" + JsonString(ResidenceName(result.residence))
+            + ",\"verdict\":" + JsonString(result.verdict.Chinese())
+            + ",\"rule\":" + JsonString(result.rule.Chinese()) + "}\n";
     return json;
 }
 
@@ -583,7 +584,7 @@ std::string SettlementRefusals(const SettlementInput &input, const SettlementRes
 {
     std::string text;
     for (const SettlementRefusal &refusal : result.refusals) {
-        const std::string message = Tr(refusal.message, language);
+        const std::string message = Tr(refusal.message.Chinese(), language);
         std::string caption;
         if (refusal.field == SettlementField::Payment && refusal.index >= 0
             && static_cast<std::size_t>(refusal.index) < input.payments.size()) {

@@ -80,12 +80,14 @@ std::optional<YearFile> OpenYear(const std::string &name, int &status, Language 
     // The refusal may quote a cell of the file.
     if (!reading.file) {
         Print(stderr,
-              cli::Escaped(name) + ": " + cli::Escaped(Said(reading.refusal, language)) + "\n");
+              cli::Escaped(name) + ": " + cli::Escaped(Said(reading.refusal.Chinese(), language))
+                      + "\n");
         status = Refused;
         return std::nullopt;
     }
-    if (!reading.notTaken.empty())
-        Print(stderr, cli::Escaped(name) + ": " + Said(reading.notTaken, language) + "\n");
+    if (!reading.notTaken.Empty())
+        Print(stderr,
+              cli::Escaped(name) + ": " + Said(reading.notTaken.Chinese(), language) + "\n");
     return std::move(reading.file);
 }
 
@@ -156,7 +158,7 @@ int RunPayment(const cli::Arguments &args, Language language)
             = CalculatePayment(args.paymentKind, args.paymentText, FirstSettlementYear,
                                DefaultDecimalSeparator, {}, args.paymentResidence);
     if (!payment.computed) {
-        Print(stderr, Said(payment.message, language) + "\n");
+        Print(stderr, Said(payment.message.Chinese(), language) + "\n");
         return Refused;
     }
     Print(stdout,
@@ -192,7 +194,7 @@ int RunResidence(const cli::Arguments &args, Language language)
     }
     const ResidenceResult result = CountResidence(args.residenceYear, trips);
     if (!result.computed) {
-        Print(stderr, Said(result.message, language) + "\n");
+        Print(stderr, Said(result.message.Chinese(), language) + "\n");
         return Refused;
     }
     Print(stdout,

@@ -6,8 +6,8 @@
 #include "taxyear/YearEdits.h"
 #include "widgets/Colours.h"
 #include "widgets/Controls.h"
+#include "widgets/ShownText.h"
 #include "widgets/TextAndFont.h"
-#include "widgets/TranslatedText.h"
 #include "widgets/WrappingLabel.h"
 
 #include <QComboBox>
@@ -60,9 +60,8 @@ CarriedDialog::CarriedDialog(YearDocument *year, YearEdits *edits, QWidget *pare
     form->addRow(throughCaption, CmbCarriedThrough);
     for (int k = 0; k < qinghe::CarriedFields; ++k) {
         const auto at = static_cast<std::size_t>(k);
-        StaticCarried[at]
-                = Caption(FieldNames[k][1],
-                          TranslatedText(qinghe::YearFieldCaption(qinghe::CarriedField(k))), this);
+        StaticCarried[at] = Caption(FieldNames[k][1],
+                                    Shown(qinghe::YearFieldCaption(qinghe::CarriedField(k))), this);
         auto *edit = new QLineEdit(this);
         edit->setObjectName(QString::fromLatin1(FieldNames[k][0]));
         edit->setMaxLength(24);
@@ -103,9 +102,9 @@ QString CarriedDialog::Refusal(const qinghe::TaxYearResult &result)
 {
     for (const qinghe::YearRefusal &refusal : result.refusals) {
         if (refusal.month == 0 && qinghe::IsCarriedField(refusal.field))
-            return TranslatedText(refusal.message);
+            return Shown(refusal.message);
         if (refusal.month >= 1 && refusal.month <= result.carriedThrough)
-            return tr("%1月：%2").arg(refusal.month).arg(TranslatedText(refusal.message));
+            return tr("%1月：%2").arg(refusal.month).arg(Shown(refusal.message));
     }
     return {};
 }
@@ -171,7 +170,7 @@ void CarriedDialog::ShowYear()
                 static_cast<int>(refusal.field)
                 - static_cast<int>(qinghe::YearField::CarriedIncome))];
         if (message.isEmpty())
-            message = TranslatedText(refusal.message);
+            message = Shown(refusal.message);
     }
     for (std::size_t k = 0; k < refused.size(); ++k)
         MarkRefused(EditCarried[k], refused[k]);

@@ -1,7 +1,7 @@
 #include "taxyear/PaymentsModel.h"
 
+#include "widgets/ShownText.h"
 #include "widgets/TextAndFont.h"
-#include "widgets/TranslatedText.h"
 
 #include <QBrush>
 
@@ -17,9 +17,9 @@ QStringList PaymentsModel::ColumnCaptions()
 
 QStringList PaymentsModel::KindTexts()
 {
-    return {TranslatedText(qinghe::PaymentKindCaption(qinghe::PaymentKind::Labour)),
-            TranslatedText(qinghe::PaymentKindCaption(qinghe::PaymentKind::Author)),
-            TranslatedText(qinghe::PaymentKindCaption(qinghe::PaymentKind::Royalty))};
+    return {Shown(qinghe::PaymentKindCaption(qinghe::PaymentKind::Labour)),
+            Shown(qinghe::PaymentKindCaption(qinghe::PaymentKind::Author)),
+            Shown(qinghe::PaymentKindCaption(qinghe::PaymentKind::Royalty))};
 }
 
 QStringList PaymentsModel::MonthTexts()
@@ -94,7 +94,7 @@ QVariant PaymentsModel::data(const QModelIndex &index, int role) const
     const int column = index.column();
     // Which cell a refusal is marked in, and why: a kind or a month pasted
     // that is none, else the amount.
-    std::string why;
+    qinghe::text::Text why;
     if (column == Kind && !payment.kindText.empty())
         why = qinghe::PaymentKindRefusal(payment.kindText);
     else if (column == Month && !payment.monthText.empty())
@@ -102,7 +102,7 @@ QVariant PaymentsModel::data(const QModelIndex &index, int role) const
     else if (column == Amount && result && !result->computed && payment.kindText.empty()
              && payment.monthText.empty())
         why = result->message;
-    const bool refused = !why.empty();
+    const bool refused = !why.Empty();
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
@@ -127,15 +127,15 @@ QVariant PaymentsModel::data(const QModelIndex &index, int role) const
             return QString();
         switch (column) {
         case IncomeAmount:
-            return TranslatedText(result->incomeAmount);
+            return PanelText(result->incomeAmount);
         case Rate:
-            return TranslatedText(result->rate);
+            return PanelText(result->rate);
         case QuickDeduction:
-            return TranslatedText(result->quickDeduction);
+            return PanelText(result->quickDeduction);
         case Tax:
-            return TranslatedText(result->tax);
+            return PanelText(result->tax);
         case AfterTax:
-            return TranslatedText(result->afterTax);
+            return PanelText(result->afterTax);
         default:
             return {};
         }
@@ -145,7 +145,7 @@ QVariant PaymentsModel::data(const QModelIndex &index, int role) const
         return {};
     case Qt::ToolTipRole:
         if (refused)
-            return TranslatedText(why);
+            return Shown(why);
         return {};
     case Qt::TextAlignmentRole:
         if (column == Kind || column == Month)

@@ -2,8 +2,8 @@
 
 #include "widgets/Colours.h"
 #include "widgets/Controls.h"
+#include "widgets/ShownText.h"
 #include "widgets/TextAndFont.h"
-#include "widgets/TranslatedText.h"
 #include "widgets/WrappingLabel.h"
 
 #include <QDateEdit>
@@ -139,13 +139,13 @@ void ResidenceDialog::Count()
     m_result = qinghe::CountResidence(m_year, trips);
     if (m_result.computed) {
         TxtDays->setText(tr("%1天").arg(m_result.days));
-        TxtVerdict->setText(TranslatedText(m_result.verdict));
-        TxtRule->setText(TranslatedText(m_result.rule));
+        TxtVerdict->setText(Shown(m_result.verdict));
+        TxtRule->setText(Shown(m_result.rule));
         SetTextColour(TxtRule, palette().color(QPalette::WindowText));
     } else {
         TxtDays->clear();
         TxtVerdict->clear();
-        TxtRule->setText(TranslatedText(m_result.message));
+        TxtRule->setText(Shown(m_result.message));
         SetTextColour(TxtRule, Qt::red);
     }
     BoxButtons->button(QDialogButtonBox::Ok)->setEnabled(m_result.computed);

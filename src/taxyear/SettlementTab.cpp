@@ -12,9 +12,9 @@
 #include "widgets/Colours.h"
 #include "widgets/FileChoice.h"
 #include "widgets/SelectionPaste.h"
+#include "widgets/ShownText.h"
 #include "widgets/TablePrinting.h"
 #include "widgets/TextAndFont.h"
-#include "widgets/TranslatedText.h"
 #include "widgets/WrappingLabel.h"
 
 #include <QApplication>
@@ -91,21 +91,18 @@ SettlementTab::SettlementTab(YearDocument *year, YearEdits *edits, QWidget *pare
     };
     for (const FigureRow &row : {
                  FigureRow{&TxtSettleWage, "TxtSettleWage", "StaticSettleWage",
-                           TranslatedText(
-                                   qinghe::SettlementYearCaption(qinghe::SettlementField::Wage))},
-                 FigureRow{&TxtSettleInsurance, "TxtSettleInsurance", "StaticSettleInsurance",
-                           TranslatedText(qinghe::SettlementYearCaption(
-                                   qinghe::SettlementField::Insurance))},
+                           Shown(qinghe::SettlementYearCaption(qinghe::SettlementField::Wage))},
+                 FigureRow{
+                         &TxtSettleInsurance, "TxtSettleInsurance", "StaticSettleInsurance",
+                         Shown(qinghe::SettlementYearCaption(qinghe::SettlementField::Insurance))},
                  FigureRow{&TxtSettleSpecial, "TxtSettleSpecial", "StaticSettleSpecial",
                            tr("专项附加扣除")},
                  FigureRow{&TxtSettleOther, "TxtSettleOther", "StaticSettleOther", tr("其他扣除")},
                  FigureRow{&TxtSettleBonus, "TxtSettleBonus", "StaticSettleBonus",
-                           TranslatedText(
-                                   qinghe::SettlementYearCaption(qinghe::SettlementField::Bonus))},
+                           Shown(qinghe::SettlementYearCaption(qinghe::SettlementField::Bonus))},
                  FigureRow{&TxtSettleWagesWithheld, "TxtSettleWagesWithheld",
                            "StaticSettleWagesWithheld",
-                           TranslatedText(qinghe::SettlementYearCaption(
-                                   qinghe::SettlementField::Withheld))},
+                           Shown(qinghe::SettlementYearCaption(qinghe::SettlementField::Withheld))},
          })
         figureRow(yearForm, GroupSettleYear, row);
 
@@ -450,19 +447,19 @@ void SettlementTab::Show()
     m_resultForm->setRowVisible(TxtSettleCombined, bool(r.separate && r.combined));
     m_resultForm->setRowVisible(TxtSettleBonusTax, r.bonusGiven);
 
-    ShowFigure(TxtSettleWage, TranslatedText(m_input.wage));
-    ShowFigure(TxtSettleInsurance, TranslatedText(m_input.insurance));
-    ShowFigure(TxtSettleSpecial, TranslatedText(m_input.special));
-    ShowFigure(TxtSettleOther, TranslatedText(m_input.other));
+    ShowFigure(TxtSettleWage, PanelText(m_input.wage));
+    ShowFigure(TxtSettleInsurance, PanelText(m_input.insurance));
+    ShowFigure(TxtSettleSpecial, PanelText(m_input.special));
+    ShowFigure(TxtSettleOther, PanelText(m_input.other));
     // No bonus said in words, so that an empty line does not look like a figure missing.
     ShowFigure(TxtSettleBonus,
                m_input.bonus.empty() && m_year->Result().complete ? tr("无")
-                                                                  : TranslatedText(m_input.bonus));
-    ShowFigure(TxtSettleWagesWithheld, TranslatedText(m_input.withheld));
+                                                                  : PanelText(m_input.bonus));
+    ShowFigure(TxtSettleWagesWithheld, PanelText(m_input.withheld));
 
     // Each payment's advance withholding, and a refused amount marked red.
     m_payments->SetResults(r.payments);
-    std::string illness, donation, pension;
+    qinghe::text::Text illness, donation, pension;
     for (const qinghe::SettlementRefusal &refusal : r.refusals) {
         if (refusal.field == qinghe::SettlementField::Illness)
             illness = refusal.message;
@@ -471,14 +468,14 @@ void SettlementTab::Show()
         else if (refusal.field == qinghe::SettlementField::Pension)
             pension = refusal.message;
     }
-    MarkRefused(EditIllness, TranslatedText(illness));
-    MarkRefused(EditDonation, TranslatedText(donation));
-    MarkRefused(EditPension, TranslatedText(pension));
+    MarkRefused(EditIllness, Shown(illness));
+    MarkRefused(EditDonation, Shown(donation));
+    MarkRefused(EditPension, Shown(pension));
 
     const bool computed = r.computed;
     const qinghe::SettlementWay &w = r.used;
-    const auto shown = [computed](const std::string &text) {
-        return computed ? TranslatedText(text) : QString();
+    const auto shown = [computed](const qinghe::text::Text &text) {
+        return computed ? Shown(text) : QString();
     };
     ShowFigure(TxtSettleGross, shown(w.grossIncome));
     ShowFigure(TxtSettleIncome, shown(w.income));
@@ -493,8 +490,8 @@ void SettlementTab::Show()
     ShowFigure(TxtSettleBalance, shown(w.balance));
     ShowFigure(TxtSettleVerdict, shown(w.verdict));
     // A balance to pay in red, a refund in green, as the verdict words them.
-    const bool toPay = computed && !w.exempt && w.verdict.rfind("应补", 0) == 0;
-    const bool refund = computed && w.verdict.rfind("应退", 0) == 0;
+    const bool toPay = computed && !w.exempt && w.figures.balance > 0;
+    const bool refund = computed && w.figures.balance < 0;
     SetTextColour(TxtSettleBalance,
                   toPay            ? QColor(Qt::red)
                           : refund ? QColor(0, 128, 0)
@@ -503,7 +500,7 @@ void SettlementTab::Show()
                                     qinghe::BonusComparison treatment) {
         if (!computed || !one)
             return QString();
-        return TranslatedText(one->balance) + ComparisonMark(r.better, treatment);
+        return PanelText(one->balance) + ComparisonMark(r.better, treatment);
     };
     ShowFigure(TxtSettleSeparate, way(r.separate, qinghe::BonusComparison::Separate));
     ShowFigure(TxtSettleCombined, way(r.combined, qinghe::BonusComparison::Combined));
@@ -519,7 +516,7 @@ void SettlementTab::Show()
 void SettlementTab::Inform(const QString &message)
 {
     m_notice = message;
-    TxtSettleInfo->setText(message.isEmpty() ? TranslatedText(m_result.message) : message);
+    TxtSettleInfo->setText(message.isEmpty() ? Shown(m_result.message) : message);
 }
 
 void SettlementTab::BtnCopyWorkingClick()

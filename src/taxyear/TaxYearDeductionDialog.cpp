@@ -3,8 +3,8 @@
 #include "panels/NumberText.h"
 #include "widgets/Colours.h"
 #include "widgets/Controls.h"
+#include "widgets/ShownText.h"
 #include "widgets/TextAndFont.h"
-#include "widgets/TranslatedText.h"
 #include "widgets/WrappingLabel.h"
 
 #include <QAbstractSpinBox>
@@ -179,9 +179,10 @@ void TaxYearDeductionDialog::AddRow(QFormLayout *form, qinghe::Claim claim)
     };
     const auto perMonth = [this, &amountOf](qinghe::SpecialDeductionKind kind) {
         return tr("%1（每月%2元）")
-                .arg(TranslatedText(qinghe::SpecialDeductionCaption(kind)), amountOf(kind));
+                .arg(Shown(qinghe::text::Text(qinghe::SpecialDeductionCaption(kind))),
+                     amountOf(kind));
     };
-    const QString caption = TranslatedText(row.caption);
+    const QString caption = Shown(row.caption);
     QWidget *widgets = nullptr;
     QHBoxLayout *line = Row(ControlName("Row", look.stem), this, &widgets);
     QLabel *label = nullptr; // the caption before the row, for the forms whose choice has none
@@ -227,7 +228,8 @@ void TaxYearDeductionDialog::AddRow(QFormLayout *form, qinghe::Claim claim)
             controls.kind->addItem(
                     row.lastIsShare && k + 1 == row.kindCount
                             ? tr("%1（每月至多%2元）")
-                                      .arg(TranslatedText(qinghe::SpecialDeductionCaption(kind)),
+                                      .arg(Shown(qinghe::text::Text(
+                                                   qinghe::SpecialDeductionCaption(kind))),
                                            amountOf(kind))
                             : perMonth(kind));
         }
@@ -474,6 +476,6 @@ void TaxYearDeductionDialog::ChoicesChange()
         SpinPension->setEnabled(ChkPension->isChecked());
     const qinghe::SpecialDeductionYear year = qinghe::SpecialDeductionMonths(m_year, Choices());
     TxtTotal->setText(MonthsText(year));
-    TxtProblem->setText(TranslatedText(year.problem));
-    TxtProblem->setVisible(!year.problem.empty());
+    TxtProblem->setText(Shown(year.problem));
+    TxtProblem->setVisible(!year.problem.Empty());
 }

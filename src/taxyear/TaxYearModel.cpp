@@ -1,8 +1,8 @@
 #include "taxyear/TaxYearModel.h"
 
 #include "taxyear/YearEdits.h"
+#include "widgets/ShownText.h"
 #include "widgets/TextAndFont.h"
-#include "widgets/TranslatedText.h"
 
 #include <QApplication>
 #include <QBrush>
@@ -73,19 +73,27 @@ bool TaxYearModel::HasColumn(int column) const
                                          static_cast<qinghe::YearField>(column)));
 }
 
-std::string TaxYearModel::CellMessage(int month, int column) const
+qinghe::text::Text TaxYearModel::CellMessage(int month, int column) const
 {
     return qinghe::YearCellMessage(Result(), month + 1, qinghe::YearColumn(column));
 }
 
-std::string TaxYearModel::ShownText(int row, int column) const
+qinghe::text::Text TaxYearModel::ShownText(int row, int column) const
 {
     return qinghe::YearCellText(Input(), Result(), row, qinghe::YearColumn(column));
 }
 
 std::vector<std::vector<std::string>> TaxYearModel::TableTexts() const
 {
-    return qinghe::YearTableTexts(Input(), Result());
+    // As the window shows it: a typed cell as typed, the rest in the
+    // interface's language.
+    std::vector<std::vector<std::string>> table;
+    for (const qinghe::TextRow &texts : qinghe::YearTableTexts(Input(), Result())) {
+        std::vector<std::string> &row = table.emplace_back();
+        for (const qinghe::text::Text &cell : texts)
+            row.push_back(CoreText(Shown(cell)));
+    }
+    return table;
 }
 
 int TaxYearModel::rowCount(const QModelIndex &parent) const
@@ -104,15 +112,14 @@ QVariant TaxYearModel::data(const QModelIndex &index, int role) const
         return {};
     const int row = index.row();
     const int column = index.column();
-    const bool refused = row < MonthRows && IsInput(column) && !CellMessage(row, column).empty();
+    const bool refused = row < MonthRows && IsInput(column) && !CellMessage(row, column).Empty();
     // A month inside the totals carried from before: no figures, and why.
     const bool carried = row < MonthRows && Result().months[static_cast<std::size_t>(row)].carried;
     switch (role) {
     case Qt::DisplayRole:
-        // The figures, and the rules' messages in the interface's language.
-        return TranslatedText(ShownText(row, column));
     case Qt::EditRole:
-        return PanelText(ShownText(row, column));
+        // The figures, and the rules' messages in the interface's language.
+        return Shown(ShownText(row, column));
     case Qt::ForegroundRole:
         if (refused || (column == Message && row < MonthRows))
             return QBrush(Qt::red);
@@ -122,11 +129,11 @@ QVariant TaxYearModel::data(const QModelIndex &index, int role) const
         return {};
     case Qt::ToolTipRole:
         if (refused)
-            return TranslatedText(CellMessage(row, column));
-        if (column == Message && !ShownText(row, column).empty())
-            return TranslatedText(ShownText(row, column));
+            return Shown(CellMessage(row, column));
+        if (column == Message && !ShownText(row, column).Empty())
+            return Shown(ShownText(row, column));
         if (carried)
-            return TranslatedText(Result().months[static_cast<std::size_t>(row)].working);
+            return Shown(Result().months[static_cast<std::size_t>(row)].working);
         return {};
     case Qt::BackgroundRole:
         if (carried)
@@ -171,9 +178,9 @@ QVariant TaxYearModel::headerData(int section, Qt::Orientation orientation, int 
     if (role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     if (orientation == Qt::Vertical)
-        return TranslatedText(qinghe::YearRowCaption(section));
+        return Shown(qinghe::YearRowCaption(section));
     if (section < 0 || section >= ColumnCount)
         return {};
-    return TranslatedText(qinghe::YearColumnCaption(Input().year, qinghe::YearColumn(section),
-                                                    Input().residence));
+    return Shown(qinghe::YearColumnCaption(Input().year, qinghe::YearColumn(section),
+                                           Input().residence));
 }

@@ -85,8 +85,8 @@ private:
     /// Tells the view that every figure may have changed.
     void Changed();
     /// The message for an input cell that was refused; empty otherwise.
-    std::string CellMessage(int month, int column) const;
-    std::string ShownText(int row, int column) const;
+    qinghe::text::Text CellMessage(int month, int column) const;
+    qinghe::text::Text ShownText(int row, int column) const;
 
     YearDocument *m_year;
     YearEdits *m_edits;

@@ -14,9 +14,9 @@
 #include "widgets/FileChoice.h"
 #include "widgets/FlowLayout.h"
 #include "widgets/SheetView.h"
+#include "widgets/ShownText.h"
 #include "widgets/TablePrinting.h"
 #include "widgets/TextAndFont.h"
-#include "widgets/TranslatedText.h"
 #include "widgets/WrappingLabel.h"
 
 #include <QCloseEvent>
@@ -226,7 +226,7 @@ void TaxYearWindow::Inform(const QString &message)
 
 void TaxYearWindow::ShowInfo()
 {
-    TxtInfo->setText(m_notice.isEmpty() ? TranslatedText(m_year->Result().message) : m_notice);
+    TxtInfo->setText(m_notice.isEmpty() ? Shown(m_year->Result().message) : m_notice);
 }
 
 bool TaxYearWindow::MayLeaveChanges()

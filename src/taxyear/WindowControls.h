@@ -5,8 +5,8 @@
 
 #include "core/law/TaxLaw.h"
 #include "widgets/Controls.h"
+#include "widgets/ShownText.h"
 #include "widgets/TextAndFont.h"
-#include "widgets/TranslatedText.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -24,8 +24,10 @@
 /// The bonus treatments' captions, in the order of BonusTreatment, as the choices list them.
 inline QStringList TreatmentCaptions()
 {
-    return {TranslatedText(qinghe::BonusTreatmentCaption(qinghe::BonusTreatment::Separate)),
-            TranslatedText(qinghe::BonusTreatmentCaption(qinghe::BonusTreatment::Combined))};
+    return {Shown(qinghe::text::Text(
+                    qinghe::BonusTreatmentCaption(qinghe::BonusTreatment::Separate))),
+            Shown(qinghe::text::Text(
+                    qinghe::BonusTreatmentCaption(qinghe::BonusTreatment::Combined)))};
 }
 
 /// The year's whole tax by each bonus treatment, in the order of BonusTreatment.

@@ -11,8 +11,8 @@
 #include "widgets/Colours.h"
 #include "widgets/Controls.h"
 #include "widgets/FlowLayout.h"
+#include "widgets/ShownText.h"
 #include "widgets/TextAndFont.h"
-#include "widgets/TranslatedText.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -55,8 +55,8 @@ YearChoicesPane::YearChoicesPane(YearDocument *year, YearEdits *edits, int lastY
     choices->addSpacing(12);
     StaticKind = Caption("StaticKind", tr("减除费用(&K)"), this);
     CmbKind = Choice("CmbKind",
-                     {TranslatedText(qinghe::ThresholdKindCaption(qinghe::ThresholdKind::Resident)),
-                      TranslatedText(qinghe::ThresholdKindCaption(qinghe::ThresholdKind::Foreign))},
+                     {Shown(qinghe::ThresholdKindCaption(qinghe::ThresholdKind::Resident)),
+                      Shown(qinghe::ThresholdKindCaption(qinghe::ThresholdKind::Foreign))},
                      this);
     CmbKind->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     Name(CmbKind, StaticKind);
@@ -65,41 +65,40 @@ YearChoicesPane::YearChoicesPane(YearDocument *year, YearEdits *edits, int lastY
     choices->addSpacing(12);
     // From 2019: a resident or a non-resident, by the choice or by the days in China.
     StaticResidence = Caption("StaticResidence", tr("纳税人身份(&R)"), this);
-    CmbResidence
-            = Choice("CmbResidence",
-                     {TranslatedText(qinghe::ResidenceCaption(qinghe::Residence::Resident)),
-                      TranslatedText(qinghe::ResidenceCaption(qinghe::Residence::NonResident))},
-                     this);
+    CmbResidence = Choice("CmbResidence",
+                          {Shown(qinghe::ResidenceCaption(qinghe::Residence::Resident)),
+                           Shown(qinghe::ResidenceCaption(qinghe::Residence::NonResident))},
+                          this);
     Name(CmbResidence, StaticResidence);
     CmbResidence->setAccessibleName(tr("纳税人身份"));
     CmbResidence->setToolTip(tr("非居民个人按月计税，不扣除专项扣除、专项附加扣除和其他扣除，"
                                 "年终奖按6个月分摊计税，不办理年度汇算（%1）")
-                                     .arg(TranslatedText(qinghe::NonResidentLaw.front().source)));
+                                     .arg(Shown(qinghe::NonResidentLaw.front().source)));
     BtnResidence = Button("BtnResidence", tr("居住天数..."), this);
     BtnResidence->setToolTip(tr("按本年在中国境内居住的天数判定是否为居民个人"));
     choices->addLayout(together({StaticResidence, CmbResidence, BtnResidence}));
     choices->addSpacing(12);
-    const QString firstJobCaption = TranslatedText(qinghe::FirstJobCaption);
+    const QString firstJobCaption = Shown(qinghe::FirstJobCaption);
     ChkFirstJob = new QCheckBox(firstJobCaption, this);
     ChkFirstJob->setObjectName(QStringLiteral("ChkFirstJob"));
     ChkFirstJob->setAccessibleName(firstJobCaption);
-    ChkFirstJob->setToolTip(
-            tr("减除费用从1月起累计（%1）").arg(TranslatedText(qinghe::FirstJobRule.source)));
+    ChkFirstJob->setToolTip(tr("减除费用从1月起累计（%1）")
+                                    .arg(Shown(qinghe::text::Text(qinghe::FirstJobRule.source))));
     choices->addWidget(ChkFirstJob);
-    const QString lowIncomeCaption = TranslatedText(qinghe::LowIncomeCaption());
+    const QString lowIncomeCaption = Shown(qinghe::LowIncomeCaption());
     ChkLowIncome = new QCheckBox(lowIncomeCaption, this);
     ChkLowIncome->setObjectName(QStringLiteral("ChkLowIncome"));
     ChkLowIncome->setAccessibleName(lowIncomeCaption);
     ChkLowIncome->setToolTip(
             tr("从1月起直接减除全年%1元（%2）")
                     .arg(PanelText(qinghe::FormatGeneral(qinghe::LowIncomeDeduction)),
-                         TranslatedText(qinghe::LowIncomeRule.source)));
+                         Shown(qinghe::text::Text(qinghe::LowIncomeRule.source))));
     choices->addWidget(ChkLowIncome);
 
     // From 2019 to 2027: a foreigner's tax-free allowances in place of the
     // special additional deductions, the same each month employed.
     auto *abroad = new FlowLayout;
-    const QString allowancesCaption = TranslatedText(qinghe::AllowancesChoiceCaption);
+    const QString allowancesCaption = Shown(qinghe::AllowancesChoiceCaption);
     ChkAllowances = new QCheckBox(allowancesCaption, this);
     ChkAllowances->setObjectName(QStringLiteral("ChkAllowances"));
     ChkAllowances->setAccessibleName(allowancesCaption);
@@ -116,7 +115,8 @@ YearChoicesPane::YearChoicesPane(YearDocument *year, YearEdits *edits, int lastY
              qinghe::AllowanceKind::ChildEducation},
     };
     for (const auto &[name, captionName, kind] : allowances) {
-        const QString caption = tr("每月%1").arg(TranslatedText(qinghe::AllowanceCaption(kind)));
+        const QString caption
+                = tr("每月%1").arg(Shown(qinghe::text::Text(qinghe::AllowanceCaption(kind))));
         QLabel *label = Caption(captionName, caption, this);
         auto *edit = new QLineEdit(this);
         edit->setObjectName(QString::fromLatin1(name));
@@ -143,19 +143,19 @@ YearChoicesPane::YearChoicesPane(YearDocument *year, YearEdits *edits, int lastY
     GroupBonus = new QGroupBox(tr("年终奖"), this);
     GroupBonus->setObjectName(QStringLiteral("GroupBonus"));
     m_bonusForm = new QFormLayout(GroupBonus);
-    QLabel *bonusCaption = Caption("StaticBonus", TranslatedText(qinghe::BonusCaption), GroupBonus);
+    QLabel *bonusCaption = Caption("StaticBonus", Shown(qinghe::BonusCaption), GroupBonus);
     EditBonus = new QLineEdit(GroupBonus);
     EditBonus->setObjectName(QStringLiteral("EditBonus"));
     EditBonus->setMaxLength(24);
     Name(EditBonus, bonusCaption);
     m_bonusForm->addRow(bonusCaption, EditBonus);
     QLabel *monthCaption
-            = Caption("StaticBonusMonth", TranslatedText(qinghe::BonusMonthCaption), GroupBonus);
+            = Caption("StaticBonusMonth", Shown(qinghe::BonusMonthCaption), GroupBonus);
     CmbBonusMonth = Choice("CmbBonusMonth", months, GroupBonus);
     Name(CmbBonusMonth, monthCaption);
     m_bonusForm->addRow(monthCaption, CmbBonusMonth);
     QLabel *methodCaption
-            = Caption("StaticBonusMethod", TranslatedText(qinghe::BonusMethodCaption), GroupBonus);
+            = Caption("StaticBonusMethod", Shown(qinghe::BonusMethodCaption), GroupBonus);
     CmbBonusMethod = Choice("CmbBonusMethod", TreatmentCaptions(), GroupBonus);
     Name(CmbBonusMethod, methodCaption);
     m_bonusForm->addRow(methodCaption, CmbBonusMethod);
@@ -264,7 +264,7 @@ void YearChoicesPane::ShowChoices()
     for (const qinghe::ThresholdKind kind :
          {qinghe::ThresholdKind::Resident, qinghe::ThresholdKind::Foreign})
         CmbKind->setItemText(kind == qinghe::ThresholdKind::Foreign,
-                             TranslatedText(qinghe::ThresholdKindLabel(choices.year, kind)));
+                             Shown(qinghe::ThresholdKindLabel(choices.year, kind)));
     CmbKind->setCurrentIndex(choices.kind == qinghe::ThresholdKind::Foreign);
     // Only what the year's law reads can be chosen; what was chosen is kept.
     StaticKind->setEnabled(offers.kind);
@@ -287,7 +287,19 @@ void YearChoicesPane::ShowChoices()
     ShowText(EditBonus, choices.bonus);
     CmbBonusMonth->setCurrentIndex(choices.bonusMonth - 1);
     CmbBonusMethod->setEnabled(offers.bothTreatments);
-    CmbBonusMethod->setCurrentIndex(choices.bonusTreatment == qinghe::BonusTreatment::Combined);
+    // A non-resident's bonus has one way, a third: the choice says which.
+    if (offers.nonResident) {
+        const QString spread = Shown(qinghe::NonResidentBonusTreatment(choices.year));
+        if (CmbBonusMethod->count() < 3)
+            CmbBonusMethod->addItem(spread);
+        else
+            CmbBonusMethod->setItemText(2, spread);
+        CmbBonusMethod->setCurrentIndex(2);
+    } else {
+        if (CmbBonusMethod->count() > 2)
+            CmbBonusMethod->removeItem(2);
+        CmbBonusMethod->setCurrentIndex(choices.bonusTreatment == qinghe::BonusTreatment::Combined);
+    }
     // Both figures only where the law offers both treatments.
     m_bonusForm->setRowVisible(TxtBonusSeparate, offers.bothTreatments);
     m_bonusForm->setRowVisible(TxtBonusCombined, offers.bothTreatments);
@@ -300,33 +312,33 @@ void YearChoicesPane::ShowYear()
     const qinghe::TaxYearResult &result = m_year->Result();
     const qinghe::YearBonusResult &bonus = result.bonus;
     // The treatment the year used is the one shown where it offers no other.
-    if (!CmbBonusMethod->isEnabled()) {
+    if (!CmbBonusMethod->isEnabled() && CmbBonusMethod->count() < 3) {
         m_showing = true;
         CmbBonusMethod->setCurrentIndex(bonus.treatment == qinghe::BonusTreatment::Combined);
         m_showing = false;
     }
     const auto either = [&bonus](qinghe::BonusComparison treatment, const std::string &text) {
-        const QString shown = TranslatedText(text);
+        const QString shown = Shown(text);
         return shown.isEmpty() ? shown : shown + ComparisonMark(bonus.better, treatment);
     };
     ShowFigure(TxtBonusSeparate, YearTaxCaptions()[0],
                either(qinghe::BonusComparison::Separate, bonus.yearTaxSeparateText));
     ShowFigure(TxtBonusCombined, YearTaxCaptions()[1],
                either(qinghe::BonusComparison::Combined, bonus.yearTaxCombinedText));
-    ShowFigure(TxtBonusTax, tr("年终奖应纳税额"), TranslatedText(bonus.taxText));
-    ShowFigure(TxtBonusNet, tr("税后年终奖"), TranslatedText(bonus.afterTaxText));
+    ShowFigure(TxtBonusTax, tr("年终奖应纳税额"), Shown(bonus.taxText));
+    ShowFigure(TxtBonusNet, tr("税后年终奖"), Shown(bonus.afterTaxText));
     // A bonus text that is not an amount is marked as the panels mark a
     // field, and so is an allowance refused in any month.
     QString bonusRefused;
     std::array<QString, 3> allowanceRefused;
     for (const qinghe::YearRefusal &refusal : result.refusals) {
         if (refusal.field == qinghe::YearField::Bonus)
-            bonusRefused = TranslatedText(refusal.message);
+            bonusRefused = Shown(refusal.message);
         for (std::size_t kind = 0; kind < allowanceRefused.size(); ++kind) {
             if (refusal.field == qinghe::AllowanceField(qinghe::AllowanceKind(kind))
                 && allowanceRefused[kind].isEmpty())
                 allowanceRefused[kind]
-                        = tr("%1月：%2").arg(refusal.month).arg(TranslatedText(refusal.message));
+                        = tr("%1月：%2").arg(refusal.month).arg(Shown(refusal.message));
         }
     }
     MarkRefused(EditBonus, bonusRefused);

@@ -1,9 +1,9 @@
 #include "taxyear/YearDocument.h"
 
 #include "core/batch/CsvText.h"
+#include "widgets/ShownText.h"
 #include "widgets/TableFile.h"
 #include "widgets/TextAndFont.h"
-#include "widgets/TranslatedText.h"
 
 #include <QFileInfo>
 
@@ -152,12 +152,12 @@ YearDocument::Reading YearDocument::Read(const QString &path, int lastYear) cons
         return reading;
     // Refused whole: the document stays as it is.
     if (!year.file) {
-        reading.message = tr("文件“%1”未打开：%2。").arg(name, TranslatedText(year.refusal));
+        reading.message = tr("文件“%1”未打开：%2。").arg(name, Shown(year.refusal));
         return reading;
     }
     reading.file = year.file;
-    if (!year.notTaken.empty())
-        reading.message = tr("文件“%1”已打开，但%2。").arg(name, TranslatedText(year.notTaken));
+    if (!year.notTaken.Empty())
+        reading.message = tr("文件“%1”已打开，但%2。").arg(name, Shown(year.notTaken));
     return reading;
 }
 

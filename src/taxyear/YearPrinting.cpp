@@ -1,7 +1,7 @@
 #include "taxyear/YearPrinting.h"
 
+#include "widgets/ShownText.h"
 #include "widgets/TextAndFont.h"
-#include "widgets/TranslatedText.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
@@ -78,13 +78,13 @@ QTextTable *InsertGrid(QTextCursor cursor, const qinghe::ReportTable &table, qre
     const QTextCharFormat plain = Characters(points);
     const QTextCharFormat bold = Characters(points, true);
     const QTextCharFormat red = Characters(points, false, Qt::red);
-    const auto cellText = [&](const std::string &text, qinghe::ReportColumn kind,
+    const auto cellText = [&](const qinghe::text::Text &text, qinghe::ReportColumn kind,
                               const QTextCharFormat &characters) {
         cursor.setBlockFormat(Paragraph(
                 0, kind == qinghe::ReportColumn::Amount ? Qt::AlignRight : Qt::AlignLeft));
         // An empty cell as high as its row's texts, not as the document's type.
         cursor.setBlockCharFormat(characters);
-        cursor.insertText(TranslatedText(text), characters);
+        cursor.insertText(Shown(text), characters);
         cursor.movePosition(QTextCursor::NextCell);
     };
     for (int c = 0; c < columns; ++c) {
@@ -95,10 +95,10 @@ QTextTable *InsertGrid(QTextCursor cursor, const qinghe::ReportTable &table, qre
     }
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         const bool totals = table.totals && r + 1 == table.rows.size();
-        const qinghe::CsvRow &row = table.rows[r];
+        const qinghe::TextRow &row = table.rows[r];
         for (std::size_t c = 0; c < std::size_t(columns); ++c) {
             const qinghe::ReportColumn kind = table.columns[c];
-            const std::string &text = c < row.size() ? row[c] : std::string();
+            const qinghe::text::Text text = c < row.size() ? row[c] : qinghe::text::Text();
             cellText(text, kind,
                      totals                                          ? bold
                              : kind == qinghe::ReportColumn::Message ? red
@@ -115,12 +115,12 @@ qreal FittingSize(const qinghe::ReportTable &table, qreal width, QPaintDevice *d
     // A table as wide as `table`: its captions and, in bold, the widest text
     // of each column.
     qinghe::ReportTable sample{
-            table.captions, table.columns, {qinghe::CsvRow(table.captions.size())}, true};
+            table.captions, table.columns, {qinghe::TextRow(table.captions.size())}, true};
     const QFontMetricsF metrics(Font(TextSize, true), device);
     std::vector<qreal> widest(table.captions.size(), 0);
-    for (const qinghe::CsvRow &row : table.rows) {
+    for (const qinghe::TextRow &row : table.rows) {
         for (std::size_t c = 0; c < row.size() && c < widest.size(); ++c) {
-            const qreal advance = metrics.horizontalAdvance(TranslatedText(row[c]));
+            const qreal advance = metrics.horizontalAdvance(Shown(row[c]));
             if (advance > widest[c]) {
                 widest[c] = advance;
                 sample.rows.front()[c] = row[c];
@@ -157,9 +157,9 @@ void InsertLines(QTextCursor cursor, const std::vector<qinghe::ReportLine> &line
     cursor.insertTable(int(lines.size()), 2, format);
     const QTextCharFormat plain = Characters(TextSize);
     for (const qinghe::ReportLine &line : lines) {
-        cursor.insertText(YearPrintout::tr("%1：").arg(TranslatedText(line.caption)), plain);
+        cursor.insertText(YearPrintout::tr("%1：").arg(Shown(line.caption)), plain);
         cursor.movePosition(QTextCursor::NextCell);
-        cursor.insertText(TranslatedText(line.value), plain);
+        cursor.insertText(Shown(line.value), plain);
         cursor.movePosition(QTextCursor::NextCell);
     }
 }
@@ -192,12 +192,12 @@ YearPrintout::YearPrintout(const qinghe::YearReport &report, QPrinter *printer) 
     {
         QTextCursor cursor(document);
         cursor.setBlockFormat(Paragraph());
-        cursor.insertText(TranslatedText(report.title), Characters(TitleSize, true));
+        cursor.insertText(Shown(report.title), Characters(TitleSize, true));
     }
     if (!report.choices.empty())
         InsertLines(AtEnd(document), report.choices);
     for (const qinghe::ReportSection &section : report.sections) {
-        InsertParagraph(document, TranslatedText(section.heading), Paragraph(8 * point),
+        InsertParagraph(document, Shown(section.heading), Paragraph(8 * point),
                         Characters(HeadingSize, true));
         if (!section.table.captions.empty()) {
             const qreal points = FittingSize(section.table, m_body.width(), printer);
@@ -206,10 +206,10 @@ YearPrintout::YearPrintout(const qinghe::YearReport &report, QPrinter *printer) 
         }
         if (!section.lines.empty())
             InsertLines(AtEnd(document), section.lines);
-        if (!section.working.empty()) {
+        if (!section.working.Empty()) {
             InsertParagraph(document, tr("计算过程"), Paragraph(4 * point),
                             Characters(TextSize, true));
-            const QStringList lines = TranslatedText(section.working).split(QLatin1Char('\n'));
+            const QStringList lines = Shown(section.working).split(QLatin1Char('\n'));
             for (const QString &line : lines)
                 InsertParagraph(document, line, Paragraph(), Characters(TextSize));
         }

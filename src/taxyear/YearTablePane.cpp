@@ -11,8 +11,8 @@
 #include "widgets/SelectionCopy.h"
 #include "widgets/SelectionPaste.h"
 #include "widgets/SheetView.h"
+#include "widgets/ShownText.h"
 #include "widgets/TextAndFont.h"
-#include "widgets/TranslatedText.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -174,10 +174,10 @@ void YearTablePane::ShowChoices()
 void YearTablePane::ShowYear()
 {
     const qinghe::TaxYearResult &result = m_model->Result();
-    ShowFigure(TxtWithheld, tr("各月预扣税额"), TranslatedText(result.totalWithheldText));
-    ShowFigure(TxtTotalTax, tr("全年应纳税额"), TranslatedText(result.totalTaxText));
+    ShowFigure(TxtWithheld, tr("各月预扣税额"), Shown(result.totalWithheldText));
+    ShowFigure(TxtTotalTax, tr("全年应纳税额"), Shown(result.totalTaxText));
     // Wages and the bonus after tax, whichever way the bonus is taxed.
-    ShowFigure(TxtAfterTax, tr("全年税后收入"), TranslatedText(result.yearAfterTaxText));
+    ShowFigure(TxtAfterTax, tr("全年税后收入"), Shown(result.yearAfterTaxText));
     ShowWorking();
 }
 
@@ -195,21 +195,21 @@ void YearTablePane::ShowWorking()
     QString working;
     if (row == TaxYearModel::BonusRow) {
         title = tr("计算过程（年终奖）");
-        working = TranslatedText(result.bonus.working);
+        working = Shown(result.bonus.working);
         for (const qinghe::YearRefusal &refusal : result.refusals) {
             if (refusal.field == qinghe::YearField::Bonus)
-                working = TranslatedText(refusal.message);
+                working = Shown(refusal.message);
         }
         if (working.isEmpty() && !result.bonus.present)
             working = tr("没有年终奖。");
     } else if (row == TaxYearModel::TotalsRow) {
         title = tr("计算过程（全年合计）");
-        working = result.complete ? TranslatedText(result.totalsWorking)
+        working = result.complete ? Shown(result.totalsWorking)
                                   : tr("各月和年终奖都计算后才有全年合计。");
     } else {
         const int month = WorkingMonth();
         title = tr("计算过程（%1月）").arg(month + 1);
-        working = TranslatedText(result.months[static_cast<std::size_t>(month)].working);
+        working = Shown(result.months[static_cast<std::size_t>(month)].working);
     }
     GroupWorking->setTitle(title);
     if (EditWorking->toPlainText() != working)
@@ -272,7 +272,8 @@ void YearTablePane::Paste()
         for (int column = 0; column < m_model->columnCount(); ++column) {
             if (m_model->headerData(column, Qt::Horizontal).toString() == text
                 || PanelText(qinghe::YearColumnCaption(m_model->Input().year,
-                                                       qinghe::YearColumn(column)))
+                                                       qinghe::YearColumn(column))
+                                     .Chinese())
                         == text)
                 return true;
         }

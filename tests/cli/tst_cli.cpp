@@ -331,7 +331,7 @@ void TestCli::yearExitStatus_data()
     QTest::newRow("one month's insurance negative")
             << QStringList{"year", "2016",        "--wage",
                            "9000", "--insurance", "0,0,-1,0,0,0,0,0,0,0,0,0"}
-            << 1 << "3月 五险一金：五险一金需大于零，请重新输入";
+            << 1 << "3月 五险一金：五险一金不能小于0，请重新输入";
     QTest::newRow("bonus zero") << QStringList{"year",    "2024", "--wage",        "9000",
                                                "--bonus", "0",    "--bonus-month", "1"}
                                 << 1 << "年终奖：收入金额需大于零，请重新输入";
@@ -764,10 +764,10 @@ void TestCli::settleJsonIsTheSettlement()
                {"bonus_tax", &w.bonusTax},
                {"total_tax", &w.totalTax},
                {"withheld", &w.withheld},
-               {"balance", &w.balance},
-               {"verdict", &w.verdict}};
+               {"balance", &w.balance}};
     for (const auto &[key, shown] : keys)
         QCOMPARE(json[QLatin1String(key)].toString(), text(*shown));
+    QCOMPARE(json["verdict"].toString(), text(w.verdict.Chinese()));
     QCOMPARE(json["exempt"].toBool(), w.exempt);
     const QJsonArray payments = json["payments"].toArray();
     QCOMPARE(payments.size(), qsizetype(input.payments.size()));

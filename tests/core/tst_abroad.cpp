@@ -27,6 +27,12 @@ QString Q(const std::string &text)
     return QString::fromStdString(text);
 }
 
+/// A text in Chinese, as the tests compare it.
+QString Q(const qinghe::text::Text &text)
+{
+    return QString::fromStdString(text.Chinese());
+}
+
 // A year of the same wage (and insurance) every month.
 TaxYearInput Year(int year, const std::string &wage, const std::string &insurance = {})
 {
@@ -523,7 +529,7 @@ void TestAbroad::residence()
     for (qsizetype k = 0; k + 1 < dates.size(); k += 2)
         trips.push_back({Day(qPrintable(dates[k])), Day(qPrintable(dates[k + 1]))});
     const ResidenceResult r = CountResidence(year, trips);
-    QVERIFY2(r.computed, r.message.c_str());
+    QVERIFY2(r.computed, r.message.Chinese().c_str());
     QCOMPARE(QList<int>(r.tripDays.begin(), r.tripDays.end()), tripDays);
     int days = 0;
     for (int d : tripDays)
@@ -559,7 +565,7 @@ void TestAbroad::residenceRefused()
         trips.push_back({Day(qPrintable(dates[k])), Day(qPrintable(dates[k + 1]))});
     const ResidenceResult r = CountResidence(year, trips);
     QVERIFY(!r.computed);
-    QVERIFY2(Q(r.message).contains(said), r.message.c_str());
+    QVERIFY2(Q(r.message).contains(said), r.message.Chinese().c_str());
 }
 
 void TestAbroad::residenceInAnyOrder_data()
@@ -614,9 +620,9 @@ void TestAbroad::residenceInAnyOrder()
     if (inOrder.computed)
         QCOMPARE(inOrder.days, days);
     else
-        QVERIFY2(Q(inOrder.message).contains("重叠"), inOrder.message.c_str());
+        QVERIFY2(Q(inOrder.message).contains("重叠"), inOrder.message.Chinese().c_str());
     QVERIFY2(SameFigures(givenTrips, asGiven, orderedTrips, inOrder),
-             qPrintable(Q(asGiven.message + " " + std::to_string(asGiven.days))));
+             qPrintable(Q(asGiven.message.Chinese() + " " + std::to_string(asGiven.days))));
 }
 
 // Random trips, many of them touching, in and out on one day, or
@@ -751,7 +757,7 @@ void TestAbroad::allowances()
     QFETCH(QString, firstTaxable);
     QFETCH(QString, totalWithheld);
     const TaxYearResult r = CalculateTaxYear(input);
-    QVERIFY2(r.complete, r.message.c_str());
+    QVERIFY2(r.complete, r.message.Chinese().c_str());
     QCOMPARE(Q(FormatCents(r.months[0].figures.taxableIncome)), firstTaxable);
     QCOMPARE(Q(r.totalWithheldText), totalWithheld);
     Cents exempt = 0;

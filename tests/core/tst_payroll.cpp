@@ -604,7 +604,7 @@ void TestPayroll::paymentsAndBonuses()
                  (std::vector<std::string>{bonus.taxableText, bonus.rateText,
                                            bonus.quickDeductionText, bonus.taxText,
                                            bonus.afterTaxText}));
-        QCOMPARE(Q(table.rows.front().message), Q(bonus.blindZoneText));
+        QCOMPARE(Q(table.rows.front().message), Q(bonus.blindZoneText.Chinese()));
         QVERIFY(!table.rows.back().Computed());
         QVERIFY(Q(table.rows.back().message).contains("只允许采用一次"));
         QCOMPARE(table.employees.front().totals.tax, bonus.tax);

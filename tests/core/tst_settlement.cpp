@@ -27,14 +27,15 @@ QString Q(const std::string &text)
     return QString::fromStdString(text);
 }
 
-QString Q(std::string_view text)
+/// A text in Chinese, as the tests compare it.
+QString Q(const qinghe::text::Text &text)
 {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+    return QString::fromStdString(text.Chinese());
 }
 
-QString Q(qinghe::text::Source text)
+QString Q(qinghe::text::Source words)
 {
-    return Q(text.Chinese());
+    return Q(qinghe::text::Text(words));
 }
 
 SettlementInput Settle(int year, std::string wage, std::string withheld = {})
@@ -353,7 +354,7 @@ void TestSettlement::settlement()
 {
     QFETCH(SettlementInput, input);
     const SettlementResult r = CalculateSettlement(input);
-    QVERIFY2(r.computed, r.message.c_str());
+    QVERIFY2(r.computed, r.message.Chinese().c_str());
     QCOMPARE(r.refusals.size(), std::size_t(0));
     const SettlementWay &w = r.used;
     QTEST(Q(FormatCents(w.figures.taxableIncome)), "taxable");
@@ -426,7 +427,7 @@ void TestSettlement::countedInCents()
 {
     QFETCH(SettlementInput, input);
     const SettlementResult r = CalculateSettlement(input);
-    QVERIFY2(r.computed, r.message.c_str());
+    QVERIFY2(r.computed, r.message.Chinese().c_str());
     QTEST(Q(r.used.totalTax), "tax");
     QTEST(Q(r.used.withheld), "withheld");
     QTEST(Q(r.used.balance), "balance");
@@ -466,14 +467,14 @@ void TestSettlement::exemptionEnds()
     QFETCH(bool, saysWhy);
     QFETCH(bool, notice);
     const SettlementResult r = CalculateSettlement(input);
-    QVERIFY2(r.computed, r.message.c_str());
+    QVERIFY2(r.computed, r.message.Chinese().c_str());
     QTEST(r.used.exempt, "exempt");
     QTEST(Q(r.used.verdict), "verdict");
     const QString why = "综合所得收入不超过120000元或应补税额不超过400元免予办理年度汇算的政策执行"
                         "至2027年12月31日，此后应补税即须办理年度汇算（财政部 "
                         "税务总局公告2023年第32号）";
     QCOMPARE(Q(r.used.working).split('\n').contains(why), saysWhy);
-    QCOMPARE(r.notices,
+    QCOMPARE(ChineseTexts(r.notices),
              notice ? std::vector<std::string>{why.toStdString()} : std::vector<std::string>{});
 }
 
@@ -545,7 +546,7 @@ void TestSettlement::pensionInThePilotYears()
         QCOMPARE(r.notices.size(), std::size_t(pilot ? 1 : 0));
         QCOMPARE(QString::fromStdString(r.used.working).contains(notice), pilot);
         if (pilot)
-            QCOMPARE(QString::fromStdString(r.notices[0]), notice);
+            QCOMPARE(Q(r.notices[0]), notice);
     }
     // Without a pension, nothing is said.
     QVERIFY(CalculateSettlement(Settle(2023, "200000", "10000")).notices.empty());
@@ -645,18 +646,19 @@ void TestSettlement::oddTexts_data()
         const char *name;
         std::string S::*text;
         SettlementField field;
-        std::string_view negative;
+        QString negative;
     };
     const Field fields[] = {
-            {"wage", &S::wage, SettlementField::Wage, messages::WageNegative},
-            {"insurance", &S::insurance, SettlementField::Insurance, messages::InsuranceNegative},
-            {"special", &S::special, SettlementField::Special, messages::DeductionNegative},
-            {"other", &S::other, SettlementField::Other, messages::DeductionNegative},
-            {"pension", &S::pension, SettlementField::Pension, messages::DeductionNegative},
-            {"illness", &S::illness, SettlementField::Illness, messages::DeductionNegative},
-            {"donation", &S::donation, SettlementField::Donation, messages::DeductionNegative},
-            {"withheld", &S::withheld, SettlementField::Withheld, messages::WithheldNegative},
-            {"bonus", &S::bonus, SettlementField::Bonus, messages::IncomeNotPositive},
+            {"wage", &S::wage, SettlementField::Wage, Q(messages::WageNegative)},
+            {"insurance", &S::insurance, SettlementField::Insurance,
+             expected::YearInsuranceNegative},
+            {"special", &S::special, SettlementField::Special, Q(messages::DeductionNegative)},
+            {"other", &S::other, SettlementField::Other, Q(messages::DeductionNegative)},
+            {"pension", &S::pension, SettlementField::Pension, Q(messages::DeductionNegative)},
+            {"illness", &S::illness, SettlementField::Illness, Q(messages::DeductionNegative)},
+            {"donation", &S::donation, SettlementField::Donation, Q(messages::DeductionNegative)},
+            {"withheld", &S::withheld, SettlementField::Withheld, Q(messages::WithheldNegative)},
+            {"bonus", &S::bonus, SettlementField::Bonus, Q(messages::IncomeNotPositive)},
     };
     for (const Field &f : fields) {
         for (const char *odd : {"abc", "1,000", "12元", "--5", "１２", "nan", "0x10"})
@@ -669,8 +671,7 @@ void TestSettlement::oddTexts_data()
         for (const char *odd : {"0.001", "12.345", "1.5e-3"})
             QTest::addRow("%s %s", f.name, odd)
                     << With(base, f.text, odd) << f.field << -1 << expected::FinerThanCents;
-        QTest::addRow("%s -1", f.name)
-                << With(base, f.text, "-1") << f.field << -1 << Q(f.negative);
+        QTest::addRow("%s -1", f.name) << With(base, f.text, "-1") << f.field << -1 << f.negative;
     }
     QTest::newRow("bonus 0") << With(base, &S::bonus, "0") << SettlementField::Bonus << -1
                              << Q(messages::IncomeNotPositive);
@@ -717,7 +718,7 @@ void TestSettlement::oddTexts()
     blank.payments.push_back({PaymentKind::Labour, "  ", 3});
     const SettlementResult fine = CalculateSettlement(blank);
     QVERIFY(fine.computed);
-    QVERIFY(!fine.payments.front().computed && fine.payments.front().message.empty());
+    QVERIFY(!fine.payments.front().computed && fine.payments.front().message.Empty());
 }
 
 void TestSettlement::largestAmountsCountExactly()
@@ -731,7 +732,7 @@ void TestSettlement::largestAmountsCountExactly()
                                &input.illness, &input.donation, &input.bonus})
         *field = largest;
     const SettlementResult r = CalculateSettlement(input);
-    QVERIFY2(r.computed, r.message.c_str());
+    QVERIFY2(r.computed, r.message.Chinese().c_str());
     // 999999999999999.99 × 2 + 799999999999999.99 less the deductions: 60000,
     // four largest amounts, 80000 of illness and the pension's 12000.
     QCOMPARE(Q(r.used.grossIncome), "2999999999999999.97");
@@ -739,7 +740,7 @@ void TestSettlement::largestAmountsCountExactly()
     QCOMPARE(r.used.figures.balance, r.used.figures.totalTax - r.used.figures.withheld);
     // 799999999999999.992 shown as …99.99; × 40% = …99.996, 320000000000000.00 − 7000.
     QCOMPARE(Q(r.payments.front().tax), "319999999993000.00");
-    QVERIFY2(!Q(r.used.working).contains("E", Qt::CaseSensitive), r.used.working.c_str());
+    QVERIFY2(!Q(r.used.working).contains("E", Qt::CaseSensitive), r.used.working.Chinese().c_str());
 }
 
 void TestSettlement::figuresAddUp()

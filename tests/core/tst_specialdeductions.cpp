@@ -133,7 +133,7 @@ void TestSpecialDeductions::months()
     for (qint64 amount : yuan)
         cents << amount * 100;
     QCOMPARE(QList<qint64>(result.months.begin(), result.months.end()), cents);
-    QTEST(!result.problem.empty(), "problem");
+    QTEST(!result.problem.Empty(), "problem");
 }
 
 void TestSpecialDeductions::elderlySupport_data()
@@ -193,7 +193,7 @@ void TestSpecialDeductions::everyCategoryOnOneRow()
     for (std::size_t r = 0; r < ClaimRows().size(); ++r) {
         const ClaimRow &row = ClaimRows()[r];
         QCOMPARE(std::size_t(row.claim), r);
-        QVERIFY(!row.caption.empty());
+        QVERIFY(!row.caption.Empty());
         QVERIFY(row.kindCount >= 1 && row.kindCount <= row.kinds.size());
         QCOMPARE(row.kindCount > 1, row.form == ClaimForm::OneKind);
         for (std::size_t k = 0; k < row.kindCount; ++k)

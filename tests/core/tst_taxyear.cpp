@@ -24,6 +24,12 @@ QString Q(const std::string &text)
     return QString::fromStdString(text);
 }
 
+/// A text in Chinese, as the tests compare it.
+QString Q(const qinghe::text::Text &text)
+{
+    return QString::fromStdString(text.Chinese());
+}
+
 // A year with `wages` (nullptr: an empty month), one text for each month or
 // one for all, and the same for the insurance.
 TaxYearInput Year(int year, const QStringList &wages, const QStringList &insurance = {},
@@ -603,7 +609,8 @@ void TestTaxYear::carriedTotals()
             const BegunElsewhere year = Carried(whole, through);
             const TaxYearResult a = CalculateTaxYear(year.whole);
             const TaxYearResult b = CalculateTaxYear(year.carried);
-            QVERIFY2(b.refusals.empty(), b.refusals.empty() ? "" : b.refusals[0].message.c_str());
+            QVERIFY2(b.refusals.empty(),
+                     b.refusals.empty() ? "" : b.refusals[0].message.Chinese().c_str());
             for (int m = through; m < YearMonths; ++m)
                 QCOMPARE(Q(b.months[static_cast<std::size_t>(m)].withheld),
                          Q(a.months[static_cast<std::size_t>(m)].withheld));
@@ -691,6 +698,13 @@ void TestTaxYear::carriedTotalsRefused_data()
             << bonus << int(YearField::Bonus) << "年终奖在2月发放，已在上月累计数之内";
     QTest::newRow("a carried text refused")
             << year(3, {"9万"}) << int(YearField::CarriedIncome) << expected::InvalidAmount;
+    // Below 0: the income is said to be income, a deduction a deduction.
+    QTest::newRow("a carried income below 0")
+            << year(3, {"-1", "15000"}) << int(YearField::CarriedIncome)
+            << expected::CarriedIncomeNegative;
+    QTest::newRow("a carried insurance below 0")
+            << year(3, {"90000", "15000", "-1"}) << int(YearField::CarriedInsurance)
+            << expected::DeductionNegative;
 }
 
 void TestTaxYear::carriedTotalsRefused()
@@ -981,9 +995,9 @@ void TestTaxYear::oddTexts_data()
     QTest::newRow("hex") << "0x10" << allInvalid;
     QTest::newRow("two points") << "1.2.3" << allInvalid;
     QTest::newRow("negative") << "-5"
-                              << QStringList{expected::WageNegative, expected::InsuranceNegative,
-                                             expected::DeductionNegative,
-                                             expected::DeductionNegative};
+                              << QStringList{
+                                         expected::WageNegative, expected::YearInsuranceNegative,
+                                         expected::DeductionNegative, expected::DeductionNegative};
     QTest::newRow("blanks around") << " 12 " << QStringList(4, QString());
     QTest::newRow("negative zero") << "-0" << QStringList(4, QString());
 }

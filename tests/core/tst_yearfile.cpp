@@ -7,6 +7,7 @@
 
 #include "core/batch/CsvText.h"
 #include "core/taxyear/YearFile.h"
+#include "core/text/Catalogue.h"
 
 #include <QTest>
 
@@ -20,9 +21,15 @@ Q_DECLARE_METATYPE(Residence)
 
 namespace {
 
-QString Q(std::string_view text)
+QString Q(const std::string &text)
 {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+    return QString::fromStdString(text);
+}
+
+/// A text in Chinese, as the tests compare it.
+QString Q(const qinghe::text::Text &text)
+{
+    return QString::fromStdString(text.Chinese());
 }
 
 TaxYearInput Year(int year, const std::string &wage, const std::string &insurance)
@@ -58,6 +65,8 @@ class TestYearFile : public QObject
     Q_OBJECT
 
 private slots:
+    void cellsSaidAsTheyAre_data();
+    void cellsSaidAsTheyAre();
     void savedReadsBack_data();
     void savedReadsBack();
     void helperChoicesReadBack_data();
@@ -129,7 +138,7 @@ void TestYearFile::savedReadsBack()
     // Through the CSV text, as the file holds it.
     const std::string csv = WriteCsv(YearFileRows(input, result, settlement), ',', "\r\n");
     const YearFileReading reading = ReadYearFile(csv, ',', 2026);
-    QVERIFY2(reading.file, reading.refusal.c_str());
+    QVERIFY2(reading.file, reading.refusal.Chinese().c_str());
     QCOMPARE(Q(reading.notTaken), QString());
     const std::optional<YearFile> &file = reading.file;
     const TaxYearInput back = YearOfFile(*file, TaxYearInput{});
@@ -212,7 +221,7 @@ void TestYearFile::helperChoicesReadBack()
     QStringList written;
     for (const CsvRow &row : rows) {
         for (const ClaimRow &claim : ClaimRows()) {
-            if (row.front() == claim.caption || row.front() == "个人养老金每月缴费") {
+            if (row.front() == claim.caption.Chinese() || row.front() == "个人养老金每月缴费") {
                 written << Q(WriteCsv({row}, ',', ""));
                 break;
             }
@@ -220,7 +229,7 @@ void TestYearFile::helperChoicesReadBack()
     }
     QTEST(written, "rows");
     const YearFileReading reading = ReadYearFile(WriteCsv(rows, ',', "\r\n"), ',', 2026);
-    QVERIFY2(reading.file, reading.refusal.c_str());
+    QVERIFY2(reading.file, reading.refusal.Chinese().c_str());
     QCOMPARE(Q(reading.notTaken), QString());
     QVERIFY(reading.file->helper == helper);
     // A file of before, without them: nothing claimed.
@@ -238,7 +247,7 @@ void TestYearFile::columnsByTheirCaptions()
                                                  "1,3%,1000,10000\n"
                                                  "2月,,1000,12000\n\n\n",
                                                  ',', 2026);
-    QVERIFY2(reading.file, reading.refusal.c_str());
+    QVERIFY2(reading.file, reading.refusal.Chinese().c_str());
     const YearFile &file = *reading.file;
     QCOMPARE(file.year, 2024);
     QCOMPARE(Q(file.cells[0][0]), QStringLiteral("10000"));
@@ -413,7 +422,7 @@ void TestYearFile::whatAYearDoesNotRead()
     QFETCH(QByteArray, text);
     const YearFileReading reading
             = ReadYearFile(std::string_view(text.constData(), std::size_t(text.size())), ',', 2026);
-    QVERIFY2(reading.file, reading.refusal.c_str());
+    QVERIFY2(reading.file, reading.refusal.Chinese().c_str());
     QTEST(Q(reading.notTaken), "notTaken");
     QCOMPARE(Q(reading.file->cells[0][0]), QStringLiteral("8000"));
     QCOMPARE(Q(reading.file->cells[0][2]), QString());
@@ -432,7 +441,7 @@ void TestYearFile::blankLinesAndLongCellsStayBounded()
     // measures 64 MiB).
     std::string text = "年度,2024\n1月,5000\n" + std::string(8 << 20, '\n') + "2月,6000\n";
     const YearFileReading reading = ReadYearFile(text, ',', 2026);
-    QVERIFY2(reading.file, reading.refusal.c_str());
+    QVERIFY2(reading.file, reading.refusal.Chinese().c_str());
     QCOMPARE(Q(reading.file->cells[1][0]), QStringLiteral("6000"));
 }
 
@@ -461,7 +470,7 @@ void TestYearFile::settlementOfAYear()
     const TaxYearResult broken = CalculateTaxYear(input);
     const SettlementResult settled = SettleYear(SettlementOfYear(input, broken, fields), broken);
     QVERIFY(!settled.computed);
-    QCOMPARE(Q(settled.message), Q(YearIncomplete));
+    QCOMPARE(settled.message, qinghe::text::Text(YearIncomplete));
 }
 
 void TestYearFile::bonusHasItsOwnRow_data()
@@ -537,11 +546,11 @@ void TestYearFile::bonusHasItsOwnRow_data()
 void TestYearFile::bonusHasItsOwnRow()
 {
     QFETCH(TaxYearInput, input);
-    const std::vector<CsvRow> table = YearTableTexts(input, CalculateTaxYear(input));
+    const std::vector<TextRow> table = YearTableTexts(input, CalculateTaxYear(input));
     QCOMPARE(table.size(), std::size_t(1 + YearTotalsRow + 1));
     const auto texts = [&](int row) {
         QStringList cells;
-        for (const std::string &cell : table[static_cast<std::size_t>(row) + 1])
+        for (const qinghe::text::Text &cell : table[static_cast<std::size_t>(row) + 1])
             cells << Q(cell);
         return cells;
     };
@@ -635,7 +644,7 @@ void TestYearFile::carriedTotalsKeptAsTyped()
 
     const std::string csv = WriteCsv(rows, ',', "\r\n");
     const YearFileReading reading = ReadYearFile(csv, ',', 2026);
-    QVERIFY2(reading.file, reading.refusal.c_str());
+    QVERIFY2(reading.file, reading.refusal.Chinese().c_str());
     QCOMPARE(Q(reading.notTaken), QString());
     QVERIFY(reading.file->carried == (row.isEmpty() ? CarriedTexts{} : carried));
     // What the year takes of them, as the window passes them on.
@@ -647,6 +656,51 @@ void TestYearFile::carriedTotalsKeptAsTyped()
     const TaxYearResult again = CalculateTaxYear(back);
     QCOMPARE(Q(again.message), Q(result.message));
     QCOMPARE(YearTableTexts(back, again), YearTableTexts(input, result));
+}
+
+// A file's cell in the refusal is the cell as it is, in Chinese and in
+// English: never translated, never read as a pattern, said once.
+void TestYearFile::cellsSaidAsTheyAre_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QString>("chinese");
+    QTest::addColumn<QString>("english");
+    const QString hostile = QStringLiteral("%1”不是居民个人或非居民个人，第1行“");
+    QTest::newRow("a residence that reads as a refusal")
+            << QStringLiteral("年度,2024,居民身份,") + hostile + QStringLiteral("\n1月,10000\n")
+            << hostile << QStringLiteral("第1行“%1”不是居民个人或非居民个人").arg(hostile)
+            << QStringLiteral("Line 1: “%1” is neither a resident nor a non-resident individual")
+                       .arg(hostile);
+    QTest::newRow("a row that is a payroll's caption")
+            << QStringLiteral("年度,2024\n本期收入,5000\n") << QStringLiteral("本期收入")
+            << QStringLiteral("第2行“本期收入”不是全年工资表的一行")
+            << QStringLiteral("Line 2: “本期收入” is not a row of the year's wage table");
+    QTest::newRow("a month of %1 and %%")
+            << QStringLiteral("年度,2024\n1月,10000\n年终奖金,100,发放月份,%1%%\n")
+            << QStringLiteral("%1%%") << QStringLiteral("第3行发放月份“%1%%”不是1至12月中的一个月")
+            << QString();
+    QTest::newRow("a kind in quotes across lines")
+            << QStringLiteral("年度,2010,减除费用,\"“外籍”\n%2\"\n1月,10000\n")
+            << QStringLiteral("“外籍”\n%2") << QStringLiteral("第1行““外籍”\n%2”不是减除费用的一种")
+            << QString();
+}
+
+void TestYearFile::cellsSaidAsTheyAre()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, cell);
+    QFETCH(QString, chinese);
+    QFETCH(QString, english);
+    const YearFileReading reading = ReadYearFile(file.toStdString(), ',', 2026);
+    QVERIFY(!reading.file);
+    QCOMPARE(Q(reading.refusal), chinese);
+    const QString inEnglish = QString::fromStdString(
+            qinghe::text::Rendered(reading.refusal, qinghe::text::CatalogueOf("en")));
+    QVERIFY2(inEnglish.count(cell) == 1, qPrintable(inEnglish));
+    QVERIFY2(inEnglish.startsWith(QStringLiteral("Line ")), qPrintable(inEnglish));
+    if (!english.isEmpty())
+        QCOMPARE(inEnglish, english);
 }
 
 QTEST_APPLESS_MAIN(TestYearFile)

@@ -16,9 +16,25 @@ Q_DECLARE_METATYPE(SettlementFields)
 
 namespace {
 
-QString Q(std::string_view text)
+QString Q(const char *text)
 {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+    return QString::fromUtf8(text);
+}
+
+QString Q(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+/// A text in Chinese, as the tests compare it.
+QString Q(const qinghe::text::Text &text)
+{
+    return QString::fromStdString(text.Chinese());
+}
+
+QString Q(qinghe::text::Source words)
+{
+    return Q(qinghe::text::Text(words));
 }
 
 TaxYearInput Year(int year, const std::string &wage, const std::string &insurance)
@@ -28,6 +44,15 @@ TaxYearInput Year(int year, const std::string &wage, const std::string &insuranc
     for (auto &row : input.cells)
         row = {wage, insurance, "", ""};
     return input;
+}
+
+/// A row of texts in Chinese.
+QStringList Row(const TextRow &row)
+{
+    QStringList cells;
+    for (const qinghe::text::Text &cell : row)
+        cells << Q(cell);
+    return cells;
 }
 
 QStringList Lines(const std::vector<ReportLine> &lines)
@@ -49,7 +74,7 @@ QStringList Headings(const YearReport &report)
 const ReportSection *Section(const YearReport &report, std::string_view heading)
 {
     for (const ReportSection &section : report.sections) {
-        if (section.heading == heading)
+        if (section.heading.Chinese() == heading)
             return &section;
     }
     return nullptr;
@@ -67,12 +92,9 @@ QStringList AllTexts(const YearReport &report)
     texts << Lines(report.choices);
     for (const ReportSection &section : report.sections) {
         texts << Q(section.heading) << Lines(section.lines) << Q(section.working);
-        for (const std::string &caption : section.table.captions)
-            texts << Q(caption);
-        for (const CsvRow &row : section.table.rows) {
-            for (const std::string &cell : row)
-                texts << Q(cell);
-        }
+        texts << Row(section.table.captions);
+        for (const TextRow &row : section.table.rows)
+            texts << Row(row);
     }
     return texts;
 }
@@ -93,6 +115,7 @@ private slots:
     void carriedTotalsBeforeTheTable();
     void bonusBothWays_data();
     void bonusBothWays();
+    void nonResidentsBonusSpread();
     void settlementOfTheYear();
     void settlementAlone();
     void badInputShowsNoInfinity_data();
@@ -114,18 +137,39 @@ void TestYearReport::titleAndChoices_data()
     QTest::newRow("2018, residents' and foreigners' deductions differ to September")
             << Year(2018, "9000", "")
             << QStringList{kind + QStringLiteral("3500，10月起5000（中国公民）")};
-    // The rules a year does not have are not printed, even when set.
+    // From 2019 the residence and, to 2027, the choice of the allowances;
+    // the rules a year does not have are not printed, even when set.
+    const QString resident = QStringLiteral("居民身份：居民个人");
+    const QString noAllowances = QStringLiteral("外籍个人选择享受免税补贴：否");
     TaxYearInput set = Year(2019, "9000", "");
     set.firstJob = true;
     set.lowIncomeLastYear = true;
-    QTest::newRow("2019, no choice") << set << QStringList{};
+    QTest::newRow("2019, the residence alone") << set << QStringList{resident, noAllowances};
     set.year = 2020;
-    QTest::newRow("2020, the first job") << set << QStringList{firstJob + QStringLiteral("是")};
+    QTest::newRow("2020, the first job")
+            << set << QStringList{resident, noAllowances, firstJob + QStringLiteral("是")};
     set.lowIncomeLastYear = false;
     set.year = 2024;
     QTest::newRow("2024, the first job and the low income")
             << set
-            << QStringList{firstJob + QStringLiteral("是"), lowIncome + QStringLiteral("否")};
+            << QStringList{resident, noAllowances, firstJob + QStringLiteral("是"),
+                           lowIncome + QStringLiteral("否")};
+    set.year = 2028;
+    QTest::newRow("2028, no allowances to choose")
+            << set
+            << QStringList{resident, firstJob + QStringLiteral("是"),
+                           lowIncome + QStringLiteral("否")};
+    // A non-resident: the residence and the allowances, and none of the
+    // resident's rules of withholding, however they are set.
+    TaxYearInput nonResident = Year(2024, "20000", "");
+    nonResident.residence = Residence::NonResident;
+    nonResident.firstJob = true;
+    nonResident.lowIncomeLastYear = true;
+    nonResident.taxFreeAllowances = true;
+    QTest::newRow("2024, a non-resident with allowances")
+            << nonResident
+            << QStringList{QStringLiteral("居民身份：非居民个人"),
+                           QStringLiteral("外籍个人选择享受免税补贴：是")};
 }
 
 void TestYearReport::titleAndChoices()
@@ -192,9 +236,9 @@ void TestYearReport::yearTableAsTheWindowShowsIt()
         const TaxYearResult result = CalculateTaxYear(input);
         const YearReport report = MakeYearReport(input, result, {});
         const ReportSection &section = report.sections.front();
-        const std::vector<CsvRow> texts = YearTableTexts(input, result);
-        QCOMPARE(section.table.captions, texts.front());
-        QCOMPARE(section.table.rows, std::vector<CsvRow>(texts.begin() + 1, texts.end()));
+        const std::vector<TextRow> texts = YearTableTexts(input, result);
+        QVERIFY(section.table.captions == texts.front());
+        QVERIFY(section.table.rows == std::vector<TextRow>(texts.begin() + 1, texts.end()));
         QVERIFY(section.table.totals);
         QCOMPARE(section.table.columns.size(), section.table.captions.size());
         QCOMPARE(section.table.columns.front(), ReportColumn::Words);
@@ -360,6 +404,21 @@ void TestYearReport::bonusBothWays()
     QCOMPARE(Q(bonus->working), Q(result.bonus.working));
 }
 
+// A non-resident's bonus of several months is taxed one way: the printout
+// says which, not "taxed separately".
+void TestYearReport::nonResidentsBonusSpread()
+{
+    TaxYearInput input = Year(2024, "20000", "1000");
+    input.residence = Residence::NonResident;
+    input.bonus = "60000";
+    const YearReport report = Report(input);
+    const ReportSection *bonus = Section(report, "年终奖");
+    QVERIFY(bonus);
+    const QStringList lines = Lines(bonus->lines);
+    QVERIFY2(lines.contains(QStringLiteral("计税方式：按6个月分摊计税（非居民个人）")),
+             qPrintable(lines.join(QLatin1Char('\n'))));
+}
+
 void TestYearReport::settlementOfTheYear()
 {
     TaxYearInput input = Year(2024, "20000", "2200");
@@ -391,13 +450,14 @@ void TestYearReport::settlementOfTheYear()
     // Each payment with its withholding, the empty one kept empty, and their totals.
     const ReportTable &payments = Section(report, "劳务报酬、稿酬、特许权使用费")->table;
     QCOMPARE(payments.rows.size(), fields.payments.size() + 1);
-    QCOMPARE(
-            payments.rows[0],
-            (CsvRow{"劳务报酬", "5000", "3月", "4000.00", "20%", "0.00", "800.00", "4200.00", ""}));
-    QCOMPARE(payments.rows[2], (CsvRow{"特许权使用费", "", "7月", "", "", "", "", "", ""}));
+    QCOMPARE(Row(payments.rows[0]),
+             (QStringList{"劳务报酬", "5000", "3月", "4000.00", "20%", "0.00", "800.00", "4200.00",
+                          ""}));
+    QCOMPARE(Row(payments.rows[2]),
+             (QStringList{"特许权使用费", "", "7月", "", "", "", "", "", ""}));
     // 5000: 800; 3000 (author's): 2200 × 70% × 20% = 308; 800: none.
-    QCOMPARE(payments.rows.back(),
-             (CsvRow{"合计", "8800.00", "", "", "", "", "1108.00", "7692.00", ""}));
+    QCOMPARE(Row(payments.rows.back()),
+             (QStringList{"合计", "8800.00", "", "", "", "", "1108.00", "7692.00", ""}));
     QVERIFY(payments.totals);
 
     // The deductions one by one add up to their sum.
@@ -405,10 +465,10 @@ void TestYearReport::settlementOfTheYear()
     Cents sum = 0;
     QString total;
     for (const ReportLine &line : Section(report, "各项扣除")->lines) {
-        if (line.caption == "各项扣除合计") {
+        if (Q(line.caption) == QStringLiteral("各项扣除合计")) {
             total = Q(line.value);
-        } else if (line.caption != "其中个人养老金") {
-            const CentsReading reading = ParseCents(line.value);
+        } else if (Q(line.caption) != QStringLiteral("其中个人养老金")) {
+            const CentsReading reading = ParseCents(line.value.Chinese());
             QCOMPARE(reading.outcome, CentsReading::Read);
             sum += reading.cents;
         }
@@ -430,9 +490,9 @@ void TestYearReport::settlementOfTheYear()
                                          {"年终奖单独计税税额", &w.bonusTax},
                                          {"全年应纳税额", &w.totalTax},
                                          {"已预缴税额", &w.withheld},
-                                         {"应补（退）税额", &w.balance},
-                                         {"结论", &w.verdict}})
+                                         {"应补（退）税额", &w.balance}})
         QVERIFY2(lines.contains(Q(caption) + QStringLiteral("：") + Q(*value)), caption);
+    QVERIFY(lines.contains(QStringLiteral("结论：") + Q(w.verdict)));
     QVERIFY(settled.separate && settled.combined);
     QVERIFY(lines.filter(QStringLiteral("年终奖单独计税时应补（退）：")).size() == 1);
     QVERIFY(lines.filter(QStringLiteral("年终奖并入综合所得时应补（退）：")).size() == 1);
@@ -440,7 +500,7 @@ void TestYearReport::settlementOfTheYear()
                     + lines.filter(QStringLiteral("（两种方式税额相同）")).size()
             == 1);
     QCOMPARE(Q(outcome->working), Q(w.working));
-    QVERIFY(!outcome->working.empty());
+    QVERIFY(!outcome->working.Empty());
 
     // A payment refused: no settlement, the payment's row says why.
     fields.payments[1].amount = "3000元";

@@ -11,7 +11,8 @@
 #include "core/taxyear/WorkingText.h"
 #include "core/taxyear/YearFile.h"
 #include "core/taxyear/YearReport.h"
-#include "core/text/Language.h"
+#include "core/text/Catalogue.h"
+#include "core/text/Text.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -21,7 +22,7 @@
 #include <vector>
 
 using namespace qinghe;
-using qinghe::text::Language;
+using qinghe::text::Text;
 
 Q_DECLARE_METATYPE(qinghe::TaxYearInput)
 Q_DECLARE_METATYPE(qinghe::SettlementFields)
@@ -31,9 +32,9 @@ namespace {
 const QRegularExpression
         chinese(QStringLiteral("[\\x{3000}-\\x{303F}\\x{3400}-\\x{9FFF}\\x{FF00}-\\x{FFEF}]"));
 
-std::string English(std::string_view text)
+std::string English(const Text &text)
 {
-    return qinghe::text::Translated(text, Language::English);
+    return qinghe::text::Rendered(text, qinghe::text::CatalogueOf("en"));
 }
 
 /// Texts of the law and of the panels' rules, which their own translators'
@@ -46,11 +47,13 @@ std::vector<std::string> QuotedTexts()
         texts.emplace_back(period.source);
     for (int kind = 0; kind < AllowanceKinds; ++kind)
         texts.emplace_back(AllowanceCaption(static_cast<AllowanceKind>(kind)));
-    for (std::string_view message :
+    for (BonusTreatment treatment : {BonusTreatment::Separate, BonusTreatment::Combined})
+        texts.emplace_back(BonusTreatmentCaption(treatment));
+    for (qinghe::text::Source message :
          {messages::InvalidAmount, messages::IncomeNotPositive, messages::WageNegative,
           messages::DeductionNegative, messages::InsuranceNegative, messages::WithheldNegative,
           messages::FinerThanCents, messages::AmountTooLarge})
-        texts.emplace_back(message);
+        texts.emplace_back(English(message));
     // The longest first: a list of documents before the documents in it.
     std::sort(texts.begin(), texts.end(),
               [](const std::string &a, const std::string &b) { return a.size() > b.size(); });
@@ -60,18 +63,18 @@ std::vector<std::string> QuotedTexts()
 /// The texts a person reads of a year: the table and its captions, the
 /// working of every month, the bonus and the totals, the messages, the
 /// choices' captions, the settlement and the printed report.
-std::vector<std::string> YearTexts(const TaxYearInput &input, const SettlementFields &fields)
+std::vector<Text> YearTexts(const TaxYearInput &input, const SettlementFields &fields)
 {
     const TaxYearResult result = CalculateTaxYear(input);
-    std::vector<std::string> texts;
-    const auto add = [&texts](std::string_view text) {
-        if (!text.empty())
-            texts.emplace_back(text);
+    std::vector<Text> texts;
+    const auto add = [&texts](const Text &text) {
+        if (!text.Empty())
+            texts.push_back(text);
     };
     for (int field = 0; field <= static_cast<int>(YearField::Allowances); ++field)
         add(YearFieldCaption(static_cast<YearField>(field)));
-    for (const CsvRow &row : YearTableTexts(input, result))
-        for (const std::string &cell : row)
+    for (const TextRow &row : YearTableTexts(input, result))
+        for (const Text &cell : row)
             add(cell);
     for (const YearMonthResult &month : result.months)
         add(month.working);
@@ -82,7 +85,7 @@ std::vector<std::string> YearTexts(const TaxYearInput &input, const SettlementFi
         add(refusal.message);
     for (ThresholdKind kind : {ThresholdKind::Resident, ThresholdKind::Foreign})
         add(ThresholdKindLabel(input.year, kind));
-    for (std::string_view caption :
+    for (qinghe::text::Source caption :
          {FirstJobCaption, BonusCaption, BonusMonthCaption, BonusMethodCaption,
           ResidenceKindCaption, AllowancesChoiceCaption, YearIncomplete})
         add(caption);
@@ -117,10 +120,10 @@ std::vector<std::string> YearTexts(const TaxYearInput &input, const SettlementFi
         add(line.caption), add(line.value);
     for (const ReportSection &section : report.sections) {
         add(section.heading);
-        for (const std::string &caption : section.table.captions)
+        for (const Text &caption : section.table.captions)
             add(caption);
-        for (const CsvRow &row : section.table.rows)
-            for (const std::string &cell : row)
+        for (const TextRow &row : section.table.rows)
+            for (const Text &cell : row)
                 add(cell);
         for (const ReportLine &line : section.lines)
             add(line.caption), add(line.value);
@@ -239,14 +242,14 @@ void TestYearRulesEnglish::yearInEnglish()
     QFETCH(SettlementFields, fields);
     const std::vector<std::string> quoted = QuotedTexts();
     QStringList left; // every text with Chinese left, to see them at once
-    for (const std::string &text : YearTexts(input, fields)) {
+    for (const Text &text : YearTexts(input, fields)) {
         std::string english = English(text);
         for (const std::string &other : quoted)
             for (std::size_t at; (at = english.find(other)) != std::string::npos;)
                 english.erase(at, other.size());
         const QString shown = QString::fromStdString(english);
         if (shown.contains(chinese))
-            left << QStringLiteral("%1\n  → %2").arg(QString::fromStdString(text), shown);
+            left << QStringLiteral("%1\n  → %2").arg(QString::fromStdString(text.Chinese()), shown);
     }
     QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
 }
@@ -273,7 +276,7 @@ void TestYearRulesEnglish::residenceInEnglish()
         list.push_back(
                 {*ReadIsoDate(days[k].toStdString()), *ReadIsoDate(days[k + 1].toStdString())});
     const ResidenceResult r = CountResidence(year, list);
-    for (const std::string &text : {r.message, r.verdict, r.rule}) {
+    for (const Text &text : {r.message, r.verdict, r.rule}) {
         std::string english = English(text);
         const std::string source(ResidenceLaw.source);
         if (const std::size_t at = english.find(source); at != std::string::npos)
@@ -284,14 +287,14 @@ void TestYearRulesEnglish::residenceInEnglish()
 
 void TestYearRulesEnglish::wordForWord_data()
 {
-    QTest::addColumn<QString>("chinese");
     QTest::addColumn<QString>("english");
-    const auto row = [](const char *name, const std::string &zh, const std::string &en) {
-        QTest::newRow(name) << QString::fromStdString(zh) << QString::fromStdString(en);
+    QTest::addColumn<QString>("expected");
+    const auto row = [](const char *name, const Text &text, const std::string &en) {
+        QTest::newRow(name) << QString::fromStdString(English(text)) << QString::fromStdString(en);
     };
-    row("column caption", std::string(YearColumnCaption(2024, YearColumn::Withheld)),
+    row("column caption", YearColumnCaption(2024, YearColumn::Withheld),
         "Tax to withhold this month");
-    row("field caption", std::string(YearFieldCaption(YearField::Wage)), "Pre-tax wage");
+    row("field caption", YearFieldCaption(YearField::Wage), "Pre-tax wage");
 
     TaxYearInput separate = Year(2024, "10000", "1000");
     separate.bonus = "36000";
@@ -319,8 +322,7 @@ void TestYearRulesEnglish::wordForWord_data()
     row("residence rule", resident.rule,
         "332 days in China in 2024, at least 183 in total: a resident individual (an individual "
         "without domicile; the days of entry and exit, under 24 hours, are not counted. "
-                + qinghe::text::Translated(ResidenceLaw.source, qinghe::text::Language::English)
-                + ")");
+                + English(qinghe::text::Text(ResidenceLaw.source)) + ")");
     SettlementInput settle;
     settle.year = 2024;
     settle.wage = "200000";
@@ -336,13 +338,9 @@ void TestYearRulesEnglish::wordForWord_data()
 
 void TestYearRulesEnglish::wordForWord()
 {
-    QFETCH(QString, chinese);
     QFETCH(QString, english);
-    QCOMPARE(QString::fromStdString(English(chinese.toStdString())), english);
-    // In Chinese the text stays itself.
-    QCOMPARE(QString::fromStdString(
-                     qinghe::text::Translated(chinese.toStdString(), Language::Chinese)),
-             chinese);
+    QFETCH(QString, expected);
+    QCOMPARE(english, expected);
 }
 
 void TestYearRulesEnglish::monthsWithheldList()
@@ -354,11 +352,11 @@ void TestYearRulesEnglish::monthsWithheldList()
     input.bonusMonth = 1;
     input.bonusTreatment = BonusTreatment::Combined;
     const TaxYearResult result = CalculateTaxYear(input);
-    QVERIFY(result.bonus.working.find("1月") != std::string::npos);
+    QVERIFY(result.bonus.working.Chinese().find("1月") != std::string::npos);
     QVERIFY(!QString::fromStdString(English(result.bonus.working)).contains(chinese));
     for (const YearMonthResult &month : result.months)
         QVERIFY2(!QString::fromStdString(English(month.working)).contains(chinese),
-                 month.working.c_str());
+                 month.working.Chinese().c_str());
     QVERIFY(!QString::fromStdString(English(result.totalsWorking)).contains(chinese));
 }
 

@@ -128,7 +128,10 @@ void TestAbroadWindow::nonResidentYearMonthByMonth()
     showsTheCoresYear();
     // The bonus by its sixth: 10000 × 10% − 210, six times.
     QCOMPARE(Label(window.get(), "TxtBonusTax")->text(), QStringLiteral("4740.00"));
-    QVERIFY(!Choice(window.get(), "CmbBonusMethod")->isEnabled());
+    // Taxed one way, which the choice says.
+    QComboBox *method = Choice(window.get(), "CmbBonusMethod");
+    QVERIFY(!method->isEnabled());
+    QCOMPARE(method->currentText(), QStringLiteral("按6个月分摊计税（非居民个人）"));
     // What only residents take is not offered.
     QTableView *grid = Child<QTableView>(window.get(), "GridYear");
     QVERIFY(grid->isColumnHidden(Column::Special));
@@ -155,8 +158,11 @@ void TestAbroadWindow::nonResidentYearMonthByMonth()
                                            qinghe::Residence::NonResident)
                           .tax));
 
-    // A resident again: cumulative, the columns back.
+    // A resident again: cumulative, the columns back, the two ways to choose from.
     residence->setCurrentIndex(0);
+    QVERIFY(method->isEnabled());
+    QCOMPARE(method->count(), 2);
+    QCOMPARE(method->currentText(), QStringLiteral("单独计税"));
     QVERIFY(!grid->isColumnHidden(Column::Special));
     QVERIFY(Button(window.get(), "BtnHelper")->isEnabled());
     QCOMPARE(model()->index(0, Column::Withheld).data().toString(), QStringLiteral("585.00"));

@@ -9,15 +9,17 @@
 #include "EnglishCheck.h"
 #include "PanelFixture.h"
 #include "core/taxyear/YearReport.h"
+#include "taxyear/PaymentsModel.h"
 #include "taxyear/SettlementTab.h"
 #include "taxyear/TaxYearDeductionDialog.h"
 #include "taxyear/TaxYearModel.h"
 #include "taxyear/TaxYearWindow.h"
 #include "taxyear/YearPrinting.h"
-#include "widgets/TranslatedText.h"
+#include "widgets/ShownText.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDateEdit>
 #include <QDialog>
 #include <QMessageBox>
@@ -31,6 +33,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 using namespace fixture;
 
@@ -74,6 +77,8 @@ private slots:
     void printedYear();
     void chineseAsBefore_data();
     void chineseAsBefore();
+    void hostileTextsComeBackWhole_data();
+    void hostileTextsComeBackWhole();
 
 private:
     /// Opens the window on `year`; it stays in `window` for the test.
@@ -314,19 +319,17 @@ void TestEnglishTaxYear::carriedTotals()
             window->Model()->Input(), window->Model()->Result(), window->Settlement()->Fields());
     QStringList chinese;
     for (const qinghe::ReportSection &section : report.sections) {
-        for (const QString &text :
-             {TranslatedText(section.heading), TranslatedText(section.working)})
+        for (const QString &text : {Shown(section.heading), Shown(section.working)})
             if (english::HasChinese(text))
                 chinese << text;
         for (const qinghe::ReportLine &line : section.lines) {
-            for (const QString &text : {TranslatedText(line.caption), TranslatedText(line.value)})
+            for (const QString &text : {Shown(line.caption), Shown(line.value)})
                 if (english::HasChinese(text))
                     chinese << text;
         }
     }
     QVERIFY2(chinese.isEmpty(), qPrintable(chinese.join(QLatin1Char('\n'))));
-    QCOMPARE(TranslatedText(report.sections.front().heading),
-             QStringLiteral("Carried (months 1 to 3)"));
+    QCOMPARE(Shown(report.sections.front().heading), QStringLiteral("Carried (months 1 to 3)"));
 }
 
 void TestEnglishTaxYear::printedYear()
@@ -387,6 +390,96 @@ void TestEnglishTaxYear::chineseAsBefore()
              QStringLiteral("税前工资"));
     QCOMPARE(Choice(window.get(), "CmbYear")->currentText(), QStringLiteral("2024年"));
     QCOMPARE(Child<QTabWidget>(window.get(), "TabsYear")->tabText(1), QStringLiteral("年度汇算"));
+}
+
+// What a person typed or a file held is put into the window's messages as
+// it is, in either language: never translated, never read as a pattern, and
+// said once, however much it looks like a message or a caption itself.
+void TestEnglishTaxYear::hostileTextsComeBackWhole_data()
+{
+    QTest::addColumn<bool>("inEnglish");
+    QTest::addColumn<bool>("pasted"); // a payment's line pasted; else a year's file opened
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("hostile");
+    QTest::addColumn<QString>("opening"); // how the window's message begins
+
+    const auto rows = [](bool inEnglish) {
+        const char *in = inEnglish ? "English" : "Chinese";
+        const QString refused = inEnglish ? QStringLiteral("File \"year.csv\" not opened: Line ")
+                                          : QStringLiteral("文件“year.csv”未打开：第");
+        const auto file = [&](const char *name, const QByteArray &bytes, const QString &hostile) {
+            QTest::addRow("%s, %s", in, name) << inEnglish << false << bytes << hostile << refused;
+        };
+        file("a residence that reads as a refusal",
+             QByteArrayLiteral(
+                     "年度,2024,居民身份,%1”不是居民个人或非居民个人，第1行“\n1月,10000\n"),
+             QStringLiteral("%1”不是居民个人或非居民个人，第1行“"));
+        file("a row named by a payroll's caption", QByteArrayLiteral("年度,2024\n本期收入,5000\n"),
+             QStringLiteral("本期收入"));
+        file("a row named %1", QByteArrayLiteral("年度,2024\n%1,5000\n"), QStringLiteral("%1"));
+        file("a row named %%", QByteArrayLiteral("年度,2024\n%%,5000\n"), QStringLiteral("%%"));
+        file("a row named in quotes", QByteArrayLiteral("年度,2024\n\"他说\"\"%2\"\"\",5000\n"),
+             QStringLiteral("他说\"%2\""));
+        file("a row named across lines", QByteArrayLiteral("年度,2024\n\"第%1行\n第2行\",5000\n"),
+             QStringLiteral("第%1行\n第2行"));
+        const QString kindRefused = inEnglish ? QStringLiteral("\"") : QStringLiteral("“");
+        const auto paste = [&](const char *name, const QByteArray &line, const QString &hostile) {
+            QTest::addRow("%s, %s", in, name)
+                    << inEnglish << true << line << hostile << kindRefused;
+        };
+        paste("a pasted month that reads as a refusal",
+              QByteArrayLiteral("劳务报酬\t3000\t13”不是1至12月中的一个月；x“"),
+              QStringLiteral("13”不是1至12月中的一个月；x“"));
+        paste("a pasted kind reading 本期收入", QByteArrayLiteral("本期收入\t3000\t3月"),
+              QStringLiteral("本期收入"));
+        paste("a pasted month of %1 and %%", QByteArrayLiteral("稿酬\t600\t%1%%"),
+              QStringLiteral("%1%%"));
+    };
+    rows(false);
+    rows(true);
+}
+
+void TestEnglishTaxYear::hostileTextsComeBackWhole()
+{
+    QFETCH(bool, inEnglish);
+    QFETCH(bool, pasted);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, hostile);
+    QFETCH(QString, opening);
+    std::optional<english::InEnglish> english;
+    if (inEnglish)
+        english.emplace();
+    openYear(2024);
+    QString said;
+    if (pasted) {
+        typeInto(0, Column::Wage, QStringLiteral("20000"));
+        Child<QTabWidget>(window.get(), "TabsYear")->setCurrentIndex(1);
+        auto *payments = Child<QTableView>(window.get(), "GridPayments");
+        QApplication::clipboard()->setText(QString::fromUtf8(bytes));
+        payments->setFocus();
+        QTest::keySequence(payments, QKeySequence::Paste);
+        QCOMPARE(window->Settlement()->Input().payments.size(), std::size_t(1));
+        said = Label(window.get(), "TxtSettleInfo")->text();
+        // The cell marked red says the same in its tip.
+        const QAbstractItemModel *model = payments->model();
+        const int column = window->Settlement()->Input().payments.front().kindText.empty()
+                ? PaymentsModel::Month
+                : PaymentsModel::Kind;
+        QCOMPARE(model->index(0, column).data(Qt::ToolTipRole).toString(), said);
+    } else {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath(QStringLiteral("year.csv"));
+        QVERIFY(WriteBytes(path, bytes));
+        window->OpenFile(path);
+        said = Label(window.get(), "TxtInfo")->text();
+    }
+    QVERIFY2(said.startsWith(opening), qPrintable(said));
+    QVERIFY2(said.count(hostile) == 1, qPrintable(said));
+    // Nothing else of the message is left in Chinese in English.
+    if (inEnglish)
+        QVERIFY2(!english::HasChinese(QString(said).remove(hostile)), qPrintable(said));
+    window.reset();
 }
 
 QTEST_MAIN(TestEnglishTaxYear)

@@ -1013,7 +1013,8 @@ void TestTaxYearWindow::oddTextsInEveryCell_data()
             QTest::addRow("%s %s", names[column], qPrintable(text)) << column << text << message;
     }
     QTest::newRow("wage negative") << int(Column::Wage) << "-1" << WageNegative;
-    QTest::newRow("insurance negative") << int(Column::Insurance) << "-0.01" << InsuranceNegative;
+    QTest::newRow("insurance negative")
+            << int(Column::Insurance) << "-0.01" << YearInsuranceNegative;
     QTest::newRow("special negative") << int(Column::Special) << "-3000" << DeductionNegative;
     QTest::newRow("other negative") << int(Column::Other) << "-1" << DeductionNegative;
 }

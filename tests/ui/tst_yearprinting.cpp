@@ -30,9 +30,15 @@ Q_DECLARE_METATYPE(SettlementFields)
 
 namespace {
 
-QString Q(std::string_view text)
+QString Q(const std::string &text)
 {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+    return QString::fromStdString(text);
+}
+
+/// A text in Chinese, as the printout shows it without a translation installed.
+QString Q(const qinghe::text::Text &text)
+{
+    return QString::fromStdString(text.Chinese());
 }
 
 TaxYearInput Year(int year, const std::string &wage, const std::string &insurance)
@@ -181,8 +187,8 @@ void TestYearPrinting::pages()
     // The first page: the title and the year table's captions.
     const QStringList first = printout.PageTexts(0);
     QCOMPARE(first.first(), Q(report.title));
-    for (const std::string &caption : report.sections.front().table.captions)
-        QVERIFY2(first.contains(Q(caption)), caption.c_str());
+    for (const qinghe::text::Text &caption : report.sections.front().table.captions)
+        QVERIFY2(first.contains(Q(caption)), caption.Chinese().c_str());
     for (const QString &text : texts)
         QVERIFY2(all.contains(text), qPrintable(text));
     QCOMPARE(printout.PageTexts(pages), QStringList{printout.Footer(pages)}); // past the last

@@ -147,16 +147,6 @@ std::optional<PaymentKind> PaymentOf(PayrollKind kind)
     return std::nullopt;
 }
 
-// The words of a field of the year, as the year's rules name it.
-[[maybe_unused]] text::Source YearWords(text::Source words)
-{
-    return words;
-}
-[[maybe_unused]] text::Source YearWords(std::string_view words)
-{
-    return {"TaxYear", words.data()}; // QH_TR("TaxYear", …) in the year's rules
-}
-
 // The caption of the column that holds a field of the year.
 text::Text CaptionOf(PayrollKind kind, YearField field)
 {
@@ -165,7 +155,7 @@ text::Text CaptionOf(PayrollKind kind, YearField field)
         if (YearFieldOf(column) == field && column != PayrollField::Foreigner)
             return PayrollFieldCaption(kind, column);
     }
-    return YearWords(YearFieldCaption(field)); // a field of no column: 年终奖, 外籍个人津补贴免税
+    return YearFieldCaption(field); // a field of no column: 年终奖, 外籍个人津补贴免税
 }
 
 } // namespace
@@ -577,7 +567,7 @@ PayrollRowResult PayrollRegister::CalculateRegister(const RowReading &row, std::
             const bool here = refusal.month == m
                     || (refusal.month == 0 && refusal.field != YearField::Bonus
                         && (!IsCarriedField(refusal.field) || m == e.FirstMonth()));
-            if (here && !text::Text(refusal.message).Empty()) {
+            if (here && !refusal.message.Empty()) {
                 r.message = text::Format(
                         QH_TR("Payroll", "%1：%2"),
                         {CaptionOf(PayrollKind::Register, refusal.field), refusal.message});

@@ -1,6 +1,6 @@
 #include "core/taxyear/Residence.h"
 
-#include "core/text/Language.h"
+#include "core/text/Text.h"
 
 #include <algorithm>
 #include <numeric>
@@ -18,7 +18,7 @@ long DayNumber(LawDate day)
     return 365 * year + year / 4 - year / 100 + year / 400 + (153 * month + 2) / 5 + day.day - 1;
 }
 
-std::string TripName(std::size_t index)
+text::Text TripName(std::size_t index)
 {
     return text::Format(QH_TR("Residence", "第%1次行程"), {std::to_string(index + 1)});
 }
@@ -92,7 +92,7 @@ ResidenceResult CountResidence(int year, const std::vector<Trip> &trips)
                              "%1年在中国境内居住%2天，累计不满%3天，为非居民个人（无住所"
                              "个人；入境、离境当天不足24小时，不计入居住天数。%4）"),
             {std::to_string(year), std::to_string(r.days), std::to_string(threshold),
-             ResidenceLaw.source});
+             text::Text(ResidenceLaw.source)});
     return r;
 }
 

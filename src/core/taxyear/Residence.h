@@ -4,6 +4,7 @@
 // exit of each trip, as the law of 2019 counts them (ResidenceLaw).
 
 #include "core/law/TaxLaw.h"
+#include "core/text/Text.h"
 
 #include <optional>
 #include <string>
@@ -22,14 +23,14 @@ struct Trip {
 struct ResidenceResult {
     int year = 0;
     bool computed = false; ///< the trips were read: the figures below hold
-    std::string message;   ///< why not (empty when computed)
+    text::Text message;    ///< why not (empty when computed)
     /// The days of each trip that count in the year, in the order given: the
     /// whole days between entry and exit that fall in the year.
     std::vector<int> tripDays;
     int days = 0; ///< their sum
     Residence residence = Residence::NonResident;
-    std::string verdict; ///< "居民个人" or "非居民个人"
-    std::string rule;    ///< the rule applied, in words, with its sources
+    text::Text verdict; ///< "居民个人" or "非居民个人"
+    text::Text rule;    ///< the rule applied, in words, with its sources
 };
 
 /// The days in China in `year` (2019 on) from `trips` (in any order, none

@@ -5,7 +5,7 @@
 #include "core/rules/PanelMessages.h"
 #include "core/taxyear/TaxYear.h"
 #include "core/taxyear/WorkingText.h"
-#include "core/text/Language.h"
+#include "core/text/Text.h"
 
 #include <algorithm>
 #include <charconv>
@@ -14,7 +14,7 @@
 
 namespace qinghe {
 
-std::string_view PaymentKindCaption(PaymentKind kind)
+text::Source PaymentKindCaption(PaymentKind kind)
 {
     switch (kind) {
     case PaymentKind::Labour:
@@ -33,15 +33,16 @@ bool operator==(const SettlementPayment &a, const SettlementPayment &b)
             == std::tie(b.kind, b.amount, b.month, b.kindText, b.monthText);
 }
 
-std::string PaymentKindRefusal(std::string_view text)
+text::Text PaymentKindRefusal(std::string_view text)
 {
     return text::Format(QH_TR("Settlement", "“%1”不是劳务报酬、稿酬或特许权使用费，请选择类别"),
-                        {text});
+                        {std::string(text)});
 }
 
-std::string PaymentMonthRefusal(std::string_view text)
+text::Text PaymentMonthRefusal(std::string_view text)
 {
-    return text::Format(QH_TR("Settlement", "“%1”不是1至12月中的一个月，请选择月份"), {text});
+    return text::Format(QH_TR("Settlement", "“%1”不是1至12月中的一个月，请选择月份"),
+                        {std::string(text)});
 }
 
 namespace {
@@ -49,7 +50,7 @@ namespace {
 std::optional<PaymentKind> KindOfCaption(std::string_view caption)
 {
     for (PaymentKind kind : {PaymentKind::Labour, PaymentKind::Author, PaymentKind::Royalty}) {
-        if (PaymentKindCaption(kind) == caption)
+        if (PaymentKindCaption(kind).Chinese() == caption)
             return kind;
     }
     return std::nullopt;
@@ -121,7 +122,7 @@ std::optional<PastedPayment> ReadPastedPayment(const std::vector<std::string> &c
     return pasted;
 }
 
-std::string_view SettlementYearCaption(SettlementField field)
+text::Source SettlementYearCaption(SettlementField field)
 {
     switch (field) {
     case SettlementField::Wage:
@@ -135,7 +136,7 @@ std::string_view SettlementYearCaption(SettlementField field)
     }
 }
 
-std::string_view SettlementFieldCaption(SettlementField field)
+text::Source SettlementFieldCaption(SettlementField field)
 {
     switch (field) {
     case SettlementField::Year:
@@ -168,12 +169,12 @@ std::string_view SettlementFieldCaption(SettlementField field)
     return {};
 }
 
-std::string NonResidentSettlementRefusal()
+text::Text NonResidentSettlementRefusal()
 {
     return text::Format(QH_TR("Settlement",
                               "非居民个人不办理年度汇算：工资、薪金按月，劳务报酬、稿酬、"
                               "特许权使用费按次由扣缴义务人代扣代缴（%1）"),
-                        {NonResidentSettlementSource});
+                        {text::Text(NonResidentSettlementSource)});
 }
 
 namespace {
@@ -257,12 +258,11 @@ PaymentResult CalculatePayment(PaymentKind kind, std::string_view amountText, in
     WorkingText w{sep, {}};
     const std::string payment = w.Amount(f->payment), income = w.Amount(f->incomeAmount);
     // The payment is named by its kind: each kind's line its own pattern.
-    const auto byKind
-            = [kind](std::string_view labour, std::string_view author, std::string_view royalty) {
-                  return kind == PaymentKind::Labour    ? labour
-                          : kind == PaymentKind::Author ? author
-                                                        : royalty;
-              };
+    const auto byKind = [kind](text::Source labour, text::Source author, text::Source royalty) {
+        return kind == PaymentKind::Labour    ? labour
+                : kind == PaymentKind::Author ? author
+                                              : royalty;
+    };
     if (nonResident) {
         const NonResidentLawPeriod &nr = NonResidentLawOf(year);
         const std::string share = w.Rate(1 - nr.expenseRate);
@@ -281,7 +281,7 @@ PaymentResult CalculatePayment(PaymentKind kind, std::string_view amountText, in
                    {payment, share, income});
         w.Line(QH_TR("Settlement", "收入额 %1 × 税率 %2 − 速算扣除数 %3 = 应纳税额 %4"),
                {income, r.rate, w.Amount(f->quickDeduction), w.Amount(f->tax)});
-        r.working = std::move(w.text);
+        r.working = w.Text();
         return r;
     }
     const bool fixed = f->payment <= LawCents(law.fixedExpenseUpTo);
@@ -318,7 +318,7 @@ PaymentResult CalculatePayment(PaymentKind kind, std::string_view amountText, in
     else
         w.Line(QH_TR("Settlement", "收入额 %1 × 预扣率 %2 = 预扣税额 %3"),
                {income, r.rate, w.Amount(f->tax)});
-    r.working = std::move(w.text);
+    r.working = w.Text();
     return r;
 }
 
@@ -378,12 +378,12 @@ SettlementFigures Figures(const Amounts &a, int year, BonusTreatment treatment)
 
 // In the pension's first years it was deducted in the pilot cities alone
 // (财政部 税务总局公告2022年第34号), everywhere from 2024 (2024年第21号).
-std::string PensionPilotNotice(int year)
+text::Text PensionPilotNotice(int year)
 {
     return text::Format(
             QH_TR("Settlement",
                   "%1年度的个人养老金扣除仅适用于个人养老金先行城市（地区）的缴费（%2）"),
-            {std::to_string(year), PensionLawOf(year).source});
+            {std::to_string(year), text::Text(PensionLawOf(year).source)});
 }
 
 SettlementWay Way(const SettlementFigures &f, const Amounts &a, int year, std::string_view sep)
@@ -440,7 +440,7 @@ SettlementWay Way(const SettlementFigures &f, const Amounts &a, int year, std::s
     WorkingText t{sep, {}};
     const std::string share = t.Rate(incomeShare), income = t.Amount(f.income);
     // The wages, with the bonus when it is taxed with them.
-    std::string wages = t.Amount(a.wage);
+    text::Text wages = t.Amount(a.wage);
     if (combined && a.bonus > 0)
         wages = text::Format(QH_TR("Settlement", "%1 + 年终奖 %2"), {wages, t.Amount(a.bonus)});
     t.Line(QH_TR("Settlement",
@@ -450,7 +450,7 @@ SettlementWay Way(const SettlementFigures &f, const Amounts &a, int year, std::s
             t.Rate(payments.authorShare), t.Amount(a.royalty), share, income});
     // The other deductions, with the personal pension they hold; in its
     // first years only in the pilot cities, which the working says.
-    std::string other = t.Amount(f.other);
+    text::Text other = t.Amount(f.other);
     if (f.pension > 0 || a.pension > 0) {
         other = text::Format(QH_TR("Settlement", "%1（含个人养老金 %2）"),
                              {other, t.Amount(f.pension)});
@@ -493,9 +493,9 @@ SettlementWay Way(const SettlementFigures &f, const Amounts &a, int year, std::s
            {t.Amount(f.totalTax), t.Amount(f.withheld), t.Amount(a.withheld), t.Amount(a.advance),
             t.Amount(balance)});
     if (exemptionEnded)
-        t.Line(exemptionEnded->text.Chinese());
+        t.Line(exemptionEnded->text);
     t.Line(w.verdict);
-    w.working = std::move(t.text);
+    w.working = t.Text();
     return w;
 }
 
@@ -525,7 +525,8 @@ SettlementResult CalculateSettlement(const SettlementInput &input)
     };
     const FieldText fields[] = {
             {SettlementField::Wage, input.wage, a.wage, messages::WageNegative},
-            {SettlementField::Insurance, input.insurance, a.insurance, messages::InsuranceNegative},
+            {SettlementField::Insurance, input.insurance, a.insurance,
+             NegativeMessage(YearField::Insurance)},
             {SettlementField::Special, input.special, a.special, messages::DeductionNegative},
             {SettlementField::Other, input.other, a.other, messages::DeductionNegative},
             {SettlementField::Pension, input.pension, a.pension, messages::DeductionNegative},
@@ -544,10 +545,10 @@ SettlementResult CalculateSettlement(const SettlementInput &input)
         if (!amount.Given())
             continue;
         if (amount.state == AmountEntry::Refused)
-            r.refusals.push_back({field.field, -1, std::string(amount.message)});
+            r.refusals.push_back({field.field, -1, amount.message});
         else if (field.field == SettlementField::Special && amount.cents > 0 && allowancesTaken
                  && AllowanceLawOf(input.year).choice)
-            r.refusals.push_back({field.field, -1, std::string(AllowancesExcludeSpecial)});
+            r.refusals.push_back({field.field, -1, AllowancesExcludeSpecial});
         else
             field.value = amount.cents;
     }
@@ -558,7 +559,7 @@ SettlementResult CalculateSettlement(const SettlementInput &input)
         if (!amount.Given())
             a.exempt = 0;
         else if (amount.state == AmountEntry::Refused)
-            r.refusals.push_back({SettlementField::Allowances, -1, std::string(amount.message)});
+            r.refusals.push_back({SettlementField::Allowances, -1, amount.message});
         else if (amount.cents > a.wage)
             r.refusals.push_back({SettlementField::Allowances, -1,
                                   QH_TR("Settlement", "免税津补贴合计不能大于工资薪金")});
@@ -617,7 +618,7 @@ SettlementResult CalculateSettlement(const SettlementInput &input)
     r.computed = true;
     r.bonusGiven = a.bonus > 0;
     if (std::optional<EndedPolicy> ended = EndedPolicyOf(YearRule::SettlementExemption, input.year))
-        r.notices.push_back(std::move(ended->text));
+        r.notices.emplace_back(ended->text);
     if (a.pension > 0 && PensionLawOf(input.year).pilotCitiesOnly)
         r.notices.push_back(PensionPilotNotice(input.year));
     r.used = Way(figures, a, input.year, sep);

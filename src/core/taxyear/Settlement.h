@@ -6,6 +6,7 @@
 // the panels format them; the law is read from TaxLaw.h.
 
 #include "core/law/TaxLaw.h"
+#include "core/text/Text.h"
 #include "panels/NumberText.h"
 
 #include <optional>
@@ -16,7 +17,7 @@
 namespace qinghe {
 
 /// The caption of a kind of payment ("劳务报酬").
-std::string_view PaymentKindCaption(PaymentKind kind);
+text::Source PaymentKindCaption(PaymentKind kind);
 
 /// One payment's advance withholding, in whole cents.
 struct PaymentFigures {
@@ -43,10 +44,10 @@ struct PaymentResult {
     PaymentKind kind = PaymentKind::Labour;
     Residence residence = Residence::Resident; ///< as calculated
     bool computed = false;
-    std::string message; ///< why the amount was refused (empty when computed)
+    text::Text message; ///< why the amount was refused (empty when computed)
     PaymentFigures figures;
     std::string incomeAmount, rate, quickDeduction, tax, afterTax;
-    std::string working; ///< 计算过程, lines joined by "\n"
+    text::Text working; ///< 计算过程, lines joined by "\n"
 };
 
 /// One payment from its text: refused when not an amount in whole cents
@@ -74,15 +75,15 @@ enum class SettlementField {
 };
 
 /// Why a non-resident's year is not settled.
-std::string NonResidentSettlementRefusal();
+text::Text NonResidentSettlementRefusal();
 
 /// The caption of a field ("大病医疗").
-std::string_view SettlementFieldCaption(SettlementField field);
+text::Source SettlementFieldCaption(SettlementField field);
 /// The caption of a figure the settlement takes from the year, saying what
 /// it holds ("工资薪金（不含年终奖）", "已预扣税额（工资和年终奖）"), as the
 /// settlement tab and the year's print show it; the field's own caption for
 /// the others.
-std::string_view SettlementYearCaption(SettlementField field);
+text::Source SettlementYearCaption(SettlementField field);
 
 /// One labour, author's or royalty payment of the list.
 struct SettlementPayment {
@@ -104,9 +105,9 @@ inline bool operator!=(const SettlementPayment &a, const SettlementPayment &b)
 }
 
 /// Why a text in a payment's kind is refused.
-std::string PaymentKindRefusal(std::string_view text);
+text::Text PaymentKindRefusal(std::string_view text);
 /// Why a text in a payment's month is refused.
-std::string PaymentMonthRefusal(std::string_view text);
+text::Text PaymentMonthRefusal(std::string_view text);
 
 /// One line of payments pasted from a spreadsheet, read as the list reads it:
 /// a kind, an amount and a month, each given or not.
@@ -154,7 +155,7 @@ struct SettlementInput {
 struct SettlementRefusal {
     SettlementField field;
     int index = -1; ///< the payment's index; −1 for the other fields
-    std::string message;
+    text::Text message;
 };
 
 /// The settlement with the bonus taxed one way, in whole cents.
@@ -191,8 +192,8 @@ struct SettlementWay {
     std::string grossIncome, income, deductions, taxableIncome, rate, quickDeduction, tax, bonusTax,
             totalTax, withheld, balance;
     bool exempt = false; ///< no settlement required
-    std::string verdict; ///< 应补 / 应退 / 无需补退, and why no settlement is needed
-    std::string working; ///< 计算过程, lines joined by "\n"
+    text::Text verdict;  ///< 应补 / 应退 / 无需补退, and why no settlement is needed
+    text::Text working;  ///< 计算过程, lines joined by "\n"
 };
 
 /// What a settlement gives back.
@@ -211,8 +212,8 @@ struct SettlementResult {
     /// later document (EndedPolicies): from 2027 the exemption's ending; a
     /// balance to pay of 2028 on is settled whatever its size, and its
     /// working says why.
-    std::vector<std::string> notices;
-    std::string message; ///< the first refusal's message, else empty
+    std::vector<text::Text> notices;
+    text::Text message; ///< the first refusal's message, else empty
 };
 
 /// Calculates a settlement from its texts.

@@ -19,7 +19,13 @@ Cents AmountOf(Kind kind, int year)
 /// A row of one category, captioned by it.
 ClaimRow OneCategory(Claim claim, ClaimForm form, ClaimSpan span, Kind kind)
 {
-    return {claim, form, span, {kind, kind, kind}, 1, false, SpecialDeductionCaption(kind)};
+    return {claim,
+            form,
+            span,
+            {kind, kind, kind},
+            1,
+            false,
+            text::Text(SpecialDeductionCaption(kind))};
 }
 
 } // namespace

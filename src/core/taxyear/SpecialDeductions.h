@@ -19,7 +19,7 @@
 // the third birthday.
 
 #include "core/law/TaxLaw.h"
-#include "core/text/Language.h"
+#include "core/text/Text.h"
 #include "panels/NumberText.h"
 
 #include <array>
@@ -68,7 +68,7 @@ struct ClaimRow {
     bool lastIsShare;
     /// The row's caption, as the helper shows it and the year's file keys it:
     /// its one category's, else its own ("住房租金").
-    std::string_view caption;
+    text::Text caption;
 };
 
 /// Every row, in the order of Claim.
@@ -131,7 +131,7 @@ struct SpecialDeductionYear {
     /// Why the choices cannot be claimed together (a housing loan and rent in
     /// one year, 国发〔2018〕41号 第二十条), empty when they can; the months
     /// then hold the loan and not the rent.
-    std::string_view problem;
+    text::Text problem;
 };
 
 SpecialDeductionYear SpecialDeductionMonths(int year, const SpecialDeductionChoices &choices);
@@ -151,7 +151,7 @@ enum class ElderlySupport {
 Cents ElderlySupportAmount(int year, ElderlySupport support, Cents share);
 
 /// The problem text of a housing loan claimed with rent.
-inline constexpr std::string_view LoanWithRentProblem
+inline constexpr text::Source LoanWithRentProblem
         = QH_TR("SpecialDeductions", "住房贷款利息和住房租金不能同时扣除");
 
 } // namespace qinghe

@@ -145,7 +145,7 @@ void YearWithholding::Calculate()
     year.lowIncomeLastYear = in.lowIncomeLastYear;
     year.taxFreeAllowances = in.taxFreeAllowances;
     const auto refuse = [&year](int month, YearField field, const AmountEntry &amount) {
-        year.refusals.push_back({month, field, std::string(amount.message)});
+        year.refusals.push_back({month, field, amount.message});
     };
     // The totals carried, then the months with their columns left to right,
     // then the bonus: the order the refusals are read in.

@@ -5,7 +5,7 @@
 #include "core/taxyear/WorkingText.h"
 #include "core/taxyear/YearFile.h"
 #include "core/taxyear/YearWorking.h"
-#include "core/text/Language.h"
+#include "core/text/Text.h"
 
 #include <algorithm>
 #include <utility>
@@ -169,7 +169,7 @@ struct YearSteps {
     bool combinedPass = false; ///< `with` holds
 
     bool Combined() const { return r.bonus.treatment == BonusTreatment::Combined; }
-    void Refuse(int month, YearField field, std::string message)
+    void Refuse(int month, YearField field, text::Text message)
     {
         r.refusals.push_back({month, field, std::move(message), true});
     }
@@ -202,9 +202,8 @@ void Carried(YearSteps &s)
     if (!given && (through == 0 || !s.cumulative))
         return;
     const YearField named = given.value_or(YearField::CarriedIncome);
-    const auto refuse = [&s](YearField field, std::string message) {
-        s.Refuse(0, field, std::move(message));
-    };
+    const auto refuse
+            = [&s](YearField field, text::Text message) { s.Refuse(0, field, std::move(message)); };
     const int firstYear = RuleFrom(YearRule::Cumulative).year;
     if (s.nonResident) {
         refuse(named, QH_TR("TaxYear", "非居民个人按月计税，没有上月累计数"));
@@ -262,7 +261,7 @@ void Carried(YearSteps &s)
     else if (c.exempt > c.income)
         refuse(YearField::CarriedExempt, QH_TR("TaxYear", "上月累计免税收入不能大于上月累计收入"));
     if (c.special > 0 && in.taxFreeAllowances && AllowanceLawOf(in.year).choice)
-        refuse(YearField::CarriedSpecial, std::string(AllowancesExcludeSpecial));
+        refuse(YearField::CarriedSpecial, AllowancesExcludeSpecial);
     s.start = c;
     // The months counted, as the year's own counting would have them: the
     // 60000 rule takes the larger of the two month by month.
@@ -297,7 +296,7 @@ void Months(YearSteps &s)
             continue;
         }
         if (a.special > 0 && in.taxFreeAllowances && choice) {
-            s.Refuse(month, YearField::Special, std::string(AllowancesExcludeSpecial));
+            s.Refuse(month, YearField::Special, AllowancesExcludeSpecial);
             s.refused[k] = true;
             continue;
         }
@@ -308,7 +307,7 @@ void Months(YearSteps &s)
                 exempt += in.allowances[k][static_cast<std::size_t>(kind)];
                 if (exempt > (a.employed ? a.wage : 0)) {
                     s.Refuse(month, AllowanceField(static_cast<AllowanceKind>(kind)),
-                             std::string(AllowancesPassWage));
+                             AllowancesPassWage);
                     s.refused[k] = true;
                 }
             }
@@ -414,7 +413,7 @@ void BonusOfSeveralMonths(const BonusCase &c, const YearOptions &options, YearBo
             months})
             .Line(QH_TR("TaxYear", "(数月奖金 %1 ÷ %2 × %3 − %4) × %5 = 应纳税额 %6"),
                   {amount, months, rate, quick, months, w.Amount(tax)});
-    b.working = std::move(w.text);
+    b.working = w.Text();
 }
 
 // The bonus's tax by the treatment used, the year's tax by each, the better
@@ -446,7 +445,7 @@ void BonusFigures(YearSteps &s)
                 : *b.yearTaxSeparate < *b.yearTaxCombined  ? BonusComparison::Separate
                                                            : BonusComparison::Equal;
     if (s.Combined())
-        b.blindZone = false, b.blindZoneText.clear();
+        b.blindZone = false, b.blindZoneText = {};
     if (!s.options.texts)
         return;
     if (b.computed) {
@@ -463,11 +462,11 @@ void BonusFigures(YearSteps &s)
         b.yearTaxCombinedText = FormatCents(*b.yearTaxCombined, sep);
     if (s.Combined()) {
         b.taxableText.clear(), b.rateText.clear(), b.quickDeductionText.clear();
-        b.working.clear();
+        b.working = {};
         if (b.taxCombined) {
             const auto k = static_cast<std::size_t>(s.bonusMonth - 1);
             const YearMonthFigures &with = s.with.months[k], &without = s.without.months[k];
-            const std::string month = MonthName(s.bonusMonth);
+            const text::Text month = MonthName(s.bonusMonth);
             WorkingText w{sep, {}};
             w.Line(QH_TR("TaxYear", "年终奖 %1 并入%2收入，%2起各月的累计数含年终奖"),
                    {w.Amount(b.amount), month})
@@ -480,14 +479,14 @@ void BonusFigures(YearSteps &s)
             if (b.yearTaxCombined && b.yearTaxSeparate)
                 w.Line(QH_TR("TaxYear", "全年应纳税额：并入综合所得 %1，单独计税 %2"),
                        {w.Amount(*b.yearTaxCombined), w.Amount(*b.yearTaxSeparate)});
-            b.working = std::move(w.text);
+            b.working = w.Text();
         }
     } else if (b.yearTaxCombined && b.yearTaxSeparate) {
         WorkingText w{sep, {}};
-        w.text = b.working;
+        w.Line(b.working);
         w.Line(QH_TR("TaxYear", "全年应纳税额：单独计税 %1，并入综合所得 %2"),
                {w.Amount(*b.yearTaxSeparate), w.Amount(*b.yearTaxCombined)});
-        b.working = std::move(w.text);
+        b.working = w.Text();
     }
 }
 
@@ -525,7 +524,7 @@ YearBonusResult BonusOnItsOwn(const BonusCase &c, const YearOptions &options)
         b.taxable = std::max<Cents>(taxable, 0);
         if (const BlindZone *zone = FindBlindZone(*law.monthly, Yuan(taxable))) {
             b.blindZone = true;
-            b.blindZoneText = std::string(zone->text);
+            b.blindZoneText = zone->text;
         }
         if (options.texts) {
             const std::string &sep = options.decimalSeparator;
@@ -543,7 +542,7 @@ YearBonusResult BonusOnItsOwn(const BonusCase &c, const YearOptions &options)
                 SeparateBonusWorking(w, shortfallReduces, taxable, row, tax);
             else
                 w.Line(QH_TR("TaxYear", "计税奖金不大于0，应纳税额 %1"), {w.Amount(0)});
-            b.working = std::move(w.text);
+            b.working = w.Text();
         }
     }
     b.computed = true;
@@ -703,9 +702,9 @@ void Totals(YearSteps &s)
     w.Line(QH_TR("TaxYear", "全年收入 %1 − 五险一金 %2 − 全年应纳税额 %3 = 全年税后收入 %4"),
            {w.Amount(r.totalIncome), w.Amount(r.totalInsurance), w.Amount(r.totalTax),
             w.Amount(r.yearAfterTax)});
-    for (const std::string &notice : r.notices)
+    for (const text::Text &notice : r.notices)
         w.Line(notice);
-    r.totalsWorking = std::move(w.text);
+    r.totalsWorking = w.Text();
 }
 
 } // namespace
@@ -731,7 +730,7 @@ TaxYearResult CalculateYear(const YearCase &in, const YearOptions &options)
         for (const EndedPolicy &policy : EndedPolicies(in.year)) {
             if ((policy.rule == YearRule::SeparateBonus || policy.rule == YearRule::Allowances)
                 && policy.until < LawDate{in.year, 1, 1})
-                r.notices.push_back(policy.text);
+                r.notices.emplace_back(policy.text);
         }
     }
     Choices(s);

@@ -16,7 +16,7 @@
 // additional deductions (AllowanceLaw).
 
 #include "core/law/TaxLaw.h"
-#include "core/text/Language.h"
+#include "core/text/Text.h"
 #include "panels/NumberText.h"
 
 #include <array>
@@ -78,9 +78,9 @@ bool IsAllowanceField(YearField field);
 bool IsYearChoice(YearField field);
 
 /// The captions of the fields ("税前工资", "上月累计收入").
-std::string_view YearFieldCaption(YearField field);
+text::Text YearFieldCaption(YearField field);
 
-/// The red text of a field's amount below 0 (the panels' words).
+/// The red text of a field's amount below 0.
 text::Source NegativeMessage(YearField field);
 
 /// True when `field` is read in `year`: wage and insurance always, the special
@@ -99,7 +99,7 @@ bool YearFieldUsed(int year, Residence residence, YearField field);
 struct YearRefusal {
     int month;       ///< 1 to 12; 0 for the bonus, the year's choices and the carried totals
     YearField field; ///< the field
-    std::string message;
+    text::Text message;
     /// The law does not take the figure (rather than its text not being an amount).
     bool byRule = false;
 };
@@ -224,10 +224,10 @@ struct YearMonthResult {
     std::string quickDeduction;
     std::string withheld; ///< 本月应预扣 (2019 on) or the month's tax
     std::string afterTax; ///< 税后工资 (with a bonus taxed with the income in its month)
-    /// 计算过程: the month's working in words and numbers, lines joined by "\n";
-    /// for a month not calculated, why (its text refused, or an earlier month
-    /// not calculated from 2019), whatever the options.
-    std::string working;
+    /// 计算过程: the month's working in words and numbers, a line at a time
+    /// (joined by "\n"); for a month not calculated, why (its text refused,
+    /// or an earlier month not calculated from 2019), whatever the options.
+    text::Text working;
 };
 
 /// The bonus's figures: the year table's row after December. Taxed on its
@@ -274,8 +274,8 @@ struct YearBonusResult {
     /// bonus less the wage's shortfall, as the wage-and-bonus panel checks
     /// it), and the zone's text, worded as the bonus panels word theirs.
     bool blindZone = false;
-    std::string blindZoneText;
-    std::string working; ///< 计算过程 of the bonus's tax by the treatment used
+    text::Text blindZoneText;
+    text::Text working; ///< 计算过程 of the bonus's tax by the treatment used, its lines joined
 };
 
 /// What a year gives back.
@@ -315,14 +315,24 @@ struct TaxYearResult {
     /// 计算过程 of the totals row: how the income, the tax and the after-tax
     /// income of the year add up (with a bonus, its part in each), then the
     /// policies the year took as ended.
-    std::string totalsWorking;
+    text::Text totalsWorking;
     /// The policies whose documents end before the year, as the year takes
     /// them ("全年一次性奖金单独计税政策执行至2027年12月31日，此后并入当年综合所得").
-    std::vector<std::string> notices;
+    std::vector<text::Text> notices;
     /// The red text of the window: the first refusal's message, else the
     /// blind-zone warning of the bonus, else empty.
-    std::string message;
+    text::Text message;
 };
+
+/// `texts` in Chinese, as files and JSON keep them.
+inline std::vector<std::string> ChineseTexts(const std::vector<text::Text> &texts)
+{
+    std::vector<std::string> chinese;
+    chinese.reserve(texts.size());
+    for (const text::Text &text : texts)
+        chinese.push_back(text.Chinese());
+    return chinese;
+}
 
 /// Calculates a person's year.
 TaxYearResult CalculateYear(const YearCase &year, const YearOptions &options = {});
@@ -363,15 +373,15 @@ Cents NonResidentBonusTax(Cents bonus, int year);
 bool TaxedAsNonResident(Residence residence, int year);
 
 /// Why the choice of a non-resident's year is refused in `year` (before 2019).
-std::string NonResidentRefusal(int year);
+text::Text NonResidentRefusal(int year);
 /// Why the choice of the tax-free allowances is refused in `year`.
-std::string AllowancesRefusal(int year);
+text::Text AllowancesRefusal(int year);
 /// Why a special additional deduction is refused beside the allowances.
-inline constexpr std::string_view AllowancesExcludeSpecial = QH_TR(
+inline constexpr text::Source AllowancesExcludeSpecial = QH_TR(
         "TaxYear",
         "已选择外籍个人住房补贴、语言训练费、子女教育费免税，本年度不得同时享受专项附加扣除");
 /// Why a month's allowances are refused when they pass its wage.
-inline constexpr std::string_view AllowancesPassWage
+inline constexpr text::Source AllowancesPassWage
         = QH_TR("TaxYear", "免税津补贴合计不能大于当月税前工资");
 
 } // namespace qinghe

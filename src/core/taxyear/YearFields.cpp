@@ -4,11 +4,10 @@
 #include "core/taxyear/YearEngine.h"
 
 #include "core/rules/PanelMessages.h"
-#include "core/text/Language.h"
 
 namespace qinghe {
 
-std::string_view YearFieldCaption(YearField field)
+text::Text YearFieldCaption(YearField field)
 {
     switch (field) {
     case YearField::Wage:
@@ -22,11 +21,11 @@ std::string_view YearFieldCaption(YearField field)
     case YearField::Bonus:
         return QH_TR("TaxYear", "年终奖");
     case YearField::Housing:
-        return AllowanceCaption(AllowanceKind::Housing);
+        return text::Text(AllowanceCaption(AllowanceKind::Housing));
     case YearField::Language:
-        return AllowanceCaption(AllowanceKind::Language);
+        return text::Text(AllowanceCaption(AllowanceKind::Language));
     case YearField::ChildEducation:
-        return AllowanceCaption(AllowanceKind::ChildEducation);
+        return text::Text(AllowanceCaption(AllowanceKind::ChildEducation));
     case YearField::Residence:
         return QH_TR("TaxYear", "非居民个人");
     case YearField::Allowances:
@@ -57,7 +56,10 @@ text::Source NegativeMessage(YearField field)
     case YearField::Wage:
         return messages::WageNegative;
     case YearField::Insurance:
-        return messages::InsuranceNegative;
+        // 0 is taken: the calculator panels' "需大于零" would not say so.
+        return QH_TR("TaxYear", "五险一金不能小于0，请重新输入");
+    case YearField::CarriedIncome:
+        return QH_TR("TaxYear", "上月累计收入不能小于0，请重新输入");
     case YearField::CarriedWithheld:
         return messages::WithheldNegative;
     default:
@@ -131,15 +133,15 @@ bool TaxedAsNonResident(Residence residence, int year)
     return residence == Residence::NonResident && NonResidentRuleExists(year);
 }
 
-std::string NonResidentRefusal(int year)
+text::Text NonResidentRefusal(int year)
 {
     return text::Format(
             QH_TR("TaxYear",
                   "居民个人与非居民个人自%1年起分别计税，%2年外籍人员请选择附加减除费用"),
-            {std::to_string(NonResidentLaw.front().from.year), std::to_string(year)});
+            {std::to_string(RuleFrom(YearRule::NonResident).year), std::to_string(year)});
 }
 
-std::string AllowancesRefusal(int year)
+text::Text AllowancesRefusal(int year)
 {
     // The period that ends the allowances, `year` falling in it or after
     // it: they were tax-free to the day before it began.
@@ -149,7 +151,8 @@ std::string AllowancesRefusal(int year)
                     QH_TR("TaxYear",
                           "外籍个人住房补贴、语言训练费、子女教育费免税执行至%1年12月31日（%2），%"
                           "3年度请享受专项附加扣除"),
-                    {std::to_string(period.from.year - 1), period.source, std::to_string(year)});
+                    {std::to_string(period.from.year - 1), text::Text(period.source),
+                     std::to_string(year)});
     }
     return text::Format(QH_TR("TaxYear", "外籍个人住房补贴、语言训练费、子女教育费%1年度不免税"),
                         {std::to_string(year)});

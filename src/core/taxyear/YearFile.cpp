@@ -1,7 +1,8 @@
 #include "core/taxyear/YearFile.h"
 
 #include "core/law/CentsMath.h"
-#include "core/text/Language.h"
+#include "core/taxyear/WorkingText.h"
+#include "core/text/Text.h"
 #include "panels/NumberText.h"
 
 #include <algorithm>
@@ -48,19 +49,19 @@ constexpr std::string_view BonusRowCaption = "年终奖";
 // The keys of the year's file, each followed by its value.
 constexpr std::string_view YearKey = "年度";
 constexpr std::string_view KindKey = "减除费用";
-constexpr std::string_view FirstJobKey = FirstJobCaption;
-const std::string LowIncomeKey = LowIncomeCaption();
-constexpr std::string_view BonusKey = BonusCaption;
-constexpr std::string_view BonusMonthKey = BonusMonthCaption;
-constexpr std::string_view BonusMethodKey = BonusMethodCaption;
+constexpr std::string_view FirstJobKey = FirstJobCaption.Chinese();
+const std::string LowIncomeKey = LowIncomeCaption().Chinese();
+constexpr std::string_view BonusKey = BonusCaption.Chinese();
+constexpr std::string_view BonusMonthKey = BonusMonthCaption.Chinese();
+constexpr std::string_view BonusMethodKey = BonusMethodCaption.Chinese();
 constexpr std::string_view BonusTaxKey = "应纳税额";
 constexpr std::string_view IllnessKey = "大病医疗";
 constexpr std::string_view DonationKey = "公益慈善捐赠";
 constexpr std::string_view PensionKey = "个人养老金";
 constexpr std::string_view SettleMethodKey = "汇算时年终奖计税方式";
 constexpr std::string_view PaymentMonthKey = "月份";
-constexpr std::string_view ResidenceKey = ResidenceKindCaption;
-constexpr std::string_view AllowancesKey = AllowancesChoiceCaption;
+constexpr std::string_view ResidenceKey = ResidenceKindCaption.Chinese();
+constexpr std::string_view AllowancesKey = AllowancesChoiceCaption.Chinese();
 constexpr std::string_view Yes = "是";
 constexpr std::string_view No = "否";
 // The helper's rows: each keyed by its caption (ClaimRows), then these.
@@ -87,22 +88,22 @@ std::string MonthText(int month)
 }
 
 /// The keys of a helper's row after its caption, as its form and months ask them.
-std::vector<std::string_view> ClaimKeys(const ClaimRow &claim)
+std::vector<std::string> ClaimKeys(const ClaimRow &claim)
 {
-    std::vector<std::string_view> keys{claim.caption};
+    std::vector<std::string> keys{claim.caption.Chinese()};
     if (claim.form == ClaimForm::PerChild)
-        keys.push_back(ShareKey);
+        keys.emplace_back(ShareKey);
     if (claim.form == ClaimForm::OneKind && claim.lastIsShare)
-        keys.push_back(AmountShareKey);
+        keys.emplace_back(AmountShareKey);
     switch (claim.span) {
     case ClaimSpan::Months:
-        keys.insert(keys.end(), {FirstMonthKey, LastMonthKey});
+        keys.insert(keys.end(), {std::string(FirstMonthKey), std::string(LastMonthKey)});
         break;
     case ClaimSpan::ToDecember:
-        keys.push_back(FirstMonthKey);
+        keys.emplace_back(FirstMonthKey);
         break;
     case ClaimSpan::OneMonth:
-        keys.push_back(ClaimMonthKey);
+        keys.emplace_back(ClaimMonthKey);
         break;
     }
     return keys;
@@ -115,7 +116,7 @@ void AddHelperRows(std::vector<CsvRow> &rows, const SpecialDeductionChoices &hel
         const ClaimChoice &choice = helper[claim.claim];
         if (choice.count <= 0)
             continue;
-        const std::vector<std::string_view> keys = ClaimKeys(claim);
+        const std::vector<std::string> keys = ClaimKeys(claim);
         std::vector<std::string> values;
         switch (claim.form) {
         case ClaimForm::PerChild:
@@ -143,7 +144,7 @@ void AddHelperRows(std::vector<CsvRow> &rows, const SpecialDeductionChoices &hel
         for (std::size_t k = 0; k < keys.size(); ++k) {
             if (k > 0 && values[k].empty())
                 continue;
-            row.insert(row.end(), {std::string(keys[k]), values[k]});
+            row.insert(row.end(), {keys[k], values[k]});
         }
         rows.push_back(std::move(row));
     }
@@ -180,7 +181,7 @@ std::optional<BonusTreatment> TreatmentOf(std::string_view caption)
 std::optional<PaymentKind> PaymentKindOf(std::string_view caption)
 {
     for (PaymentKind kind : {PaymentKind::Labour, PaymentKind::Author, PaymentKind::Royalty}) {
-        if (PaymentKindCaption(kind) == caption)
+        if (PaymentKindCaption(kind).Chinese() == caption)
             return kind;
     }
     return std::nullopt;
@@ -188,7 +189,7 @@ std::optional<PaymentKind> PaymentKindOf(std::string_view caption)
 
 } // namespace
 
-std::string YuanInWords(double amount)
+text::Text YuanInWords(double amount)
 {
     const Cents cents = LawCents(amount);
     if (cents % 1000000 == 0)
@@ -196,7 +197,7 @@ std::string YuanInWords(double amount)
     return text::Format(QH_TR("YearFile", "%1元"), {FormatGeneral(amount)});
 }
 
-std::string LowIncomeCaption()
+text::Text LowIncomeCaption()
 {
     return text::Format(QH_TR("YearFile", "上年在本单位全年任职且收入不超过%1"),
                         {YuanInWords(LowIncomeDeduction)});
@@ -207,7 +208,7 @@ bool YearColumnShown(int year, YearColumn column)
     return !IsInput(column) || YearFieldUsed(year, static_cast<YearField>(column));
 }
 
-std::string_view YearColumnCaption(int year, YearColumn column, Residence residence)
+text::Text YearColumnCaption(int year, YearColumn column, Residence residence)
 {
     // A non-resident's month is taxed on its own (公告2019年第35号).
     const bool cumulative = LawOfYear(year).cumulative && residence == Residence::Resident;
@@ -234,17 +235,18 @@ std::string_view YearColumnCaption(int year, YearColumn column, Residence reside
     return {};
 }
 
-std::string YearRowCaption(int row)
+text::Text YearRowCaption(int row)
 {
+    // The file keys its rows by the same words in Chinese.
     if (row == YearBonusRow)
-        return std::string(BonusRowCaption);
+        return QH_TR("YearFile", "年终奖");
     // The month as the screen and the report show it ("3月"), the same as the file's.
     return row == YearTotalsRow
-            ? std::string(TotalsCaption)
-            : std::string(text::Format(QH_TR("YearFile", "%1月"), {std::to_string(row + 1)}));
+            ? text::Text(QH_TR("YearFile", "合计"))
+            : text::Format(QH_TR("YearFile", "%1月"), {std::to_string(row + 1)});
 }
 
-std::string YearCellMessage(const TaxYearResult &result, int month, YearColumn column)
+text::Text YearCellMessage(const TaxYearResult &result, int month, YearColumn column)
 {
     for (const YearRefusal &refusal : result.refusals) {
         if (refusal.month == month && static_cast<int>(refusal.field) == static_cast<int>(column))
@@ -256,7 +258,7 @@ std::string YearCellMessage(const TaxYearResult &result, int month, YearColumn c
 namespace {
 
 // The bonus's row: its amount as typed, and what it is taxed as.
-std::string BonusCellText(const TaxYearInput &input, const TaxYearResult &result, YearColumn column)
+text::Text BonusCellText(const TaxYearInput &input, const TaxYearResult &result, YearColumn column)
 {
     const YearBonusResult &bonus = result.bonus;
     switch (column) {
@@ -282,7 +284,7 @@ std::string BonusCellText(const TaxYearInput &input, const TaxYearResult &result
         if (!bonus.computed)
             return {};
         return bonus.treatment == BonusTreatment::Separate
-                ? QH_TR("YearFile", "单独计税")
+                ? text::Text(QH_TR("YearFile", "单独计税"))
                 : text::Format(QH_TR("YearFile", "并入%1综合所得，税款含在该月预扣中"),
                                {YearRowCaption(std::clamp(input.bonusMonth, 1, YearMonths) - 1)});
     default:
@@ -292,8 +294,8 @@ std::string BonusCellText(const TaxYearInput &input, const TaxYearResult &result
 
 } // namespace
 
-std::string YearCellText(const TaxYearInput &input, const TaxYearResult &result, int row,
-                         YearColumn column)
+text::Text YearCellText(const TaxYearInput &input, const TaxYearResult &result, int row,
+                        YearColumn column)
 {
     if (row == YearBonusRow)
         return BonusCellText(input, result, column);
@@ -331,8 +333,8 @@ std::string YearCellText(const TaxYearInput &input, const TaxYearResult &result,
         for (int typed = 0; typed < YearColumns; ++typed) {
             const auto field = static_cast<YearColumn>(typed);
             if (YearColumnShown(input.year, field)) {
-                std::string message = YearCellMessage(result, row + 1, field);
-                if (!message.empty())
+                text::Text message = YearCellMessage(result, row + 1, field);
+                if (!message.Empty())
                     return message;
             }
         }
@@ -342,10 +344,10 @@ std::string YearCellText(const TaxYearInput &input, const TaxYearResult &result,
     }
 }
 
-std::vector<CsvRow> YearTableTexts(const TaxYearInput &input, const TaxYearResult &result)
+std::vector<TextRow> YearTableTexts(const TaxYearInput &input, const TaxYearResult &result)
 {
-    std::vector<CsvRow> table;
-    CsvRow captions{std::string(MonthCaption)};
+    std::vector<TextRow> table;
+    TextRow captions{text::Text(QH_TR("YearFile", "月份"))};
     for (int column = 0; column < YearTableColumns; ++column) {
         const auto c = static_cast<YearColumn>(column);
         if (YearColumnShown(input.year, c))
@@ -353,7 +355,7 @@ std::vector<CsvRow> YearTableTexts(const TaxYearInput &input, const TaxYearResul
     }
     table.push_back(std::move(captions));
     for (int row = 0; row <= YearTotalsRow; ++row) {
-        CsvRow cells{YearRowCaption(row)};
+        TextRow cells{YearRowCaption(row)};
         for (int column = 0; column < YearTableColumns; ++column) {
             const auto c = static_cast<YearColumn>(column);
             if (YearColumnShown(input.year, c))
@@ -364,21 +366,22 @@ std::vector<CsvRow> YearTableTexts(const TaxYearInput &input, const TaxYearResul
     return table;
 }
 
-std::string_view ThresholdKindCaption(ThresholdKind kind)
+text::Source ThresholdKindCaption(ThresholdKind kind)
 {
-    return kind == ThresholdKind::Resident ? "居民个人"
-                                           : "外籍人员及在境外工作的中国公民（附加减除费用）";
+    return kind == ThresholdKind::Resident
+            ? QH_TR("YearFile", "居民个人")
+            : QH_TR("YearFile", "外籍人员及在境外工作的中国公民（附加减除费用）");
 }
 
-std::string ThresholdKindLabel(int year, ThresholdKind kind)
+text::Text ThresholdKindLabel(int year, ThresholdKind kind)
 {
     if (!LawOfYear(year).thresholdChoice)
-        return std::string(ThresholdKindCaption(kind));
+        return ThresholdKindCaption(kind);
     const auto deduction = [kind, year](int month) {
         const WageLawPeriod &law = WageLawOn({year, month, 1});
         return kind == ThresholdKind::Foreign ? law.foreignDeduction : law.residentDeduction;
     };
-    std::string label = FormatGeneral(deduction(1));
+    text::Text label = FormatGeneral(deduction(1));
     for (int month = 2; month <= YearMonths; ++month) {
         if (deduction(month) != deduction(month - 1))
             label = text::Format(
@@ -391,9 +394,18 @@ std::string ThresholdKindLabel(int year, ThresholdKind kind)
                         {label});
 }
 
-std::string_view ResidenceCaption(Residence residence)
+text::Text NonResidentBonusTreatment(int year)
 {
-    return residence == Residence::NonResident ? "非居民个人" : "居民个人";
+    return text::Format(
+            QH_TR("YearFile", "按%1个月分摊计税（非居民个人）"),
+            {std::to_string(NonResidentLawOf(std::max(year, RuleFrom(YearRule::NonResident).year))
+                                    .bonusMonths)});
+}
+
+text::Source ResidenceCaption(Residence residence)
+{
+    return residence == Residence::NonResident ? QH_TR("YearFile", "非居民个人")
+                                               : QH_TR("YearFile", "居民个人");
 }
 
 void SpreadAllowances(TaxYearInput &input, const MonthAllowances &monthly)
@@ -459,9 +471,9 @@ std::vector<CsvRow> YearFileRows(const TaxYearInput &input, const TaxYearResult 
     std::vector<CsvRow> rows;
     CsvRow choices{std::string(YearKey), std::to_string(input.year)};
     if (law.thresholdChoice)
-        choices.insert(
-                choices.end(),
-                {std::string(KindKey), std::string(ThresholdKindCaption(input.thresholdKind))});
+        choices.insert(choices.end(),
+                       {std::string(KindKey),
+                        std::string(ThresholdKindCaption(input.thresholdKind).Chinese())});
     if (law.firstJobRule)
         choices.insert(choices.end(),
                        {std::string(FirstJobKey), std::string(input.firstJob ? Yes : No)});
@@ -471,7 +483,8 @@ std::vector<CsvRow> YearFileRows(const TaxYearInput &input, const TaxYearResult 
                 {std::string(LowIncomeKey), std::string(input.lowIncomeLastYear ? Yes : No)});
     if (law.nonResident)
         choices.insert(choices.end(),
-                       {std::string(ResidenceKey), std::string(ResidenceCaption(input.residence))});
+                       {std::string(ResidenceKey),
+                        std::string(ResidenceCaption(input.residence).Chinese())});
     const bool allowanceChoice = AllowanceLawOf(input.year).choice;
     if (allowanceChoice)
         choices.insert(
@@ -502,12 +515,18 @@ std::vector<CsvRow> YearFileRows(const TaxYearInput &input, const TaxYearResult 
                                                                     : std::string()};
         for (int k = 0; k < CarriedFields; ++k)
             row.insert(row.end(),
-                       {std::string(YearFieldCaption(CarriedField(k))),
+                       {YearFieldCaption(CarriedField(k)).Chinese(),
                         typed.texts[static_cast<std::size_t>(k)]});
         rows.push_back(std::move(row));
     }
-    for (CsvRow &row : YearTableTexts(input, result))
+    // The table in Chinese: a user's cell as typed.
+    for (const TextRow &texts : YearTableTexts(input, result)) {
+        CsvRow row;
+        row.reserve(texts.size());
+        for (const text::Text &cell : texts)
+            row.push_back(cell.Chinese());
         rows.push_back(std::move(row));
+    }
     if (!input.bonus.empty())
         rows.push_back({std::string(BonusKey), input.bonus, std::string(BonusMonthKey),
                         MonthText(std::clamp(input.bonusMonth, 1, YearMonths)),
@@ -525,12 +544,12 @@ std::vector<CsvRow> YearFileRows(const TaxYearInput &input, const TaxYearResult 
     // A kind or a month refused is written as it came: nothing is lost,
     // and the file, opened, says where it is.
     for (const SettlementPayment &payment : settlement.payments)
-        rows.push_back({payment.kindText.empty() ? std::string(PaymentKindCaption(payment.kind))
-                                                 : payment.kindText,
-                        payment.amount, std::string(PaymentMonthKey),
-                        payment.monthText.empty()
-                                ? MonthText(std::clamp(payment.month, 1, YearMonths))
-                                : payment.monthText});
+        rows.push_back(
+                {payment.kindText.empty() ? std::string(PaymentKindCaption(payment.kind).Chinese())
+                                          : payment.kindText,
+                 payment.amount, std::string(PaymentMonthKey),
+                 payment.monthText.empty() ? MonthText(std::clamp(payment.month, 1, YearMonths))
+                                           : payment.monthText});
     return rows;
 }
 
@@ -548,7 +567,7 @@ namespace {
 // the key-value rows' eight, with room to spare.
 constexpr std::size_t MaxCellsInRow = 32;
 
-std::string Line(std::size_t line)
+text::Text Line(std::size_t line)
 {
     return text::Format(QH_TR("YearFile", "第%1行"), {std::to_string(line)});
 }
@@ -585,7 +604,7 @@ bool IsColumnCaption(std::string_view caption)
         return true;
     for (int year : {FirstTaxYear, FirstCumulativeYear()}) {
         for (int column = 0; column < YearTableColumns; ++column) {
-            if (YearColumnCaption(year, static_cast<YearColumn>(column)) == caption)
+            if (YearColumnCaption(year, static_cast<YearColumn>(column)).Chinese() == caption)
                 return true;
         }
     }
@@ -602,9 +621,10 @@ public:
     YearFileReading Finish();
 
 private:
-    bool Refuse(const std::string &why)
+    bool Refuse(text::Text why)
     {
-        m_refusal = text::Format(QH_TR("YearFile", "第%1行%2"), {std::to_string(m_line), why});
+        m_refusal = text::Format(QH_TR("YearFile", "第%1行%2"),
+                                 {std::to_string(m_line), std::move(why)});
         return false;
     }
     // The value of `key` in a key-value row, after checking every key is one
@@ -623,12 +643,12 @@ private:
     bool TakeCarried(const CsvRow &row);
     /// The month of a helper's row under `key`, `otherwise` when empty; 0 when refused.
     int ClaimMonth(std::string_view key, const std::string &text, int otherwise);
-    bool Amount(std::string_view caption, const std::string &text);
+    bool Amount(const text::Text &caption, const std::string &text);
 
     int m_lastYear;
     std::size_t m_line = 0;
     YearFile m_file;
-    std::string m_refusal;
+    text::Text m_refusal;
     // The columns of the four amounts, by a header's captions or in the table's order.
     std::array<int, YearColumns> m_columnOf{1, 2, 3, 4};
     std::size_t m_columns = 0; // a header's cells; 0 without one
@@ -673,7 +693,7 @@ YearFileReader::Values(const CsvRow &row, const std::vector<std::string_view> &k
     return values;
 }
 
-bool YearFileReader::Amount(std::string_view caption, const std::string &text)
+bool YearFileReader::Amount(const text::Text &caption, const std::string &text)
 {
     if (text.size() <= MaxAmountTextBytes)
         return true;
@@ -705,7 +725,7 @@ bool YearFileReader::TakeChoices(const CsvRow &row)
     m_file.year = number;
     if (const std::string kind = TrimText((*values)[1]); !kind.empty()) {
         for (ThresholdKind k : {ThresholdKind::Resident, ThresholdKind::Foreign}) {
-            if (kind == ThresholdKindCaption(k))
+            if (kind == ThresholdKindCaption(k).Chinese())
                 m_file.kind = k;
         }
         if (!m_file.kind)
@@ -713,7 +733,7 @@ bool YearFileReader::TakeChoices(const CsvRow &row)
     }
     if (const std::string residence = TrimText((*values)[4]); !residence.empty()) {
         for (Residence r : {Residence::Resident, Residence::NonResident}) {
-            if (residence == ResidenceCaption(r))
+            if (residence == ResidenceCaption(r).Chinese())
                 m_file.residence = r;
         }
         if (!m_file.residence)
@@ -744,7 +764,7 @@ bool YearFileReader::TakeHeader(const CsvRow &row)
             return Refuse(
                     text::Format(QH_TR("YearFile", "%1不是全年工资表的一列"), {Quote(row[c])}));
         for (int column = 0; column < YearColumns; ++column) {
-            if (caption == YearFieldCaption(static_cast<YearField>(column))) {
+            if (caption == YearFieldCaption(static_cast<YearField>(column)).Chinese()) {
                 int &at = columnOf[static_cast<std::size_t>(column)];
                 if (at >= 0)
                     return Refuse(text::Format(QH_TR("YearFile", "%1这一列出现了两次"),
@@ -882,7 +902,7 @@ int YearFileReader::ClaimMonth(std::string_view key, const std::string &text, in
         return otherwise;
     if (const int number = MonthOfText(month))
         return number;
-    const std::string_view why = key == FirstMonthKey
+    const text::Source why = key == FirstMonthKey
             ? QH_TR("YearFile", "起始月份%1不是1至12月中的一个月")
             : key == LastMonthKey ? QH_TR("YearFile", "终止月份%1不是1至12月中的一个月")
                                   : QH_TR("YearFile", "月份%1不是1至12月中的一个月");
@@ -898,8 +918,8 @@ bool YearFileReader::TakeClaim(const CsvRow &row, const ClaimRow &claim)
     seen = m_line;
     if (!m_firstHelperLine)
         m_firstHelperLine = m_line;
-    const std::vector<std::string_view> keys = ClaimKeys(claim);
-    const auto values = Values(row, keys);
+    const std::vector<std::string> keys = ClaimKeys(claim);
+    const auto values = Values(row, {keys.begin(), keys.end()});
     if (!values)
         return false;
     const auto valueOf = [&keys, &values](std::string_view key) {
@@ -991,10 +1011,10 @@ bool YearFileReader::TakeCarried(const CsvRow &row)
     m_carriedLine = m_line;
     // After the row's name, each key with its value.
     const CsvRow rest(row.begin() + 1, row.end());
-    std::vector<std::string_view> keys{CarriedThroughKey};
+    std::vector<std::string> keys{std::string(CarriedThroughKey)};
     for (int k = 0; k < CarriedFields; ++k)
-        keys.push_back(YearFieldCaption(CarriedField(k)));
-    const auto values = Values(rest, keys);
+        keys.push_back(YearFieldCaption(CarriedField(k)).Chinese());
+    const auto values = Values(rest, {keys.begin(), keys.end()});
     if (!values)
         return false;
     if (const std::string month = TrimText((*values)[0]); !month.empty()) {
@@ -1032,7 +1052,7 @@ bool YearFileReader::Take(const CsvRow &row, std::size_t line)
     if (const std::optional<PaymentKind> kind = PaymentKindOf(first))
         return TakePayment(row, *kind);
     for (const ClaimRow &claim : ClaimRows()) {
-        if (first == claim.caption)
+        if (first == claim.caption.Chinese())
             return TakeClaim(row, claim);
     }
     if (first == PensionMonthlyKey)
@@ -1052,17 +1072,17 @@ bool YearFileReader::Take(const CsvRow &row, std::size_t line)
 YearFileReading YearFileReader::Finish()
 {
     YearFileReading reading;
-    if (m_refusal.empty() && !m_file.year)
+    if (m_refusal.Empty() && !m_file.year)
         m_refusal = QH_TR("YearFile", "文件中没有年度");
-    if (m_refusal.empty()
+    if (m_refusal.Empty()
         && std::none_of(m_monthLine.begin(), m_monthLine.end(), [](std::size_t l) { return l; }))
         m_refusal = QH_TR("YearFile", "文件中没有可读取的月份");
-    if (!m_refusal.empty()) {
+    if (!m_refusal.Empty()) {
         reading.refusal = std::move(m_refusal);
         return reading;
     }
     // What the year does not read: left, and said.
-    std::vector<std::string> notTaken;
+    std::vector<text::Text> notTaken;
     const YearLaw law = LawOfYear(*m_file.year);
     if (!law.specialColumns) {
         bool any = false;
@@ -1085,7 +1105,7 @@ YearFileReading YearFileReader::Finish()
     if (!law.nonResident && m_file.residence == Residence::NonResident)
         notTaken.push_back(
                 text::Format(QH_TR("YearFile", "%1年之前不分居民个人与非居民个人，居民身份未读取"),
-                             {std::to_string(NonResidentLaw.front().from.year)}));
+                             {std::to_string(RuleFrom(YearRule::NonResident).year)}));
     if (!law.nonResident)
         m_file.residence.reset();
     const bool allowancesGiven = m_file.taxFreeAllowances.value_or(false)
@@ -1111,8 +1131,8 @@ YearFileReading YearFileReader::Finish()
                 {std::to_string(FirstCumulativeYear()), Line(m_carriedLine)}));
         m_file.carried = CarriedTexts{};
     }
-    for (const std::string &said : notTaken)
-        reading.notTaken += (reading.notTaken.empty() ? "" : "；") + said;
+    if (!notTaken.empty())
+        reading.notTaken = text::Text::Joined(std::move(notTaken), QH_TR("YearFile", "；"));
     reading.file = std::move(m_file);
     return reading;
 }

@@ -11,7 +11,7 @@
 #include "core/taxyear/Settlement.h"
 #include "core/taxyear/SpecialDeductions.h"
 #include "core/taxyear/TaxYear.h"
-#include "core/text/Language.h"
+#include "core/text/Text.h"
 
 #include <optional>
 #include <string>
@@ -47,18 +47,18 @@ bool YearColumnShown(int year, YearColumn column);
 
 /// The column's caption in `year` ("累计应纳税所得额" from 2019, for a
 /// resident: a non-resident's month stands on its own).
-std::string_view YearColumnCaption(int year, YearColumn column,
-                                   Residence residence = Residence::Resident);
+text::Text YearColumnCaption(int year, YearColumn column,
+                             Residence residence = Residence::Resident);
 
 /// The month of a text such as "3月" or "3"; 0 when it is none.
 int MonthOfText(std::string_view text);
 
 /// The caption of a row: "1月" … "12月", "年终奖", "合计".
-std::string YearRowCaption(int row);
+text::Text YearRowCaption(int row);
 
 /// The message of the cell of `month` (1 to 12) in input `column` when its
 /// text was refused; empty otherwise.
-std::string YearCellMessage(const TaxYearResult &result, int month, YearColumn column);
+text::Text YearCellMessage(const TaxYearResult &result, int month, YearColumn column);
 
 /// The text a cell shows: a typed text as typed, a figure as the year gives
 /// it, the month's message. The bonus's row shows its amount under the wage,
@@ -66,29 +66,36 @@ std::string YearCellMessage(const TaxYearResult &result, int month, YearColumn c
 /// deduction), its tax and after-tax amount, and its message or the way it
 /// is taxed; the totals row the year's income, insurance, tax and after-tax
 /// income, the bonus's row counted.
-std::string YearCellText(const TaxYearInput &input, const TaxYearResult &result, int row,
-                         YearColumn column);
+text::Text YearCellText(const TaxYearInput &input, const TaxYearResult &result, int row,
+                        YearColumn column);
+
+/// A row of texts a person reads.
+using TextRow = std::vector<text::Text>;
 
 /// The whole table as texts: "月份" and the captions of the columns shown,
 /// then the twelve months, the bonus and the totals.
-std::vector<CsvRow> YearTableTexts(const TaxYearInput &input, const TaxYearResult &result);
+std::vector<TextRow> YearTableTexts(const TaxYearInput &input, const TaxYearResult &result);
 
 // ---- The year's file ----
 
 /// The captions the year's choices and bonus are shown under in the window
 /// and saved under in its file.
-inline constexpr std::string_view FirstJobCaption = QH_TR("YearFile", "本年首次取得工资");
-inline constexpr std::string_view BonusCaption = QH_TR("YearFile", "年终奖金");
-inline constexpr std::string_view BonusMonthCaption = QH_TR("YearFile", "发放月份");
-inline constexpr std::string_view BonusMethodCaption = QH_TR("YearFile", "计税方式");
+inline constexpr text::Source FirstJobCaption = QH_TR("YearFile", "本年首次取得工资");
+inline constexpr text::Source BonusCaption = QH_TR("YearFile", "年终奖金");
+inline constexpr text::Source BonusMonthCaption = QH_TR("YearFile", "发放月份");
+inline constexpr text::Source BonusMethodCaption = QH_TR("YearFile", "计税方式");
 /// The choice of a non-resident's year (2019 on), valued by ResidenceCaption.
-inline constexpr std::string_view ResidenceKindCaption = QH_TR("YearFile", "居民身份");
+inline constexpr text::Source ResidenceKindCaption = QH_TR("YearFile", "居民身份");
 /// The choice of a foreigner's tax-free allowances (2019 to 2027).
-inline constexpr std::string_view AllowancesChoiceCaption
+inline constexpr text::Source AllowancesChoiceCaption
         = QH_TR("YearFile", "外籍个人选择享受免税补贴");
 
-/// "居民个人" or "非居民个人".
-std::string_view ResidenceCaption(Residence residence);
+/// What a non-resident's bonus of several months is taxed as (from 2019,
+/// the only way): spread over the months the law says.
+text::Text NonResidentBonusTreatment(int year);
+
+/// "居民个人" or "非居民个人" (the year file's value: its Chinese).
+text::Source ResidenceCaption(Residence residence);
 
 /// The allowances of one month, in AllowanceKind order, as typed.
 using MonthAllowances = std::array<std::string, AllowanceKinds>;
@@ -132,20 +139,20 @@ bool CarriedFieldAsked(int year, Residence residence, bool taxFreeAllowances, Ye
 void PutCarried(TaxYearInput &input, const CarriedTexts &carried);
 
 /// "上年在本单位全年任职且收入不超过6万元": the 60000 rule, its amount the law's.
-std::string LowIncomeCaption();
+text::Text LowIncomeCaption();
 
 /// An amount of the law as a caption writes it: "6万元", or "2500元".
-std::string YuanInWords(double amount);
+text::Text YuanInWords(double amount);
 
 /// The caption of a deduction kind in the year's file ("居民个人").
-std::string_view ThresholdKindCaption(ThresholdKind kind);
+text::Source ThresholdKindCaption(ThresholdKind kind);
 
 /// The deduction kind as the year's choice shows it, with the month's
 /// deduction of the year's law: "3500（中国公民）", "4800（外籍人员及境外工作）";
 /// a year the deduction changes in names the month it changes from
 /// ("3500，10月起5000（中国公民）"). From 2019, when there is no choice, the
 /// caption of the law of the time ("居民个人").
-std::string ThresholdKindLabel(int year, ThresholdKind kind);
+text::Text ThresholdKindLabel(int year, ThresholdKind kind);
 
 /// What the settlement tab holds besides the year: its own fields as typed
 /// and its payments.
@@ -217,8 +224,8 @@ inline constexpr std::size_t MaxPayments = 10000;
 /// that was not taken and why, on one line.
 struct YearFileReading {
     std::optional<YearFile> file;
-    std::string refusal;
-    std::string notTaken;
+    text::Text refusal;
+    text::Text notTaken;
 };
 
 /// Reads a year's file from its text, fields separated by `separator`,
@@ -256,7 +263,7 @@ SettlementInput SettlementOfYear(const TaxYearInput &input, const TaxYearResult 
                                  const SettlementFields &fields);
 
 /// What the settlement of a year says while its table has a month it could not calculate.
-inline constexpr std::string_view YearIncomplete
+inline constexpr text::Source YearIncomplete
         = QH_TR("YearFile", "全年工资表中有未能计算的金额，更正后再办理年度汇算。");
 
 /// The settlement of `settlement` (made by SettlementOfYear from `year`):

@@ -1,7 +1,7 @@
 #include "core/taxyear/YearReport.h"
 
 #include "core/taxyear/Settlement.h"
-#include "core/text/Language.h"
+#include "core/text/Text.h"
 #include "panels/NumberText.h"
 
 #include <algorithm>
@@ -12,43 +12,28 @@ namespace qinghe {
 
 namespace {
 
-// Texts the year's file keeps as its format (YearFile.cpp writes and reads
-// them unmarked) that the report and the window also show a person: the year
-// table's first caption and its rows' captions, the deduction kinds and the
-// residences, and the bonus's treatment taken with the income. Marked
-// here, where they are shown.
-[[maybe_unused]] constexpr std::string_view SharedWithTheFile[] = {
-        QH_TR("YearReport", "月份"),
-        QH_TR("YearReport", "年终奖"),
-        QH_TR("YearReport", "合计"),
-        QH_TR("YearReport", "居民个人"),
-        QH_TR("YearReport", "非居民个人"),
-        QH_TR("YearReport", "外籍人员及在境外工作的中国公民（附加减除费用）"),
-        QH_TR("YearReport", "并入综合所得"),
-};
-
-std::string MonthText(int month)
+text::Text MonthText(int month)
 {
     return text::Format(QH_TR("YearReport", "%1月"),
                         {std::to_string(std::clamp(month, 1, YearMonths))});
 }
 
-std::string YesOrNo(bool yes)
+text::Source YesOrNo(bool yes)
 {
     return yes ? QH_TR("YearReport", "是") : QH_TR("YearReport", "否");
 }
 
 /// Adds a line unless its figure is empty.
-void Add(std::vector<ReportLine> &lines, std::string_view caption, std::string value)
+void Add(std::vector<ReportLine> &lines, text::Text caption, text::Text value)
 {
-    if (!value.empty())
-        lines.push_back({std::string(caption), std::move(value)});
+    if (!value.Empty())
+        lines.push_back({std::move(caption), std::move(value)});
 }
 
 /// A figure of one of the bonus's two treatments, marked as the window marks
 /// it: the cheaper one "（较优）", and when both cost the same, the second.
-std::string Marked(std::string figure, const std::optional<BonusComparison> &better,
-                   BonusComparison treatment)
+text::Text Marked(const std::string &figure, const std::optional<BonusComparison> &better,
+                  BonusComparison treatment)
 {
     if (figure.empty())
         return figure;
@@ -95,7 +80,7 @@ ReportSection YearTableSection(const TaxYearInput &input, const TaxYearResult &r
 {
     ReportSection section;
     section.heading = QH_TR("YearReport", "全年工资表");
-    std::vector<CsvRow> texts = YearTableTexts(input, result);
+    std::vector<TextRow> texts = YearTableTexts(input, result);
     ReportTable &table = section.table;
     table.captions = std::move(texts.front());
     for (std::size_t c = 0; c < table.captions.size(); ++c)
@@ -122,7 +107,10 @@ ReportSection BonusSection(const TaxYearInput &input, const TaxYearResult &resul
     std::vector<ReportLine> &lines = section.lines;
     Add(lines, BonusCaption, bonus.present ? FormatCents(bonus.amount, sep) : input.bonus);
     Add(lines, BonusMonthCaption, MonthText(input.bonusMonth));
-    Add(lines, BonusMethodCaption, std::string(BonusTreatmentCaption(bonus.treatment)));
+    Add(lines, BonusMethodCaption,
+        TaxedAsNonResident(input.residence, input.year)
+                ? NonResidentBonusTreatment(input.year)
+                : text::Text(BonusTreatmentCaption(bonus.treatment)));
     Add(lines, QH_TR("YearReport", "年终奖应纳税额"), bonus.taxText);
     Add(lines, QH_TR("YearReport", "税后年终奖"), bonus.afterTaxText);
     // The two treatments compared by the year's whole tax.
@@ -158,7 +146,8 @@ ReportSection SettlementInputSection(const SettlementInput &in, const Settlement
         Add(lines, SettlementYearCaption(field), *text);
     // No bonus said in words, as the tab says it.
     Add(lines, SettlementYearCaption(SettlementField::Bonus),
-        in.bonus.empty() && year.complete ? std::string(QH_TR("YearReport", "无")) : in.bonus);
+        in.bonus.empty() && year.complete ? text::Text(QH_TR("YearReport", "无"))
+                                          : text::Text(in.bonus));
     Add(lines, SettlementYearCaption(SettlementField::Withheld), in.withheld);
     Add(lines, QH_TR("YearReport", "大病医疗（全年自付）"), in.illness);
     Add(lines, SettlementFieldCaption(SettlementField::Donation), in.donation);
@@ -166,8 +155,8 @@ ReportSection SettlementInputSection(const SettlementInput &in, const Settlement
         Add(lines, SettlementFieldCaption(SettlementField::Pension), in.pension);
     if (r.bonusGiven && law.separateBonus && law.combinedBonus)
         Add(lines, QH_TR("YearReport", "汇算时年终奖计税方式"),
-            std::string(BonusTreatmentCaption(r.computed ? r.used.figures.treatment
-                                                         : in.bonusTreatment)));
+            text::Text(BonusTreatmentCaption(r.computed ? r.used.figures.treatment
+                                                        : in.bonusTreatment)));
     Add(lines, QH_TR("YearReport", "提示"), r.message);
     return section;
 }
@@ -178,7 +167,7 @@ ReportSection PaymentsSection(const SettlementInput &in, const SettlementResult 
 {
     const std::string_view sep = in.decimalSeparator;
     ReportSection section;
-    section.heading = std::string(SettlementFieldCaption(SettlementField::Payment));
+    section.heading = SettlementFieldCaption(SettlementField::Payment);
     ReportTable &table = section.table;
     table.captions = {QH_TR("YearReport", "类别"),     QH_TR("YearReport", "金额"),
                       QH_TR("YearReport", "月份"),     QH_TR("YearReport", "收入额"),
@@ -193,25 +182,27 @@ ReportSection PaymentsSection(const SettlementInput &in, const SettlementResult 
         const SettlementPayment &payment = in.payments[k];
         const PaymentResult *result = k < r.payments.size() ? &r.payments[k] : nullptr;
         const bool computed = result && result->computed;
-        std::string message;
+        text::Text message;
         if (!payment.kindText.empty())
             message = PaymentKindRefusal(payment.kindText);
         else if (!payment.monthText.empty())
             message = PaymentMonthRefusal(payment.monthText);
         else if (result && !computed)
             message = result->message;
-        const auto shown
-                = [computed](const std::string &text) { return computed ? text : std::string(); };
-        table.rows.push_back(
-                {payment.kindText.empty() ? std::string(PaymentKindCaption(payment.kind))
-                                          : payment.kindText,
-                 payment.amount,
-                 payment.monthText.empty() ? MonthText(payment.month) : payment.monthText,
-                 shown(result ? result->incomeAmount : std::string()),
-                 shown(result ? result->rate : std::string()),
-                 shown(result ? result->quickDeduction : std::string()),
-                 shown(result ? result->tax : std::string()),
-                 shown(result ? result->afterTax : std::string()), message});
+        const auto shown = [computed](const std::string &text) {
+            return text::Text(computed ? text : std::string());
+        };
+        table.rows.push_back({payment.kindText.empty()
+                                      ? text::Text(PaymentKindCaption(payment.kind))
+                                      : text::Text(payment.kindText),
+                              payment.amount,
+                              payment.monthText.empty() ? MonthText(payment.month)
+                                                        : text::Text(payment.monthText),
+                              shown(result ? result->incomeAmount : std::string()),
+                              shown(result ? result->rate : std::string()),
+                              shown(result ? result->quickDeduction : std::string()),
+                              shown(result ? result->tax : std::string()),
+                              shown(result ? result->afterTax : std::string()), message});
         if (computed) {
             amount += result->figures.payment;
             tax += result->figures.tax;
@@ -219,8 +210,9 @@ ReportSection PaymentsSection(const SettlementInput &in, const SettlementResult 
         }
     }
     if (r.computed) {
-        table.rows.push_back({QH_TR("YearReport", "合计"), FormatCents(amount, sep), "", "", "", "",
-                              FormatCents(tax, sep), FormatCents(afterTax, sep), ""});
+        const text::Text none;
+        table.rows.push_back({QH_TR("YearReport", "合计"), FormatCents(amount, sep), none, none,
+                              none, none, FormatCents(tax, sep), FormatCents(afterTax, sep), none});
         table.totals = true;
     }
     return section;
@@ -309,9 +301,16 @@ YearReport MakeYearReport(const TaxYearInput &input, const TaxYearResult &result
     if (law.thresholdChoice)
         Add(report.choices, QH_TR("YearReport", "减除费用"),
             ThresholdKindLabel(input.year, input.thresholdKind));
-    if (law.firstJobRule)
+    // The residence where the law tells residents from non-residents; the
+    // rules of a resident's withholding only for a resident.
+    if (law.nonResident)
+        Add(report.choices, ResidenceKindCaption, ResidenceCaption(input.residence));
+    if (AllowanceLawOf(input.year).choice)
+        Add(report.choices, AllowancesChoiceCaption, YesOrNo(input.taxFreeAllowances));
+    const bool resident = !TaxedAsNonResident(input.residence, input.year);
+    if (law.firstJobRule && resident)
         Add(report.choices, FirstJobCaption, YesOrNo(input.firstJob));
-    if (law.lowIncomeRule)
+    if (law.lowIncomeRule && resident)
         Add(report.choices, LowIncomeCaption(), YesOrNo(input.lowIncomeLastYear));
 
     if (input.carriedThrough > 0 && CarriedOffered(input.year, input.residence))
@@ -333,7 +332,7 @@ YearReport MakeSettlementReport(const TaxYearInput &input, const TaxYearResult &
     if (!LawOfYear(input.year).settlement)
         return report;
     const SettlementResult r = AddSettlementSections(report.sections, input, result, settlement);
-    if (r.computed && !r.used.verdict.empty())
+    if (r.computed && !r.used.verdict.Empty())
         report.title
                 = text::Format(QH_TR("YearReport", "年度汇算  %1年  %2"), {year, r.used.verdict});
     return report;

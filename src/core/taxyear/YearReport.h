@@ -15,8 +15,8 @@ namespace qinghe {
 
 /// A caption and its figure or words ("应纳税额", "3390.00").
 struct ReportLine {
-    std::string caption;
-    std::string value;
+    text::Text caption;
+    text::Text value;
 };
 
 /// What a column of a report's table holds, and so how it is set.
@@ -29,24 +29,24 @@ enum class ReportColumn {
 /// A table: captions, then rows of as many texts, the last one the totals
 /// when `totals` says so.
 struct ReportTable {
-    CsvRow captions;
+    TextRow captions;
     std::vector<ReportColumn> columns; ///< one for each caption
-    std::vector<CsvRow> rows;
+    std::vector<TextRow> rows;
     bool totals = false;
 };
 
 /// One section of the report, printed in this order: its heading, its
 /// table, its lines, its working.
 struct ReportSection {
-    std::string heading;
+    text::Text heading;
     ReportTable table; ///< no captions: none
     std::vector<ReportLine> lines;
-    std::string working; ///< 计算过程, lines joined by "\n"; empty: none
+    text::Text working; ///< 计算过程, lines joined by "\n"; empty: none
 };
 
 /// A whole year as printed.
 struct YearReport {
-    std::string title;               ///< "全年工资个税  2024年"
+    text::Text title;                ///< "全年工资个税  2024年"
     std::vector<ReportLine> choices; ///< the choices the year offers, under the title
     std::vector<ReportSection> sections;
 };

@@ -5,19 +5,19 @@
 
 #include "core/law/CentsMath.h"
 #include "core/taxyear/YearFile.h"
-#include "core/text/Language.h"
+#include "core/text/Text.h"
 
 #include <utility>
 
 namespace qinghe::working {
 
-std::string MonthName(int month)
+text::Text MonthName(int month)
 {
     return text::Format(QH_TR("TaxYear", "%1月"), {std::to_string(month)});
 }
 
-std::string MonthlyWorking(const YearMonthFigures &f, bool allowances, bool nonResident,
-                           const std::string &separator)
+text::Text MonthlyWorking(const YearMonthFigures &f, bool allowances, bool nonResident,
+                          const std::string &separator)
 {
     WorkingText w{separator, {}};
     const std::string income = w.Amount(f.income), exempt = w.Amount(f.exempt),
@@ -42,11 +42,11 @@ std::string MonthlyWorking(const YearMonthFigures &f, bool allowances, bool nonR
                {taxable, w.Rate(f.rate), w.Amount(f.quickDeduction), w.Amount(f.tax)});
     else
         w.Line(QH_TR("TaxYear", "应纳税所得额不大于0，应纳税额 %1"), {w.Amount(0)});
-    return std::move(w.text);
+    return w.Text();
 }
 
-std::string CumulativeWorking(const YearMonthFigures &f, const CumulativeNotes &notes,
-                              const std::string &separator, int month)
+text::Text CumulativeWorking(const YearMonthFigures &f, const CumulativeNotes &notes,
+                             const std::string &separator, int month)
 {
     WorkingText w{separator, {}};
     if (const TaxYearResult *r = notes.carriedFrom) {
@@ -73,7 +73,7 @@ std::string CumulativeWorking(const YearMonthFigures &f, const CumulativeNotes &
         w.Line(QH_TR("TaxYear", "累计收入含%1年终奖 %2"),
                {MonthName(notes.bonusMonth), w.Amount(notes.bonus)});
     // The deduction, and why it counts from January.
-    std::string deduction = w.Amount(f.deduction);
+    text::Text deduction = w.Amount(f.deduction);
     if (notes.lowIncome)
         deduction = text::Format(
                 QH_TR("TaxYear", "%1（上年收入不超过%2，自1月起按%3）"),
@@ -109,7 +109,7 @@ std::string CumulativeWorking(const YearMonthFigures &f, const CumulativeNotes &
     if (notes.bonusMonth == month)
         w.Line(QH_TR("TaxYear", "其中年终奖使本月多预扣 %1，工资部分 %2"),
                {w.Amount(notes.bonusAdds), w.Amount(f.withheld - notes.bonusAdds)});
-    return std::move(w.text);
+    return w.Text();
 }
 
 // The bonus on its own, its twelfth picking the row: "年终奖 ÷ 12 = …，适用
@@ -138,8 +138,8 @@ void SeparateBonusWorking(WorkingText &w, bool shortfallReduces, Cents taxed, co
 // (`firstUncomputed`) not calculated, since each month's withholding is
 // cumulated from the ones before it; or a bonus taxed with the income that
 // could not be read, from its month on.
-std::string UncomputedWorking(const std::vector<YearRefusal> &refusals, int month,
-                              int firstUncomputed, int bonusStops)
+text::Text UncomputedWorking(const std::vector<YearRefusal> &refusals, int month,
+                             int firstUncomputed, int bonusStops)
 {
     for (const YearRefusal &refusal : refusals) {
         if (refusal.month == 0 && IsYearChoice(refusal.field))

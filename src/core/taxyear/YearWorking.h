@@ -12,11 +12,11 @@
 namespace qinghe::working {
 
 /// "3月".
-std::string MonthName(int month);
+text::Text MonthName(int month);
 
 /// A month on its own: before 2019, and a non-resident's.
-std::string MonthlyWorking(const YearMonthFigures &f, bool allowances, bool nonResident,
-                           const std::string &separator);
+text::Text MonthlyWorking(const YearMonthFigures &f, bool allowances, bool nonResident,
+                          const std::string &separator);
 
 /// What a month's cumulative working says besides its figures.
 struct CumulativeNotes {
@@ -31,8 +31,8 @@ struct CumulativeNotes {
 };
 
 /// A month of cumulative withholding (2019 on).
-std::string CumulativeWorking(const YearMonthFigures &f, const CumulativeNotes &notes,
-                              const std::string &separator, int month);
+text::Text CumulativeWorking(const YearMonthFigures &f, const CumulativeNotes &notes,
+                             const std::string &separator, int month);
 
 /// The bonus on its own, its twelfth picking the row (`taxed` the amount
 /// taxed, named "计税奖金" where the wage's shortfall came off it).
@@ -43,7 +43,7 @@ void SeparateBonusWorking(WorkingText &w, bool shortfallReduces, Cents taxed, co
 /// figure of its own refused, or, from 2019, a month before it
 /// (`firstUncomputed`) not calculated; or, from `bonusStops`, a bonus taxed
 /// with the income that could not be read.
-std::string UncomputedWorking(const std::vector<YearRefusal> &refusals, int month,
-                              int firstUncomputed, int bonusStops);
+text::Text UncomputedWorking(const std::vector<YearRefusal> &refusals, int month,
+                             int firstUncomputed, int bonusStops);
 
 } // namespace qinghe::working
