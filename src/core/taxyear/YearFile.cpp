@@ -128,7 +128,7 @@ void AddHelperRows(std::vector<CsvRow> &rows, const SpecialDeductionChoices &hel
             break;
         case ClaimForm::OneKind: {
             const std::size_t kind = std::min(std::size_t(choice.count), claim.kindCount) - 1;
-            values = {std::string(SpecialDeductionCaption(claim.kinds[kind]))};
+            values = {std::string(SpecialDeductionCaption(claim.kinds[kind]).Chinese())};
             if (claim.lastIsShare)
                 values.push_back(kind + 1 == claim.kindCount ? FormatCents(choice.share)
                                                              : std::string());
@@ -499,7 +499,7 @@ std::vector<CsvRow> YearFileRows(const TaxYearInput &input, const TaxYearResult 
         CsvRow row;
         for (int kind = 0; kind < AllowanceKinds; ++kind)
             row.insert(row.end(),
-                       {std::string(AllowanceCaption(static_cast<AllowanceKind>(kind))),
+                       {std::string(AllowanceCaption(static_cast<AllowanceKind>(kind)).Chinese()),
                         allowances[static_cast<std::size_t>(kind)]});
         rows.push_back(std::move(row));
     }
@@ -531,7 +531,7 @@ std::vector<CsvRow> YearFileRows(const TaxYearInput &input, const TaxYearResult 
         rows.push_back({std::string(BonusKey), input.bonus, std::string(BonusMonthKey),
                         MonthText(std::clamp(input.bonusMonth, 1, YearMonths)),
                         std::string(BonusMethodKey),
-                        std::string(BonusTreatmentCaption(result.bonus.treatment)),
+                        std::string(BonusTreatmentCaption(result.bonus.treatment).Chinese()),
                         std::string(BonusTaxKey), result.bonus.taxText});
     if (helper && law.specialColumns)
         AddHelperRows(rows, *helper);
@@ -540,7 +540,7 @@ std::vector<CsvRow> YearFileRows(const TaxYearInput &input, const TaxYearResult 
     rows.push_back({std::string(IllnessKey), settlement.illness, std::string(DonationKey),
                     settlement.donation, std::string(PensionKey), settlement.pension,
                     std::string(SettleMethodKey),
-                    std::string(BonusTreatmentCaption(settlement.treatment))});
+                    std::string(BonusTreatmentCaption(settlement.treatment).Chinese())});
     // A kind or a month refused is written as it came: nothing is lost,
     // and the file, opened, says where it is.
     for (const SettlementPayment &payment : settlement.payments)
@@ -835,9 +835,9 @@ bool YearFileReader::TakeAllowances(const CsvRow &row)
                 text::Format(QH_TR("YearFile", "免税补贴已在%1给出"), {Line(m_allowancesLine)}));
     m_allowancesLine = m_line;
     const auto values = Values(row,
-                               {AllowanceCaption(AllowanceKind::Housing),
-                                AllowanceCaption(AllowanceKind::Language),
-                                AllowanceCaption(AllowanceKind::ChildEducation)});
+                               {AllowanceCaption(AllowanceKind::Housing).Chinese(),
+                                AllowanceCaption(AllowanceKind::Language).Chinese(),
+                                AllowanceCaption(AllowanceKind::ChildEducation).Chinese()});
     if (!values)
         return false;
     std::copy(values->begin(), values->end(), m_file.allowances.begin());
