@@ -1104,11 +1104,11 @@
     </message>
     <message>
         <source>单独计税时全年应纳税额</source>
-        <translation>Year's tax if taxed separately</translation>
+        <translation>Year&apos;s tax if taxed separately</translation>
     </message>
     <message>
         <source>并入综合所得时全年应纳税额</source>
-        <translation>Year's tax if combined with income</translation>
+        <translation>Year&apos;s tax if combined with income</translation>
     </message>
     <message>
         <source>年度汇算  %1年</source>

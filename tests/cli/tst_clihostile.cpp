@@ -171,18 +171,18 @@ void TestCliHostile::hostileArguments_data()
 
     // Refusals: the panel's message, which quotes nothing typed.
     QTest::newRow("amount with an escape sequence")
-            << QStringList{"wage", "\x1b[31m5000"} << 1 << QStringList{"无效的金额，请重新输入"};
+            << QStringList{"wage", "\x1b[31m5000"} << 1 << QStringList{"无效的金额"};
     QTest::newRow("year's wage with an escape sequence")
             << QStringList{"year", "2024", "--wage", "\x1b[31m5000,1,2,3,4,5,6,7,8,9,10,11"} << 1
-            << QStringList{"1月 税前工资：无效的金额，请重新输入"};
+            << QStringList{"1月 税前工资：无效的金额"};
 
     // Amounts and sums past what an amount holds (whole cents below 10^15
     // yuan): the field, or the payment, that goes past it.
-    const QString tooLarge = QStringLiteral("金额过大（整数部分最多15位），请重新输入");
+    const QString tooLarge = QStringLiteral("金额过大（整数部分最多15位）");
     QTest::newRow("two payments, each past an amount")
             << QStringList{"settle", "2024", "--labour", "1e308,1e308"} << 1
             << QStringList{"劳务报酬 第1笔：" + tooLarge, "劳务报酬 第2笔：" + tooLarge};
-    const QString sumTooLarge = QStringLiteral("与前面各笔的合计过大，无法计算，请重新输入");
+    const QString sumTooLarge = QStringLiteral("与前面各笔的合计过大，无法计算");
     QTest::newRow("each payment that takes the sum past an amount")
             << QStringList{"settle", "2024",     "--author",
                            "100",    "--labour", "999999999999999,999999999999999"}
@@ -203,7 +203,7 @@ void TestCliHostile::hostileArguments()
     QFETCH(QStringList, args);
     QFETCH(int, status);
     QFETCH(QStringList, said);
-    CheckRun(cli::Start(args), status, said);
+    CheckRun(cli::Start(args, {}, status == 2), status, said);
 }
 
 void TestCliHostile::hostileFiles_data()

@@ -42,9 +42,10 @@ template <typename Keep> QStringList TableNames(Keep keep)
     return names;
 }
 
+// --help and --version, and the options every command takes alike (--language).
 bool IsAnswer(const table::Option &option)
 {
-    return option.kind == table::ValueKind::Answer;
+    return option.kind == table::ValueKind::Answer || option.general;
 }
 
 // What the manual names where `place` is, against what the table gives it.
@@ -92,19 +93,19 @@ void TestCliOptions::helpOfEachCommand_data()
                                << "qinghe-cli residence YEAR ENTRY EXIT [ENTRY EXIT...] [--json]\n";
     QTest::newRow("payroll") << QStringList{"payroll", "--year", "2024", "--help"} << "payroll"
                              << "qinghe-cli payroll --year YEAR FILE|-\n"
-                                "                 [--kind register|labour|author|royalty|bonus]\n";
+                                "                [--kind register|labour|author|royalty|bonus]\n";
     QTest::newRow("wage")
             << QStringList{"wage", "--help"} << "wage"
             << "qinghe-cli wage 税前工资 [五险一金] [--threshold 3500|4800] [--json]\n"
-               "       qinghe-cli wage --from-tax X | --from-after-tax X [五险一金]";
+               "      qinghe-cli wage --from-tax X | --from-after-tax X [五险一金]";
     QTest::newRow("bonus, by its list text, after an amount")
             << QStringList{"年终奖所得", "5000", "--help"} << "bonus"
             << "qinghe-cli bonus 收入金额 [--json]\n"
-               "       qinghe-cli bonus --from-after-tax X [--json]\n"
-               "       qinghe-cli bonus --batch FILE|-\n";
+               "      qinghe-cli bonus --from-after-tax X [--json]\n"
+               "      qinghe-cli bonus --batch FILE|-\n";
     QTest::newRow("contract") << QStringList{"contract", "--help"} << "contract"
                               << "qinghe-cli contract 收入金额 [--months 1-12] [--json]\n"
-                                 "       qinghe-cli contract --batch FILE|- [--months 1-12]\n";
+                                 "      qinghe-cli contract --batch FILE|- [--months 1-12]\n";
 }
 
 void TestCliOptions::helpOfEachCommand()
@@ -118,7 +119,8 @@ void TestCliOptions::helpOfEachCommand()
     QCOMPARE(run.status, 0);
     QCOMPARE(run.err, QByteArray());
     const QString help = QString::fromUtf8(run.out);
-    QVERIFY2(help.startsWith("Usage: " + usage), qPrintable(help));
+    // In Chinese, as the environment of the tests has it: "用法：", six columns wide.
+    QVERIFY2(help.startsWith("用法：" + usage), qPrintable(help));
 
     const std::string word = topic.toStdString();
     const table::CommandWord *command = table::FindCommandWord(word);

@@ -120,7 +120,8 @@ void TestCliPayroll::exitStatus()
     QFETCH(int, status);
     QFETCH(QString, said);
     QFETCH(bool, written);
-    const cli::Run run = cli::Start(args, input);
+    const cli::Run run
+            = cli::Start(args, input, status == 2 || said.startsWith("qinghe-cli: note"));
     QCOMPARE(run.status, status);
     QVERIFY2(said.isEmpty() ? run.err.isEmpty() : QString::fromUtf8(run.err).contains(said),
              run.err.constData());
