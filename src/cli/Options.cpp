@@ -613,7 +613,7 @@ constexpr Option Table[] = {
         Make("--version", Answer, "", form::Every, QH_TR("Cli", "程序的版本"), AnswerVersion),
 };
 
-constexpr CommandWord CommandWords[] = {
+constexpr CommandWord Words[] = {
         {"year", Command::Year, PaymentKind::Labour},
         {"settle", Command::Settle, PaymentKind::Labour},
         {"residence", Command::Residence, PaymentKind::Labour},
@@ -623,8 +623,8 @@ constexpr CommandWord CommandWords[] = {
         {"royalty-2019", Command::Payment, PaymentKind::Royalty},
 };
 constexpr std::size_t FirstPaymentWord = 4;
-static_assert(CommandWords[FirstPaymentWord].command == Command::Payment
-                      && CommandWords[FirstPaymentWord - 1].command != Command::Payment,
+static_assert(Words[FirstPaymentWord].command == Command::Payment
+                      && Words[FirstPaymentWord - 1].command != Command::Payment,
               "the payments' words come after the other commands'");
 
 } // namespace
@@ -790,16 +790,21 @@ text::Text ConflictHint(const Option &option, const Option &other)
 
 const CommandWord *FindCommandWord(std::string_view word)
 {
-    for (const CommandWord &command : CommandWords) {
+    for (const CommandWord &command : Words) {
         if (command.word == word)
             return &command;
     }
     return nullptr;
 }
 
+CommandWords Commands()
+{
+    return {Words, std::size(Words)};
+}
+
 PaymentWords PaymentCommands()
 {
-    return {CommandWords + FirstPaymentWord, std::size(CommandWords) - FirstPaymentWord};
+    return {Words + FirstPaymentWord, std::size(Words) - FirstPaymentWord};
 }
 
 std::string_view PaymentCommandName(PaymentKind kind)

@@ -267,6 +267,15 @@ struct CommandWord {
 /// The command named `word`, or nullptr (a case names its type instead).
 const CommandWord *FindCommandWord(std::string_view word);
 
+/// Every command's word, in order: the payments' last.
+struct CommandWords {
+    const CommandWord *first;
+    std::size_t size;
+    const CommandWord *begin() const { return first; }
+    const CommandWord *end() const { return first + size; }
+};
+CommandWords Commands();
+
 /// The words of the payments, in order.
 struct PaymentWords {
     const CommandWord *first;
