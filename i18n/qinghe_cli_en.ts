@@ -835,5 +835,77 @@
         <source>十二月</source>
         <translation>December</translation>
     </message>
+    <message>
+        <source>无法写出输出</source>
+        <translation>cannot write the output</translation>
+    </message>
+    <message>
+        <source>标准输入</source>
+        <translation>standard input</translation>
+    </message>
+    <message>
+        <source>无法读取%1：%2</source>
+        <translation>cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>无法将%1存入临时文件</source>
+        <translation>cannot keep %1 in a temporary file</translation>
+    </message>
+    <message>
+        <source>本系统无法解码%1</source>
+        <translation>this system cannot decode %1</translation>
+    </message>
+    <message>
+        <source>%1个单元格</source>
+        <translation>%1 cells</translation>
+    </message>
+    <message>
+        <source>%1第%2行：%3（批量表的一行最多%4文本、%5）</source>
+        <translation>%1, line %2: %3 (a row of a batch holds at most %4 of text and %5)</translation>
+    </message>
+    <message>
+        <source>该行超过%1</source>
+        <translation>the row has more than %1</translation>
+    </message>
+    <message>
+        <source>该行长于%1</source>
+        <translation>the row is longer than %1</translation>
+    </message>
+    <message>
+        <source>%1在读取时被改动</source>
+        <translation>%1 changed while it was read</translation>
+    </message>
+    <message>
+        <source>引号在%1 KiB文本内未闭合</source>
+        <translation>a quote is not closed within %1 KiB of text</translation>
+    </message>
+    <message>
+        <source>引号始终未闭合</source>
+        <translation>a quote is never closed</translation>
+    </message>
+    <message>
+        <source>警告：%1第%2行：%3；该引号及其后的引号均按字符读取</source>
+        <translation>warning: %1, line %2: %3; it and the quotes after it were read as characters</translation>
+    </message>
+    <message>
+        <source>无法打开%1：%2</source>
+        <translation>cannot open %1: %2</translation>
+    </message>
+    <message>
+        <source>%1不是UTF-8、UTF-16或GB18030编码的文本</source>
+        <translation>%1 is not text in UTF-8, UTF-16 or GB18030</translation>
+    </message>
+    <message>
+        <source>%1不是普通文件</source>
+        <translation>%1 is not a regular file</translation>
+    </message>
+    <message>
+        <source>%1大于%2</source>
+        <translation>%1 is larger than %2</translation>
+    </message>
+    <message>
+        <source>无法读取%1</source>
+        <translation>cannot read %1</translation>
+    </message>
 </context>
 </TS>

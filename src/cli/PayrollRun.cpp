@@ -55,16 +55,17 @@ int RunPayroll(const Arguments &args, std::FILE *out, std::FILE *messages)
     settings.year = args.payrollYear;
     settings.kind = args.payrollKind;
     PayrollPasses passes(settings, out);
-    const std::string failure = ReadTableTwice(args.batchFile, passes);
-    if (!failure.empty()) {
-        std::fprintf(messages, "qinghe-cli: %s\n", failure.c_str());
+    const text::Text failure = ReadTableTwice(args.batchFile, passes);
+    if (!failure.Empty()) {
+        std::fprintf(messages, "qinghe-cli: %s\n", Shown(failure).c_str());
         return 2;
     }
     const PayrollStream &stream = *passes.stream;
     if (!stream.Refusal().empty()) {
         // The refusal may quote a caption of the table.
-        std::fprintf(messages, "qinghe-cli: %s: %s\n", InputName(args.batchFile).c_str(),
-                     Escaped(Say(stream.Refusal())).c_str());
+        std::fprintf(
+                messages, "qinghe-cli: %s\n",
+                Shown(Labelled(InputName(args.batchFile), Escaped(Say(stream.Refusal())))).c_str());
         return 1;
     }
     WarnUnclosedQuote(messages, args.batchFile, stream.UnclosedQuoteLine(),

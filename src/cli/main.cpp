@@ -70,10 +70,10 @@ int RunCase(const cli::Arguments &args)
 // would refuse it; what it holds and the year does not read said there too.
 std::optional<YearFile> OpenYear(const std::string &name, int &status)
 {
-    std::string error;
+    text::Text error;
     const std::optional<std::string> text = cli::ReadTextFile(name, error);
     if (!text) {
-        Print(stderr, "qinghe-cli: " + error + "\n");
+        Print(stderr, "qinghe-cli: " + cli::Shown(error) + "\n");
         status = UsageError;
         return std::nullopt;
     }
@@ -228,9 +228,9 @@ int main(int argc, char **argv)
                       + "\n");
         return Computed;
     case cli::Action::Batch: {
-        const std::string failure = cli::RunBatch(*args, stdout, stderr);
-        if (!failure.empty()) {
-            Print(stderr, "qinghe-cli: " + failure + "\n");
+        const text::Text failure = cli::RunBatch(*args, stdout, stderr);
+        if (!failure.Empty()) {
+            Print(stderr, "qinghe-cli: " + cli::Shown(failure) + "\n");
             return UsageError;
         }
         return Computed;

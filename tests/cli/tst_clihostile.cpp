@@ -301,7 +301,9 @@ void TestCliHostile::hostileFiles()
         QStringList expected = said;
         expected.replaceInStrings(QStringLiteral("'{path}'"), shown);
         expected.replaceInStrings(QStringLiteral("{path}"), Escaped(path));
-        const cli::Run run = cli::Start(given, given.contains("-") ? bytes : QByteArray());
+        // What the command line says of the file itself, in English.
+        const bool english = status == 2 || said.join(u' ').contains(QStringLiteral("warning"));
+        const cli::Run run = cli::Start(given, given.contains("-") ? bytes : QByteArray(), english);
         CheckRun(run, status, expected);
         if (status == 0)
             QCOMPARE(run.out.count('\n'), lines);

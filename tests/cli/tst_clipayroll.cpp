@@ -105,7 +105,7 @@ void TestCliPayroll::exitStatus_data()
     QTest::newRow("a header without months: refused, nothing written")
             << QStringList{"payroll", "--year", "2024", "-"}
             << QByteArray("工号,本期收入\nA,10000\n") << 1
-            << "qinghe-cli: standard input: 表头须有“月份”一列" << false;
+            << "qinghe-cli: 标准输入：表头须有“月份”一列" << false;
     QTest::newRow("an empty table") << QStringList{"payroll", "--year", "2024", "-"} << QByteArray()
                                     << 1 << "表格为空" << false;
     QTest::newRow("bytes that are no text")
