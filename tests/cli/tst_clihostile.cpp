@@ -88,6 +88,8 @@ private slots:
     void hostileArguments();
     void hostileFiles_data();
     void hostileFiles();
+    void userTextInMessages_data();
+    void userTextInMessages();
 
 private:
     QTemporaryDir folder;
@@ -316,6 +318,44 @@ void TestCliHostile::hostileFiles()
         QStringList fromPipe = args;
         fromPipe.replaceInStrings(QStringLiteral("{file}"), QStringLiteral("-"));
         check(fromPipe, QStringLiteral("standard input"));
+    }
+}
+
+void TestCliHostile::userTextInMessages_data()
+{
+    QTest::addColumn<QString>("given");
+
+    QTest::newRow("a placeholder") << "%1";
+    QTest::newRow("two") << "%2%1";
+    QTest::newRow("a percent sign twice") << "%%";
+    QTest::newRow("quotes") << "'\"'";
+    QTest::newRow("a pattern's words") << "年终奖（含在%1）";
+    QTest::newRow("a caption the catalogue has") << "税率";
+    QTest::newRow("a line break") << "a\nb%1";
+}
+
+// A user's text in a message comes back whole and once, as given (escaped),
+// in Chinese and in English: never read for placeholders nor translated.
+void TestCliHostile::userTextInMessages()
+{
+    QFETCH(QString, given);
+    const QString quoted = u'\'' + Escaped(given) + u'\'';
+    const QList<std::pair<QStringList, int>> runs{
+            {{"wage", "1", "--threshold", given}, 2},
+            {{given, "1"}, 2},
+            {{"year", given, "--wage", "1"}, 2},
+            {{"payroll", "--year", "2024", "--kind", given, "-"}, 2},
+            {{"residence", "2024", given, "2024-02-01"}, 1},
+    };
+    for (const auto &[args, status] : runs) {
+        for (const bool english : {false, true}) {
+            const cli::Run run = cli::Start(args, {}, english);
+            QCOMPARE(run.status, status);
+            const QString err = QString::fromUtf8(run.err);
+            QVERIFY2(err.count(quoted) == 1, qPrintable(err));
+            QCOMPARE(err.count(u'\n'), 1);
+            QVERIFY2(ControlAt(run.err) < 0, run.err.constData());
+        }
     }
 }
 
