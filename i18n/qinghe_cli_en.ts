@@ -907,5 +907,53 @@
         <source>无法读取%1</source>
         <translation>cannot read %1</translation>
     </message>
+    <message>
+        <source>用户命令</source>
+        <translation>User Commands</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>个人所得税的命令行计算</source>
+        <translation>Chinese individual income tax from the command line</translation>
+    </message>
+    <message>
+        <source>概要</source>
+        <translation>SYNOPSIS</translation>
+    </message>
+    <message>
+        <source>描述</source>
+        <translation>DESCRIPTION</translation>
+    </message>
+    <message>
+        <source>所得类型</source>
+        <translation>TYPES</translation>
+    </message>
+    <message>
+        <source>选项</source>
+        <translation>OPTIONS</translation>
+    </message>
+    <message>
+        <source>退出状态</source>
+        <translation>EXIT STATUS</translation>
+    </message>
+    <message>
+        <source>环境</source>
+        <translation>ENVIRONMENT</translation>
+    </message>
+    <message>
+        <source>三者中第一个已设置且非空的决定消息和帮助的语言，LANGUAGE的第一项在其前（C区域设置除外）；英语以外的语言均为中文。--language优先于环境。JSON和CSV在各语言中相同。</source>
+        <translation>The first of LC_ALL, LC_MESSAGES and LANG that is set and not empty chooses the language of the messages and the help, the first entry of LANGUAGE before it (unless the locale is C); any language but English gives Chinese. --language comes before the environment. The JSON and the CSV are the same in every language.</translation>
+    </message>
+    <message>
+        <source>以YYYY-MM-DD写的一天，代替时钟的今天</source>
+        <translation>a day written YYYY-MM-DD, taken for today in place of the clock&apos;s</translation>
+    </message>
+    <message>
+        <source>参见</source>
+        <translation>SEE ALSO</translation>
+    </message>
 </context>
 </TS>

@@ -39,6 +39,7 @@ done
 expected="./usr/bin/qinghe
 ./usr/bin/qinghe-cli
 ./usr/share/man/man1/qinghe-cli.1.gz
+./usr/share/man/zh_CN/man1/qinghe-cli.1.gz
 ./usr/share/bash-completion/completions/qinghe-cli
 ./usr/lib/qinghe/libqinghe_extras.so
 ./usr/share/applications/$id.desktop

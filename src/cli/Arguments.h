@@ -82,4 +82,9 @@ std::string_view PaymentCommandName(PaymentKind kind);
 /// as they are).
 std::string HelpText(std::string_view topic);
 
+/// The manual page of the command line in the language chosen, in roff,
+/// written from the same texts as the help: its usage, the types and their
+/// amounts, each command's options, the exit statuses and the environment.
+std::string ManualPage(std::string_view version);
+
 } // namespace qinghe::cli

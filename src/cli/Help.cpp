@@ -143,25 +143,33 @@ std::string Usage(const std::vector<std::string> &lines)
 // "the help (the years)".
 constexpr text::Source InParentheses = QH_TR("Cli", "%1（%2）");
 
+// "--name, -n VALUE", as a list of options names it.
+std::string OptionLabel(const Option &option)
+{
+    const std::string value = OptionValue(option);
+    return std::string(option.name) + (option.alias.empty() ? "" : ", " + std::string(option.alias))
+            + (value.empty() ? "" : " " + value);
+}
+
+// The help of an option, the years the law has it and its default.
+text::Text OptionText(const Option &option)
+{
+    text::Text help = OptionHelp(option);
+    if (const text::Text period = LawPeriod(option); !period.Empty())
+        help = text::Format(InParentheses, {help, period});
+    if (!option.defaultValue.empty())
+        help = text::Format(QH_TR("Cli", "%1（默认%2）"), {help, std::string(option.defaultValue)});
+    return help;
+}
+
 // The options of `command` (those `type` offers), one an entry: the name and
 // value, then the help, the years the law has it and its default.
 std::string OptionLines(Command command, const IncomeType *type = nullptr)
 {
     std::string text;
     for (const Option &option : Options()) {
-        if (!BelongsTo(option, command) || !Offered(option, type))
-            continue;
-        const std::string value = OptionValue(option);
-        const std::string label = "  " + std::string(option.name)
-                + (option.alias.empty() ? "" : ", " + std::string(option.alias))
-                + (value.empty() ? "" : " " + value);
-        text::Text help = OptionHelp(option);
-        if (const text::Text period = LawPeriod(option); !period.Empty())
-            help = text::Format(InParentheses, {help, period});
-        if (!option.defaultValue.empty())
-            help = text::Format(QH_TR("Cli", "%1（默认%2）"),
-                                {help, std::string(option.defaultValue)});
-        text += Entry(label, Shown(help));
+        if (BelongsTo(option, command) && Offered(option, type))
+            text += Entry("  " + OptionLabel(option), Shown(OptionText(option)));
     }
     return text;
 }
@@ -325,16 +333,34 @@ std::string Ending(Command command)
     return text + "\n\n" + Wrap(Shown(ExitStatus(command)), 0, 0) + "\n";
 }
 
+// Every usage line of the overview.
+std::vector<std::string> UsageLines()
+{
+    return {Synopsis(form::Forward, "TYPE AMOUNT...", ""),
+            Synopsis(form::Reverse, "TYPE", "[AMOUNT...]"),
+            Synopsis(form::Batch, "TYPE", ""),
+            Synopsis(form::Year, "year YEAR", ""),
+            Synopsis(form::Settle, "settle YEAR", ""),
+            Synopsis(form::YearFile, "year|settle", ""),
+            Synopsis(form::Payment, PaymentWordList("|") + " A", ""),
+            Synopsis(form::Residence, "residence YEAR ENTRY EXIT [ENTRY EXIT...]", ""),
+            Synopsis(form::Payroll, "payroll", "FILE|-"),
+            "COMMAND --help"};
+}
+
+// The commands with words of their own, as the overview lists them.
+std::vector<std::pair<std::string, Command>> CommandList()
+{
+    return {{"year", Command::Year},
+            {"settle", Command::Settle},
+            {PaymentWordList(", "), Command::Payment},
+            {"residence", Command::Residence},
+            {"payroll", Command::Payroll}};
+}
+
 std::string Overview()
 {
-    std::string text = Usage(
-            {Synopsis(form::Forward, "TYPE AMOUNT...", ""),
-             Synopsis(form::Reverse, "TYPE", "[AMOUNT...]"), Synopsis(form::Batch, "TYPE", ""),
-             Synopsis(form::Year, "year YEAR", ""), Synopsis(form::Settle, "settle YEAR", ""),
-             Synopsis(form::YearFile, "year|settle", ""),
-             Synopsis(form::Payment, PaymentWordList("|") + " A", ""),
-             Synopsis(form::Residence, "residence YEAR ENTRY EXIT [ENTRY EXIT...]", ""),
-             Synopsis(form::Payroll, "payroll", "FILE|-"), "COMMAND --help"});
+    std::string text = Usage(UsageLines());
     text += "\n" + Shown(About(Command::Case)) + "\n"
             + Shown(QH_TR("Cli", "金额以英文句点作小数点。")) + "\n\n"
             + Shown(QH_TR("Cli", "所得类型及其金额：")) + "\n";
@@ -351,14 +377,7 @@ std::string Overview()
     }
     text += "\n" + Shown(QH_TR("Cli", "所得类型的选项：")) + "\n" + OptionLines(Command::Case);
     text += "\n" + Shown(QH_TR("Cli", "命令：")) + "\n";
-    const std::pair<std::string, Command> commands[] = {
-            {"year", Command::Year},
-            {"settle", Command::Settle},
-            {PaymentWordList(", "), Command::Payment},
-            {"residence", Command::Residence},
-            {"payroll", Command::Payroll},
-    };
-    for (const auto &[words, command] : commands)
+    for (const auto &[words, command] : CommandList())
         text += Entry("  " + words, Shown(About(command)));
     text += "\n"
             + Wrap(Shown(QH_TR(
@@ -427,6 +446,108 @@ std::string CommandHelp(const CommandWord &word)
 }
 
 } // namespace
+
+namespace {
+
+// `text` as roff writes it: its hyphens minus signs, its backslashes
+// escaped, a line starting with a dot or a quote kept from being a request,
+// and a place to break before each Chinese character (Chinese has no
+// blanks), but after an opening mark.
+std::string Roff(std::string_view text, bool breaks = true)
+{
+    std::string roff;
+    bool lineStart = true;
+    bool opening = true;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = SequenceLength(static_cast<unsigned char>(text[i]));
+        const std::string_view character = text.substr(i, length);
+        i += length;
+        if (lineStart && (character == "." || character == "'"))
+            roff += "\\&";
+        if (breaks && !opening && BreaksBefore(character))
+            roff += "\\:";
+        lineStart = character == "\n";
+        opening = lineStart || character == "（" || character == "“" || character == "「";
+        if (character == "-")
+            roff += "\\-";
+        else if (character == "\\")
+            roff += "\\e";
+        else
+            roff += character;
+    }
+    return roff;
+}
+
+std::string Heading(const text::Text &words)
+{
+    return ".SH " + Roff(Shown(words), false) + "\n";
+}
+
+// One option as a tagged paragraph: its name and value, then its text.
+std::string Tagged(const std::string &tag, const std::string &text)
+{
+    return ".TP\n.B " + Roff(tag) + "\n" + Roff(text) + "\n";
+}
+
+std::string OptionParagraphs(Command command)
+{
+    std::string roff;
+    for (const Option &option : Options()) {
+        if (BelongsTo(option, command))
+            roff += Tagged(OptionLabel(option), Shown(OptionText(option)));
+    }
+    return roff;
+}
+
+} // namespace
+
+std::string ManualPage(std::string_view version)
+{
+    std::string roff = ".TH QINGHE-CLI 1 \"\" \"qinghe " + std::string(version) + "\" \""
+            + Roff(Shown(QH_TR("Cli", "用户命令")), false) + "\"\n.ad l\n";
+    roff += Heading(QH_TR("Cli", "名称")) + "qinghe-cli \\- "
+            + Roff(Shown(QH_TR("Cli", "个人所得税的命令行计算"))) + "\n";
+    roff += Heading(QH_TR("Cli", "概要")) + ".nf\n";
+    // Wrapped as the manual indents them, seven columns in.
+    constexpr std::size_t Indent = 7;
+    for (const std::string &line : UsageLines()) {
+        std::string wrapped = Wrap(line, Indent + Program.size(), Indent + 4, true);
+        for (std::size_t at = wrapped.find('\n'); at != std::string::npos;
+             at = wrapped.find('\n', at + 1))
+            wrapped.erase(at + 1, Indent);
+        roff += Roff(std::string(Program) + wrapped) + "\n";
+    }
+    roff += ".fi\n";
+    roff += Heading(QH_TR("Cli", "描述")) + Roff(Shown(About(Command::Case))) + "\n"
+            + Roff(Shown(QH_TR("Cli", "金额以英文句点作小数点。"))) + "\n";
+    roff += Heading(QH_TR("Cli", "所得类型"));
+    for (const IncomeType &type : IncomeTypes())
+        roff += Tagged(std::string(type.command), Say(type.name)) + ".br\n"
+                + Roff(AmountWords(type, 0)) + "\n";
+    roff += Heading(QH_TR("Cli", "选项")) + OptionParagraphs(Command::Case);
+    for (const auto &[words, command] : CommandList()) {
+        roff += Heading(words) + Roff(Paragraph(About(command)));
+        roff += OptionParagraphs(command);
+        roff += ".PP\n"
+                + Roff(command == Command::Payroll
+                               ? Shown(PayrollColumns())
+                               : Shown(text::Format(QH_TR("Cli", "--json输出%1。"),
+                                                    {JsonKeys(command)})))
+                + "\n";
+    }
+    roff += Heading(QH_TR("Cli", "退出状态")) + Roff(Shown(ExitStatus(Command::Case))) + "\n";
+    for (const Command command : {Command::Residence, Command::Payroll})
+        roff += ".PP\n" + Roff(Shown(ExitStatus(command))) + "\n";
+    roff += Heading(QH_TR("Cli", "环境"))
+            + Tagged("LC_ALL, LC_MESSAGES, LANG, LANGUAGE",
+                     Shown(QH_TR("Cli",
+                                 "三者中第一个已设置且非空的决定消息和帮助的语言，LANGUAGE的第一项"
+                                 "在其前（C区域设置除外）；英语以外的语言均为中文。--language"
+                                 "优先于环境。JSON和CSV在各语言中相同。")))
+            + Tagged("QINGHE_TODAY", Shown(QH_TR("Cli", "以YYYY-MM-DD写的一天，代替时钟的今天")));
+    roff += Heading(QH_TR("Cli", "参见")) + ".BR qinghe (1)\n";
+    return roff;
+}
 
 std::string HelpText(std::string_view topic)
 {

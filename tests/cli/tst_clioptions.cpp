@@ -66,6 +66,7 @@ private slots:
     void helpOfEachCommand_data();
     void helpOfEachCommand();
     void manualFollowsTheTable();
+    void chineseManual();
 };
 
 void TestCliOptions::helpOfEachCommand_data()
@@ -196,6 +197,19 @@ void TestCliOptions::manualFollowsTheTable()
     const QStringList answers = OptionNames(lines[0]);
     QVERIFY2(answers == TableNames(IsAnswer),
              Mismatch("--help", answers, TableNames(IsAnswer)).constData());
+}
+
+// The manual page in Chinese, written from the table and the help's texts:
+// Chinese, and naming every option of the table.
+void TestCliOptions::chineseManual()
+{
+    QFile page(QStringLiteral(QINGHE_CLI_MAN_PAGE_ZH_CN));
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    const QString manual = QString::fromUtf8(page.readAll());
+    QVERIFY2(manual.startsWith(QStringLiteral(".TH QINGHE-CLI 1 ")), qPrintable(manual.left(80)));
+    for (const char *heading : {"名称", "概要", "描述", "选项", "退出状态"})
+        QVERIFY2(manual.contains(".SH " + QString::fromUtf8(heading) + "\n"), heading);
+    QCOMPARE(OptionNames(manual), TableNames([](const table::Option &) { return true; }));
 }
 
 QTEST_GUILESS_MAIN(TestCliOptions)
