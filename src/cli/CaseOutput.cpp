@@ -30,9 +30,9 @@ Field Shown(text::Text caption, std::string key, Json value, std::string shown)
 
 // A message of the core a person reads on a line of its own, in the
 // language chosen, without the panels' request to type again.
-std::string MessageLine(const std::string &message)
+template <typename Message> std::string MessageLine(const Message &message)
 {
-    return message.empty() ? std::string() : WithoutRetype(Say(message)) + "\n";
+    return Chinese(message).empty() ? std::string() : WithoutRetype(Say(message)) + "\n";
 }
 
 // The amounts as read back and the results of a case.
@@ -252,9 +252,9 @@ Fields SettlementFields(const SettlementResult &result)
             Text(QH_TR("Cli", "已预缴税额"), "withheld", w.withheld),
             Text(QH_TR("Cli", "应补（退）税额"), "balance", w.balance),
             Hidden("exempt", Json::Bool(w.exempt)),
-            Hidden("verdict", Json::String(w.verdict)),
+            Hidden("verdict", Json::String(Chinese(w.verdict))),
             Hidden("exempt_income", Json::String(FormatCents(w.figures.exempt))),
-            Hidden("notices", Json::Strings(result.notices))};
+            Hidden("notices", Json::Strings(Chinese(result.notices)))};
 }
 
 // A payment at the settlement: its row of the table and its object of the JSON.
@@ -301,7 +301,7 @@ std::string CaseJson(const Calculation &calc)
     const auto [inputs, results] = CaseFields(calc);
     return Line(ObjectOf({Hidden("type", Json::String(std::string(calc.type->command))),
                           Hidden("inputs", ObjectOf(inputs)), Hidden("results", ObjectOf(results)),
-                          Hidden("message", Json::String(calc.message))}));
+                          Hidden("message", Json::String(Chinese(calc.message)))}));
 }
 
 std::string JsonString(std::string_view text)
@@ -367,7 +367,7 @@ std::string YearTable(const TaxYearResult &result)
                                        "不办理年度汇算"),
                                  {std::to_string(NonResidentLawOf(result.year).bonusMonths)}))
                 + "\n";
-    for (const std::string &notice : result.notices)
+    for (const auto &notice : result.notices)
         text += MessageLine(notice);
     return text + MessageLine(result.message);
 }
@@ -386,8 +386,8 @@ std::string YearJson(const TaxYearResult &result)
                   Hidden("bonus", BonusJson(result))};
     for (Field &field : YearTotals(result))
         fields.push_back(std::move(field));
-    fields.push_back(Hidden("notices", Json::Strings(result.notices)));
-    fields.push_back(Hidden("message", Json::String(result.message)));
+    fields.push_back(Hidden("notices", Json::Strings(Chinese(result.notices))));
+    fields.push_back(Hidden("message", Json::String(Chinese(result.message))));
     return Line(ObjectOf(fields));
 }
 
@@ -434,7 +434,7 @@ std::string SettlementTable(const SettlementResult &result)
     text += CaptionTable(SettlementFields(result));
     text += MessageLine(result.used.verdict);
     // The policies of the year that ended with no later document.
-    for (const std::string &notice : result.notices)
+    for (const auto &notice : result.notices)
         text += MessageLine(notice);
     if (result.separate && result.combined) {
         text += CaptionTable({Text(Marked(QH_TR("Cli", "年终奖单独计税"), result.better,
@@ -481,8 +481,8 @@ std::string ResidenceTable(const ResidenceResult &result, const std::vector<Trip
     return GridTable(TripFields(result, trips))
             + CaptionTable({Shown(QH_TR("Cli", "居住天数"), "days", Json::Number(result.days),
                                   std::to_string(result.days)),
-                            Shown(QH_TR("Cli", "判定"), "verdict", Json::String(result.verdict),
-                                  Say(result.verdict))})
+                            Shown(QH_TR("Cli", "判定"), "verdict",
+                                  Json::String(Chinese(result.verdict)), Say(result.verdict))})
             + MessageLine(result.rule);
 }
 
@@ -497,8 +497,8 @@ std::string ResidenceJson(const ResidenceResult &result, const std::vector<Trip>
              Hidden("days", Json::Number(result.days)),
              Hidden("resident_days", Json::Number(ResidenceLaw.residentDays)),
              Hidden("residence", Json::String(std::string(ResidenceName(result.residence)))),
-             Hidden("verdict", Json::String(result.verdict)),
-             Hidden("rule", Json::String(result.rule))}));
+             Hidden("verdict", Json::String(Chinese(result.verdict))),
+             Hidden("rule", Json::String(Chinese(result.rule)))}));
 }
 
 std::string SettlementRefusals(const SettlementInput &input, const SettlementResult &result)

@@ -27,7 +27,7 @@ public:
     bool Checked() override
     {
         stream->FinishPlan();
-        return stream->Refusal().empty();
+        return Chinese(stream->Refusal()).empty();
     }
     bool Calculate(std::string_view text) override
     {
@@ -61,7 +61,7 @@ int RunPayroll(const Arguments &args, std::FILE *out, std::FILE *messages)
         return 2;
     }
     const PayrollStream &stream = *passes.stream;
-    if (!stream.Refusal().empty()) {
+    if (!Chinese(stream.Refusal()).empty()) {
         // The refusal may quote a caption of the table.
         std::fprintf(
                 messages, "qinghe-cli: %s\n",

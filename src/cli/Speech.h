@@ -52,6 +52,26 @@ template <typename Said> text::Text AsText(const Said &said)
         return text::Text(ShownFinished(said));
 }
 
+/// What the core says in the program's own Chinese, for what is written for
+/// programs (JSON): as a value or a finished string alike.
+template <typename Said> std::string Chinese(const Said &said)
+{
+    if constexpr (std::is_same_v<Said, text::Text> || std::is_same_v<Said, text::Source>)
+        return std::string(said.Chinese());
+    else
+        return std::string(said);
+}
+
+/// The same of a list of texts.
+template <typename Said> std::vector<std::string> Chinese(const std::vector<Said> &said)
+{
+    std::vector<std::string> texts;
+    texts.reserve(said.size());
+    for (const Said &one : said)
+        texts.push_back(Chinese(one));
+    return texts;
+}
+
 /// "税前工资：" or "Wage: ": a caption and a text as a message joins them.
 text::Text Labelled(const text::Text &caption, const text::Text &text);
 

@@ -85,7 +85,7 @@ std::optional<YearFile> OpenYear(const std::string &name, int &status)
         status = Refused;
         return std::nullopt;
     }
-    if (!reading.notTaken.empty())
+    if (!cli::Chinese(reading.notTaken).empty())
         Print(stderr, cli::Escaped(name) + ": " + Say(reading.notTaken) + "\n");
     return std::move(reading.file);
 }
