@@ -47,12 +47,15 @@ std::string Wrap(std::string_view text, std::size_t column, std::size_t indent, 
 {
     // The pieces a line may break between, each with the blank before it.
     std::vector<std::string_view> pieces;
+    const bool chinese = LanguageCode().empty();
     std::size_t start = 0;
     for (std::size_t i = 0; i < text.size();) {
         const std::size_t length = SequenceLength(static_cast<unsigned char>(text[i]));
         const std::string_view character = text.substr(i, length);
+        // In Chinese a line breaks between its characters too; in another
+        // language the Chinese in it are names (a payroll's captions), kept whole.
         const bool breaks = usage ? text.compare(i, 2, " [") == 0
-                                  : (character == " " || (!usage && BreaksBefore(character)));
+                                  : character == " " || (chinese && BreaksBefore(character));
         if (breaks && i > start) {
             pieces.push_back(text.substr(start, i - start));
             start = i;
