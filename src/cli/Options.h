@@ -46,7 +46,7 @@ inline constexpr Forms Every = Case | Year | Settle | Payment | YearFile | Resid
 /// The usage lines of `command`.
 Forms FormsOf(Command command);
 
-enum class ValueKind {
+enum class ValueKind : unsigned char {
     Flag,   ///< no value
     Value,  ///< one value: "--name value" or "--name=value"
     List,   ///< one value of items separated by commas
@@ -121,29 +121,30 @@ inline constexpr std::string_view NonResidentOption = "--non-resident";
 inline constexpr std::string_view LanguageOption = "--language";
 
 struct Option {
-    std::string_view name; ///< "--wage"
-    ValueKind kind = ValueKind::Flag;
-    std::string_view value;      ///< the value as the help writes it: "A[,A...]"
-    Law valueFigure = Law::None; ///< the value is a figure of the law instead
-    Forms forms = 0;             ///< the usage lines it belongs to
-    /// The usage lines it is written unbracketed in, as their key (or one of
-    /// their keys, as alternatives).
-    Forms keyIn = 0;
+    // The texts and pointers first, the small fields after them: no padding between.
+    std::string_view name;  ///< "--wage"
+    std::string_view value; ///< the value as the help writes it: "A[,A...]"
     text::Source help;
-    Law figures[2] = {Law::None, Law::None}; ///< %1 and %2 of its help
-    Store store = nullptr;
     std::string_view alias;        ///< a second name ("-h")
     std::string_view with;         ///< the option it goes with; refused without it
     std::string_view defaultValue; ///< stored when not given (and `with` is)
     /// Must be given: what the hint says it takes when it is not.
     text::Source missing;
-    LawSpan law;
-    /// For a case: the types that offer it (nullptr: every type).
-    bool (*offers)(const IncomeType &type) = nullptr;
-    /// What it does not go with.
-    Conflict conflicts;
     /// For residents only, why (empty: for everyone): refused with --non-resident.
     text::Source residentsOnly;
+    Store store = nullptr;
+    /// For a case: the types that offer it (nullptr: every type).
+    bool (*offers)(const IncomeType &type) = nullptr;
+    LawSpan law;
+    /// What it does not go with.
+    Conflict conflicts;
+    Forms forms = 0; ///< the usage lines it belongs to
+    /// The usage lines it is written unbracketed in, as their key (or one of
+    /// their keys, as alternatives).
+    Forms keyIn = 0;
+    ValueKind kind = ValueKind::Flag;
+    Law valueFigure = Law::None;             ///< the value is a figure of the law instead
+    Law figures[2] = {Law::None, Law::None}; ///< %1 and %2 of its help
     /// Taken alike by every command, and so written in no usage line.
     bool general = false;
 
