@@ -13,19 +13,19 @@ namespace {
 // A field of a result: its caption, its key and its text.
 Field Text(text::Text caption, std::string key, std::string value)
 {
-    return {std::move(caption), std::move(key), Json::String(std::move(value)), std::nullopt};
+    return {std::move(caption), std::move(key), Json::String(std::move(value)), std::nullopt, {}};
 }
 
 // A field the JSON holds and the table does not show.
 Field Hidden(std::string key, Json value)
 {
-    return {text::Text(), std::move(key), std::move(value), std::nullopt};
+    return {text::Text(), std::move(key), std::move(value), std::nullopt, {}};
 }
 
-// A field the JSON holds as it is and the table shows as `shown` (empty: not at all).
+// A field the JSON holds as it is and the table shows as `shown`.
 Field Shown(text::Text caption, std::string key, Json value, std::string shown)
 {
-    return {std::move(caption), std::move(key), std::move(value), std::move(shown)};
+    return {std::move(caption), std::move(key), std::move(value), std::move(shown), {}};
 }
 
 // A message of the core a person reads on a line of its own, in the
@@ -237,10 +237,12 @@ Fields SettlementFields(const SettlementResult &result)
 {
     const SettlementWay &w = result.used;
     const bool bonusSeparate = result.bonusGiven && w.figures.treatment == BonusTreatment::Separate;
+    // The tax-free income, in the table after the income it is part of.
+    Field exempt = Text(w.figures.exempt > 0 ? text::Text(QH_TR("Cli", "免税收入")) : text::Text(),
+                        "exempt_income", FormatCents(w.figures.exempt));
+    exempt.tableAfter = "income";
     return {Text(QH_TR("Cli", "综合所得收入"), "gross_income", w.grossIncome),
             Text(QH_TR("Cli", "收入额"), "income", w.income),
-            Text(w.figures.exempt > 0 ? text::Text(QH_TR("Cli", "免税收入")) : text::Text(), "",
-                 FormatCents(w.figures.exempt)),
             Text(QH_TR("Cli", "扣除合计"), "deductions", w.deductions),
             Text(QH_TR("Cli", "应纳税所得额"), "taxable_income", w.taxableIncome),
             Text(QH_TR("Cli", "税率"), "rate", w.rate),
@@ -253,7 +255,7 @@ Fields SettlementFields(const SettlementResult &result)
             Text(QH_TR("Cli", "应补（退）税额"), "balance", w.balance),
             Hidden("exempt", Json::Bool(w.exempt)),
             Hidden("verdict", Json::String(Chinese(w.verdict))),
-            Hidden("exempt_income", Json::String(FormatCents(w.figures.exempt))),
+            exempt,
             Hidden("notices", Json::Strings(Chinese(result.notices)))};
 }
 

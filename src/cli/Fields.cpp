@@ -195,11 +195,22 @@ std::string Columns(const std::vector<std::vector<std::string>> &rows, bool capt
 
 std::string CaptionTable(const Fields &fields)
 {
-    std::vector<std::vector<std::string>> rows;
+    std::vector<const Field *> shown;
     for (const Field &field : fields) {
-        if (!field.caption.Empty())
-            rows.push_back({Shown(field.caption), field.Shown()});
+        if (!field.caption.Empty() && field.tableAfter.empty())
+            shown.push_back(&field);
     }
+    for (const Field &field : fields) {
+        if (field.caption.Empty() || field.tableAfter.empty())
+            continue;
+        auto at = std::find_if(shown.begin(), shown.end(), [&field](const Field *other) {
+            return other->key == field.tableAfter;
+        });
+        shown.insert(at == shown.end() ? at : at + 1, &field);
+    }
+    std::vector<std::vector<std::string>> rows;
+    for (const Field *field : shown)
+        rows.push_back({Shown(field->caption), field->Shown()});
     return Columns(rows, true);
 }
 

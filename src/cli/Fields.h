@@ -52,6 +52,8 @@ struct Field {
     Json value;
     /// What the table shows, when not the value's plain text ("-" for a month not shown).
     std::optional<std::string> shown;
+    /// The key of the field the table shows it after, when not in the JSON's order.
+    std::string tableAfter;
 
     std::string Shown() const { return shown ? *shown : value.Plain(); }
 };
