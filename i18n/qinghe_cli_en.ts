@@ -955,5 +955,9 @@
         <source>参见</source>
         <translation>SEE ALSO</translation>
     </message>
+    <message>
+        <source>示例</source>
+        <translation>EXAMPLES</translation>
+    </message>
 </context>
 </TS>

@@ -548,7 +548,16 @@ std::string ManualPage(std::string_view version)
                                  "在其前（C区域设置除外）；英语以外的语言均为中文。--language"
                                  "优先于环境。JSON和CSV在各语言中相同。")))
             + Tagged("QINGHE_TODAY", Shown(QH_TR("Cli", "以YYYY-MM-DD写的一天，代替时钟的今天")));
-    roff += Heading(QH_TR("Cli", "参见")) + ".BR qinghe (1)\n";
+    roff += Heading(QH_TR("Cli", "示例")) + ".nf\n";
+    for (const char *example :
+         {"qinghe-cli wage 10000 1000", "qinghe-cli labour --from-after-tax 3000 --json",
+          "qinghe-cli wage --batch wages.csv > taxes.csv",
+          "qinghe-cli year 2024 --wage 20000 --insurance 2200 --bonus 36000",
+          "qinghe-cli settle 2024 --wage-total 240000 --withheld 11592",
+          "qinghe-cli labour-2019 30000 --json", "qinghe-cli residence 2024 2024-01-10 2024-05-01",
+          "qinghe-cli payroll --year 2024 wages-2024.csv > register-2024.csv"})
+        roff += "$ " + Roff(example, false) + "\n";
+    roff += ".fi\n" + Heading(QH_TR("Cli", "参见")) + ".BR qinghe (1)\n";
     return roff;
 }
 
