@@ -14,6 +14,8 @@ install(TARGETS qinghe_extras LIBRARY DESTINATION "${QINGHE_EXTRAS_DESTINATION}"
 # The command line and its manual page.
 install(TARGETS qinghe-cli RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 install(FILES "${QINGHE_CLI_MAN_PAGE}" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+install(FILES "${QINGHE_CLI_MAN_PAGE_ZH_CN}" DESTINATION "${CMAKE_INSTALL_MANDIR}/zh_CN/man1")
+install(FILES "${QINGHE_CLI_COMPLETION}" DESTINATION "${CMAKE_INSTALL_DATADIR}/bash-completion/completions")
 
 install(FILES "pkg/${QINGHE_APP_ID}.desktop"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")

@@ -39,6 +39,8 @@ done
 expected="./usr/bin/qinghe
 ./usr/bin/qinghe-cli
 ./usr/share/man/man1/qinghe-cli.1.gz
+./usr/share/man/zh_CN/man1/qinghe-cli.1.gz
+./usr/share/bash-completion/completions/qinghe-cli
 ./usr/lib/qinghe/libqinghe_extras.so
 ./usr/share/applications/$id.desktop
 ./usr/share/doc/qinghe/changelog.gz
@@ -73,7 +75,8 @@ PATH="$PWD/$root/usr/bin:$PATH" QT_QPA_PLATFORM=offscreen timeout 5 $exec_line |
 [ "$("$root/usr/bin/qinghe-cli" wage 10000 --json)" = \
   '{"type":"wage","inputs":{"EditIncome":"10000","EditSafe":"0.00"},"results":{"TxtTaxIncome":"6500.00","TxtRate":"20%","TxtQuick":"555.00","EditTax":"745.00","EditRealIncome":"9255.00"},"message":""}' ] ||
     fail "qinghe-cli wage 10000 --json gave another result"
-zcat "$root/usr/share/man/man1/qinghe-cli.1.gz" | grep -q '^\.TH QINGHE-CLI 1' || fail "qinghe-cli.1 is not a manual page"
+# grep reads the whole page: one that stops early cuts zcat off (SIGPIPE), which pipefail takes for a failure.
+zcat "$root/usr/share/man/man1/qinghe-cli.1.gz" | grep '^\.TH QINGHE-CLI 1' >/dev/null || fail "qinghe-cli.1 is not a manual page"
 
 # Every override says why: each block of pkg/debian/lintian-overrides (lines
 # between blank lines) begins with a comment.

@@ -2,6 +2,7 @@
 
 #include "cli/Echo.h"
 #include "cli/Options.h"
+#include "cli/Speech.h"
 
 #include <algorithm>
 #include <utility>
@@ -9,6 +10,10 @@
 namespace qinghe::cli {
 
 namespace {
+
+constexpr text::Source MissingAmount = QH_TR("Cli", "缺少金额：%1");
+constexpr text::Source TooManyAmounts = QH_TR("Cli", "金额过多：%1");
+constexpr text::Source NeedsTable = QH_TR("Cli", "%1需要表格文件，或以-表示标准输入");
 
 // An argument that starts with a minus sign is an option, unless it reads as
 // the start of a (negative) amount: "-5", "-.5". "-" alone is an amount text.
@@ -25,6 +30,10 @@ bool IsOption(const std::string &arg)
 const std::string *FirstWord(const std::vector<std::string> &args, std::size_t *at = nullptr)
 {
     for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == LanguageOption) {
+            ++i; // its value
+            continue;
+        }
         if (args[i] == "--" || IsOption(args[i]))
             continue;
         if (at)
@@ -55,6 +64,23 @@ struct Scan {
     }
 };
 
+// Every two options given of which one's entry excludes the other: the
+// first, in the table's order, refused.
+bool CheckConflicts(const Scan &scan, text::Text &error)
+{
+    for (const Option &option : Options()) {
+        if (!scan.Value(option))
+            continue;
+        for (const auto &[other, value] : scan.given) {
+            if (Excludes(option, *other)) {
+                error = ConflictHint(option, *other);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 // The command being read, as its hints name it: "year", "labour-2019", or a
 // case's type ("wage").
 struct Reading {
@@ -66,7 +92,7 @@ struct Reading {
 // "--name=value", or a flag "--name") up to a "--"; every other argument is
 // positional. Each option at most once.
 std::optional<Scan> ScanArguments(const std::vector<std::string> &args, const Reading &reading,
-                                  std::string &error)
+                                  text::Text &error)
 {
     Scan scan;
     bool optionsEnded = false;
@@ -85,14 +111,15 @@ std::optional<Scan> ScanArguments(const std::vector<std::string> &args, const Re
         const Option *option = FindOption(reading.command, name);
         if (!option || option->kind == ValueKind::Answer) {
             // A case's command is not known until its type is read.
-            error = "unknown option " + Quoted(name)
-                    + (reading.command == Command::Case ? "" : " for " + reading.word);
+            error = reading.command == Command::Case
+                    ? text::Format(QH_TR("Cli", "未知的选项%1"), {Quoted(name)})
+                    : text::Format(QH_TR("Cli", "%2没有选项%1"), {Quoted(name), reading.word});
             return std::nullopt;
         }
         std::string value;
         if (option->kind == ValueKind::Flag) {
             if (equals != std::string::npos) {
-                error = name + " takes no value";
+                error = text::Format(QH_TR("Cli", "%1不带值"), {name});
                 return std::nullopt;
             }
         } else if (equals != std::string::npos) {
@@ -100,11 +127,11 @@ std::optional<Scan> ScanArguments(const std::vector<std::string> &args, const Re
         } else if (i + 1 < args.size()) {
             value = args[++i];
         } else {
-            error = name + " needs a value";
+            error = text::Format(QH_TR("Cli", "%1需要一个值"), {name});
             return std::nullopt;
         }
         if (scan.Value(*option)) {
-            error = name + " given twice";
+            error = text::Format(QH_TR("Cli", "%1给了两次"), {name});
             return std::nullopt;
         }
         scan.given.emplace_back(option, std::move(value));
@@ -116,7 +143,7 @@ std::optional<Scan> ScanArguments(const std::vector<std::string> &args, const Re
 // its entry first: given when required, with the option it goes with,
 // offered by the case's type, in force in the year. An option not given
 // stores its default, if it has one.
-bool StoreOptions(const Reading &reading, const Scan &scan, Arguments &args, std::string &error)
+bool StoreOptions(const Reading &reading, const Scan &scan, Arguments &args, text::Text &error)
 {
     for (const Option &option : Options()) {
         if (!BelongsTo(option, reading.command) || option.kind == ValueKind::Answer)
@@ -127,12 +154,13 @@ bool StoreOptions(const Reading &reading, const Scan &scan, Arguments &args, std
         if (given) {
             const std::string name(option.name);
             if (!option.with.empty() && !scan.Given(option.with)) {
-                error = name + " goes with " + std::string(option.with);
+                error = text::Format(QH_TR("Cli", "%1须与%2一起使用"),
+                                     {name, std::string(option.with)});
                 return false;
             }
             if (!offered) {
-                error = name + " is not offered by " + reading.word + " (only by "
-                        + TypesWith(option.offers) + ")";
+                error = text::Format(QH_TR("Cli", "%2不提供%1（只有%3提供）"),
+                                     {name, reading.word, TypesWith(option.offers)});
                 return false;
             }
             const int year = LawYearOf(args);
@@ -141,9 +169,9 @@ bool StoreOptions(const Reading &reading, const Scan &scan, Arguments &args, std
                 return false;
             }
             value = *given;
-        } else if (!option.missing.empty()) {
-            error = reading.word + " needs " + std::string(option.name) + " ("
-                    + std::string(option.missing) + ")";
+        } else if (!option.missing.Chinese().empty()) {
+            error = text::Format(QH_TR("Cli", "%1需要%2（%3）"),
+                                 {reading.word, std::string(option.name), option.missing});
             return false;
         } else if (option.defaultValue.empty() || !offered
                    || (!option.with.empty() && !scan.Given(option.with))) {
@@ -161,13 +189,13 @@ bool StoreOptions(const Reading &reading, const Scan &scan, Arguments &args, std
 // this year. A second number is pointed to the command's first option that
 // takes a value (the amounts).
 std::optional<int> ReadYear(const std::vector<std::string> &positional, const Reading &reading,
-                            std::string &error)
+                            text::Text &error)
 {
     const int first = FirstYearOf(reading.command);
-    const std::string years
-            = "from " + std::to_string(first) + " to " + std::to_string(LastTaxYear());
+    const text::Text years = text::Format(QH_TR("Cli", "%1年至%2年"),
+                                          {std::to_string(first), std::to_string(LastTaxYear())});
     if (positional.empty()) {
-        error = reading.word + " needs the year, " + years;
+        error = text::Format(QH_TR("Cli", "%1需要年度，%2"), {reading.word, years});
         return std::nullopt;
     }
     if (positional.size() > 1) {
@@ -177,21 +205,21 @@ std::optional<int> ReadYear(const std::vector<std::string> &positional, const Re
                 && (option.kind == ValueKind::Value || option.kind == ValueKind::List))
                 amounts = option.name;
         }
-        error = reading.word + " takes one year; the amounts go with " + std::string(amounts)
-                + " and the other options";
+        error = text::Format(QH_TR("Cli", "%1只取一个年度；金额跟在%2和其他选项之后"),
+                             {reading.word, std::string(amounts)});
         return std::nullopt;
     }
     const std::optional<int> year = WholeNumber(positional.front(), 4);
     if (!year || *year < first || *year > LastTaxYear()) {
-        error = reading.word + " takes a year " + years + ", not " + Quoted(positional.front());
+        error = text::Format(QH_TR("Cli", "%1应为%2的年度，不能是%3"),
+                             {reading.word, years, Quoted(positional.front())});
         return std::nullopt;
     }
     return year;
 }
 
 // A case: the type, its amounts and the options it offers.
-std::optional<Arguments> ReadCase(const std::vector<std::string> &args, std::string &error,
-                                  text::Language language)
+std::optional<Arguments> ReadCase(const std::vector<std::string> &args, text::Text &error)
 {
     Reading reading{Command::Case, {}};
     const std::optional<Scan> scan = ScanArguments(args, reading, error);
@@ -199,33 +227,26 @@ std::optional<Arguments> ReadCase(const std::vector<std::string> &args, std::str
         return std::nullopt;
     const std::vector<std::string> &positional = scan->positional;
     if (positional.empty()) {
-        error = "no income type given (one of " + TypesWith(nullptr) + ")";
+        error = text::Format(QH_TR("Cli", "未给出所得类型（可选：%1）"), {TypesWith(nullptr)});
         return std::nullopt;
     }
     Arguments result;
     result.type = FindIncomeType(positional.front());
     if (!result.type) {
-        error = "unknown income type " + Quoted(positional.front()) + " (one of "
-                + TypesWith(nullptr) + ")";
+        error = text::Format(QH_TR("Cli", "未知的所得类型%1（可选：%2）"),
+                             {Quoted(positional.front()), TypesWith(nullptr)});
         return std::nullopt;
     }
     const IncomeType &type = *result.type;
     reading.word = type.command;
     result.amounts.assign(positional.begin() + 1, positional.end());
-    if (!StoreOptions(reading, *scan, result, error))
+    if (!StoreOptions(reading, *scan, result, error) || !CheckConflicts(*scan, error))
         return std::nullopt;
 
     if (result.action == Action::Batch) {
         if (!result.amounts.empty()) {
-            error = "--batch takes its amounts from the file, not from the command line";
-            return std::nullopt;
-        }
-        if (result.reverse) {
-            error = "--batch calculates forwards only, without --from-tax or --from-after-tax";
-            return std::nullopt;
-        }
-        if (result.json) {
-            error = "--batch writes CSV; --json is for one case";
+            error = text::Format(QH_TR("Cli", "%1从文件读取金额，不从命令行读取"),
+                                 {std::string("--batch")});
             return std::nullopt;
         }
         return result;
@@ -235,25 +256,30 @@ std::optional<Arguments> ReadCase(const std::vector<std::string> &args, std::str
     const std::size_t first = result.reverse ? 1 : 0;
     std::size_t required = 0;
     std::size_t offered = 0;
-    std::string names;
+    std::vector<text::Text> names;
     for (std::size_t k = first; k < type.amounts.size(); ++k) {
         ++offered;
         if (!type.amounts[k].optional)
             ++required;
-        names += names.empty() ? "" : ", ";
-        names += text::Translated(type.amounts[k].caption, language)
-                + (type.amounts[k].optional ? " (optional)" : "");
+        const text::Text caption = AsText(type.amounts[k].caption);
+        names.push_back(type.amounts[k].optional
+                                ? text::Format(QH_TR("Cli", "%1（可选）"), {caption})
+                                : caption);
     }
-    const std::string expected = offered == 0
-            ? std::string("no amount")
-            : (offered == 1 ? "the amount " : "the amounts ") + names;
-    const std::string takes = reading.word + (result.reverse ? " worked back" : "") + " takes ";
+    const text::Text list = text::Text::Joined(names, QH_TR("Cli", "、"));
+    const text::Text expected = offered == 0
+            ? text::Text(QH_TR("Cli", "无金额"))
+            : text::Format(offered == 1 ? QH_TR("Cli", "金额%1") : QH_TR("Cli", "各项金额%1"),
+                           {list});
+    const text::Text takes = text::Format(result.reverse ? QH_TR("Cli", "%1倒推时需要%2")
+                                                         : QH_TR("Cli", "%1需要%2"),
+                                          {reading.word, expected});
     if (result.amounts.size() < required) {
-        error = "missing amount: " + takes + expected;
+        error = text::Format(MissingAmount, {takes});
         return std::nullopt;
     }
     if (result.amounts.size() > offered) {
-        error = "too many amounts: " + takes + expected;
+        error = text::Format(TooManyAmounts, {takes});
         return std::nullopt;
     }
     return result;
@@ -261,7 +287,7 @@ std::optional<Arguments> ReadCase(const std::vector<std::string> &args, std::str
 
 // `year`, `settle` or a payment: the arguments without the command's word.
 std::optional<Arguments> ReadCommand(const CommandWord &command,
-                                     const std::vector<std::string> &args, std::string &error)
+                                     const std::vector<std::string> &args, text::Text &error)
 {
     const Reading reading{command.command, std::string(command.word)};
     const std::optional<Scan> scan = ScanArguments(args, reading, error);
@@ -270,16 +296,11 @@ std::optional<Arguments> ReadCommand(const CommandWord &command,
     Arguments result;
     if (const Option *file = FindOption(command.command, "--file"); file && scan->Value(*file)) {
         // A year saved by the window: the file holds the year and its amounts.
-        for (const auto &[option, value] : scan->given) {
-            if (!(option->forms & form::YearFile)) {
-                error = std::string(option->name)
-                        + " does not go with --file, which holds the year";
-                return std::nullopt;
-            }
-        }
+        if (!CheckConflicts(*scan, error))
+            return std::nullopt;
         if (!scan->positional.empty()) {
-            error = reading.word + " --file takes the year from the file, not "
-                    + Quoted(scan->positional.front());
+            error = text::Format(QH_TR("Cli", "%1 --file从文件读取年度，不能再给%2"),
+                                 {reading.word, Quoted(scan->positional.front())});
             return std::nullopt;
         }
         result.action = command.command == Command::Settle ? Action::Settle : Action::Year;
@@ -313,18 +334,21 @@ std::optional<Arguments> ReadCommand(const CommandWord &command,
         result.residenceYear = *year;
         result.tripDates.assign(positional.begin() + 1, positional.end());
         if (result.tripDates.empty() || result.tripDates.size() % 2 != 0) {
-            error = std::string(result.tripDates.empty() ? "missing dates: " : "a date alone: ")
-                    + "residence takes each trip's day of entry and day of exit, "
-                      "YYYY-MM-DD YYYY-MM-DD";
+            error = text::Format(result.tripDates.empty() ? QH_TR("Cli", "缺少日期：%1")
+                                                          : QH_TR("Cli", "日期不成对：%1"),
+                                 {text::Format(QH_TR("Cli",
+                                                     "%1需要每次行程的入境日和离境日，"
+                                                     "YYYY-MM-DD YYYY-MM-DD"),
+                                               {reading.word})});
             return std::nullopt;
         }
         break;
     }
     case Command::Payment:
         if (scan->positional.size() != 1) {
-            error = std::string(scan->positional.empty() ? "missing amount: "
-                                                         : "too many amounts: ")
-                    + reading.word + " takes the amount of one payment";
+            error = text::Format(
+                    scan->positional.empty() ? MissingAmount : TooManyAmounts,
+                    {text::Format(QH_TR("Cli", "%1需要一笔收入的金额"), {reading.word})});
             return std::nullopt;
         }
         result.action = Action::Payment;
@@ -333,42 +357,24 @@ std::optional<Arguments> ReadCommand(const CommandWord &command,
         break;
     case Command::Payroll:
         if (scan->positional.size() != 1) {
-            error = reading.word
-                    + (scan->positional.empty() ? " needs a table file, or - for standard input"
-                                                : " takes one table file, not "
-                                       + std::to_string(scan->positional.size()));
+            error = scan->positional.empty()
+                    ? text::Format(NeedsTable, {reading.word})
+                    : text::Format(QH_TR("Cli", "%1只取一个表格文件，不能是%2个"),
+                                   {reading.word, std::to_string(scan->positional.size())});
             return std::nullopt;
         }
         result.action = Action::Payroll;
         result.batchFile = scan->positional.front();
         if (result.batchFile.empty()) {
-            error = reading.word + " needs a table file, or - for standard input";
+            error = text::Format(NeedsTable, {reading.word});
             return std::nullopt;
         }
         break;
     case Command::Case:
         break;
     }
-    if (!StoreOptions(reading, *scan, result, error))
+    if (!StoreOptions(reading, *scan, result, error) || !CheckConflicts(*scan, error))
         return std::nullopt;
-    if (result.action == Action::Year && result.year.residence == Residence::NonResident) {
-        // What only a resident's year reads.
-        static constexpr std::pair<std::string_view, std::string_view> residentsOnly[] = {
-                {"--special", "a non-resident takes no special additional deduction"},
-                {"--other", "a non-resident takes no other deduction"},
-                {"--first-job", "a rule of residents' cumulative withholding"},
-                {"--low-income-last-year", "a rule of residents' cumulative withholding"},
-                {"--bonus-method", "a non-resident's bonus of several months is taxed on its own"},
-                {"--carried-through", "a non-resident's months stand alone"},
-        };
-        for (const auto &[name, why] : residentsOnly) {
-            if (scan->Given(name)) {
-                error = std::string(name) + " does not go with --non-resident (" + std::string(why)
-                        + ")";
-                return std::nullopt;
-            }
-        }
-    }
     if (result.action == Action::Year) {
         // One amount for every month fills the months after the totals carried.
         TaxYearInput &year = result.year;
@@ -379,8 +385,9 @@ std::optional<Arguments> ReadCommand(const CommandWord &command,
     }
     if (result.action == Action::Payroll && result.payrollKind == PayrollKind::Bonus
         && !LawOfYear(result.payrollYear).separateBonus) {
-        error = "--kind bonus taxes bonuses on their own, which the law allows until "
-                + LawText("{separate-last}") + ", not in " + std::to_string(result.payrollYear);
+        error = text::Format(
+                QH_TR("Cli", "--kind bonus将年终奖单独计税，法律允许至%1年，%2年不允许"),
+                {LawFigure(Law::SeparateLast), std::to_string(result.payrollYear)});
         return std::nullopt;
     }
     return result;
@@ -388,8 +395,21 @@ std::optional<Arguments> ReadCommand(const CommandWord &command,
 
 } // namespace
 
-std::optional<Arguments> ParseArguments(const std::vector<std::string> &args, std::string &error,
-                                        text::Language language)
+std::optional<std::string> LanguageGiven(const std::vector<std::string> &args)
+{
+    for (std::size_t i = 0; i < args.size() && args[i] != "--"; ++i) {
+        const std::string &arg = args[i];
+        if (arg.compare(0, LanguageOption.size(), LanguageOption) != 0)
+            continue;
+        if (arg.size() == LanguageOption.size())
+            return i + 1 < args.size() ? std::optional<std::string>(args[i + 1]) : std::nullopt;
+        if (arg[LanguageOption.size()] == '=')
+            return arg.substr(LanguageOption.size() + 1);
+    }
+    return std::nullopt;
+}
+
+std::optional<Arguments> ParseArguments(const std::vector<std::string> &args, text::Text &error)
 {
     // --help and --version answer whatever else is given; --help about the
     // command or type named first.
@@ -418,7 +438,7 @@ std::optional<Arguments> ParseArguments(const std::vector<std::string> &args, st
     const std::string *word = FirstWord(args, &at);
     const CommandWord *command = word ? FindCommandWord(*word) : nullptr;
     if (!command)
-        return ReadCase(args, error, language);
+        return ReadCase(args, error);
     std::vector<std::string> rest(args.begin(), args.begin() + static_cast<long>(at));
     rest.insert(rest.end(), args.begin() + static_cast<long>(at) + 1, args.end());
     return ReadCommand(*command, rest, error);

@@ -7,7 +7,7 @@
 #include "core/rules/Calculation.h"
 #include "core/taxyear/Settlement.h"
 #include "core/taxyear/TaxYear.h"
-#include "core/text/Language.h"
+#include "core/text/Text.h"
 
 #include <optional>
 #include <string>
@@ -67,17 +67,24 @@ struct Arguments {
 };
 
 /// What the arguments (without the program's name) ask for, or the hint of
-/// a usage error in `error`, the core's captions in it in `language`.
-std::optional<Arguments> ParseArguments(const std::vector<std::string> &args, std::string &error,
-                                        text::Language language);
+/// a usage error in `error`.
+std::optional<Arguments> ParseArguments(const std::vector<std::string> &args, text::Text &error);
+
+/// The value of --language among the arguments (before a "--"), if given.
+std::optional<std::string> LanguageGiven(const std::vector<std::string> &args);
 
 /// The command of one payment's advance withholding ("labour-2019").
 std::string_view PaymentCommandName(PaymentKind kind);
 
 /// The text of --help: the overview for an empty `topic`, otherwise the usage
-/// and options of the command or income type it names; the core's names and
-/// captions in it in `language` (a payroll table's captions, which the file
-/// is written with, stay as they are).
-std::string HelpText(std::string_view topic, text::Language language);
+/// and options of the command or income type it names, in the language
+/// chosen (a payroll table's captions, which the file is written with, stay
+/// as they are).
+std::string HelpText(std::string_view topic);
+
+/// The manual page of the command line in the language chosen, in roff,
+/// written from the same texts as the help: its usage, the types and their
+/// amounts, each command's options, the exit statuses and the environment.
+std::string ManualPage(std::string_view version);
 
 } // namespace qinghe::cli

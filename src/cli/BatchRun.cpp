@@ -1,6 +1,8 @@
 #include "cli/BatchRun.h"
 
 #include "cli/Echo.h"
+#include "cli/Speech.h"
+#include "cli/TextFile.h"
 #include "core/batch/BatchStream.h"
 #include "core/batch/CsvText.h"
 
@@ -178,27 +180,32 @@ bool CanDecode(TextEncoding encoding)
     return encoding == TextEncoding::Utf8 || Decoder(IconvName(encoding)).Valid();
 }
 
+constexpr text::Source CannotWrite = QH_TR("Cli", "无法写出输出");
+
 } // namespace
 
-std::string InputName(const std::string &name)
+text::Text InputName(const std::string &name)
 {
-    return name == "-" ? std::string("standard input") : Quoted(name);
+    return name == "-" ? text::Text(QH_TR("Cli", "标准输入")) : text::Text(Quoted(name));
 }
 
-std::string ReadTableTwice(const std::string &name, TablePasses &passes)
+text::Text ReadTableTwice(const std::string &name, TablePasses &passes)
 {
-    const std::string shown = InputName(name);
+    const text::Text shown = InputName(name);
     File owned;
     std::FILE *in = stdin;
     if (name != "-") {
         owned.reset(std::fopen(name.c_str(), "rb"));
         if (!owned)
-            return "cannot open " + shown + ": " + std::strerror(errno);
+            return CannotOpen(shown);
         in = owned.get();
     }
-    const auto readFailed
-            = [&shown] { return "cannot read " + shown + ": " + std::strerror(errno); };
-    std::string notText = shown + " is not text in UTF-8, UTF-16 or GB18030";
+    const auto readFailed = [&shown] {
+        return text::Format(QH_TR("Cli", "无法读取%1：%2"),
+                            {shown, std::string(std::strerror(errno))});
+    };
+    const auto cannotKeep
+            = [&shown] { return text::Format(QH_TR("Cli", "无法将%1存入临时文件"), {shown}); };
     std::string chunk(ChunkSize, '\0');
 
     // The text is read through twice: once to decide its encoding and check
@@ -213,11 +220,11 @@ std::string ReadTableTwice(const std::string &name, TablePasses &passes)
     if (!seekable) {
         spool.reset(std::tmpfile());
         if (!spool)
-            return "cannot keep " + shown + " in a temporary file";
+            return cannotKeep();
         for (std::size_t n = std::fread(chunk.data(), 1, chunk.size(), in); n > 0;
              n = std::fread(chunk.data(), 1, chunk.size(), in)) {
             if (std::fwrite(chunk.data(), 1, n, spool.get()) != n)
-                return "cannot keep " + shown + " in a temporary file";
+                return cannotKeep();
         }
         if (std::ferror(in))
             return readFailed();
@@ -236,7 +243,7 @@ std::string ReadTableTwice(const std::string &name, TablePasses &passes)
     start += static_cast<long>(marked.bomSize);
     TextEncoding encoding = marked.bomSize > 0 ? marked.encoding : TextEncoding::Utf8;
     const auto cannotDecode = [&encoding] {
-        return std::string("this system cannot decode ") + IconvName(encoding);
+        return text::Format(QH_TR("Cli", "本系统无法解码%1"), {std::string(IconvName(encoding))});
     };
     if (!CanDecode(encoding))
         return cannotDecode();
@@ -261,15 +268,18 @@ std::string ReadTableTwice(const std::string &name, TablePasses &passes)
     if (reading == Reading::ReadFailed)
         return readFailed();
     if (reading != Reading::Whole)
-        return notText;
+        return NotText(shown);
     check->Finish();
     if (const std::size_t line = check->RowBeyondLine(); line > 0) {
         const std::string mebibytes = std::to_string(MaxBatchRowBytes >> 20) + " MiB";
-        const std::string cells = std::to_string(MaxBatchCells) + " cells";
-        return shown + ", line " + std::to_string(line) + ": "
-                + (check->TooManyCells() ? "the row has more than " + cells
-                                         : "the row is longer than " + mebibytes)
-                + " (a row of a batch holds at most " + mebibytes + " of text and " + cells + ")";
+        const text::Text cells
+                = text::Format(QH_TR("Cli", "%1个单元格"), {std::to_string(MaxBatchCells)});
+        return text::Format(QH_TR("Cli", "%1第%2行：%3（批量表的一行最多%4文本、%5）"),
+                            {shown, std::to_string(line),
+                             check->TooManyCells()
+                                     ? text::Format(QH_TR("Cli", "该行超过%1"), {cells})
+                                     : text::Format(QH_TR("Cli", "该行长于%1"), {mebibytes}),
+                             mebibytes, cells});
     }
     if (!passes.Checked())
         return {};
@@ -285,13 +295,13 @@ std::string ReadTableTwice(const std::string &name, TablePasses &passes)
             },
             again);
     if (!written)
-        return "cannot write the output";
+        return CannotWrite;
     if (reading == Reading::ReadFailed)
         return readFailed();
     if (reading != Reading::Whole || again != size)
-        return shown + " changed while it was read";
+        return text::Format(QH_TR("Cli", "%1在读取时被改动"), {shown});
     if (!passes.Finish())
-        return "cannot write the output";
+        return CannotWrite;
     return {};
 }
 
@@ -299,16 +309,17 @@ void WarnUnclosedQuote(std::FILE *messages, const std::string &name, std::size_t
 {
     if (line == 0)
         return;
-    const std::string why = tooLong ? "a quote is not closed within "
-                    + std::to_string(CsvLookBackBytes >> 10) + " KiB of text"
-                                    : std::string("a quote is never closed");
-    std::fprintf(messages,
-                 "qinghe-cli: warning: %s, line %zu: %s; it and the quotes after it were read "
-                 "as characters\n",
-                 InputName(name).c_str(), line, why.c_str());
+    const text::Text why = tooLong ? text::Format(QH_TR("Cli", "引号在%1 KiB文本内未闭合"),
+                                                  {std::to_string(CsvLookBackBytes >> 10)})
+                                   : text::Text(QH_TR("Cli", "引号始终未闭合"));
+    std::fprintf(
+            messages, "qinghe-cli: %s\n",
+            Shown(text::Format(QH_TR("Cli", "警告：%1第%2行：%3；该引号及其后的引号均按字符读取"),
+                               {InputName(name), std::to_string(line), why}))
+                    .c_str());
 }
 
-std::string RunBatch(const Arguments &args, std::FILE *outFile, std::FILE *messages)
+text::Text RunBatch(const Arguments &args, std::FILE *outFile, std::FILE *messages)
 {
     // Nothing to check on the first pass but what every table is checked for.
     struct Passes : TablePasses {
@@ -333,8 +344,8 @@ std::string RunBatch(const Arguments &args, std::FILE *outFile, std::FILE *messa
             return out.Flush(true);
         }
     } passes(args, outFile);
-    std::string failure = ReadTableTwice(args.batchFile, passes);
-    if (!failure.empty())
+    text::Text failure = ReadTableTwice(args.batchFile, passes);
+    if (!failure.Empty())
         return failure;
     WarnUnclosedQuote(messages, args.batchFile, passes.stream.UnclosedQuoteLine(),
                       passes.stream.UnclosedQuoteTooLong());

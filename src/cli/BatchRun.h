@@ -37,10 +37,10 @@ public:
 /// the batch window reads. Gives an empty text, or a message when the input
 /// cannot be opened, read or decoded, has a row beyond MaxBatchRowBytes or
 /// MaxBatchCells, changed between the readings, or the output cannot be written.
-std::string ReadTableTwice(const std::string &name, TablePasses &passes);
+text::Text ReadTableTwice(const std::string &name, TablePasses &passes);
 
 /// How a message names the input `name`: quoted, or "standard input".
-std::string InputName(const std::string &name);
+text::Text InputName(const std::string &name);
 
 /// The warning about a quote never closed on `line` (nothing for line 0).
 void WarnUnclosedQuote(std::FILE *messages, const std::string &name, std::size_t line,
@@ -70,6 +70,6 @@ private:
 /// input that was still read (a quote never closed) to `messages`. Gives an
 /// empty text, or a message when the input cannot be opened, read or decoded,
 /// or the output cannot be written.
-std::string RunBatch(const Arguments &args, std::FILE *out, std::FILE *messages);
+text::Text RunBatch(const Arguments &args, std::FILE *out, std::FILE *messages);
 
 } // namespace qinghe::cli

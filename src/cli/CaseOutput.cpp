@@ -1,7 +1,8 @@
 #include "cli/CaseOutput.h"
 
-#include <algorithm>
-#include <cstdio>
+#include "cli/Fields.h"
+#include "cli/Speech.h"
+
 #include <utility>
 #include <vector>
 
@@ -9,425 +10,79 @@ namespace qinghe::cli {
 
 namespace {
 
-bool IsWide(char32_t c)
+// A field of a result: its caption, its key and its text.
+Field Text(text::Text caption, std::string key, std::string value)
 {
-    // Hangul Jamo, CJK radicals to Yi, Hangul syllables, compatibility
-    // ideographs, vertical and compatibility forms, full-width forms, and the
-    // supplementary ideographic planes.
-    return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0x303E)
-            || (c >= 0x3041 && c <= 0xA4CF) || (c >= 0xAC00 && c <= 0xD7A3)
-            || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F)
-            || (c >= 0xFF00 && c <= 0xFF60) || (c >= 0xFFE0 && c <= 0xFFE6)
-            || (c >= 0x20000 && c <= 0x3FFFD);
+    return {std::move(caption), std::move(key), Json::String(std::move(value)), std::nullopt, {}};
 }
 
-} // namespace
-
-std::size_t DisplayWidth(std::string_view utf8)
+// A field the JSON holds and the table does not show.
+Field Hidden(std::string key, Json value)
 {
-    std::size_t width = 0;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        std::size_t length = 1;
-        char32_t code = lead;
-        if (lead >= 0xF0)
-            length = 4, code = lead & 0x07;
-        else if (lead >= 0xE0)
-            length = 3, code = lead & 0x0F;
-        else if (lead >= 0xC0)
-            length = 2, code = lead & 0x1F;
-        for (std::size_t k = 1; k < length && i + k < utf8.size(); ++k)
-            code = (code << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-        width += IsWide(code) ? 2 : 1;
-        i += length;
-    }
-    return width;
+    return {text::Text(), std::move(key), std::move(value), std::nullopt, {}};
 }
 
-namespace {
-
-using text::Language;
-
-// A text a person reads, in `language`.
-std::string Tr(std::string_view text, Language language)
+// A field the JSON holds as it is and the table shows as `shown`.
+Field Shown(text::Text caption, std::string key, Json value, std::string shown)
 {
-    return text::Translated(text, language);
+    return {std::move(caption), std::move(key), std::move(value), std::move(shown), {}};
 }
 
-// A caption and its text, as a message writes them: "税前工资：无效的金额".
-std::string Labelled(std::string_view caption, std::string_view text, Language language)
+// A message of the core a person reads on a line of its own, in the
+// language chosen, without the panels' request to type again.
+template <typename Message> std::string MessageLine(const Message &message)
 {
-    return std::string(caption) + (language == Language::English ? ": " : "：") + std::string(text);
+    return Chinese(message).empty() ? std::string() : WithoutRetype(Say(message)) + "\n";
 }
 
-// Captions (in Chinese, each put into `language`) and texts, the texts
-// right-aligned in one column.
-std::string CaptionLines(const std::vector<std::pair<std::string_view, std::string_view>> &lines,
-                         Language language)
-{
-    std::vector<std::string> captions;
-    captions.reserve(lines.size());
-    std::size_t captionWidth = 0;
-    std::size_t textWidth = 0;
-    for (const auto &[caption, text] : lines) {
-        captions.push_back(Tr(caption, language));
-        captionWidth = std::max(captionWidth, DisplayWidth(captions.back()));
-        textWidth = std::max(textWidth, DisplayWidth(text));
-    }
-    std::string table;
-    for (std::size_t k = 0; k < lines.size(); ++k) {
-        const std::string &caption = captions[k];
-        const std::string_view text = lines[k].second;
-        table += caption;
-        table.append(captionWidth - DisplayWidth(caption) + 2 + textWidth - DisplayWidth(text),
-                     ' ');
-        table += text;
-        table += '\n';
-    }
-    return table;
-}
-
-} // namespace
-
-std::string CaseTable(const Calculation &calc, Language language)
-{
-    std::vector<std::pair<std::string_view, std::string_view>> lines;
-    for (std::size_t k = 0; k < calc.type->amounts.size(); ++k)
-        lines.emplace_back(calc.type->amounts[k].caption, calc.amounts[k]);
-    for (std::size_t k = 0; k < calc.type->results.size(); ++k)
-        lines.emplace_back(calc.type->results[k].caption, calc.results[k]);
-    std::string table = CaptionLines(lines, language);
-    if (!calc.message.Empty()) {
-        table += Tr(calc.message.Chinese(), language);
-        table += '\n';
-    }
-    return table;
-}
-
-std::string JsonString(std::string_view text)
-{
-    std::string json = "\"";
-    for (char c : text) {
-        switch (c) {
-        case '"':
-            json += "\\\"";
-            break;
-        case '\\':
-            json += "\\\\";
-            break;
-        case '\n':
-            json += "\\n";
-            break;
-        case '\r':
-            json += "\\r";
-            break;
-        case '\t':
-            json += "\\t";
-            break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned char>(c));
-                json += escaped;
-            } else {
-                json += c;
-            }
-        }
-    }
-    json += '"';
-    return json;
-}
-
-std::string JsonStrings(const std::vector<std::string> &texts)
-{
-    std::string json = "[";
-    for (std::size_t k = 0; k < texts.size(); ++k)
-        json += (k ? "," : "") + JsonString(texts[k]);
-    return json + "]";
-}
-
-std::string CaseJson(const Calculation &calc)
+// The amounts as read back and the results of a case.
+std::pair<Fields, Fields> CaseFields(const Calculation &calc)
 {
     const IncomeType &type = *calc.type;
-    std::string json = "{\"type\":" + JsonString(type.command) + ",\"inputs\":{";
-    for (std::size_t k = 0; k < type.amounts.size(); ++k) {
-        json += k ? "," : "";
-        json += JsonString(type.amounts[k].control) + ":" + JsonString(calc.amounts[k]);
-    }
-    json += "},\"results\":{";
-    for (std::size_t k = 0; k < type.results.size(); ++k) {
-        json += k ? "," : "";
-        json += JsonString(type.results[k].control) + ":" + JsonString(calc.results[k]);
-    }
-    json += "},\"message\":" + JsonString(calc.message.Chinese()) + "}\n";
-    return json;
+    Fields inputs;
+    for (std::size_t k = 0; k < type.amounts.size(); ++k)
+        inputs.push_back(Text(AsText(type.amounts[k].caption), std::string(type.amounts[k].control),
+                              calc.amounts[k]));
+    Fields results;
+    for (std::size_t k = 0; k < type.results.size(); ++k)
+        results.push_back(Text(AsText(type.results[k].caption),
+                               std::string(type.results[k].control), calc.results[k]));
+    return {std::move(inputs), std::move(results)};
 }
-
-namespace {
 
 std::string_view TreatmentName(BonusTreatment treatment)
 {
     return treatment == BonusTreatment::Separate ? "separate" : "combined";
 }
 
-std::string ComparisonName(const std::optional<BonusComparison> &better)
+Json ComparisonName(const std::optional<BonusComparison> &better)
 {
     if (!better)
-        return "null";
+        return {};
     switch (*better) {
     case BonusComparison::Separate:
-        return JsonString("separate");
+        return Json::String("separate");
     case BonusComparison::Combined:
-        return JsonString("combined");
+        return Json::String("combined");
     case BonusComparison::Equal:
-        return JsonString("equal");
+        return Json::String("equal");
     }
-    return "null";
+    return {};
 }
 
 // A treatment's caption, marked when it is the better one.
-std::string Marked(std::string_view caption, const std::optional<BonusComparison> &better,
-                   BonusComparison treatment)
+text::Text Marked(const text::Text &caption, const std::optional<BonusComparison> &better,
+                  BonusComparison treatment)
 {
-    return better == treatment ? std::string(text::Format(QH_TR("Cli", "%1（较优）"), {caption}))
-                               : std::string(caption);
+    return better == treatment ? text::Format(QH_TR("Cli", "%1（较优）"), {caption}) : caption;
 }
 
 // Said under both treatments when they cost the same.
-constexpr std::string_view EqualTreatments = QH_TR("Cli", "两种方式税额相同");
-
-// Columns of texts, each right-aligned to its widest.
-std::string Aligned(const std::vector<std::vector<std::string>> &rows)
-{
-    std::vector<std::size_t> widths;
-    for (const auto &row : rows) {
-        widths.resize(std::max(widths.size(), row.size()));
-        for (std::size_t k = 0; k < row.size(); ++k)
-            widths[k] = std::max(widths[k], DisplayWidth(row[k]));
-    }
-    std::string text;
-    for (const auto &row : rows) {
-        for (std::size_t k = 0; k < row.size(); ++k) {
-            text.append(widths[k] - DisplayWidth(row[k]) + (k ? 2 : 0), ' ');
-            text += row[k];
-        }
-        text += '\n';
-    }
-    return text;
-}
-
-} // namespace
-
-namespace {
+constexpr text::Source EqualTreatments = QH_TR("Cli", "两种方式税额相同");
 
 std::string_view ResidenceName(Residence residence)
 {
     return residence == Residence::Resident ? "resident" : "non-resident";
-}
-
-} // namespace
-
-std::string YearTable(const TaxYearResult &result, Language language)
-{
-    const bool cumulative = result.cumulative;
-    std::vector<std::vector<std::string>> rows{{}};
-    for (const std::string_view caption :
-         {QH_TR("Cli", "月份"),
-          cumulative ? QH_TR("Cli", "累计应纳税所得额") : QH_TR("Cli", "应纳税所得额"),
-          QH_TR("Cli", "税率"), QH_TR("Cli", "速算扣除数"),
-          cumulative ? QH_TR("Cli", "本月应预扣") : QH_TR("Cli", "应纳税额"),
-          QH_TR("Cli", "税后工资")})
-        rows.front().push_back(Tr(caption, language));
-    const YearBonusResult &b = result.bonus;
-    const std::string bonusMonth
-            = std::string(text::Format(QH_TR("Cli", "%1月"), {std::to_string(b.month)}));
-    for (const YearMonthResult &month : result.months) {
-        // The month that withholds a bonus taxed with the income says so.
-        const std::string name
-                = std::string(text::Format(QH_TR("Cli", "%1月"), {std::to_string(month.month)}));
-        std::vector<std::string> row{
-                Tr(b.inMonth && month.month == b.month
-                           ? std::string(text::Format(QH_TR("Cli", "%1（含年终奖）"), {name}))
-                           : name,
-                   language)};
-        const bool shown = month.computed && !month.withheld.empty();
-        for (const std::string *text : {&month.taxableIncome, &month.rate, &month.quickDeduction,
-                                        &month.withheld, &month.afterTax})
-            row.push_back(shown ? *text : "-");
-        rows.push_back(std::move(row));
-    }
-    if (result.carriedThrough > 0) {
-        // The totals carried, a row of their own in the totals.
-        const CumulativeTotals &c = result.carried;
-        rows.insert(rows.begin() + 1,
-                    {Tr(std::string(text::Format(QH_TR("Cli", "上月累计（1至%1月）"),
-                                                 {std::to_string(result.carriedThrough)})),
-                        language),
-                     "", "", "", FormatCents(c.withheld), FormatCents(result.carriedAfterTax)});
-    }
-    if (b.present) {
-        const bool separate = b.computed && b.treatment == BonusTreatment::Separate;
-        const auto shown = [&](const std::string &text) {
-            return b.computed ? (separate ? text : std::string()) : std::string("-");
-        };
-        // Taxed with the income its tax and after-tax amount are inside its month's.
-        rows.push_back({Tr(b.inMonth ? std::string(
-                                   text::Format(QH_TR("Cli", "年终奖（含在%1）"), {bonusMonth}))
-                                     : std::string(QH_TR("Cli", "年终奖")),
-                           language),
-                        shown(b.taxableText), shown(b.rateText), shown(b.quickDeductionText),
-                        b.computed ? b.taxText : "-", b.computed ? b.afterTaxText : "-"});
-    }
-    rows.push_back({Tr(QH_TR("Cli", "合计"), language), "", "", "", result.totalTaxText,
-                    result.yearAfterTaxText});
-    std::string text = Aligned(rows);
-    const YearBonusResult &bonus = result.bonus;
-    if (bonus.present) {
-        const std::string separate = Marked(QH_TR("Cli", "单独计税时全年应纳税额"), bonus.better,
-                                            BonusComparison::Separate);
-        const std::string combined = Marked(QH_TR("Cli", "并入综合所得时全年应纳税额"),
-                                            bonus.better, BonusComparison::Combined);
-        const std::string own = bonus.treatment == BonusTreatment::Separate
-                ? std::string(QH_TR("Cli", "年终奖应纳税额（单独计税）"))
-                : std::string(
-                        text::Format(QH_TR("Cli", "年终奖应纳税额（并入综合所得，含在%1预扣中）"),
-                                     {bonusMonth}));
-        std::vector<std::pair<std::string_view, std::string_view>> lines{{own, bonus.taxText}};
-        if (bonus.yearTaxSeparate && bonus.yearTaxCombined) {
-            lines.emplace_back(separate, bonus.yearTaxSeparateText);
-            lines.emplace_back(combined, bonus.yearTaxCombinedText);
-        }
-        text += CaptionLines(lines, language);
-    }
-    if (bonus.better == BonusComparison::Equal)
-        text += Tr(EqualTreatments, language) + "\n";
-    text += Tr(QH_TR("Cli", "纳税总额"), language) + "  " + result.totalTaxText + "\n";
-    text += Tr(QH_TR("Cli", "全年税后收入"), language) + "  " + result.yearAfterTaxText + "\n";
-    if (result.taxFreeAllowances)
-        text += Tr(QH_TR("Cli", "免税津补贴合计"), language) + "  "
-                + FormatCents(result.totalAllowances) + "\n";
-    if (result.residence == Residence::NonResident)
-        text += text::Format(Tr(QH_TR("Cli",
-                                      "非居民个人：工资按月计税，数月奖金按%1个月分摊，"
-                                      "不办理年度汇算"),
-                                language),
-                             {std::to_string(NonResidentLawOf(result.year).bonusMonths)})
-                + "\n";
-    for (const text::Text &notice : result.notices)
-        text += Tr(notice.Chinese(), language) + "\n";
-    if (!result.message.Empty())
-        text += Tr(result.message.Chinese(), language) + "\n";
-    return text;
-}
-
-std::string YearJson(const TaxYearResult &result)
-{
-    std::string json = "{\"year\":" + std::to_string(result.year)
-            + ",\"residence\":" + JsonString(ResidenceName(result.residence)) + ",\"cumulative\":"
-            + (result.cumulative ? "true" : "false") + ",\"tax_free_allowances\":"
-            + (result.taxFreeAllowances ? "true" : "false") + ",\"carried\":";
-    if (result.carriedThrough == 0) {
-        json += "null";
-    } else {
-        const CumulativeTotals &c = result.carried;
-        json += "{\"through\":" + std::to_string(result.carriedThrough)
-                + ",\"income\":" + JsonString(FormatCents(c.income))
-                + ",\"deduction\":" + JsonString(FormatCents(c.deduction))
-                + ",\"insurance\":" + JsonString(FormatCents(c.insurance))
-                + ",\"special\":" + JsonString(FormatCents(c.special))
-                + ",\"other\":" + JsonString(FormatCents(c.other))
-                + ",\"withheld\":" + JsonString(FormatCents(c.withheld))
-                + ",\"exempt\":" + JsonString(FormatCents(c.exempt)) + "}";
-    }
-    json += ",\"months\":[";
-    for (const YearMonthResult &month : result.months) {
-        const bool shown = month.computed && !month.withheld.empty();
-        json += month.month > 1 ? "," : "";
-        json += "{\"month\":" + std::to_string(month.month)
-                + ",\"employed\":" + (month.figures.employed ? "true" : "false")
-                + ",\"carried\":" + (month.carried ? "true" : "false") + ",\"taxable_income\":"
-                + JsonString(month.taxableIncome) + ",\"rate\":" + JsonString(month.rate)
-                + ",\"quick_deduction\":" + JsonString(month.quickDeduction)
-                + ",\"withheld\":" + JsonString(month.withheld)
-                + ",\"after_tax\":" + JsonString(month.afterTax) + ",\"exempt_income\":"
-                + JsonString(shown ? FormatCents(month.figures.exempt) : std::string())
-                + ",\"bonus\":"
-                + JsonString(shown && month.figures.bonus > 0 ? FormatCents(month.figures.bonus)
-                                                              : std::string())
-                + "}";
-    }
-    json += "],\"bonus\":";
-    const YearBonusResult &bonus = result.bonus;
-    if (!bonus.present) {
-        json += "null";
-    } else {
-        json += "{\"method\":" + JsonString(TreatmentName(bonus.treatment))
-                + ",\"month\":" + std::to_string(bonus.month)
-                + ",\"in_month\":" + (bonus.inMonth ? "true" : "false")
-                + ",\"amount\":" + JsonString(FormatCents(bonus.amount)) + ",\"taxable_income\":"
-                + JsonString(bonus.taxableText) + ",\"rate\":" + JsonString(bonus.rateText)
-                + ",\"quick_deduction\":" + JsonString(bonus.quickDeductionText) + ",\"tax\":"
-                + JsonString(bonus.taxText) + ",\"after_tax\":" + JsonString(bonus.afterTaxText);
-        if (YearFieldUsed(result.year, YearField::Special)) {
-            const auto optional = [](const std::optional<Cents> &value, const std::string &text) {
-                return value ? JsonString(text) : std::string("null");
-            };
-            json += ",\"tax_separate\":" + optional(bonus.taxSeparate, bonus.taxSeparateText)
-                    + ",\"tax_combined\":" + optional(bonus.taxCombined, bonus.taxCombinedText)
-                    + ",\"year_tax_separate\":"
-                    + optional(bonus.yearTaxSeparate, bonus.yearTaxSeparateText)
-                    + ",\"year_tax_combined\":"
-                    + optional(bonus.yearTaxCombined, bonus.yearTaxCombinedText)
-                    + ",\"better\":" + ComparisonName(bonus.better);
-        }
-        json += ",\"blind_zone\":" + JsonString(bonus.blindZoneText.Chinese()) + "}";
-    }
-    json += ",\"total_income\":" + JsonString(result.totalIncomeText)
-            + ",\"total_withheld\":" + JsonString(result.totalWithheldText)
-            + ",\"total_after_tax\":" + JsonString(result.yearAfterTaxText)
-            + ",\"total_tax\":" + JsonString(result.totalTaxText) + ",\"total_allowances\":"
-            + JsonString(result.complete ? FormatCents(result.totalAllowances) : std::string())
-            + ",\"notices\":" + JsonStrings(ChineseTexts(result.notices))
-            + ",\"message\":" + JsonString(result.message.Chinese()) + "}\n";
-    return json;
-}
-
-std::string YearRefusals(const TaxYearResult &result, Language language)
-{
-    std::string text;
-    for (const YearRefusal &refusal : result.refusals) {
-        const std::string caption = Tr(YearFieldCaption(refusal.field).Chinese(), language);
-        text += Labelled(refusal.month > 0 ? text::Format(Tr(QH_TR("Cli", "%1月 %2"), language),
-                                                          {std::to_string(refusal.month), caption})
-                                           : caption,
-                         Tr(refusal.message.Chinese(), language), language)
-                + "\n";
-    }
-    return text;
-}
-
-std::string PaymentTable(const PaymentResult &payment, Language language)
-{
-    // A non-resident's tax is withheld in full, not in advance.
-    const bool nonResident = payment.residence == Residence::NonResident;
-    return CaptionLines(
-            {{nonResident ? QH_TR("Cli", "应纳税所得额") : QH_TR("Cli", "收入额"),
-              payment.incomeAmount},
-             {nonResident ? QH_TR("Cli", "税率") : QH_TR("Cli", "预扣率"), payment.rate},
-             {QH_TR("Cli", "速算扣除数"), payment.quickDeduction},
-             {nonResident ? QH_TR("Cli", "应纳税额") : QH_TR("Cli", "预扣税额"), payment.tax},
-             {QH_TR("Cli", "税后收入"), payment.afterTax}},
-            language);
-}
-
-namespace {
-
-std::string PaymentFields(const PaymentResult &payment)
-{
-    return "\"income_amount\":" + JsonString(payment.incomeAmount)
-            + ",\"rate\":" + JsonString(payment.rate) + ",\"quick_deduction\":"
-            + JsonString(payment.quickDeduction) + ",\"tax\":" + JsonString(payment.tax)
-            + ",\"after_tax\":" + JsonString(payment.afterTax);
 }
 
 std::string_view KindName(PaymentKind kind)
@@ -443,165 +98,433 @@ std::string_view KindName(PaymentKind kind)
     return {};
 }
 
+// A payment's withholding; the after-tax amount in the table only when `afterTax` says so.
+Fields PaymentFields(const PaymentResult &payment, bool afterTax)
+{
+    // A non-resident's tax is withheld in full, not in advance.
+    const bool nonResident = payment.residence == Residence::NonResident;
+    return {Text(nonResident ? QH_TR("Cli", "应纳税所得额") : QH_TR("Cli", "收入额"),
+                 "income_amount", payment.incomeAmount),
+            Text(nonResident ? QH_TR("Cli", "税率") : QH_TR("Cli", "预扣率"), "rate", payment.rate),
+            Text(QH_TR("Cli", "速算扣除数"), "quick_deduction", payment.quickDeduction),
+            Text(nonResident ? QH_TR("Cli", "应纳税额") : QH_TR("Cli", "预扣税额"), "tax",
+                 payment.tax),
+            Text(afterTax ? text::Text(QH_TR("Cli", "税后收入")) : text::Text(), "after_tax",
+                 payment.afterTax)};
+}
+
+// A month of a year: its row of the table and its object of the JSON.
+Fields MonthFields(const TaxYearResult &result, const YearMonthResult &month)
+{
+    const bool cumulative = result.cumulative;
+    const YearBonusResult &b = result.bonus;
+    // The month that withholds a bonus taxed with the income says so.
+    const text::Text name = text::Format(QH_TR("Cli", "%1月"), {std::to_string(month.month)});
+    const text::Text monthName = b.inMonth && month.month == b.month
+            ? text::Format(QH_TR("Cli", "%1（含年终奖）"), {name})
+            : name;
+    const bool shown = month.computed && !month.withheld.empty();
+    const auto figure = [shown](text::Text caption, std::string key, const std::string &text) {
+        return Shown(std::move(caption), std::move(key), Json::String(text), shown ? text : "-");
+    };
+    return {Shown(QH_TR("Cli", "月份"), "month", Json::Number(month.month), Say(monthName)),
+            Hidden("employed", Json::Bool(month.figures.employed)),
+            Hidden("carried", Json::Bool(month.carried)),
+            figure(cumulative ? QH_TR("Cli", "累计应纳税所得额") : QH_TR("Cli", "应纳税所得额"),
+                   "taxable_income", month.taxableIncome),
+            figure(QH_TR("Cli", "税率"), "rate", month.rate),
+            figure(QH_TR("Cli", "速算扣除数"), "quick_deduction", month.quickDeduction),
+            figure(cumulative ? QH_TR("Cli", "本月应预扣") : QH_TR("Cli", "应纳税额"), "withheld",
+                   month.withheld),
+            figure(QH_TR("Cli", "税后工资"), "after_tax", month.afterTax),
+            Hidden("exempt_income",
+                   Json::String(shown ? FormatCents(month.figures.exempt) : std::string())),
+            Hidden("bonus",
+                   Json::String(shown && month.figures.bonus > 0 ? FormatCents(month.figures.bonus)
+                                                                 : std::string()))};
+}
+
+// The bonus month as the year's texts name it: "3月".
+text::Text BonusMonth(const YearBonusResult &bonus)
+{
+    return text::Format(QH_TR("Cli", "%1月"), {std::to_string(bonus.month)});
+}
+
+// A bonus's tax the way it is taxed, and both ways' taxes of the year.
+Fields BonusTaxes(const TaxYearResult &result)
+{
+    const YearBonusResult &bonus = result.bonus;
+    const text::Text own = bonus.treatment == BonusTreatment::Separate
+            ? text::Text(QH_TR("Cli", "年终奖应纳税额（单独计税）"))
+            : text::Format(QH_TR("Cli", "年终奖应纳税额（并入综合所得，含在%1预扣中）"),
+                           {BonusMonth(bonus)});
+    Fields fields{Text(own, "", bonus.taxText)};
+    if (bonus.yearTaxSeparate && bonus.yearTaxCombined) {
+        fields.push_back(Text(Marked(QH_TR("Cli", "单独计税时全年应纳税额"), bonus.better,
+                                     BonusComparison::Separate),
+                              "", bonus.yearTaxSeparateText));
+        fields.push_back(Text(Marked(QH_TR("Cli", "并入综合所得时全年应纳税额"), bonus.better,
+                                     BonusComparison::Combined),
+                              "", bonus.yearTaxCombinedText));
+    }
+    return fields;
+}
+
+// The bonus of a year as the JSON holds it.
+Json BonusJson(const TaxYearResult &result)
+{
+    const YearBonusResult &bonus = result.bonus;
+    if (!bonus.present)
+        return {};
+    Fields fields{Hidden("method", Json::String(std::string(TreatmentName(bonus.treatment)))),
+                  Hidden("month", Json::Number(bonus.month)),
+                  Hidden("in_month", Json::Bool(bonus.inMonth)),
+                  Text({}, "amount", FormatCents(bonus.amount)),
+                  Text({}, "taxable_income", bonus.taxableText),
+                  Text({}, "rate", bonus.rateText),
+                  Text({}, "quick_deduction", bonus.quickDeductionText),
+                  Text({}, "tax", bonus.taxText),
+                  Text({}, "after_tax", bonus.afterTaxText)};
+    if (YearFieldUsed(result.year, YearField::Special)) {
+        const auto optional = [](const std::optional<Cents> &value, const std::string &text) {
+            return value ? Json::String(text) : Json();
+        };
+        fields.push_back(
+                Hidden("tax_separate", optional(bonus.taxSeparate, bonus.taxSeparateText)));
+        fields.push_back(
+                Hidden("tax_combined", optional(bonus.taxCombined, bonus.taxCombinedText)));
+        fields.push_back(Hidden("year_tax_separate",
+                                optional(bonus.yearTaxSeparate, bonus.yearTaxSeparateText)));
+        fields.push_back(Hidden("year_tax_combined",
+                                optional(bonus.yearTaxCombined, bonus.yearTaxCombinedText)));
+        fields.push_back(Hidden("better", ComparisonName(bonus.better)));
+    }
+    fields.push_back(Text({}, "blind_zone", bonus.blindZoneText));
+    return ObjectOf(fields);
+}
+
+// The totals carried into a year as the JSON holds them.
+Json CarriedJson(const TaxYearResult &result)
+{
+    if (result.carriedThrough == 0)
+        return {};
+    const CumulativeTotals &c = result.carried;
+    return ObjectOf({Hidden("through", Json::Number(result.carriedThrough)),
+                     Text({}, "income", FormatCents(c.income)),
+                     Text({}, "deduction", FormatCents(c.deduction)),
+                     Text({}, "insurance", FormatCents(c.insurance)),
+                     Text({}, "special", FormatCents(c.special)),
+                     Text({}, "other", FormatCents(c.other)),
+                     Text({}, "withheld", FormatCents(c.withheld)),
+                     Text({}, "exempt", FormatCents(c.exempt))});
+}
+
+// The year's totals.
+Fields YearTotals(const TaxYearResult &result)
+{
+    return {Text({}, "total_income", result.totalIncomeText),
+            Text({}, "total_withheld", result.totalWithheldText),
+            Text(QH_TR("Cli", "全年税后收入"), "total_after_tax", result.yearAfterTaxText),
+            Text(QH_TR("Cli", "纳税总额"), "total_tax", result.totalTaxText),
+            Text(result.taxFreeAllowances ? text::Text(QH_TR("Cli", "免税津补贴合计"))
+                                          : text::Text(),
+                 "total_allowances",
+                 result.complete ? FormatCents(result.totalAllowances) : std::string())};
+}
+
+// The settlement's figures, the way it is settled.
+Fields SettlementFields(const SettlementResult &result)
+{
+    const SettlementWay &w = result.used;
+    const bool bonusSeparate = result.bonusGiven && w.figures.treatment == BonusTreatment::Separate;
+    // The tax-free income, in the table after the income it is part of.
+    Field exempt = Text(w.figures.exempt > 0 ? text::Text(QH_TR("Cli", "免税收入")) : text::Text(),
+                        "exempt_income", FormatCents(w.figures.exempt));
+    exempt.tableAfter = "income";
+    return {Text(QH_TR("Cli", "综合所得收入"), "gross_income", w.grossIncome),
+            Text(QH_TR("Cli", "收入额"), "income", w.income),
+            Text(QH_TR("Cli", "扣除合计"), "deductions", w.deductions),
+            Text(QH_TR("Cli", "应纳税所得额"), "taxable_income", w.taxableIncome),
+            Text(QH_TR("Cli", "税率"), "rate", w.rate),
+            Text(QH_TR("Cli", "速算扣除数"), "quick_deduction", w.quickDeduction),
+            Text(QH_TR("Cli", "应纳税额"), "tax", w.tax),
+            Text(bonusSeparate ? text::Text(QH_TR("Cli", "年终奖单独计税")) : text::Text(),
+                 "bonus_tax", w.bonusTax),
+            Text(QH_TR("Cli", "全年应纳税额"), "total_tax", w.totalTax),
+            Text(QH_TR("Cli", "已预缴税额"), "withheld", w.withheld),
+            Text(QH_TR("Cli", "应补（退）税额"), "balance", w.balance),
+            Hidden("exempt", Json::Bool(w.exempt)),
+            Hidden("verdict", Json::String(Chinese(w.verdict))),
+            exempt,
+            Hidden("notices", Json::Strings(Chinese(result.notices)))};
+}
+
+// A payment at the settlement: its row of the table and its object of the JSON.
+Fields SettledPayment(const PaymentResult &p)
+{
+    Fields fields{Shown(QH_TR("Cli", "项目"), "kind", Json::String(std::string(KindName(p.kind))),
+                        Say(PaymentKindCaption(p.kind))),
+                  Text(QH_TR("Cli", "金额"), "amount", FormatCents(p.figures.payment))};
+    for (Field &field : PaymentFields(p, false))
+        fields.push_back(std::move(field));
+    return fields;
+}
+
+// The days of each trip.
+std::vector<Fields> TripFields(const ResidenceResult &result, const std::vector<Trip> &trips)
+{
+    std::vector<Fields> rows;
+    for (std::size_t k = 0; k < trips.size() && k < result.tripDays.size(); ++k)
+        rows.push_back({Shown(QH_TR("Cli", "行程"), "", {}, std::to_string(k + 1)),
+                        Text(QH_TR("Cli", "入境"), "entry", IsoDate(trips[k].entry)),
+                        Text(QH_TR("Cli", "离境"), "exit", IsoDate(trips[k].exit)),
+                        Shown(QH_TR("Cli", "计入天数"), "days", Json::Number(result.tripDays[k]),
+                              std::to_string(result.tripDays[k]))});
+    return rows;
+}
+
+std::string Line(const Json &json)
+{
+    return json.Written() + "\n";
+}
+
 } // namespace
+
+std::string CaseTable(const Calculation &calc)
+{
+    auto [inputs, results] = CaseFields(calc);
+    for (Field &field : results)
+        inputs.push_back(std::move(field));
+    return CaptionTable(inputs) + MessageLine(calc.message);
+}
+
+std::string CaseJson(const Calculation &calc)
+{
+    const auto [inputs, results] = CaseFields(calc);
+    return Line(ObjectOf({Hidden("type", Json::String(std::string(calc.type->command))),
+                          Hidden("inputs", ObjectOf(inputs)), Hidden("results", ObjectOf(results)),
+                          Hidden("message", Json::String(Chinese(calc.message)))}));
+}
+
+std::string JsonString(std::string_view text)
+{
+    return Json::String(std::string(text)).Written();
+}
+
+std::string JsonStrings(const std::vector<std::string> &texts)
+{
+    return Json::Strings(texts).Written();
+}
+
+std::string YearTable(const TaxYearResult &result)
+{
+    std::vector<Fields> months;
+    for (const YearMonthResult &month : result.months)
+        months.push_back(MonthFields(result, month));
+    std::vector<std::vector<std::string>> rows{{}};
+    if (!months.empty()) {
+        for (const Field &field : months.front()) {
+            if (!field.caption.Empty())
+                rows.front().push_back(cli::Shown(field.caption));
+        }
+    }
+    if (result.carriedThrough > 0) {
+        // The totals carried, a row of their own in the totals.
+        rows.push_back({Say(text::Format(QH_TR("Cli", "上月累计（1至%1月）"),
+                                         {std::to_string(result.carriedThrough)})),
+                        "", "", "", FormatCents(result.carried.withheld),
+                        FormatCents(result.carriedAfterTax)});
+    }
+    for (const Fields &month : months)
+        rows.push_back(GridRow(month));
+    const YearBonusResult &b = result.bonus;
+    if (b.present) {
+        const bool separate = b.computed && b.treatment == BonusTreatment::Separate;
+        const auto shown = [&](const std::string &text) {
+            return b.computed ? (separate ? text : std::string()) : std::string("-");
+        };
+        // Taxed with the income its tax and after-tax amount are inside its month's.
+        rows.push_back(
+                {Say(b.inMonth ? text::Format(QH_TR("Cli", "年终奖（含在%1）"), {BonusMonth(b)})
+                               : text::Text(QH_TR("Cli", "年终奖"))),
+                 shown(b.taxableText), shown(b.rateText), shown(b.quickDeductionText),
+                 b.computed ? b.taxText : "-", b.computed ? b.afterTaxText : "-"});
+    }
+    rows.push_back({Say(text::Text(QH_TR("Cli", "合计"))), "", "", "", result.totalTaxText,
+                    result.yearAfterTaxText});
+    std::string text = Columns(rows);
+    if (b.present) {
+        text += CaptionTable(BonusTaxes(result));
+        if (b.better == BonusComparison::Equal)
+            text += Say(text::Text(EqualTreatments)) + "\n";
+    }
+    // The totals, each caption with its figure after two blanks.
+    for (const Field &field : YearTotals(result)) {
+        if (!field.caption.Empty())
+            text += cli::Shown(field.caption) + "  " + field.Shown() + "\n";
+    }
+    if (result.residence == Residence::NonResident)
+        text += Say(text::Format(QH_TR("Cli",
+                                       "非居民个人：工资按月计税，数月奖金按%1个月分摊，"
+                                       "不办理年度汇算"),
+                                 {std::to_string(NonResidentLawOf(result.year).bonusMonths)}))
+                + "\n";
+    for (const auto &notice : result.notices)
+        text += MessageLine(notice);
+    return text + MessageLine(result.message);
+}
+
+std::string YearJson(const TaxYearResult &result)
+{
+    std::vector<Json> months;
+    for (const YearMonthResult &month : result.months)
+        months.push_back(ObjectOf(MonthFields(result, month)));
+    Fields fields{Hidden("year", Json::Number(result.year)),
+                  Hidden("residence", Json::String(std::string(ResidenceName(result.residence)))),
+                  Hidden("cumulative", Json::Bool(result.cumulative)),
+                  Hidden("tax_free_allowances", Json::Bool(result.taxFreeAllowances)),
+                  Hidden("carried", CarriedJson(result)),
+                  Hidden("months", Json::Array(std::move(months))),
+                  Hidden("bonus", BonusJson(result))};
+    for (Field &field : YearTotals(result))
+        fields.push_back(std::move(field));
+    fields.push_back(Hidden("notices", Json::Strings(Chinese(result.notices))));
+    fields.push_back(Hidden("message", Json::String(Chinese(result.message))));
+    return Line(ObjectOf(fields));
+}
+
+std::string YearRefusals(const TaxYearResult &result)
+{
+    std::string text;
+    for (const YearRefusal &refusal : result.refusals) {
+        const text::Text caption = AsText(YearFieldCaption(refusal.field));
+        text += cli::Shown(Labelled(refusal.month > 0
+                                            ? text::Format(QH_TR("Cli", "%1月 %2"),
+                                                           {std::to_string(refusal.month), caption})
+                                            : caption,
+                                    WithoutRetype(Say(refusal.message))))
+                + "\n";
+    }
+    return text;
+}
+
+std::string PaymentTable(const PaymentResult &payment)
+{
+    return CaptionTable(PaymentFields(payment, true));
+}
 
 std::string PaymentJson(std::string_view command, const PaymentResult &payment)
 {
-    return "{\"type\":" + JsonString(command) + "," + PaymentFields(payment)
-            + ",\"residence\":" + JsonString(ResidenceName(payment.residence)) + "}\n";
+    Fields fields{Hidden("type", Json::String(std::string(command)))};
+    for (Field &field : PaymentFields(payment, true))
+        fields.push_back(std::move(field));
+    fields.push_back(
+            Hidden("residence", Json::String(std::string(ResidenceName(payment.residence)))));
+    return Line(ObjectOf(fields));
 }
 
-std::string SettlementTable(const SettlementResult &result, Language language)
+std::string SettlementTable(const SettlementResult &result)
 {
     std::string text;
-    if (!result.payments.empty()) {
-        std::vector<std::vector<std::string>> rows{{}};
-        for (const std::string_view caption :
-             {QH_TR("Cli", "项目"), QH_TR("Cli", "金额"), QH_TR("Cli", "收入额"),
-              QH_TR("Cli", "预扣率"), QH_TR("Cli", "速算扣除数"), QH_TR("Cli", "预扣税额")})
-            rows.front().push_back(Tr(caption, language));
-        for (const PaymentResult &p : result.payments) {
-            if (!p.computed)
-                continue;
-            rows.push_back({Tr(PaymentKindCaption(p.kind), language),
-                            FormatCents(p.figures.payment), p.incomeAmount, p.rate,
-                            p.quickDeduction, p.tax});
-        }
-        text += Aligned(rows) + "\n";
+    std::vector<Fields> payments;
+    for (const PaymentResult &p : result.payments) {
+        if (p.computed)
+            payments.push_back(SettledPayment(p));
     }
-    const SettlementWay &w = result.used;
-    const bool bonusSeparate = result.bonusGiven && w.figures.treatment == BonusTreatment::Separate;
-    const std::string exempt = FormatCents(w.figures.exempt);
-    std::vector<std::pair<std::string_view, std::string_view>> lines{
-            {QH_TR("Cli", "综合所得收入"), w.grossIncome}, {QH_TR("Cli", "收入额"), w.income}};
-    if (w.figures.exempt > 0)
-        lines.emplace_back(QH_TR("Cli", "免税收入"), exempt);
-    lines.insert(lines.end(),
-                 {{QH_TR("Cli", "扣除合计"), w.deductions},
-                  {QH_TR("Cli", "应纳税所得额"), w.taxableIncome},
-                  {QH_TR("Cli", "税率"), w.rate},
-                  {QH_TR("Cli", "速算扣除数"), w.quickDeduction},
-                  {QH_TR("Cli", "应纳税额"), w.tax}});
-    if (bonusSeparate)
-        lines.emplace_back(QH_TR("Cli", "年终奖单独计税"), w.bonusTax);
-    lines.insert(lines.end(),
-                 {{QH_TR("Cli", "全年应纳税额"), w.totalTax},
-                  {QH_TR("Cli", "已预缴税额"), w.withheld},
-                  {QH_TR("Cli", "应补（退）税额"), w.balance}});
-    text += CaptionLines(lines, language);
-    text += Tr(w.verdict.Chinese(), language) + "\n";
+    if (!payments.empty())
+        text += GridTable(payments) + "\n";
+    text += CaptionTable(SettlementFields(result));
+    text += MessageLine(result.used.verdict);
     // The policies of the year that ended with no later document.
-    for (const text::Text &notice : result.notices)
-        text += Tr(notice.Chinese(), language) + "\n";
+    for (const auto &notice : result.notices)
+        text += MessageLine(notice);
     if (result.separate && result.combined) {
-        const std::string separate
-                = Marked(QH_TR("Cli", "年终奖单独计税"), result.better, BonusComparison::Separate);
-        const std::string combined = Marked(QH_TR("Cli", "年终奖并入综合所得"), result.better,
-                                            BonusComparison::Combined);
-        text += CaptionLines(
-                {{separate, result.separate->balance}, {combined, result.combined->balance}},
-                language);
+        text += CaptionTable({Text(Marked(QH_TR("Cli", "年终奖单独计税"), result.better,
+                                          BonusComparison::Separate),
+                                   "", result.separate->balance),
+                              Text(Marked(QH_TR("Cli", "年终奖并入综合所得"), result.better,
+                                          BonusComparison::Combined),
+                                   "", result.combined->balance)});
         if (result.better == BonusComparison::Equal)
-            text += Tr(EqualTreatments, language) + "\n";
+            text += Say(text::Text(EqualTreatments)) + "\n";
     }
     return text;
 }
 
 std::string SettlementJson(const SettlementResult &result)
 {
-    std::string json = "{\"year\":" + std::to_string(result.year) + ",\"payments\":[";
-    bool first = true;
+    std::vector<Json> payments;
     for (const PaymentResult &p : result.payments) {
-        if (!p.computed)
-            continue;
-        json += first ? "{" : ",{";
-        first = false;
-        json += "\"kind\":" + JsonString(KindName(p.kind)) + ",\"amount\":"
-                + JsonString(FormatCents(p.figures.payment)) + "," + PaymentFields(p) + "}";
+        if (p.computed)
+            payments.push_back(ObjectOf(SettledPayment(p)));
     }
-    const SettlementWay &w = result.used;
-    json += "],\"gross_income\":" + JsonString(w.grossIncome)
-            + ",\"income\":" + JsonString(w.income) + ",\"deductions\":" + JsonString(w.deductions)
-            + ",\"taxable_income\":" + JsonString(w.taxableIncome) + ",\"rate\":"
-            + JsonString(w.rate) + ",\"quick_deduction\":" + JsonString(w.quickDeduction)
-            + ",\"tax\":" + JsonString(w.tax) + ",\"bonus_tax\":" + JsonString(w.bonusTax)
-            + ",\"total_tax\":" + JsonString(w.totalTax) + ",\"withheld\":" + JsonString(w.withheld)
-            + ",\"balance\":" + JsonString(w.balance) + ",\"exempt\":"
-            + (w.exempt ? "true" : "false") + ",\"verdict\":" + JsonString(w.verdict.Chinese())
-            + ",\"exempt_income\":" + JsonString(FormatCents(w.figures.exempt))
-            + ",\"notices\":" + JsonStrings(ChineseTexts(result.notices)) + ",\"bonus\":";
-    if (!result.bonusGiven) {
-        json += "null";
-    } else {
-        json += "{\"method\":" + JsonString(TreatmentName(w.figures.treatment))
-                + ",\"balance_separate\":"
-                + (result.separate ? JsonString(result.separate->balance) : "null")
-                + ",\"balance_combined\":"
-                + (result.combined ? JsonString(result.combined->balance) : "null")
-                + ",\"better\":" + ComparisonName(result.better) + "}";
+    Fields fields{Hidden("year", Json::Number(result.year)),
+                  Hidden("payments", Json::Array(std::move(payments)))};
+    for (Field &field : SettlementFields(result))
+        fields.push_back(std::move(field));
+    Json bonus;
+    if (result.bonusGiven) {
+        const auto balance = [](const std::optional<SettlementWay> &way) {
+            return way ? Json::String(way->balance) : Json();
+        };
+        bonus = ObjectOf(
+                {Hidden("method",
+                        Json::String(std::string(TreatmentName(result.used.figures.treatment)))),
+                 Hidden("balance_separate", balance(result.separate)),
+                 Hidden("balance_combined", balance(result.combined)),
+                 Hidden("better", ComparisonName(result.better))});
     }
-    json += "}\n";
-    return json;
+    fields.push_back(Hidden("bonus", bonus));
+    return Line(ObjectOf(fields));
 }
 
-std::string ResidenceTable(const ResidenceResult &result, const std::vector<Trip> &trips,
-                           Language language)
+std::string ResidenceTable(const ResidenceResult &result, const std::vector<Trip> &trips)
 {
-    std::vector<std::vector<std::string>> rows{{}};
-    for (const std::string_view caption : {QH_TR("Cli", "行程"), QH_TR("Cli", "入境"),
-                                           QH_TR("Cli", "离境"), QH_TR("Cli", "计入天数")})
-        rows.front().push_back(Tr(caption, language));
-    for (std::size_t k = 0; k < trips.size() && k < result.tripDays.size(); ++k)
-        rows.push_back({std::to_string(k + 1), IsoDate(trips[k].entry), IsoDate(trips[k].exit),
-                        std::to_string(result.tripDays[k])});
-    std::string text = Aligned(rows);
-    const std::string days = std::to_string(result.days);
-    const std::string verdict = Tr(result.verdict.Chinese(), language);
-    text += CaptionLines({{QH_TR("Cli", "居住天数"), days}, {QH_TR("Cli", "判定"), verdict}},
-                         language);
-    return text + Tr(result.rule.Chinese(), language) + "\n";
+    return GridTable(TripFields(result, trips))
+            + CaptionTable({Shown(QH_TR("Cli", "居住天数"), "days", Json::Number(result.days),
+                                  std::to_string(result.days)),
+                            Shown(QH_TR("Cli", "判定"), "verdict",
+                                  Json::String(Chinese(result.verdict)), Say(result.verdict))})
+            + MessageLine(result.rule);
 }
 
 std::string ResidenceJson(const ResidenceResult &result, const std::vector<Trip> &trips)
 {
-    std::string json = "{\"year\":" + std::to_string(result.year) + ",\"trips\":[";
-    for (std::size_t k = 0; k < trips.size() && k < result.tripDays.size(); ++k) {
-        json += k ? "," : "";
-        json += "{\"entry\":" + JsonString(IsoDate(trips[k].entry))
-                + ",\"exit\":" + JsonString(IsoDate(trips[k].exit))
-                + ",\"days\":" + std::to_string(result.tripDays[k]) + "}";
-    }
-    json += "],\"days\":" + std::to_string(result.days)
-            + ",\"resident_days\":" + std::to_string(ResidenceLaw.residentDays)
-            + ",\"residence\":" + JsonString(ResidenceName(result.residence))
-            + ",\"verdict\":" + JsonString(result.verdict.Chinese())
-            + ",\"rule\":" + JsonString(result.rule.Chinese()) + "}\n";
-    return json;
+    std::vector<Json> rows;
+    for (const Fields &trip : TripFields(result, trips))
+        rows.push_back(ObjectOf(trip));
+    return Line(ObjectOf(
+            {Hidden("year", Json::Number(result.year)),
+             Hidden("trips", Json::Array(std::move(rows))),
+             Hidden("days", Json::Number(result.days)),
+             Hidden("resident_days", Json::Number(ResidenceLaw.residentDays)),
+             Hidden("residence", Json::String(std::string(ResidenceName(result.residence)))),
+             Hidden("verdict", Json::String(Chinese(result.verdict))),
+             Hidden("rule", Json::String(Chinese(result.rule)))}));
 }
 
-std::string SettlementRefusals(const SettlementInput &input, const SettlementResult &result,
-                               Language language)
+std::string SettlementRefusals(const SettlementInput &input, const SettlementResult &result)
 {
     std::string text;
     for (const SettlementRefusal &refusal : result.refusals) {
-        const std::string message = Tr(refusal.message.Chinese(), language);
-        std::string caption;
+        const std::string message = WithoutRetype(Say(refusal.message));
+        text::Text caption;
         if (refusal.field == SettlementField::Payment && refusal.index >= 0
             && static_cast<std::size_t>(refusal.index) < input.payments.size()) {
             const PaymentKind kind = input.payments[static_cast<std::size_t>(refusal.index)].kind;
             int place = 0;
             for (int k = 0; k <= refusal.index; ++k)
                 place += input.payments[static_cast<std::size_t>(k)].kind == kind;
-            caption = text::Format(Tr(QH_TR("Cli", "%1 第%2笔"), language),
-                                   {Tr(PaymentKindCaption(kind), language), std::to_string(place)});
+            caption = text::Format(QH_TR("Cli", "%1 第%2笔"),
+                                   {AsText(PaymentKindCaption(kind)), std::to_string(place)});
         } else if (refusal.field == SettlementField::Residence) {
             // The message names the non-resident itself.
             text += message + "\n";
             continue;
         } else {
-            caption = Tr(SettlementFieldCaption(refusal.field), language);
+            caption = AsText(SettlementFieldCaption(refusal.field));
         }
-        text += Labelled(caption, message, language) + "\n";
+        text += cli::Shown(Labelled(caption, message)) + "\n";
     }
     return text;
 }

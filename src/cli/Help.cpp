@@ -3,7 +3,12 @@
 
 #include "cli/Arguments.h"
 #include "cli/CaseOutput.h"
+#include "cli/Fields.h"
 #include "cli/Options.h"
+#include "cli/Speech.h"
+
+#include <utility>
+#include <vector>
 
 namespace qinghe::cli {
 
@@ -13,26 +18,63 @@ constexpr std::size_t Width = 80;      // columns of a line at most
 constexpr std::size_t TextColumn = 25; // where an option's text starts
 constexpr std::string_view Program = "qinghe-cli ";
 
+// The length of the UTF-8 sequence `lead` begins.
+std::size_t SequenceLength(unsigned char lead)
+{
+    return lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+}
+
+// A wide character a line may break before: an ideograph, not a mark of
+// punctuation that closes ("，", "）").
+bool BreaksBefore(std::string_view character)
+{
+    static constexpr std::string_view Closing[]
+            = {"，", "。", "、", "；", "：", "）", "」", "！", "？"};
+    if (DisplayWidth(character) < 2)
+        return false;
+    for (std::string_view closing : Closing) {
+        if (character == closing)
+            return false;
+    }
+    return true;
+}
+
 // `text` broken into lines of at most Width columns, its first line going on
-// from `column`, the others indented to `indent`. A line breaks at a blank,
-// or in a usage line only before an option in brackets.
+// from `column`, the others indented to `indent`. A line breaks at a blank or
+// before a wide character (Chinese has no blanks), or in a usage line only
+// before an option in brackets.
 std::string Wrap(std::string_view text, std::size_t column, std::size_t indent, bool usage = false)
 {
+    // The pieces a line may break between, each with the blank before it.
+    std::vector<std::string_view> pieces;
+    const bool chinese = LanguageCode().empty();
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = SequenceLength(static_cast<unsigned char>(text[i]));
+        const std::string_view character = text.substr(i, length);
+        // In Chinese a line breaks between its characters too; in another
+        // language the Chinese in it are names (a payroll's captions), kept whole.
+        const bool breaks = usage ? text.compare(i, 2, " [") == 0
+                                  : character == " " || (chinese && BreaksBefore(character));
+        if (breaks && i > start) {
+            pieces.push_back(text.substr(start, i - start));
+            start = i;
+        }
+        i += length;
+    }
+    if (start < text.size())
+        pieces.push_back(text.substr(start));
     std::string wrapped;
     std::size_t at = column;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = usage ? text.find(" [", start + 1) : text.find(' ', start + 1);
-        end = end == std::string_view::npos ? text.size() : end;
-        std::string_view piece = text.substr(start, end - start);
-        if (start > 0 && at + DisplayWidth(piece) > Width) {
-            piece.remove_prefix(1); // the blank the line breaks at
+    for (std::string_view piece : pieces) {
+        if (!wrapped.empty() && at + DisplayWidth(piece) > Width) {
+            if (piece.front() == ' ')
+                piece.remove_prefix(1); // the blank the line breaks at
             wrapped += "\n" + std::string(indent, ' ');
             at = indent;
         }
         wrapped += piece;
         at += DisplayWidth(piece);
-        start = end;
     }
     return wrapped;
 }
@@ -51,7 +93,8 @@ std::string Entry(std::string label, const std::string &text)
 // "--name VALUE", as a usage line writes it.
 std::string Label(const Option &option)
 {
-    return std::string(option.name) + (option.value.empty() ? "" : " " + LawText(option.value));
+    const std::string value = OptionValue(option);
+    return std::string(option.name) + (value.empty() ? "" : " " + value);
 }
 
 bool Offered(const Option &option, const IncomeType *type)
@@ -74,7 +117,7 @@ std::string Synopsis(Forms line, const std::string &words, const std::string &af
             = words + (keys.empty() ? "" : " " + keys) + (afterKeys.empty() ? "" : " " + afterKeys);
     for (const Option &option : Options()) {
         if (!(option.forms & line) || (option.keyIn & line) || !option.with.empty()
-            || option.kind == ValueKind::Answer || !Offered(option, type))
+            || option.kind == ValueKind::Answer || option.general || !Offered(option, type))
             continue;
         text += " [" + Label(option);
         for (const Option &inner : Options()) {
@@ -89,12 +132,37 @@ std::string Synopsis(Forms line, const std::string &words, const std::string &af
 // Usage lines, the first one headed "Usage:".
 std::string Usage(const std::vector<std::string> &lines)
 {
+    const std::string head = Shown(text::Format(QH_TR("Cli", "用法：%1"), {std::string()}));
+    const std::string indent(DisplayWidth(head), ' ');
     std::string text;
     for (const std::string &line : lines) {
-        text += text.empty() ? "Usage: " : "       ";
-        text += std::string(Program) + Wrap(line, 7 + Program.size(), 17, true) + "\n";
+        text += text.empty() ? head : indent;
+        text += std::string(Program)
+                + Wrap(line, indent.size() + Program.size(), indent.size() + 10, true) + "\n";
     }
     return text;
+}
+
+// "the help (the years)".
+constexpr text::Source InParentheses = QH_TR("Cli", "%1（%2）");
+
+// "--name, -n VALUE", as a list of options names it.
+std::string OptionLabel(const Option &option)
+{
+    const std::string value = OptionValue(option);
+    return std::string(option.name) + (option.alias.empty() ? "" : ", " + std::string(option.alias))
+            + (value.empty() ? "" : " " + value);
+}
+
+// The help of an option, the years the law has it and its default.
+text::Text OptionText(const Option &option)
+{
+    text::Text help = OptionHelp(option);
+    if (const text::Text period = LawPeriod(option); !period.Empty())
+        help = text::Format(InParentheses, {help, period});
+    if (!option.defaultValue.empty())
+        help = text::Format(QH_TR("Cli", "%1（默认%2）"), {help, std::string(option.defaultValue)});
+    return help;
 }
 
 // The options of `command` (those `type` offers), one an entry: the name and
@@ -103,79 +171,81 @@ std::string OptionLines(Command command, const IncomeType *type = nullptr)
 {
     std::string text;
     for (const Option &option : Options()) {
-        if (!BelongsTo(option, command) || !Offered(option, type))
-            continue;
-        const std::string label = "  " + std::string(option.name)
-                + (option.alias.empty() ? "" : ", " + std::string(option.alias))
-                + (option.value.empty() ? "" : " " + LawText(option.value));
-        std::string help = LawText(option.help);
-        if (const std::string period = LawPeriod(option); !period.empty())
-            help += " (" + period + ")";
-        if (!option.defaultValue.empty())
-            help += " (default " + std::string(option.defaultValue) + ")";
-        text += Entry(label, help);
+        if (BelongsTo(option, command) && Offered(option, type))
+            text += Entry("  " + OptionLabel(option), Shown(OptionText(option)));
     }
     return text;
 }
 
 // What `year`, `settle` and the payments calculate, as one paragraph.
-std::string About(Command command)
+text::Text About(Command command)
 {
-    const std::string years = std::to_string(FirstYearOf(command)) + " to this year";
+    const std::string first = std::to_string(FirstYearOf(command));
     switch (command) {
     case Command::Year:
-        return "a year's wages at one employer, month by month, under the law of each month ("
-                + years + "; cumulative withholding " + LawText("from {cumulative})");
+        return text::Format(QH_TR("Cli",
+                                  "同一单位一年的工资，逐月按当月的法律计算（%1年至今年；"
+                                  "%2年起累计预扣）"),
+                            {first, LawFigure(Law::Cumulative)});
     case Command::Settle:
-        return "the annual settlement of comprehensive income (" + years
-                + "); every amount left out counts as 0";
+        return text::Format(QH_TR("Cli", "综合所得的年度汇算（%1年至今年）；未给出的金额按0计"),
+                            {first});
     case Command::Payment:
-        return LawText("one payment's advance withholding from {cumulative}, or with "
-                       "--non-resident its tax withheld in full");
+        return text::Format(QH_TR("Cli",
+                                  "%1年起一笔收入的预扣预缴，或加--non-resident时全额代扣的"
+                                  "税款"),
+                            {LawFigure(Law::Cumulative)});
     case Command::Residence:
-        return LawText("the days an individual without a domicile spent in China in a tax year "
-                       "(from {non-resident}), from each trip's day of entry and day of exit, "
-                       "neither of which counts, and the residence they give: a resident from "
-                       "{resident-days} days");
+        return text::Format(QH_TR("Cli",
+                                  "无住所个人一个纳税年度在中国境内的居住天数（%1年起），由每次"
+                                  "行程的入境日和离境日算出，两日均不计入，以及由此而定的身份："
+                                  "满%2天为居民个人"),
+                            {LawFigure(Law::NonResident), LawFigure(Law::ResidentDays)});
     case Command::Payroll:
-        return "a payroll register: many employees month by month (or payments, or bonuses) "
-               "from a CSV table with Chinese captions, under the law of one year ("
-                + years + "); the table with its results out as CSV on standard output";
+        return text::Format(QH_TR("Cli",
+                                  "工资表：由带中文表头的CSV表逐月计算多名员工（或各笔收入、"
+                                  "年终奖），按一个年度的法律（%1年至今年）；表格连同结果以CSV"
+                                  "写到标准输出"),
+                            {first});
     case Command::Case:
         break;
     }
-    return "Calculates Chinese individual income tax as the calculator's panels do.\n"
-           "Amounts are written with a full stop as decimal separator.";
+    return QH_TR("Cli", "按计算器各面板的方式计算中国个人所得税。");
 }
 
 // What --json writes for `command`.
-std::string_view JsonKeys(Command command)
+text::Text JsonKeys(Command command)
 {
     switch (command) {
     case Command::Case:
-        return "type, inputs and results (keyed by the names in parentheses), message";
+        return QH_TR("Cli", "type、inputs和results（以括号中的名称为键）、message");
     case Command::Year:
-        return "year, residence, cumulative, tax_free_allowances, carried, months (taxable_income, "
-               "rate, quick_deduction, withheld, after_tax, exempt_income, bonus), bonus, "
-               "total_withheld, total_after_tax, total_tax, total_allowances, notices, message";
+        return std::string("year, residence, cumulative, tax_free_allowances, carried, months "
+                           "(taxable_income, rate, quick_deduction, withheld, after_tax, "
+                           "exempt_income, bonus), bonus, total_withheld, total_after_tax, "
+                           "total_tax, total_allowances, notices, message");
     case Command::Settle:
-        return "income, taxable_income, rate, quick_deduction, tax, withheld, balance (signed), "
-               "exempt, and more";
+        return QH_TR("Cli",
+                     "income、taxable_income、rate、quick_deduction、tax、withheld、"
+                     "balance（带符号）、exempt等");
     case Command::Payment:
-        return "income_amount, rate, quick_deduction, tax, after_tax, residence";
+        return std::string("income_amount, rate, quick_deduction, tax, after_tax, residence");
     case Command::Residence:
-        return "year, trips (entry, exit, days), days, resident_days, residence, verdict, rule";
+        return std::string(
+                "year, trips (entry, exit, days), days, resident_days, residence, verdict, rule");
     case Command::Payroll:
         break;
     }
     return {};
 }
 
-std::string Capitalized(std::string text)
+// A paragraph: its sentence ended, its first letter a capital.
+std::string Paragraph(const text::Text &words)
 {
+    std::string text = Shown(text::Format(QH_TR("Cli", "%1。"), {words}));
     if (!text.empty() && text.front() >= 'a' && text.front() <= 'z')
         text.front() = static_cast<char>(text.front() - 'a' + 'A');
-    return text;
+    return Wrap(text, 0, 0) + "\n";
 }
 
 std::string PaymentWordList(std::string_view separator)
@@ -187,78 +257,120 @@ std::string PaymentWordList(std::string_view separator)
 }
 
 // The exit statuses of `command`.
-std::string_view ExitStatus(Command command)
+text::Text ExitStatus(Command command)
 {
     if (command == Command::Residence)
-        return "Exit status: 0 calculated, 1 a date refused or trips that overlap (the\n"
-               "message on standard error), 2 usage error.\n";
+        return QH_TR("Cli",
+                     "退出状态：0 已计算，1 日期被拒绝或行程重叠（消息在标准错误上），"
+                     "2 用法错误。");
     if (command == Command::Payroll)
-        return "Exit status: 0 calculated (a row refused gets its message in the column 提示),\n"
-               "1 the table refused (its header), 2 usage error or unreadable table.\n";
+        return text::Format(QH_TR("Cli",
+                                  "退出状态：0 已计算（被拒绝的行在%1列中有其消息），"
+                                  "1 表格被拒绝（其表头），2 用法错误或表格无法读取。"),
+                            {std::string(PayrollMessageCaption)});
     return command == Command::Case
-            ? "Exit status: 0 calculated, 1 an amount refused (the message on standard error),\n"
-              "2 usage error or unreadable batch file.\n"
-            : "Exit status: 0 calculated, 1 an amount refused (the messages on standard\n"
-              "error), 2 usage error.\n";
+            ? QH_TR("Cli",
+                    "退出状态：0 已计算，1 金额被拒绝（消息在标准错误上），"
+                    "2 用法错误或批量文件无法读取。")
+            : QH_TR("Cli", "退出状态：0 已计算，1 金额被拒绝（消息在标准错误上），2 用法错误。");
 }
 
 // The amounts of `type` from field `first` on, as a usage line writes them,
 // an optional one in brackets.
-std::string AmountWords(const IncomeType &type, std::size_t first, text::Language language)
+std::string AmountWords(const IncomeType &type, std::size_t first)
 {
     std::string words;
     for (std::size_t k = first; k < type.amounts.size(); ++k) {
         const AmountField &amount = type.amounts[k];
         words += (words.empty() ? "" : " ") + std::string(amount.optional ? "[" : "")
-                + text::Translated(amount.caption, language) + (amount.optional ? "]" : "");
+                + Say(amount.caption) + (amount.optional ? "]" : "");
     }
     return words;
 }
 
-// What a payroll table holds and gives, written from the core's captions.
-std::string PayrollColumns()
+// What a payroll table holds and gives, written from the core's captions,
+// which stay as the file is written.
+text::Text PayrollColumns()
 {
-    const auto caption = [](PayrollKind kind, PayrollField field) {
+    const auto caption = [](PayrollKind kind, PayrollField field) -> text::Text {
         return std::string(PayrollFieldCaption(kind, field));
     };
     const PayrollKind reg = PayrollKind::Register;
-    std::string text = "The first row heads the columns: " + caption(reg, PayrollField::EmployeeId)
-            + " (or " + caption(reg, PayrollField::Name) + " and "
-            + caption(reg, PayrollField::IdNumber) + "), " + caption(reg, PayrollField::Month)
-            + " (1-12, 3月, 2024-03; the register's), then for register "
-            + caption(reg, PayrollField::Income);
+    std::vector<text::Text> columns{caption(reg, PayrollField::Income)};
     for (PayrollField field :
          {PayrollField::Insurance, PayrollField::Special, PayrollField::Other,
           PayrollField::FirstJob, PayrollField::LowIncome, PayrollField::Residence,
           PayrollField::Housing, PayrollField::Language, PayrollField::ChildEducation,
           PayrollField::Foreigner, PayrollField::CarriedIncome})
-        text += ", " + caption(reg, field);
-    text += "... (all but the first optional); for labour, author and royalty "
-            + caption(PayrollKind::Labour, PayrollField::Income) + "; for every kind "
-            + caption(reg, PayrollField::Residence) + "; for bonus "
-            + caption(PayrollKind::Bonus, PayrollField::Income) + " and, before "
-            + LawText("{cumulative}") + ", " + caption(PayrollKind::Bonus, PayrollField::Wage)
-            + ". Each row is written back with the results and "
-            + std::string(PayrollMessageCaption) + "; then a " + std::string(PayrollTotalsCaption)
-            + " row per employee and one for the table.";
-    return text;
+        columns.push_back(caption(reg, field));
+    const text::Text heads = text::Format(
+            QH_TR("Cli",
+                  "第一行为各列的表头：%1（或%2和%3）、%4（1-12、%6、2024-03；工资表的），"
+                  "然后工资表（register）为%5……（除第一项外均可省略）"),
+            {caption(reg, PayrollField::EmployeeId), caption(reg, PayrollField::Name),
+             caption(reg, PayrollField::IdNumber), caption(reg, PayrollField::Month),
+             text::Text::Joined(columns, QH_TR("Cli", "、")), std::string("3月")});
+    const text::Text kinds = text::Format(
+            QH_TR("Cli",
+                  "劳务报酬、稿酬和特许权使用费（labour、author、royalty）为%1；各种表均可有%2；"
+                  "年终奖（bonus）为%3，%4年以前还有%5"),
+            {caption(PayrollKind::Labour, PayrollField::Income),
+             caption(reg, PayrollField::Residence),
+             caption(PayrollKind::Bonus, PayrollField::Income), LawFigure(Law::Cumulative),
+             caption(PayrollKind::Bonus, PayrollField::Wage)});
+    const text::Text rows
+            = text::Format(QH_TR("Cli", "每行连同结果和%1写回；然后每名员工一行%2，全表一行。"),
+                           {std::string(PayrollMessageCaption), std::string(PayrollTotalsCaption)});
+    return text::Format(QH_TR("Cli", "%1；%2。%3"), {heads, kinds, rows});
 }
 
-std::string Overview(text::Language language)
+// "--json writes …" and the exit statuses, which end every help.
+std::string Ending(Command command)
 {
-    std::string text = Usage(
-            {Synopsis(form::Forward, "TYPE AMOUNT...", ""),
-             Synopsis(form::Reverse, "TYPE", "[AMOUNT...]"), Synopsis(form::Batch, "TYPE", ""),
-             Synopsis(form::Year, "year YEAR", ""), Synopsis(form::Settle, "settle YEAR", ""),
-             Synopsis(form::YearFile, "year|settle", ""),
-             Synopsis(form::Payment, PaymentWordList("|") + " A", ""),
-             Synopsis(form::Residence, "residence YEAR ENTRY EXIT [ENTRY EXIT...]", ""),
-             Synopsis(form::Payroll, "payroll", "FILE|-"), "COMMAND --help"});
-    text += "\n" + About(Command::Case) + "\n\nTypes and their amounts:\n";
+    std::string text;
+    if (command == Command::Payroll)
+        text += Wrap(Shown(PayrollColumns()), 0, 0);
+    else
+        text += Wrap(Shown(text::Format(QH_TR("Cli", "--json输出%1。"), {JsonKeys(command)})), 0,
+                     0);
+    return text + "\n\n" + Wrap(Shown(ExitStatus(command)), 0, 0) + "\n";
+}
+
+// Every usage line of the overview.
+std::vector<std::string> UsageLines()
+{
+    return {Synopsis(form::Forward, "TYPE AMOUNT...", ""),
+            Synopsis(form::Reverse, "TYPE", "[AMOUNT...]"),
+            Synopsis(form::Batch, "TYPE", ""),
+            Synopsis(form::Year, "year YEAR", ""),
+            Synopsis(form::Settle, "settle YEAR", ""),
+            Synopsis(form::YearFile, "year|settle", ""),
+            Synopsis(form::Payment, PaymentWordList("|") + " A", ""),
+            Synopsis(form::Residence, "residence YEAR ENTRY EXIT [ENTRY EXIT...]", ""),
+            Synopsis(form::Payroll, "payroll", "FILE|-"),
+            "COMMAND --help"};
+}
+
+// The commands with words of their own, as the overview lists them.
+std::vector<std::pair<std::string, Command>> CommandList()
+{
+    return {{"year", Command::Year},
+            {"settle", Command::Settle},
+            {PaymentWordList(", "), Command::Payment},
+            {"residence", Command::Residence},
+            {"payroll", Command::Payroll}};
+}
+
+std::string Overview()
+{
+    std::string text = Usage(UsageLines());
+    text += "\n" + Shown(About(Command::Case)) + "\n"
+            + Shown(QH_TR("Cli", "金额以英文句点作小数点。")) + "\n\n"
+            + Shown(QH_TR("Cli", "所得类型及其金额：")) + "\n";
     for (const IncomeType &type : IncomeTypes()) {
         std::string line = "  " + std::string(type.command);
         line.resize(14, ' ');
-        line += AmountWords(type, 0, language);
+        line += AmountWords(type, 0);
         for (const Option &option : Options()) {
             if (BelongsTo(option, Command::Case) && option.offers && option.offers(type))
                 line += "  " + std::string(option.name);
@@ -266,46 +378,48 @@ std::string Overview(text::Language language)
         // In English the captions may take a line beyond the width.
         text += Wrap(line, 0, 14) + "\n";
     }
-    text += "\nOptions of the types:\n" + OptionLines(Command::Case);
-    text += "\nCommands:\n";
-    const std::pair<std::string, Command> commands[] = {
-            {"year", Command::Year},
-            {"settle", Command::Settle},
-            {PaymentWordList(", "), Command::Payment},
-            {"residence", Command::Residence},
-            {"payroll", Command::Payroll},
-    };
-    for (const auto &[words, command] : commands)
-        text += Entry("  " + words, About(command));
-    text += "\nCOMMAND --help tells a command's options (qinghe-cli year --help) or a type's\n"
-            "(qinghe-cli wage --help); man qinghe-cli describes them all.\n\n";
-    return text + std::string(ExitStatus(Command::Case));
+    text += "\n" + Shown(QH_TR("Cli", "所得类型的选项：")) + "\n" + OptionLines(Command::Case);
+    text += "\n" + Shown(QH_TR("Cli", "命令：")) + "\n";
+    for (const auto &[words, command] : CommandList())
+        text += Entry("  " + words, Shown(About(command)));
+    text += "\n"
+            + Wrap(Shown(QH_TR(
+                           "Cli",
+                           "COMMAND --help给出一个命令的选项（qinghe-cli year --help）或一个"
+                           "所得类型的选项（qinghe-cli wage --help）；man qinghe-cli说明全部。")),
+                   0, 0)
+            + "\n\n";
+    return text + Wrap(Shown(ExitStatus(Command::Case)), 0, 0) + "\n";
 }
 
-std::string CaseHelp(const IncomeType &type, text::Language language)
+std::string CaseHelp(const IncomeType &type)
 {
-    const auto tr = [language](std::string_view text) { return text::Translated(text, language); };
     const std::string command(type.command);
     std::vector<std::string> lines{
-            Synopsis(form::Forward, command + " " + AmountWords(type, 0, language), "", &type)};
-    const std::string reverse
-            = Synopsis(form::Reverse, command, AmountWords(type, 1, language), &type);
+            Synopsis(form::Forward, command + " " + AmountWords(type, 0), "", &type)};
+    const std::string reverse = Synopsis(form::Reverse, command, AmountWords(type, 1), &type);
     if (OffersReverse(type.kind, ReverseFrom::Tax)
         || OffersReverse(type.kind, ReverseFrom::AfterTax))
         lines.push_back(reverse);
     lines.push_back(Synopsis(form::Batch, command, "", &type));
-    std::string text = Usage(lines) + "\n" + command + ": " + tr(type.name) + "\n";
-    text += "\nAmounts, in this order:\n";
+    std::string text = Usage(lines) + "\n" + Shown(Labelled(command, AsText(type.name))) + "\n";
+    text += "\n" + Shown(QH_TR("Cli", "金额，依次为：")) + "\n";
     for (const AmountField &amount : type.amounts) {
-        text += "  " + tr(amount.caption) + " (" + std::string(amount.control) + ")"
-                + (amount.optional ? ", optional: 0.00 when left out" : "") + "\n";
+        const std::vector<text::Text> args{AsText(amount.caption), std::string(amount.control)};
+        text += "  "
+                + Shown(amount.optional
+                                ? text::Format(QH_TR("Cli", "%1（%2），可省略：省略时为0.00"), args)
+                                : text::Format(InParentheses, args))
+                + "\n";
     }
-    text += "Results:\n";
+    text += Shown(QH_TR("Cli", "结果：")) + "\n";
     for (const ResultField &result : type.results)
-        text += "  " + tr(result.caption) + " (" + std::string(result.control) + ")\n";
-    text += "\nOptions:\n" + OptionLines(Command::Case, &type);
-    text += "\n" + Wrap("--json writes " + std::string(JsonKeys(Command::Case)) + ".", 0, 0);
-    return text + "\n\n" + std::string(ExitStatus(Command::Case));
+        text += "  "
+                + Shown(text::Format(InParentheses,
+                                     {AsText(result.caption), std::string(result.control)}))
+                + "\n";
+    text += "\n" + Shown(QH_TR("Cli", "选项：")) + "\n" + OptionLines(Command::Case, &type);
+    return text + "\n" + Ending(Command::Case);
 }
 
 std::string CommandHelp(const CommandWord &word)
@@ -329,27 +443,131 @@ std::string CommandHelp(const CommandWord &word)
         lines = {Synopsis(form::Payment, std::string(word.word) + " A", "")};
         break;
     }
-    std::string text = Usage(lines) + "\n";
-    text += Wrap(Capitalized(About(command)) + ".", 0, 0) + "\n\nOptions:\n";
-    text += OptionLines(command);
-    if (command == Command::Payroll)
-        text += "\n" + Wrap(PayrollColumns(), 0, 0);
-    else
-        text += "\n" + Wrap("--json writes " + std::string(JsonKeys(command)) + ".", 0, 0);
-    return text + "\n\n" + std::string(ExitStatus(command));
+    std::string text = Usage(lines) + "\n" + Paragraph(About(command)) + "\n";
+    text += Shown(QH_TR("Cli", "选项：")) + "\n" + OptionLines(command);
+    return text + "\n" + Ending(command);
 }
 
 } // namespace
 
-std::string HelpText(std::string_view topic, text::Language language)
+namespace {
+
+// `text` as roff writes it: its hyphens minus signs, its backslashes
+// escaped, a line starting with a dot or a quote kept from being a request,
+// and a place to break before each Chinese character (Chinese has no
+// blanks), but after an opening mark.
+std::string Roff(std::string_view text, bool breaks = true)
 {
-    // A command's help names the core's texts only as a payroll table's
-    // captions, which stay as the file is written.
+    std::string roff;
+    bool lineStart = true;
+    bool opening = true;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = SequenceLength(static_cast<unsigned char>(text[i]));
+        const std::string_view character = text.substr(i, length);
+        i += length;
+        if (lineStart && (character == "." || character == "'"))
+            roff += "\\&";
+        if (breaks && !opening && BreaksBefore(character))
+            roff += "\\:";
+        lineStart = character == "\n";
+        opening = lineStart || character == "（" || character == "“" || character == "「";
+        if (character == "-")
+            roff += "\\-";
+        else if (character == "\\")
+            roff += "\\e";
+        else
+            roff += character;
+    }
+    return roff;
+}
+
+std::string Heading(const text::Text &words)
+{
+    return ".SH " + Roff(Shown(words), false) + "\n";
+}
+
+// One option as a tagged paragraph: its name and value, then its text.
+std::string Tagged(const std::string &tag, const std::string &text)
+{
+    return ".TP\n.B " + Roff(tag) + "\n" + Roff(text) + "\n";
+}
+
+std::string OptionParagraphs(Command command)
+{
+    std::string roff;
+    for (const Option &option : Options()) {
+        if (BelongsTo(option, command))
+            roff += Tagged(OptionLabel(option), Shown(OptionText(option)));
+    }
+    return roff;
+}
+
+} // namespace
+
+std::string ManualPage(std::string_view version)
+{
+    std::string roff = ".TH QINGHE-CLI 1 \"\" \"qinghe " + std::string(version) + "\" \""
+            + Roff(Shown(QH_TR("Cli", "用户命令")), false) + "\"\n.ad l\n";
+    roff += Heading(QH_TR("Cli", "名称")) + "qinghe-cli \\- "
+            + Roff(Shown(QH_TR("Cli", "个人所得税的命令行计算"))) + "\n";
+    roff += Heading(QH_TR("Cli", "概要")) + ".nf\n";
+    // Wrapped as the manual indents them, seven columns in.
+    constexpr std::size_t Indent = 7;
+    for (const std::string &line : UsageLines()) {
+        std::string wrapped = Wrap(line, Indent + Program.size(), Indent + 4, true);
+        for (std::size_t at = wrapped.find('\n'); at != std::string::npos;
+             at = wrapped.find('\n', at + 1))
+            wrapped.erase(at + 1, Indent);
+        roff += Roff(std::string(Program) + wrapped) + "\n";
+    }
+    roff += ".fi\n";
+    roff += Heading(QH_TR("Cli", "描述")) + Roff(Shown(About(Command::Case))) + "\n"
+            + Roff(Shown(QH_TR("Cli", "金额以英文句点作小数点。"))) + "\n";
+    roff += Heading(QH_TR("Cli", "所得类型"));
+    for (const IncomeType &type : IncomeTypes())
+        roff += Tagged(std::string(type.command), Say(type.name)) + ".br\n"
+                + Roff(AmountWords(type, 0)) + "\n";
+    roff += Heading(QH_TR("Cli", "选项")) + OptionParagraphs(Command::Case);
+    for (const auto &[words, command] : CommandList()) {
+        roff += Heading(words) + Roff(Paragraph(About(command)));
+        roff += OptionParagraphs(command);
+        roff += ".PP\n"
+                + Roff(command == Command::Payroll
+                               ? Shown(PayrollColumns())
+                               : Shown(text::Format(QH_TR("Cli", "--json输出%1。"),
+                                                    {JsonKeys(command)})))
+                + "\n";
+    }
+    roff += Heading(QH_TR("Cli", "退出状态")) + Roff(Shown(ExitStatus(Command::Case))) + "\n";
+    for (const Command command : {Command::Residence, Command::Payroll})
+        roff += ".PP\n" + Roff(Shown(ExitStatus(command))) + "\n";
+    roff += Heading(QH_TR("Cli", "环境"))
+            + Tagged("LC_ALL, LC_MESSAGES, LANG, LANGUAGE",
+                     Shown(QH_TR("Cli",
+                                 "三者中第一个已设置且非空的决定消息和帮助的语言，LANGUAGE的第一项"
+                                 "在其前（C区域设置除外）；英语以外的语言均为中文。--language"
+                                 "优先于环境。JSON和CSV在各语言中相同。")))
+            + Tagged("QINGHE_TODAY", Shown(QH_TR("Cli", "以YYYY-MM-DD写的一天，代替时钟的今天")));
+    roff += Heading(QH_TR("Cli", "示例")) + ".nf\n";
+    for (const char *example :
+         {"qinghe-cli wage 10000 1000", "qinghe-cli labour --from-after-tax 3000 --json",
+          "qinghe-cli wage --batch wages.csv > taxes.csv",
+          "qinghe-cli year 2024 --wage 20000 --insurance 2200 --bonus 36000",
+          "qinghe-cli settle 2024 --wage-total 240000 --withheld 11592",
+          "qinghe-cli labour-2019 30000 --json", "qinghe-cli residence 2024 2024-01-10 2024-05-01",
+          "qinghe-cli payroll --year 2024 wages-2024.csv > register-2024.csv"})
+        roff += "$ " + Roff(example, false) + "\n";
+    roff += ".fi\n" + Heading(QH_TR("Cli", "参见")) + ".BR qinghe (1)\n";
+    return roff;
+}
+
+std::string HelpText(std::string_view topic)
+{
     if (const CommandWord *command = FindCommandWord(topic))
         return CommandHelp(*command);
     if (const IncomeType *type = FindIncomeType(topic))
-        return CaseHelp(*type, language);
-    return Overview(language);
+        return CaseHelp(*type);
+    return Overview();
 }
 
 } // namespace qinghe::cli

@@ -45,35 +45,48 @@ bool OffersAfterTax(const IncomeType &type)
     return OffersReverse(type.kind, ReverseFrom::AfterTax);
 }
 
+// "--months takes a whole number from 1 to 12, not '13'".
+text::Text Takes(const Option &option, const text::Text &what, const std::string &value)
+{
+    return text::Format(QH_TR("Cli", "%1应为%2，不能是%3"),
+                        {std::string(option.name), what, Quoted(value)});
+}
+
 // ---- How each option is stored ----
 
-bool SetJson(const Option &, const std::string &, Arguments &args, std::string &)
+bool SetJson(const Option &, const std::string &, Arguments &args, text::Text &)
 {
     args.json = true;
     return true;
 }
 
-bool AnswerHelp(const Option &, const std::string &, Arguments &args, std::string &)
+// The language is chosen before the arguments are read (LanguageGiven).
+bool SetLanguage(const Option &, const std::string &, Arguments &, text::Text &)
+{
+    return true;
+}
+
+bool AnswerHelp(const Option &, const std::string &, Arguments &args, text::Text &)
 {
     args.action = Action::Help;
     return true;
 }
 
-bool AnswerVersion(const Option &, const std::string &, Arguments &args, std::string &)
+bool AnswerVersion(const Option &, const std::string &, Arguments &args, text::Text &)
 {
     args.action = Action::Version;
     return true;
 }
 
 bool SetThreshold(const Option &option, const std::string &value, Arguments &args,
-                  std::string &error)
+                  text::Text &error)
 {
     const std::optional<double> threshold = ParseAmount(value);
     bool known = false;
     for (double offered : WageThresholds)
         known = known || (threshold && *threshold == offered);
     if (!known) {
-        error = std::string(option.name) + LawText(" takes {thresholds}, not ") + Quoted(value);
+        error = Takes(option, LawFigure(Law::Thresholds), value);
         return false;
     }
     args.choices.threshold = *threshold;
@@ -81,18 +94,17 @@ bool SetThreshold(const Option &option, const std::string &value, Arguments &arg
 }
 
 // A month, or a number of months: a whole number from 1 to 12.
-std::optional<int> OneToTwelve(const Option &option, const std::string &value, std::string &error)
+std::optional<int> OneToTwelve(const Option &option, const std::string &value, text::Text &error)
 {
     const std::optional<int> month = WholeNumber(value, 2);
     if (!month || *month < 1 || *month > MonthsPerYear) {
-        error = std::string(option.name) + " takes a whole number from 1 to 12, not "
-                + Quoted(value);
+        error = Takes(option, QH_TR("Cli", "1至12的整数"), value);
         return std::nullopt;
     }
     return month;
 }
 
-bool SetMonths(const Option &option, const std::string &value, Arguments &args, std::string &error)
+bool SetMonths(const Option &option, const std::string &value, Arguments &args, text::Text &error)
 {
     const std::optional<int> months = OneToTwelve(option, value, error);
     if (months)
@@ -101,23 +113,20 @@ bool SetMonths(const Option &option, const std::string &value, Arguments &args, 
 }
 
 template <ReverseFrom From>
-bool SetReverse(const Option &, const std::string &value, Arguments &args, std::string &error)
+bool SetReverse(const Option &, const std::string &value, Arguments &args, text::Text &)
 {
-    if (args.reverse) {
-        error = "--from-tax and --from-after-tax exclude each other";
-        return false;
-    }
     args.reverse = From;
     args.reverseText = value;
     return true;
 }
 
-bool SetBatch(const Option &, const std::string &value, Arguments &args, std::string &error)
+bool SetBatch(const Option &option, const std::string &value, Arguments &args, text::Text &error)
 {
     args.action = Action::Batch;
     args.batchFile = value;
     if (value.empty()) {
-        error = "--batch needs a file name, or - for standard input";
+        error = text::Format(QH_TR("Cli", "%1需要文件名，或以-表示标准输入"),
+                             {std::string(option.name)});
         return false;
     }
     return true;
@@ -126,12 +135,12 @@ bool SetBatch(const Option &, const std::string &value, Arguments &args, std::st
 // A month column of `year`: one text for every month, or a list of twelve.
 // A foreigner's allowance takes the allowances for the whole year.
 template <YearField Field>
-bool SetColumn(const Option &option, const std::string &value, Arguments &args, std::string &error)
+bool SetColumn(const Option &option, const std::string &value, Arguments &args, text::Text &error)
 {
     const std::vector<std::string> items = SplitList(value);
     if (items.size() != 1 && items.size() != YearMonths) {
-        error = std::string(option.name) + " takes one amount or twelve separated by commas, not "
-                + std::to_string(items.size());
+        error = text::Format(QH_TR("Cli", "%1应为一个金额或以逗号分隔的十二个金额，不能是%2个"),
+                             {std::string(option.name), std::to_string(items.size())});
         return false;
     }
     for (std::size_t month = 0; month < YearMonths; ++month)
@@ -145,19 +154,19 @@ bool SetColumn(const Option &option, const std::string &value, Arguments &args, 
 }
 
 template <bool TaxYearInput::*Flag>
-bool SetYearFlag(const Option &, const std::string &, Arguments &args, std::string &)
+bool SetYearFlag(const Option &, const std::string &, Arguments &args, text::Text &)
 {
     args.year.*Flag = true;
     return true;
 }
 
-bool SetForeign(const Option &, const std::string &, Arguments &args, std::string &)
+bool SetForeign(const Option &, const std::string &, Arguments &args, text::Text &)
 {
     args.year.thresholdKind = ThresholdKind::Foreign;
     return true;
 }
 
-bool SetNonResident(const Option &, const std::string &, Arguments &args, std::string &)
+bool SetNonResident(const Option &, const std::string &, Arguments &args, text::Text &)
 {
     switch (args.action) {
     case Action::Settle:
@@ -175,12 +184,11 @@ bool SetNonResident(const Option &, const std::string &, Arguments &args, std::s
 
 // The month the totals carried from elsewhere run to.
 bool SetCarriedThrough(const Option &option, const std::string &value, Arguments &args,
-                       std::string &error)
+                       text::Text &error)
 {
     const std::optional<int> month = WholeNumber(value, 2);
     if (!month || *month < 1 || *month >= YearMonths) {
-        error = std::string(option.name) + " takes a whole number from 1 to 11, not "
-                + Quoted(value);
+        error = Takes(option, QH_TR("Cli", "1至11的整数"), value);
         return false;
     }
     args.year.carriedThrough = *month;
@@ -189,7 +197,7 @@ bool SetCarriedThrough(const Option &option, const std::string &value, Arguments
 
 // One of the totals carried, in the order of YearField::CarriedIncome on.
 template <YearField Field>
-bool SetCarried(const Option &, const std::string &value, Arguments &args, std::string &)
+bool SetCarried(const Option &, const std::string &value, Arguments &args, text::Text &)
 {
     args.year.carried[static_cast<std::size_t>(static_cast<int>(Field)
                                                - static_cast<int>(YearField::CarriedIncome))]
@@ -197,7 +205,7 @@ bool SetCarried(const Option &, const std::string &value, Arguments &args, std::
     return true;
 }
 
-bool SetAllowancesTotal(const Option &, const std::string &value, Arguments &args, std::string &)
+bool SetAllowancesTotal(const Option &, const std::string &value, Arguments &args, text::Text &)
 {
     args.settlement.taxFreeAllowances = true;
     args.settlement.allowances = value;
@@ -205,7 +213,7 @@ bool SetAllowancesTotal(const Option &, const std::string &value, Arguments &arg
 }
 
 template <std::string SettlementInput::*Field>
-bool SetSettlementText(const Option &, const std::string &value, Arguments &args, std::string &)
+bool SetSettlementText(const Option &, const std::string &value, Arguments &args, text::Text &)
 {
     args.settlement.*Field = value;
     return true;
@@ -213,13 +221,12 @@ bool SetSettlementText(const Option &, const std::string &value, Arguments &args
 
 // The payments of one kind at the settlement, one amount each.
 template <PaymentKind Kind>
-bool AddPayments(const Option &option, const std::string &value, Arguments &args,
-                 std::string &error)
+bool AddPayments(const Option &option, const std::string &value, Arguments &args, text::Text &error)
 {
     for (std::string &item : SplitList(value)) {
         if (TrimText(item).empty()) {
-            error = std::string(option.name) + " takes amounts separated by commas, one a payment; "
-                    + "an empty one in " + Quoted(value);
+            error = text::Format(QH_TR("Cli", "%1应为以逗号分隔的金额，每笔一个；%2中有空的一笔"),
+                                 {std::string(option.name), Quoted(value)});
             return false;
         }
         args.settlement.payments.push_back({Kind, std::move(item), 12});
@@ -227,11 +234,10 @@ bool AddPayments(const Option &option, const std::string &value, Arguments &args
     return true;
 }
 
-bool SetYearFile(const Option &option, const std::string &value, Arguments &args,
-                 std::string &error)
+bool SetYearFile(const Option &option, const std::string &value, Arguments &args, text::Text &error)
 {
     if (value.empty()) {
-        error = std::string(option.name) + " needs a file name";
+        error = text::Format(QH_TR("Cli", "%1需要文件名"), {std::string(option.name)});
         return false;
     }
     args.yearFile = value;
@@ -239,12 +245,14 @@ bool SetYearFile(const Option &option, const std::string &value, Arguments &args
 }
 
 bool SetPayrollYear(const Option &option, const std::string &value, Arguments &args,
-                    std::string &error)
+                    text::Text &error)
 {
     const std::optional<int> year = WholeNumber(value, 4);
     if (!year || *year < FirstTaxYear || *year > LastTaxYear()) {
-        error = std::string(option.name) + " takes a year from " + std::to_string(FirstTaxYear)
-                + " to " + std::to_string(LastTaxYear()) + ", not " + Quoted(value);
+        error = Takes(option,
+                      text::Format(QH_TR("Cli", "%1至%2年的年份"),
+                                   {std::to_string(FirstTaxYear), std::to_string(LastTaxYear())}),
+                      value);
         return false;
     }
     args.payrollYear = *year;
@@ -252,28 +260,28 @@ bool SetPayrollYear(const Option &option, const std::string &value, Arguments &a
 }
 
 bool SetPayrollKind(const Option &option, const std::string &value, Arguments &args,
-                    std::string &error)
+                    text::Text &error)
 {
     const std::optional<PayrollKind> kind = PayrollKindOfWord(value);
     if (!kind) {
         std::string words;
         for (PayrollKind offered : PayrollKinds())
             words += (words.empty() ? "" : ", ") + std::string(PayrollKindWord(offered));
-        error = std::string(option.name) + " takes one of " + words + ", not " + Quoted(value);
+        error = Takes(option, text::Format(QH_TR("Cli", "%1之一"), {words}), value);
         return false;
     }
     args.payrollKind = *kind;
     return true;
 }
 
-bool SetBonus(const Option &, const std::string &value, Arguments &args, std::string &)
+bool SetBonus(const Option &, const std::string &value, Arguments &args, text::Text &)
 {
     (args.action == Action::Settle ? args.settlement.bonus : args.year.bonus) = value;
     return true;
 }
 
 bool SetBonusMonth(const Option &option, const std::string &value, Arguments &args,
-                   std::string &error)
+                   text::Text &error)
 {
     const std::optional<int> month = OneToTwelve(option, value, error);
     if (month)
@@ -285,17 +293,18 @@ bool SetBonusMonth(const Option &option, const std::string &value, Arguments &ar
 struct BonusMethod {
     std::string_view word;
     BonusTreatment treatment;
-    std::string_view notAllowed; ///< the one place its law years are written
+    text::Source notAllowed; ///< why not, %1 its law's year
+    Law year;                ///< the one place its law years are written
 };
 constexpr BonusMethod BonusMethods[] = {
-        {"separate", BonusTreatment::Separate,
-         "after {separate-last} a bonus is taxed with the year's income"},
-        {"combined", BonusTreatment::Combined,
-         "a bonus is taxed on its own before {combined-first}"},
+        {"separate", BonusTreatment::Separate, QH_TR("Cli", "%1年以后年终奖并入综合所得计税"),
+         Law::SeparateLast},
+        {"combined", BonusTreatment::Combined, QH_TR("Cli", "%1年以前年终奖单独计税"),
+         Law::CombinedFirst},
 };
 
 bool SetBonusMethod(const Option &option, const std::string &value, Arguments &args,
-                    std::string &error)
+                    text::Text &error)
 {
     const BonusMethod *method = nullptr;
     for (const BonusMethod &offered : BonusMethods) {
@@ -303,13 +312,18 @@ bool SetBonusMethod(const Option &option, const std::string &value, Arguments &a
             method = &offered;
     }
     if (!method) {
-        error = std::string(option.name) + " takes separate or combined, not " + Quoted(value);
+        error = Takes(option,
+                      text::Format(QH_TR("Cli", "%1或%2"),
+                                   {std::string(BonusMethods[0].word),
+                                    std::string(BonusMethods[1].word)}),
+                      value);
         return false;
     }
     const int year = LawYearOf(args);
     if (!BonusTreatmentAllowed(year, method->treatment)) {
-        error = std::string(option.name) + " " + value + " is not allowed in "
-                + std::to_string(year) + " (" + LawText(method->notAllowed) + ")";
+        error = text::Format(QH_TR("Cli", "%3年不允许%1 %2（%4）"),
+                             {std::string(option.name), value, std::to_string(year),
+                              text::Format(method->notAllowed, {LawFigure(method->year)})});
         return false;
     }
     (args.action == Action::Settle ? args.settlement.bonusTreatment : args.year.bonusTreatment)
@@ -326,40 +340,48 @@ template <YearRule Rule> bool OfferedIn(int year)
     return RuleOfferedIn(Rule, year);
 }
 
+// The years of a span of the law in words.
+text::Text FromYear(Law year)
+{
+    return text::Format(QH_TR("Cli", "%1年起"), {LawFigure(year)});
+}
+
 constexpr LawSpan DeductionColumns{&OfferedIn<YearRule::SpecialDeductions>,
-                                   [] { return LawText("from {special} on"); },
-                                   "{option} is taken {period}, not in {year}"};
+                                   [] { return FromYear(Law::Special); },
+                                   QH_TR("Cli", "%1 %2可填，%3年不可填")};
 constexpr LawSpan ForeignDeduction{
-        &OfferedIn<YearRule::ThresholdChoice>, [] { return LawText("before {after-foreign}"); },
-        "{option} (the {foreign} deduction) applies to the years {period}, not {year}"};
+        &OfferedIn<YearRule::ThresholdChoice>,
+        [] { return text::Format(QH_TR("Cli", "%1年以前"), {LawFigure(Law::AfterForeign)}); },
+        QH_TR("Cli", "%1（%4元的减除费用）适用于%2的年份，不适用于%3年"), Law::Foreign};
 constexpr LawSpan Carried{&OfferedIn<YearRule::Cumulative>,
-                          [] { return LawText("from {cumulative} on"); },
-                          "{option} (totals carried into a year withheld cumulatively) applies "
-                          "{period}, not in {year}"};
-constexpr LawSpan FirstJob{&OfferedIn<YearRule::FirstJob>,
-                           [] { return LawText("from {first-job} on"); }};
+                          [] { return FromYear(Law::Cumulative); },
+                          QH_TR("Cli", "%1（带入累计预扣年度的累计数）%2适用，%3年不适用")};
+constexpr LawSpan FirstJob{
+        &OfferedIn<YearRule::FirstJob>,
+        [] { return text::Format(QH_TR("Cli", "%1起"), {LawFigure(Law::FirstJob)}); }};
 constexpr LawSpan LowIncome{&OfferedIn<YearRule::LowIncome>,
-                            [] { return LawText("from {low-income} on"); }};
+                            [] { return FromYear(Law::LowIncome); }};
 constexpr LawSpan Pension{&OfferedIn<YearRule::PersonalPension>,
-                          [] { return LawText("from {pension} on"); }};
-constexpr LawSpan NonResidentYears{&OfferedIn<YearRule::NonResident>,
-                                   [] { return LawText("from {non-resident} on"); },
-                                   "{option} applies {period} (foreigners took the larger "
-                                   "deduction before: --foreign), not in {year}"};
-constexpr LawSpan AllowanceYears{&OfferedIn<YearRule::Allowances>,
-                                 [] { return LawText("to {tax-free-last}"); },
-                                 "{option} (a foreigner's tax-free allowance) applies to the years "
-                                 "{period}, not {year}"};
+                          [] { return FromYear(Law::Pension); }};
+constexpr LawSpan NonResidentYears{
+        &OfferedIn<YearRule::NonResident>, [] { return FromYear(Law::NonResident); },
+        QH_TR("Cli", "%1 %2适用（此前外籍人员适用较高的减除费用：--foreign），%3年不适用")};
+constexpr LawSpan AllowanceYears{
+        &OfferedIn<YearRule::Allowances>,
+        [] { return text::Format(QH_TR("Cli", "至%1年"), {LawFigure(Law::TaxFreeLast)}); },
+        QH_TR("Cli", "%1（外籍个人免税补贴）适用于%2的年份，不适用于%3年")};
 constexpr LawSpan AllowanceChoiceYears{
         &OfferedIn<YearRule::AllowanceChoice>,
-        [] { return LawText("{allowances-first} to {allowances-last}"); },
-        "{option} (a foreigner's tax-free allowances) applies "
-        "{period}, not in {year}"};
+        [] {
+            return text::Format(QH_TR("Cli", "%1至%2年"),
+                                {LawFigure(Law::AllowancesFirst), LawFigure(Law::AllowancesLast)});
+        },
+        QH_TR("Cli", "%1（外籍个人免税补贴）%2适用，%3年不适用")};
 
 // ---- The table ----
 
 constexpr Option Make(std::string_view name, ValueKind kind, std::string_view value, Forms forms,
-                      std::string_view help, Store store)
+                      text::Source help, Store store)
 {
     Option option;
     option.name = name;
@@ -382,197 +404,216 @@ constexpr ValueKind Value = ValueKind::Value;
 constexpr ValueKind List = ValueKind::List;
 constexpr ValueKind Answer = ValueKind::Answer;
 
+// What the options of the usage lines exclude, each with why.
+constexpr Conflict OneWayBack{"--from-after-tax", 0, QH_TR("Cli", "一个个案只能由一种金额倒推")};
+constexpr Conflict BatchForwards{"--from-tax --from-after-tax --json", 0,
+                                 QH_TR("Cli", "批量计算只正向计算，结果写成CSV")};
+constexpr Conflict FileHoldsTheYear{"", form::Year | form::Settle,
+                                    QH_TR("Cli", "文件中已有年度及其金额")};
+constexpr text::Source CumulativeRule = QH_TR("Cli", "这是居民个人累计预扣的规则");
+
 constexpr Option Table[] = {
         // A case of an income type.
-        Make("--threshold", Value, "{threshold-values}", Case, "the monthly threshold of wages",
-             SetThreshold)
+        Make("--threshold", Value, "", Case, QH_TR("Cli", "工资每月的减除费用标准"), SetThreshold)
+                .ValueOf(Law::ThresholdValues)
                 .Default("3500")
                 .OfferedBy(UsesThreshold),
-        Make("--months", Value, "1-12", Forward | Batch, "months of operation of a contract",
+        Make("--months", Value, "1-12", Forward | Batch, QH_TR("Cli", "承包经营的月份数"),
              SetMonths)
                 .Default("12")
                 .OfferedBy(UsesMonths),
-        Make("--from-tax", Value, "X", Reverse, "work the income back from the tax X",
+        Make("--from-tax", Value, "X", Reverse, QH_TR("Cli", "由税额X倒推收入"),
              SetReverse<ReverseFrom::Tax>)
                 .Key(Reverse)
-                .OfferedBy(OffersTax),
-        Make("--from-after-tax", Value, "X", Reverse,
-             "work the income back from the after-tax amount X", SetReverse<ReverseFrom::AfterTax>)
+                .OfferedBy(OffersTax)
+                .Excludes(OneWayBack),
+        Make("--from-after-tax", Value, "X", Reverse, QH_TR("Cli", "由税后金额X倒推收入"),
+             SetReverse<ReverseFrom::AfterTax>)
                 .Key(Reverse)
                 .OfferedBy(OffersAfterTax),
         Make("--batch", Value, "FILE|-", Batch,
-             "a CSV or tab-separated table of amounts (- for standard input); its rows out as "
-             "CSV on standard output",
+             QH_TR("Cli", "以逗号或制表符分隔的金额表（-表示标准输入）；各行结果以CSV写到标准输出"),
              SetBatch)
-                .Key(Batch),
+                .Key(Batch)
+                .Excludes(BatchForwards),
 
         // `year`: the month columns, then the rules of the year.
         Make("--wage", List, "A[,A...]", Year,
-             "the month's wage: one amount for every month, or twelve separated by commas (an "
-             "empty wage: not employed that month; 0: without pay)",
+             QH_TR("Cli",
+                   "当月工资：一个金额用于每个月，或以逗号分隔的十二个金额（工资为空：当月未任职；"
+                   "0：无薪）"),
              SetColumn<YearField::Wage>)
                 .Key(Year)
-                .Required("one amount for every month, or twelve separated by commas"),
-        Make("--insurance", List, "A[,A...]", Year,
-             "social insurance and housing fund, given as --wage", SetColumn<YearField::Insurance>),
-        Make("--special", List, "A[,A...]", Year, "special additional deductions, given as --wage",
+                .Required(QH_TR("Cli", "一个金额用于每个月，或以逗号分隔的十二个金额")),
+        Make("--insurance", List, "A[,A...]", Year, QH_TR("Cli", "五险一金，写法同--wage"),
+             SetColumn<YearField::Insurance>),
+        Make("--special", List, "A[,A...]", Year, QH_TR("Cli", "专项附加扣除，写法同--wage"),
              SetColumn<YearField::Special>)
-                .InForce(DeductionColumns),
+                .InForce(DeductionColumns)
+                .ForResidents(QH_TR("Cli", "非居民个人不享受专项附加扣除")),
         Make("--other", List, "A[,A...]", Year,
-             "other deductions, such as personal pension contributions, given as --wage",
+             QH_TR("Cli", "其他扣除（如个人养老金缴费），写法同--wage"),
              SetColumn<YearField::Other>)
-                .InForce(DeductionColumns),
-        Make("--foreign", Flag, "", Year,
-             "the {foreign} deduction of foreigners and residents working abroad", SetForeign)
+                .InForce(DeductionColumns)
+                .ForResidents(QH_TR("Cli", "非居民个人不享受其他扣除")),
+        Make("--foreign", Flag, "", Year, QH_TR("Cli", "外籍人员和境外工作人员的%1元减除费用"),
+             SetForeign)
+                .Figures(Law::Foreign)
                 .InForce(ForeignDeduction),
         Make("--housing-allowance", List, "A[,A...]", Year,
-             "a foreigner's tax-free housing allowance, given as --wage; any of the three "
-             "allowances takes them instead of the special additional deductions for the year",
+             QH_TR("Cli",
+                   "外籍个人免税住房补贴，写法同--wage；三项补贴中有任何一项，该年即以补贴代替"
+                   "专项附加扣除"),
              SetColumn<YearField::Housing>)
                 .InForce(AllowanceYears),
         Make("--language-allowance", List, "A[,A...]", Year,
-             "a foreigner's tax-free language training allowance, given as --wage",
-             SetColumn<YearField::Language>)
+             QH_TR("Cli", "外籍个人免税语言训练费，写法同--wage"), SetColumn<YearField::Language>)
                 .InForce(AllowanceYears),
         Make("--education-allowance", List, "A[,A...]", Year,
-             "a foreigner's tax-free children's education allowance, given as --wage",
+             QH_TR("Cli", "外籍个人免税子女教育费，写法同--wage"),
              SetColumn<YearField::ChildEducation>)
                 .InForce(AllowanceYears),
-        Make("--first-job", Flag, "", Year,
-             "the year's first wages: the deduction counts from January",
+        Make("--first-job", Flag, "", Year, QH_TR("Cli", "本年首次取得工资：减除费用自1月起计算"),
              SetYearFlag<&TaxYearInput::firstJob>)
-                .InForce(FirstJob),
+                .InForce(FirstJob)
+                .ForResidents(CumulativeRule),
         Make("--low-income-last-year", Flag, "", Year,
-             "a full year at the same employer last year with at most {year-deduction} yuan: "
-             "{year-deduction} deducted from January",
+             QH_TR("Cli", "上年在同一单位全年任职且收入不超过%1元：自1月起减除%1元"),
              SetYearFlag<&TaxYearInput::lowIncomeLastYear>)
-                .InForce(LowIncome),
+                .Figures(Law::YearDeduction)
+                .InForce(LowIncome)
+                .ForResidents(CumulativeRule),
         // A year begun elsewhere: the totals up to a month, the months after it given.
         Make("--carried-through", Value, "M", Year,
-             "a year begun elsewhere: the month, 1 to 11, that the carried totals below run to; "
-             "one amount for every month then fills the months after it",
+             QH_TR("Cli",
+                   "在别处开始的年度：下列带入的累计数截至的月份（1至11）；此时每月一个金额只填"
+                   "其后的月份"),
              SetCarriedThrough)
-                .InForce(Carried),
-        Make("--carried-income", Value, "A", Year, "the cumulative income up to --carried-through",
+                .InForce(Carried)
+                .ForResidents(QH_TR("Cli", "非居民个人各月单独计税")),
+        Make("--carried-income", Value, "A", Year, QH_TR("Cli", "截至--carried-through的累计收入"),
              SetCarried<YearField::CarriedIncome>)
                 .With("--carried-through")
                 .InForce(Carried),
-        Make("--carried-deduction", Value, "A", Year, "the cumulative standard deduction up to it",
+        Make("--carried-deduction", Value, "A", Year, QH_TR("Cli", "截至该月的累计减除费用"),
              SetCarried<YearField::CarriedDeduction>)
                 .With("--carried-through")
                 .InForce(Carried),
-        Make("--carried-insurance", Value, "A", Year,
-             "the cumulative social insurance and housing fund up to it",
+        Make("--carried-insurance", Value, "A", Year, QH_TR("Cli", "截至该月的累计五险一金"),
              SetCarried<YearField::CarriedInsurance>)
                 .With("--carried-through")
                 .InForce(Carried),
-        Make("--carried-special", Value, "A", Year,
-             "the cumulative special additional deductions up to it",
+        Make("--carried-special", Value, "A", Year, QH_TR("Cli", "截至该月的累计专项附加扣除"),
              SetCarried<YearField::CarriedSpecial>)
                 .With("--carried-through")
                 .InForce(Carried),
-        Make("--carried-other", Value, "A", Year, "the cumulative other deductions up to it",
+        Make("--carried-other", Value, "A", Year, QH_TR("Cli", "截至该月的累计其他扣除"),
              SetCarried<YearField::CarriedOther>)
                 .With("--carried-through")
                 .InForce(Carried),
-        Make("--carried-withheld", Value, "A", Year, "the tax withheld up to it",
+        Make("--carried-withheld", Value, "A", Year, QH_TR("Cli", "截至该月已预扣的税额"),
              SetCarried<YearField::CarriedWithheld>)
                 .With("--carried-through")
                 .InForce(Carried),
-        Make("--carried-exempt", Value, "A", Year, "a foreigner's tax-free allowances up to it",
+        Make("--carried-exempt", Value, "A", Year, QH_TR("Cli", "截至该月的外籍个人免税补贴"),
              SetCarried<YearField::CarriedExempt>)
                 .With("--carried-through")
                 .InForce(Carried),
 
         // `settle`: the year's totals, the deductions claimed at the settlement, the payments.
-        Make("--wage-total", Value, "A", Settle, "the year's wages (the year table's sum)",
+        Make("--wage-total", Value, "A", Settle, QH_TR("Cli", "全年工资（年度表的合计）"),
              SetSettlementText<&SettlementInput::wage>),
-        Make("--insurance-total", Value, "A", Settle,
-             "the year's social insurance and housing fund",
+        Make("--insurance-total", Value, "A", Settle, QH_TR("Cli", "全年五险一金"),
              SetSettlementText<&SettlementInput::insurance>),
         Make("--special-total", Value, "A", Settle,
-             "the year's special additional deductions, without serious illness",
+             QH_TR("Cli", "全年专项附加扣除（不含大病医疗）"),
              SetSettlementText<&SettlementInput::special>),
-        Make("--other-total", Value, "A", Settle, "the year's other deductions",
+        Make("--other-total", Value, "A", Settle, QH_TR("Cli", "全年其他扣除"),
              SetSettlementText<&SettlementInput::other>),
-        Make("--pension", Value, "A", Settle,
-             "personal pension contributions, up to the year's limit",
+        Make("--pension", Value, "A", Settle, QH_TR("Cli", "个人养老金缴费，以当年限额为限"),
              SetSettlementText<&SettlementInput::pension>)
                 .InForce(Pension),
         Make("--illness", Value, "A", Settle,
-             "serious-illness costs paid (beyond {illness-floor}, up to {illness-limit})",
-             SetSettlementText<&SettlementInput::illness>),
-        Make("--donation", Value, "A", Settle,
-             "donations, up to {donation-share} of the taxable income",
-             SetSettlementText<&SettlementInput::donation>),
+             QH_TR("Cli", "支付的大病医疗费用（超过%1的部分，最多%2）"),
+             SetSettlementText<&SettlementInput::illness>)
+                .Figures(Law::IllnessFloor, Law::IllnessLimit),
+        Make("--donation", Value, "A", Settle, QH_TR("Cli", "捐赠，最多为应纳税所得额的%1"),
+             SetSettlementText<&SettlementInput::donation>)
+                .Figures(Law::DonationShare),
         Make("--labour", List, "A[,A...]", Settle,
-             "labour remuneration, one amount a payment; each payment's advance withholding is "
-             "added to --withheld",
+             QH_TR("Cli", "劳务报酬，每笔一个金额；每笔的预扣税额计入--withheld"),
              AddPayments<PaymentKind::Labour>),
-        Make("--author", List, "A[,A...]", Settle, "author's remuneration, given as --labour",
+        Make("--author", List, "A[,A...]", Settle, QH_TR("Cli", "稿酬所得，写法同--labour"),
              AddPayments<PaymentKind::Author>),
-        Make("--royalty", List, "A[,A...]", Settle, "royalties, given as --labour",
+        Make("--royalty", List, "A[,A...]", Settle, QH_TR("Cli", "特许权使用费，写法同--labour"),
              AddPayments<PaymentKind::Royalty>),
-        Make("--withheld", Value, "A", Settle, "tax withheld on the wages and the bonus",
+        Make("--withheld", Value, "A", Settle, QH_TR("Cli", "工资和年终奖已预扣的税额"),
              SetSettlementText<&SettlementInput::withheld>),
         Make("--allowances-total", Value, "A", Settle,
-             "a foreigner's tax-free allowances of the year, inside --wage-total, taken instead "
-             "of the special additional deductions",
+             QH_TR("Cli", "外籍个人全年的免税补贴（含在--wage-total内），代替专项附加扣除"),
              SetAllowancesTotal)
                 .InForce(AllowanceChoiceYears),
 
         // A non-resident's year, payment and (refused) settlement.
-        Make("--non-resident", Flag, "", Year | Settle | form::Payment,
-             "a non-resident individual: wages month by month, the month's income less "
-             "{non-resident-deduction} alone; a payment's income amount (80%, no 800) taxed "
-             "whole; both on the monthly table; the bonus spread over {bonus-months} months; "
-             "no settlement (settle refuses it)",
+        Make(NonResidentOption, Flag, "", Year | Settle | form::Payment,
+             QH_TR("Cli",
+                   "非居民个人：工资按月计税，以每月收入减除%1元；劳务等所得以收入额（80%，"
+                   "不减800）全额计税；均适用按月换算的税率表；数月奖金按%2个月分摊；不办理汇算"
+                   "（settle拒绝）"),
              SetNonResident)
+                .Figures(Law::NonResidentDeduction, Law::BonusMonths)
                 .InForce(NonResidentYears),
 
         // The annual bonus, in a year and at the settlement.
-        Make("--bonus", Value, "B", Year | Settle, "the annual one-off bonus", SetBonus),
-        Make("--bonus-month", Value, "M", Year, "the month the bonus is paid in, 1 to 12",
+        Make("--bonus", Value, "B", Year | Settle, QH_TR("Cli", "全年一次性奖金"), SetBonus),
+        Make("--bonus-month", Value, "M", Year, QH_TR("Cli", "发放年终奖的月份，1至12"),
              SetBonusMonth)
                 .With("--bonus")
                 .Default("12"),
         Make("--bonus-method", Value, "separate|combined", Year | Settle,
-             "the bonus taxed on its own (the default while the law allows it, to "
-             "{separate-last}) or with the year's income (from {combined-first} on)",
+             QH_TR("Cli",
+                   "年终奖单独计税（法律允许时的默认方式，至%1年）或并入综合所得计税（%2年起）"),
              SetBonusMethod)
-                .With("--bonus"),
+                .Figures(Law::SeparateLast, Law::CombinedFirst)
+                .With("--bonus")
+                .ForResidents(QH_TR("Cli", "非居民个人的数月奖金单独计税")),
 
         // `year` and `settle` of a year saved by the window.
         Make("--file", Value, "FILE", form::YearFile,
-             "a year saved by the tax year window (its CSV file): the year, its choices (the "
-             "residence and the allowances among them), its months and bonus and, for settle, the "
-             "settlement's fields and payments, instead of YEAR and "
-             "the options above",
+             QH_TR("Cli",
+                   "全年工资窗口保存的年度（其CSV文件）：年度、各项选择（含居民身份和补贴）、"
+                   "各月与年终奖，settle时还有汇算的各项和各笔收入，代替YEAR和上述选项"),
              SetYearFile)
-                .Key(form::YearFile),
+                .Key(form::YearFile)
+                .Excludes(FileHoldsTheYear),
 
         // `payroll`: a table of many employees.
         Make("--year", Value, "YEAR", form::Payroll,
-             "the year whose law the table is calculated under, {first-year} to this year",
-             SetPayrollYear)
+             QH_TR("Cli", "按其法律计算该表的年度，%1年至今年"), SetPayrollYear)
+                .Figures(Law::FirstYear)
                 .Key(form::Payroll)
-                .Required("the year whose law the table is calculated under"),
+                .Required(QH_TR("Cli", "按其法律计算该表的年度")),
         Make("--kind", Value, "register|labour|author|royalty|bonus", form::Payroll,
-             "the table: wages month by month (register), payments of labour remuneration, "
-             "author's remuneration or royalties, or annual bonuses taxed on their own",
+             QH_TR("Cli",
+                   "表的种类：逐月工资（register），劳务报酬、稿酬或特许权使用费的各笔收入，"
+                   "或单独计税的年终奖"),
              SetPayrollKind)
                 .Default("register"),
 
         // Every command.
         Make("--json", Flag, "", form::Every & ~(Batch | form::Payroll),
-             "one JSON object on one line instead of the table", SetJson),
+             QH_TR("Cli", "输出一行JSON对象，代替表格"), SetJson),
+        Make(LanguageOption, Value, "LANG", form::Every,
+             QH_TR("Cli", "消息和帮助的语言（如en、zh_CN），代替环境所定的语言；JSON和CSV不变"),
+             SetLanguage)
+                .General(),
         Make("--help", Answer, "", form::Every,
-             "the usage: after a command or a type its own, else this overview", AnswerHelp)
+             QH_TR("Cli", "用法：跟在命令或类型之后为其用法，否则为此概览"), AnswerHelp)
                 .Alias("-h"),
-        Make("--version", Answer, "", form::Every, "the program's version", AnswerVersion),
+        Make("--version", Answer, "", form::Every, QH_TR("Cli", "程序的版本"), AnswerVersion),
 };
 
-constexpr CommandWord CommandWords[] = {
+constexpr CommandWord Words[] = {
         {"year", Command::Year, PaymentKind::Labour},
         {"settle", Command::Settle, PaymentKind::Labour},
         {"residence", Command::Residence, PaymentKind::Labour},
@@ -582,16 +623,9 @@ constexpr CommandWord CommandWords[] = {
         {"royalty-2019", Command::Payment, PaymentKind::Royalty},
 };
 constexpr std::size_t FirstPaymentWord = 4;
-static_assert(CommandWords[FirstPaymentWord].command == Command::Payment
-                      && CommandWords[FirstPaymentWord - 1].command != Command::Payment,
+static_assert(Words[FirstPaymentWord].command == Command::Payment
+                      && Words[FirstPaymentWord - 1].command != Command::Payment,
               "the payments' words come after the other commands'");
-
-void Replace(std::string &text, std::string_view field, const std::string &by)
-{
-    const std::size_t at = text.find(field);
-    if (at != std::string::npos)
-        text.replace(at, field.size(), by);
-}
 
 } // namespace
 
@@ -633,79 +667,144 @@ const Option *FindOption(Command command, std::string_view name)
     return nullptr;
 }
 
-std::string LawText(std::string_view text)
+text::Text LawFigure(Law figure)
 {
-    static constexpr std::string_view MonthNames[]
-            = {"January", "February", "March",     "April",   "May",      "June",
-               "July",    "August",   "September", "October", "November", "December"};
+    static constexpr text::Source MonthNames[]
+            = {QH_TR("Cli", "一月"), QH_TR("Cli", "二月"),   QH_TR("Cli", "三月"),
+               QH_TR("Cli", "四月"), QH_TR("Cli", "五月"),   QH_TR("Cli", "六月"),
+               QH_TR("Cli", "七月"), QH_TR("Cli", "八月"),   QH_TR("Cli", "九月"),
+               QH_TR("Cli", "十月"), QH_TR("Cli", "十一月"), QH_TR("Cli", "十二月")};
     // Every year from the table of the rules' days.
     const auto year = [](YearRule rule) { return std::to_string(OfferedYears(rule).first); };
     const auto last = [](YearRule rule) { return std::to_string(OfferedYears(rule).last); };
     const auto yuan = [](double amount) { return FormatGeneral(amount); };
-    const LawDate firstJob = RuleFrom(YearRule::FirstJob);
-    const std::string thresholds[] = {yuan(WageThresholds[0]), yuan(WageThresholds[1])};
-    const std::pair<std::string_view, std::string> names[] = {
-            {"{cumulative}", year(YearRule::Cumulative)},
-            {"{special}", year(YearRule::SpecialDeductions)},
-            {"{after-foreign}", std::to_string(OfferedYears(YearRule::ThresholdChoice).last + 1)},
-            {"{separate-last}", last(YearRule::SeparateBonus)},
-            {"{combined-first}", year(YearRule::CombinedBonus)},
-            {"{first-job}",
-             std::string(firstJob.month == 1 ? "" : MonthNames[firstJob.month - 1])
-                     + (firstJob.month == 1 ? "" : " ") + std::to_string(firstJob.year)},
-            {"{low-income}", year(YearRule::LowIncome)},
-            {"{pension}", year(YearRule::PersonalPension)},
-            {"{thresholds}", thresholds[0] + " or " + thresholds[1]},
-            {"{threshold-values}", thresholds[0] + "|" + thresholds[1]},
-            {"{foreign}", yuan(WageLawOn(PanelsLawDay).foreignDeduction)},
-            {"{year-deduction}", yuan(LowIncomeDeduction)},
-            {"{illness-floor}", yuan(SettlementLaw.illnessFloor)},
-            {"{illness-limit}", yuan(SettlementLaw.illnessLimit)},
-            {"{donation-share}", FormatRate(SettlementLaw.donationShare)},
-            {"{non-resident-deduction}", yuan(NonResidentLaw.front().monthlyDeduction)},
-            {"{non-resident}", year(YearRule::NonResident)},
-            {"{bonus-months}", std::to_string(NonResidentLaw.front().bonusMonths)},
-            {"{allowances-first}", year(YearRule::AllowanceChoice)},
-            {"{allowances-last}", last(YearRule::AllowanceChoice)},
-            {"{tax-free-last}", last(YearRule::Allowances)},
-            {"{resident-days}", std::to_string(ResidenceLaw.residentDays)},
-            {"{first-year}", std::to_string(FirstTaxYear)},
-    };
-    std::string written(text);
-    for (const auto &[name, figure] : names) {
-        for (std::size_t at = written.find(name); at != std::string::npos;
-             at = written.find(name, at + figure.size()))
-            written.replace(at, name.size(), figure);
+    switch (figure) {
+    case Law::None:
+        break;
+    case Law::Cumulative:
+        return year(YearRule::Cumulative);
+    case Law::Special:
+        return year(YearRule::SpecialDeductions);
+    case Law::AfterForeign:
+        return std::to_string(OfferedYears(YearRule::ThresholdChoice).last + 1);
+    case Law::SeparateLast:
+        return last(YearRule::SeparateBonus);
+    case Law::CombinedFirst:
+        return year(YearRule::CombinedBonus);
+    case Law::FirstJob: {
+        const LawDate from = RuleFrom(YearRule::FirstJob);
+        if (from.month == 1)
+            return std::to_string(from.year);
+        return text::Format(QH_TR("Cli", "%1年%2"),
+                            {std::to_string(from.year), MonthNames[from.month - 1]});
     }
-    return written;
+    case Law::LowIncome:
+        return year(YearRule::LowIncome);
+    case Law::Pension:
+        return year(YearRule::PersonalPension);
+    case Law::Thresholds:
+        return text::Format(QH_TR("Cli", "%1或%2"),
+                            {yuan(WageThresholds[0]), yuan(WageThresholds[1])});
+    case Law::ThresholdValues:
+        return yuan(WageThresholds[0]) + "|" + yuan(WageThresholds[1]);
+    case Law::Foreign:
+        return yuan(WageLawOn(PanelsLawDay).foreignDeduction);
+    case Law::YearDeduction:
+        return yuan(LowIncomeDeduction);
+    case Law::IllnessFloor:
+        return yuan(SettlementLaw.illnessFloor);
+    case Law::IllnessLimit:
+        return yuan(SettlementLaw.illnessLimit);
+    case Law::DonationShare:
+        return FormatRate(SettlementLaw.donationShare);
+    case Law::NonResident:
+        return year(YearRule::NonResident);
+    case Law::NonResidentDeduction:
+        return yuan(NonResidentLaw.front().monthlyDeduction);
+    case Law::BonusMonths:
+        return std::to_string(NonResidentLaw.front().bonusMonths);
+    case Law::AllowancesFirst:
+        return year(YearRule::AllowanceChoice);
+    case Law::AllowancesLast:
+        return last(YearRule::AllowanceChoice);
+    case Law::TaxFreeLast:
+        return last(YearRule::Allowances);
+    case Law::ResidentDays:
+        return std::to_string(ResidenceLaw.residentDays);
+    case Law::FirstYear:
+        return std::to_string(FirstTaxYear);
+    }
+    return {};
 }
 
-std::string LawPeriod(const Option &option)
+text::Text OptionHelp(const Option &option)
 {
-    return option.law.period ? option.law.period() : std::string();
+    return text::Format(option.help, {LawFigure(option.figures[0]), LawFigure(option.figures[1])});
 }
 
-std::string LawHint(const Option &option, int year)
+std::string OptionValue(const Option &option)
 {
-    std::string hint = LawText(option.law.hint);
-    Replace(hint, "{option}", std::string(option.name));
-    Replace(hint, "{period}", LawPeriod(option));
-    Replace(hint, "{year}", std::to_string(year));
-    return hint;
+    return option.valueFigure == Law::None ? std::string(option.value)
+                                           : LawFigure(option.valueFigure).Chinese();
+}
+
+text::Text LawPeriod(const Option &option)
+{
+    return option.law.period ? option.law.period() : text::Text();
+}
+
+text::Text LawHint(const Option &option, int year)
+{
+    return text::Format(option.law.hint,
+                        {std::string(option.name), LawPeriod(option), std::to_string(year),
+                         LawFigure(option.law.figure)});
+}
+
+bool Excludes(const Option &option, const Option &other)
+{
+    if (&option == &other)
+        return false;
+    if (!option.residentsOnly.Chinese().empty() && other.name == NonResidentOption)
+        return true;
+    const Conflict &conflict = option.conflicts;
+    if ((other.forms & conflict.lines) && !(other.forms & option.forms))
+        return true;
+    for (std::size_t start = 0; start < conflict.names.size();) {
+        std::size_t end = conflict.names.find(' ', start);
+        end = end == std::string_view::npos ? conflict.names.size() : end;
+        if (conflict.names.substr(start, end - start) == other.name)
+            return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+text::Text ConflictHint(const Option &option, const Option &other)
+{
+    const bool resident
+            = !option.residentsOnly.Chinese().empty() && other.name == NonResidentOption;
+    return text::Format(QH_TR("Cli", "%1不能与%2同时使用（%3）"),
+                        {std::string(option.name), std::string(other.name),
+                         resident ? option.residentsOnly : option.conflicts.why});
 }
 
 const CommandWord *FindCommandWord(std::string_view word)
 {
-    for (const CommandWord &command : CommandWords) {
+    for (const CommandWord &command : Words) {
         if (command.word == word)
             return &command;
     }
     return nullptr;
 }
 
+CommandWords Commands()
+{
+    return {Words, std::size(Words)};
+}
+
 PaymentWords PaymentCommands()
 {
-    return {CommandWords + FirstPaymentWord, std::size(CommandWords) - FirstPaymentWord};
+    return {Words + FirstPaymentWord, std::size(Words) - FirstPaymentWord};
 }
 
 std::string_view PaymentCommandName(PaymentKind kind)

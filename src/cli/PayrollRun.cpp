@@ -2,6 +2,7 @@
 
 #include "cli/BatchRun.h"
 #include "cli/Echo.h"
+#include "cli/Speech.h"
 #include "core/payroll/PayrollStream.h"
 
 #include <optional>
@@ -26,7 +27,7 @@ public:
     bool Checked() override
     {
         stream->FinishPlan();
-        return stream->Refusal().Empty();
+        return Chinese(stream->Refusal()).empty();
     }
     bool Calculate(std::string_view text) override
     {
@@ -48,32 +49,35 @@ private:
 
 } // namespace
 
-int RunPayroll(const Arguments &args, std::FILE *out, std::FILE *messages, text::Language language)
+int RunPayroll(const Arguments &args, std::FILE *out, std::FILE *messages)
 {
     PayrollSettings settings;
     settings.year = args.payrollYear;
     settings.kind = args.payrollKind;
     PayrollPasses passes(settings, out);
-    const std::string failure = ReadTableTwice(args.batchFile, passes);
-    if (!failure.empty()) {
-        std::fprintf(messages, "qinghe-cli: %s\n", failure.c_str());
+    const text::Text failure = ReadTableTwice(args.batchFile, passes);
+    if (!failure.Empty()) {
+        std::fprintf(messages, "qinghe-cli: %s\n", Shown(failure).c_str());
         return 2;
     }
     const PayrollStream &stream = *passes.stream;
-    if (!stream.Refusal().Empty()) {
+    if (!Chinese(stream.Refusal()).empty()) {
         // The refusal may quote a caption of the table.
-        std::fprintf(messages, "qinghe-cli: %s: %s\n", InputName(args.batchFile).c_str(),
-                     Escaped(text::Translated(stream.Refusal().Chinese(), language)).c_str());
+        std::fprintf(
+                messages, "qinghe-cli: %s\n",
+                Shown(Labelled(InputName(args.batchFile), Escaped(Say(stream.Refusal())))).c_str());
         return 1;
     }
     WarnUnclosedQuote(messages, args.batchFile, stream.UnclosedQuoteLine(),
                       stream.UnclosedQuoteTooLong());
     if (stream.RefusedRows() > 0)
-        std::fprintf(messages,
-                     "qinghe-cli: note: %zu of %zu rows refused, each with its message in the "
-                     "column %s\n",
-                     stream.RefusedRows(), stream.Rows(),
-                     std::string(PayrollMessageCaption).c_str());
+        std::fprintf(
+                messages, "qinghe-cli: %s\n",
+                Shown(text::Format(QH_TR("Cli", "注意：%2行中有%1行被拒绝，各在%3列中有其消息"),
+                                   {std::to_string(stream.RefusedRows()),
+                                    std::to_string(stream.Rows()),
+                                    std::string(PayrollMessageCaption)}))
+                        .c_str());
     return 0;
 }
 

@@ -51,31 +51,41 @@ std::optional<std::string> Decode(const char *from, std::string_view bytes)
 
 } // namespace
 
-std::optional<std::string> ReadTextFile(const std::string &name, std::string &error)
+text::Text CannotOpen(const text::Text &name)
+{
+    return text::Format(QH_TR("Cli", "无法打开%1：%2"), {name, std::string(std::strerror(errno))});
+}
+
+text::Text NotText(const text::Text &name)
+{
+    return text::Format(QH_TR("Cli", "%1不是UTF-8、UTF-16或GB18030编码的文本"), {name});
+}
+
+std::optional<std::string> ReadTextFile(const std::string &name, text::Text &error)
 {
     const std::string quoted = Quoted(name);
     struct stat status { };
     if (stat(name.c_str(), &status) != 0) {
-        error = "cannot open " + quoted + ": " + std::strerror(errno);
+        error = CannotOpen(quoted);
         return std::nullopt;
     }
     if (!S_ISREG(status.st_mode)) {
-        error = quoted + " is not a regular file";
+        error = text::Format(QH_TR("Cli", "%1不是普通文件"), {quoted});
         return std::nullopt;
     }
     if (status.st_size > MaxTextFileBytes) {
-        error = quoted + " is larger than 64 MiB";
+        error = text::Format(QH_TR("Cli", "%1大于%2"), {quoted, std::string("64 MiB")});
         return std::nullopt;
     }
     const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(name.c_str(), "rb"));
     if (!file) {
-        error = "cannot open " + quoted + ": " + std::strerror(errno);
+        error = CannotOpen(quoted);
         return std::nullopt;
     }
     std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
     const std::size_t read = std::fread(bytes.data(), 1, bytes.size(), file.get());
     if (std::ferror(file.get()) || read != bytes.size()) {
-        error = "cannot read " + quoted;
+        error = text::Format(QH_TR("Cli", "无法读取%1"), {quoted});
         return std::nullopt;
     }
     const DetectedEncoding detected = DetectEncoding(bytes);
@@ -97,7 +107,7 @@ std::optional<std::string> ReadTextFile(const std::string &name, std::string &er
         break;
     }
     if (!text)
-        error = quoted + " is not text in UTF-8, UTF-16 or GB18030";
+        error = NotText(quoted);
     return text;
 }
 

@@ -6,10 +6,10 @@
 #include "cli/CaseOutput.h"
 #include "cli/Echo.h"
 #include "cli/PayrollRun.h"
+#include "cli/Speech.h"
 #include "cli/TextFile.h"
 #include "core/taxyear/Residence.h"
 #include "core/taxyear/YearFile.h"
-#include "core/text/Language.h"
 
 #include <cstdio>
 #include <string>
@@ -18,7 +18,8 @@
 namespace {
 
 using namespace qinghe;
-using text::Language;
+using cli::Say;
+using cli::WithoutRetype;
 
 enum ExitStatus {
     Computed = 0,
@@ -31,13 +32,14 @@ void Print(std::FILE *stream, const std::string &text)
     std::fwrite(text.data(), 1, text.size(), stream);
 }
 
-// A message of the core, in `language`.
-std::string Said(std::string_view message, Language language)
+// A message of the core on standard error, in the language chosen, without
+// the panels' request to type again.
+template <typename Message> void Refuse(const Message &message)
 {
-    return text::Translated(message, language);
+    Print(stderr, WithoutRetype(Say(message)) + "\n");
 }
 
-int RunCase(const cli::Arguments &args, Language language)
+int RunCase(const cli::Arguments &args)
 {
     const IncomeType &type = *args.type;
     Calculation calc;
@@ -48,7 +50,7 @@ int RunCase(const cli::Arguments &args, Language language)
         ReverseCalculation reverse = CalculateReverse(type.kind, *args.reverse, args.reverseText,
                                                       amounts, args.choices);
         if (!reverse.forward) {
-            Print(stderr, Said(reverse.message.Chinese(), language) + "\n");
+            Refuse(reverse.message);
             return Refused;
         }
         calc = std::move(*reverse.forward);
@@ -56,22 +58,22 @@ int RunCase(const cli::Arguments &args, Language language)
         calc = Calculate(type.kind, args.amounts, args.choices);
     }
     if (!calc.Computed()) {
-        Print(stderr, Said(calc.message.Chinese(), language) + "\n");
+        Refuse(calc.message);
         return Refused;
     }
-    Print(stdout, args.json ? cli::CaseJson(calc) : cli::CaseTable(calc, language));
+    Print(stdout, args.json ? cli::CaseJson(calc) : cli::CaseTable(calc));
     return Computed;
 }
 
 // The year of a file the window saved; a usage error when it cannot be
 // read, refused (the line and the cell on standard error) when the window
 // would refuse it; what it holds and the year does not read said there too.
-std::optional<YearFile> OpenYear(const std::string &name, int &status, Language language)
+std::optional<YearFile> OpenYear(const std::string &name, int &status)
 {
-    std::string error;
+    text::Text error;
     const std::optional<std::string> text = cli::ReadTextFile(name, error);
     if (!text) {
-        Print(stderr, "qinghe-cli: " + error + "\n");
+        Print(stderr, "qinghe-cli: " + cli::Shown(error) + "\n");
         status = UsageError;
         return std::nullopt;
     }
@@ -79,15 +81,12 @@ std::optional<YearFile> OpenYear(const std::string &name, int &status, Language 
             = ReadYearFile(*text, DetectSeparator(*text, DefaultDecimalSeparator), LastTaxYear());
     // The refusal may quote a cell of the file.
     if (!reading.file) {
-        Print(stderr,
-              cli::Escaped(name) + ": " + cli::Escaped(Said(reading.refusal.Chinese(), language))
-                      + "\n");
+        Print(stderr, cli::Escaped(name) + ": " + cli::Escaped(Say(reading.refusal)) + "\n");
         status = Refused;
         return std::nullopt;
     }
-    if (!reading.notTaken.Empty())
-        Print(stderr,
-              cli::Escaped(name) + ": " + Said(reading.notTaken.Chinese(), language) + "\n");
+    if (!cli::Chinese(reading.notTaken).empty())
+        Print(stderr, cli::Escaped(name) + ": " + Say(reading.notTaken) + "\n");
     return std::move(reading.file);
 }
 
@@ -102,34 +101,34 @@ TaxYearInput FileYear()
 }
 
 // A year: its table or JSON, or each text refused on standard error.
-int RunYear(const cli::Arguments &args, Language language)
+int RunYear(const cli::Arguments &args)
 {
     TaxYearInput input = args.year;
     if (!args.yearFile.empty()) {
         int status = Computed;
-        const std::optional<YearFile> file = OpenYear(args.yearFile, status, language);
+        const std::optional<YearFile> file = OpenYear(args.yearFile, status);
         if (!file)
             return status;
         input = YearOfFile(*file, FileYear());
     }
     const TaxYearResult result = CalculateTaxYear(input);
     if (!result.refusals.empty()) {
-        Print(stderr, cli::YearRefusals(result, language));
+        Print(stderr, cli::YearRefusals(result));
         return Refused;
     }
-    Print(stdout, args.json ? cli::YearJson(result) : cli::YearTable(result, language));
+    Print(stdout, args.json ? cli::YearJson(result) : cli::YearTable(result));
     return Computed;
 }
 
 // A settlement: its figures or JSON, or each text refused on standard error.
-int RunSettle(const cli::Arguments &args, Language language)
+int RunSettle(const cli::Arguments &args)
 {
     SettlementInput input = args.settlement;
     SettlementResult result;
     if (!args.yearFile.empty()) {
         // Settled from the year, as the window's settlement tab settles it.
         int status = Computed;
-        const std::optional<YearFile> file = OpenYear(args.yearFile, status, language);
+        const std::optional<YearFile> file = OpenYear(args.yearFile, status);
         if (!file)
             return status;
         const TaxYearInput year = YearOfFile(*file, FileYear());
@@ -137,38 +136,38 @@ int RunSettle(const cli::Arguments &args, Language language)
         input = SettlementOfYear(year, months, file->settlement);
         result = SettleYear(input, months);
         if (!months.complete) {
-            Print(stderr, cli::YearRefusals(months, language));
+            Print(stderr, cli::YearRefusals(months));
             return Refused;
         }
     } else {
         result = CalculateSettlement(input);
     }
     if (!result.computed) {
-        Print(stderr, cli::SettlementRefusals(input, result, language));
+        Print(stderr, cli::SettlementRefusals(input, result));
         return Refused;
     }
-    Print(stdout, args.json ? cli::SettlementJson(result) : cli::SettlementTable(result, language));
+    Print(stdout, args.json ? cli::SettlementJson(result) : cli::SettlementTable(result));
     return Computed;
 }
 
 // One payment's advance withholding under the law of 2019.
-int RunPayment(const cli::Arguments &args, Language language)
+int RunPayment(const cli::Arguments &args)
 {
     const PaymentResult payment
             = CalculatePayment(args.paymentKind, args.paymentText, FirstSettlementYear,
                                DefaultDecimalSeparator, {}, args.paymentResidence);
     if (!payment.computed) {
-        Print(stderr, Said(payment.message.Chinese(), language) + "\n");
+        Refuse(payment.message);
         return Refused;
     }
     Print(stdout,
           args.json ? cli::PaymentJson(cli::PaymentCommandName(args.paymentKind), payment)
-                    : cli::PaymentTable(payment, language));
+                    : cli::PaymentTable(payment));
     return Computed;
 }
 
 // The days in China of a tax year from its trips, and the residence they give.
-int RunResidence(const cli::Arguments &args, Language language)
+int RunResidence(const cli::Arguments &args)
 {
     std::vector<Trip> trips;
     std::string refused;
@@ -178,11 +177,9 @@ int RunResidence(const cli::Arguments &args, Language language)
         for (const auto &[date, text] :
              {std::pair{entry, &args.tripDates[k]}, std::pair{exit, &args.tripDates[k + 1]}}) {
             if (!date)
-                refused += text::Format(Said(QH_TR("Cli",
-                                                   "第%1次行程：%2不是日期，"
-                                                   "请按YYYY-MM-DD填写"),
-                                             language),
-                                        {std::to_string(k / 2 + 1), cli::Quoted(*text)})
+                refused += cli::Shown(text::Format(
+                                   QH_TR("Cli", "第%1次行程：%2不是日期，请按YYYY-MM-DD填写"),
+                                   {std::to_string(k / 2 + 1), cli::Quoted(*text)}))
                         + "\n";
         }
         if (entry && exit)
@@ -194,12 +191,11 @@ int RunResidence(const cli::Arguments &args, Language language)
     }
     const ResidenceResult result = CountResidence(args.residenceYear, trips);
     if (!result.computed) {
-        Print(stderr, Said(result.message.Chinese(), language) + "\n");
+        Refuse(result.message);
         return Refused;
     }
     Print(stdout,
-          args.json ? cli::ResidenceJson(result, trips)
-                    : cli::ResidenceTable(result, trips, language));
+          args.json ? cli::ResidenceJson(result, trips) : cli::ResidenceTable(result, trips));
     return Computed;
 }
 
@@ -207,51 +203,59 @@ int RunResidence(const cli::Arguments &args, Language language)
 
 int main(int argc, char **argv)
 {
-    // The messages' language, by the locale: decided once, passed to what writes them.
-    const Language language = text::LanguageOfEnvironment();
     const std::vector<std::string> argList(argv + 1, argv + argc);
-    std::string error;
-    const std::optional<cli::Arguments> args = cli::ParseArguments(argList, error, language);
+    // The messages' language, by --language or else the locale: chosen once,
+    // before anything is said.
+    const std::optional<std::string> language = cli::LanguageGiven(argList);
+    cli::ChooseLanguage(language ? &*language : nullptr);
+    text::Text error;
+    const std::optional<cli::Arguments> args = cli::ParseArguments(argList, error);
     if (!args) {
-        Print(stderr, "qinghe-cli: " + error + "; see qinghe-cli --help\n");
+        Print(stderr,
+              "qinghe-cli: "
+                      + cli::Shown(
+                              text::Format(QH_TR("Cli", "%1；参见 qinghe-cli --help"), {error}))
+                      + "\n");
         return UsageError;
     }
     switch (args->action) {
     case cli::Action::Help:
-        Print(stdout, cli::HelpText(args->helpTopic, language));
+        Print(stdout, cli::HelpText(args->helpTopic));
         return Computed;
     case cli::Action::Version:
-        Print(stdout, "qinghe-cli " QINGHE_VERSION "\n");
+        Print(stdout,
+              cli::Shown(text::Format(QH_TR("Cli", "qinghe-cli %1"), {std::string(QINGHE_VERSION)}))
+                      + "\n");
         return Computed;
     case cli::Action::Batch: {
-        const std::string failure = cli::RunBatch(*args, stdout, stderr);
-        if (!failure.empty()) {
-            Print(stderr, "qinghe-cli: " + failure + "\n");
+        const text::Text failure = cli::RunBatch(*args, stdout, stderr);
+        if (!failure.Empty()) {
+            Print(stderr, "qinghe-cli: " + cli::Shown(failure) + "\n");
             return UsageError;
         }
         return Computed;
     }
     case cli::Action::Year: {
-        const int status = RunYear(*args, language);
+        const int status = RunYear(*args);
         return std::fflush(stdout) == 0 ? status : UsageError;
     }
     case cli::Action::Settle: {
-        const int status = RunSettle(*args, language);
+        const int status = RunSettle(*args);
         return std::fflush(stdout) == 0 ? status : UsageError;
     }
     case cli::Action::Payment: {
-        const int status = RunPayment(*args, language);
+        const int status = RunPayment(*args);
         return std::fflush(stdout) == 0 ? status : UsageError;
     }
     case cli::Action::Residence: {
-        const int status = RunResidence(*args, language);
+        const int status = RunResidence(*args);
         return std::fflush(stdout) == 0 ? status : UsageError;
     }
     case cli::Action::Payroll:
-        return cli::RunPayroll(*args, stdout, stderr, language);
+        return cli::RunPayroll(*args, stdout, stderr);
     case cli::Action::Calculate:
         break;
     }
-    const int status = RunCase(*args, language);
+    const int status = RunCase(*args);
     return std::fflush(stdout) == 0 ? status : UsageError;
 }

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
 #include <QTest>
 
@@ -18,10 +19,19 @@ struct Run {
     QByteArray err;
 };
 
-/// Runs qinghe-cli with `args`, writing `input` to its standard input (a pipe).
-inline Run Start(const QStringList &args, const QByteArray &input = {})
+/// Runs qinghe-cli with `args`, writing `input` to its standard input (a
+/// pipe), in the environment's language or, with `english`, in English (the
+/// locale's variables cleared but LANG).
+inline Run Start(const QStringList &args, const QByteArray &input = {}, bool english = false)
 {
     QProcess process;
+    if (english) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+            environment.remove(QString::fromLatin1(name));
+        environment.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
+        process.setProcessEnvironment(environment);
+    }
     process.start(QStringLiteral(QINGHE_CLI), args);
     Run run;
     if (!process.waitForStarted()) {
@@ -39,6 +49,12 @@ inline Run Start(const QStringList &args, const QByteArray &input = {})
     run.out = process.readAllStandardOutput();
     run.err = process.readAllStandardError();
     return run;
+}
+
+/// The same in English: what a usage error says is checked in its English.
+inline Run StartEnglish(const QStringList &args, const QByteArray &input = {})
+{
+    return Start(args, input, true);
 }
 
 /// Runs qinghe-cli once for each argument list, several at a time, without input.

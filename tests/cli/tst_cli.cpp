@@ -74,21 +74,18 @@ void TestCli::exitStatus_data()
     QTest::newRow("reverse") << QStringList{"wage", "--from-tax", "345"} << 0 << "";
 
     // Refused amounts: 1, the panel's message.
-    QTest::newRow("not an amount") << QStringList{"wage", "abc"} << 1 << "无效的金额，请重新输入";
-    QTest::newRow("negative income")
-            << QStringList{"labour", "-5"} << 1 << "收入金额需大于零，请重新输入";
+    QTest::newRow("not an amount") << QStringList{"wage", "abc"} << 1 << "无效的金额";
+    QTest::newRow("negative income") << QStringList{"labour", "-5"} << 1 << "收入金额需大于零";
     QTest::newRow("negative insurance")
-            << QStringList{"wage", "10000", "-1"} << 1 << "五险一金需大于零，请重新输入";
-    QTest::newRow("empty income") << QStringList{"bonus", ""} << 1 << "无效的金额，请重新输入";
-    QTest::newRow("refused with --json")
-            << QStringList{"wage", "x", "--json"} << 1 << "无效的金额，请重新输入";
+            << QStringList{"wage", "10000", "-1"} << 1 << "五险一金需大于零";
+    QTest::newRow("empty income") << QStringList{"bonus", ""} << 1 << "无效的金额";
+    QTest::newRow("refused with --json") << QStringList{"wage", "x", "--json"} << 1 << "无效的金额";
     QTest::newRow("reverse from nothing")
             << QStringList{"wage", "--from-tax", "0"} << 1 << "应纳税额应大于0。";
     QTest::newRow("reverse from a word")
-            << QStringList{"labour", "--from-after-tax", "abc"} << 1 << "金额无效，请重新输入";
+            << QStringList{"labour", "--from-after-tax", "abc"} << 1 << "金额无效";
     QTest::newRow("reverse with bad insurance")
-            << QStringList{"wage", "--from-after-tax", "8000", "x"} << 1
-            << "无效的金额，请重新输入";
+            << QStringList{"wage", "--from-after-tax", "8000", "x"} << 1 << "无效的金额";
 
     // Usage errors: 2, a hint.
     QTest::newRow("nothing") << QStringList{} << 2 << "no income type";
@@ -124,15 +121,16 @@ void TestCli::exitStatus_data()
             << QStringList{"author", "--from-after-tax", "100"} << 2 << "not offered";
     QTest::newRow("both reverse options")
             << QStringList{"wage", "--from-tax", "1", "--from-after-tax", "2"} << 2
-            << "exclude each other";
+            << "--from-tax does not go with --from-after-tax";
     QTest::newRow("--json with a value")
             << QStringList{"wage", "1", "--json=yes"} << 2 << "takes no value";
     QTest::newRow("batch with amounts")
             << QStringList{"wage", "1", "--batch", "-"} << 2 << "--batch takes its amounts";
-    QTest::newRow("batch with --json")
-            << QStringList{"wage", "--batch", "-", "--json"} << 2 << "--json is for one case";
+    QTest::newRow("batch with --json") << QStringList{"wage", "--batch", "-", "--json"} << 2
+                                       << "--batch does not go with --json";
     QTest::newRow("batch with reverse")
-            << QStringList{"wage", "--batch", "-", "--from-tax", "1"} << 2 << "forwards only";
+            << QStringList{"wage", "--batch", "-", "--from-tax", "1"} << 2
+            << "--batch does not go with --from-tax (a batch calculates forwards only";
     QTest::newRow("batch file missing")
             << QStringList{"wage", "--batch", "/nonexistent/wages.csv"} << 2 << "cannot open";
 }
@@ -142,7 +140,7 @@ void TestCli::exitStatus()
     QFETCH(QStringList, args);
     QFETCH(int, status);
     QFETCH(QString, said);
-    const cli::Run run = cli::Start(args);
+    const cli::Run run = cli::Start(args, {}, status == 2);
     QCOMPARE(run.status, status);
     const QString err = QString::fromUtf8(run.err);
     switch (status) {
@@ -327,14 +325,14 @@ void TestCli::yearExitStatus_data()
             << QStringList{"--json", "year", "2010", "--foreign", "--wage", "6000"} << 0 << "";
 
     QTest::newRow("a wage not an amount") << QStringList{"year", "2024", "--wage", "abc,,,,,,,,,,,"}
-                                          << 1 << "1月 税前工资：无效的金额，请重新输入";
+                                          << 1 << "1月 税前工资：无效的金额";
     QTest::newRow("one month's insurance negative")
             << QStringList{"year", "2016",        "--wage",
                            "9000", "--insurance", "0,0,-1,0,0,0,0,0,0,0,0,0"}
-            << 1 << "3月 五险一金：五险一金不能小于0，请重新输入";
+            << 1 << "3月 五险一金：五险一金不能小于0";
     QTest::newRow("bonus zero") << QStringList{"year",    "2024", "--wage",        "9000",
                                                "--bonus", "0",    "--bonus-month", "1"}
-                                << 1 << "年终奖：收入金额需大于零，请重新输入";
+                                << 1 << "年终奖：收入金额需大于零";
 
     QTest::newRow("no year") << QStringList{"year", "--wage", "1"} << 2 << "needs the year";
     QTest::newRow("2005") << QStringList{"year", "2005", "--wage", "1"} << 2 << "takes a year";
@@ -382,7 +380,7 @@ void TestCli::yearExitStatus()
     QFETCH(QStringList, args);
     QFETCH(int, status);
     QFETCH(QString, said);
-    const cli::Run run = cli::Start(args);
+    const cli::Run run = cli::Start(args, {}, status == 2);
     QCOMPARE(run.status, status);
     const QString err = QString::fromUtf8(run.err);
     if (status == 0) {
@@ -656,18 +654,18 @@ void TestCli::settleExitStatus_data()
                                 << 0 << "";
     QTest::newRow("a negative amount is an amount")
             << QStringList{"settle", "2024", "--illness", "-5"} << 1
-            << "大病医疗：扣除金额不能小于0，请重新输入";
+            << "大病医疗：扣除金额不能小于0";
     QTest::newRow("every refusal, a payment by its place")
             << QStringList{"settle", "2024",     "--wage-total", "x",        "--withheld",
                            "-1",     "--labour", "100,0",        "--author", "1e999"}
             << 1
-            << "工资薪金：无效的金额，请重新输入\n工资已预扣税额：已预缴税额不能小于0，请重新输入\n"
-               "劳务报酬 第2笔：收入金额需大于零，请重新输入\n"
-               "稿酬 第1笔：金额过大（整数部分最多15位），请重新输入";
+            << "工资薪金：无效的金额\n工资已预扣税额：已预缴税额不能小于0\n"
+               "劳务报酬 第2笔：收入金额需大于零\n"
+               "稿酬 第1笔：金额过大（整数部分最多15位）";
     QTest::newRow("a payment refused")
-            << QStringList{"labour-2019", "0"} << 1 << "收入金额需大于零，请重新输入";
+            << QStringList{"labour-2019", "0"} << 1 << "收入金额需大于零";
     QTest::newRow("a payment not an amount")
-            << QStringList{"royalty-2019", "abc", "--json"} << 1 << "无效的金额，请重新输入";
+            << QStringList{"royalty-2019", "abc", "--json"} << 1 << "无效的金额";
 
     QTest::newRow("no year") << QStringList{"settle", "--wage-total", "1"} << 2
                              << "settle needs the year, from 2019";
@@ -974,7 +972,7 @@ void TestCli::lawYearsAtTheirEdges()
 {
     QFETCH(QStringList, args);
     QFETCH(QString, hint);
-    const cli::Run run = cli::Start(args);
+    const cli::Run run = cli::StartEnglish(args);
     QCOMPARE(QString::fromUtf8(run.err),
              hint.isEmpty() ? QString() : "qinghe-cli: " + hint + "; see qinghe-cli --help\n");
     QCOMPARE(run.status, hint.isEmpty() ? 0 : 2);
@@ -1012,7 +1010,7 @@ void TestCli::todayFromTheEnvironment()
     QCOMPARE(cli::Start({"year", "9999", "--wage", "10000"}).status, 0);
     for (const char *bad : {"9999-12-32", "9999-1-1", "soon", ""}) {
         qputenv("QINGHE_TODAY", bad);
-        const cli::Run run = cli::Start({"year", "9999", "--wage", "10000"});
+        const cli::Run run = cli::StartEnglish({"year", "9999", "--wage", "10000"});
         QCOMPARE(run.status, 2);
         QVERIFY2(run.err.contains("not '9999'"), run.err.constData());
     }
@@ -1054,7 +1052,7 @@ void TestCli::yearFromAFile_data()
             << "210.01";
     QTest::newRow("refused: a thousands separator out of place")
             << QByteArray("年度,2024\n1月,\"1,20,00\"\n") << QStringList{"year", "--file", "FILE"}
-            << 1 << "1月 税前工资：无效的金额，请重新输入"
+            << 1 << "1月 税前工资：无效的金额"
             << ""
             << "";
     QTest::newRow("refused: 13月")
@@ -1069,7 +1067,7 @@ void TestCli::yearFromAFile_data()
             << "345.00";
     QTest::newRow("not settled: a month not calculated")
             << QByteArray("年度,2024\n1月,abc\n") << QStringList{"settle", "--file", "FILE"} << 1
-            << "1月 税前工资：无效的金额，请重新输入"
+            << "1月 税前工资：无效的金额"
             << ""
             << "";
     QTest::newRow("no such file") << QByteArray() << QStringList{"year", "--file", "nowhere.csv"}
@@ -1082,7 +1080,7 @@ void TestCli::yearFromAFile_data()
                                    << "";
     QTest::newRow("with the amounts")
             << saved << QStringList{"year", "--file", "FILE", "--wage", "1"} << 2
-            << "--wage does not go with --file, which holds the year"
+            << "--file does not go with --wage (the file holds the year)"
             << ""
             << "";
 }
@@ -1099,8 +1097,9 @@ void TestCli::yearFromAFile()
         QVERIFY(out.open(QIODevice::WriteOnly) && out.write(file) == file.size());
     }
     args.replaceInStrings(QStringLiteral("FILE"), path);
-    const cli::Run run = cli::Start(args);
-    QTEST(run.status, "status");
+    QFETCH(int, status);
+    const cli::Run run = cli::Start(args, {}, status == 2);
+    QCOMPARE(run.status, status);
     QFETCH(QString, said);
     QVERIFY2(QString::fromUtf8(run.err).contains(said), run.err.constData());
     QFETCH(QString, key);

@@ -261,7 +261,7 @@ void TestCliAbroad::refusedAndUsage()
     QFETCH(QStringList, args);
     QFETCH(int, status);
     QFETCH(QString, said);
-    const cli::Run run = cli::Start(args);
+    const cli::Run run = cli::Start(args, {}, status == 2);
     QCOMPARE(run.status, status);
     QCOMPARE(run.out, QByteArray());
     QVERIFY2(QString::fromUtf8(run.err).contains(said), run.err.constData());
@@ -324,7 +324,8 @@ void TestCliAbroad::residence()
     QFETCH(int, days);
     QFETCH(QString, residence);
     QFETCH(QString, said);
-    const cli::Run run = cli::Start(QStringList{"residence"} + args + QStringList{"--json"});
+    const cli::Run run
+            = cli::Start(QStringList{"residence"} + args + QStringList{"--json"}, {}, status == 2);
     QCOMPARE(run.status, status);
     QVERIFY2(QString::fromUtf8(run.err).contains(said), run.err.constData());
     if (status != 0) {

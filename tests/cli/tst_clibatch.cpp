@@ -164,7 +164,7 @@ void TestCliBatch::inputThatIsNotText_data()
 void TestCliBatch::inputThatIsNotText()
 {
     QFETCH(QByteArray, bytes);
-    const cli::Run run = cli::Start({"wage", "--batch", "-"}, bytes);
+    const cli::Run run = cli::StartEnglish({"wage", "--batch", "-"}, bytes);
     QCOMPARE(run.status, 2);
     QVERIFY2(run.err.contains("is not text"), run.err.constData());
 }

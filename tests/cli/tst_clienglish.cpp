@@ -44,6 +44,7 @@ cli::Run RunWith(const QStringList &settings, const QStringList &args)
 }
 
 const QStringList English{"LANG=en_US.UTF-8"};
+const QStringList Chinese{"LANG=zh_CN.UTF-8"};
 const QStringList CLocale{"LC_ALL=C"};
 
 // The lines of `text` with a Chinese character (or a full-width sign) in them.
@@ -77,6 +78,10 @@ private slots:
     void dataAlike();
     void localeChosen_data();
     void localeChosen();
+    void helpInChinese_data();
+    void helpInChinese();
+    void languageOption_data();
+    void languageOption();
 
 private:
     QTemporaryDir m_dir;
@@ -167,16 +172,22 @@ void TestCliEnglish::dataAlike_data()
             File("payroll.csv", "工号,月份,本期收入,五险一金\nE1,1,20000,2200\nE1,2,abc,0\n")};
 }
 
-// The JSON and the CSV are byte for byte the same in English as in Chinese.
+// The JSON and the CSV are byte for byte the same in English as in Chinese
+// (the C locale's and zh_CN's), and with --language as by the environment.
 void TestCliEnglish::dataAlike()
 {
     QFETCH(QStringList, args);
     const cli::Run chinese = RunWith(CLocale, args);
-    const cli::Run english = RunWith(English, args);
     QVERIFY(chinese.status >= 0);
-    QCOMPARE(english.status, chinese.status);
-    QCOMPARE(english.out, chinese.out);
     QVERIFY(chinese.status != 0 || !chinese.out.isEmpty());
+    for (const auto &[settings, given] :
+         {std::pair{English, QStringList()}, std::pair{Chinese, QStringList()},
+          std::pair{Chinese, QStringList{"--language=en"}},
+          std::pair{English, QStringList{"--language", "zh_CN"}}}) {
+        const cli::Run run = RunWith(settings, given + args);
+        QCOMPARE(run.status, chinese.status);
+        QCOMPARE(run.out, chinese.out);
+    }
 }
 
 void TestCliEnglish::localeChosen_data()
@@ -220,6 +231,73 @@ void TestCliEnglish::localeChosen()
         QCOMPARE(shown.out, RunWith({}, table).out);
         QCOMPARE(refused.err, RunWith({}, refusal).err);
     }
+}
+
+void TestCliEnglish::helpInChinese_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("words"); // words of the command line's own only Chinese has
+
+    QTest::newRow("overview") << QStringList{"--help"} << "所得类型及其金额";
+    QTest::newRow("a command") << QStringList{"settle", "--help"} << "综合所得的年度汇算";
+    QTest::newRow("a type") << QStringList{"wage", "--help"} << "金额，依次为";
+    QTest::newRow("payroll") << QStringList{"payroll", "--help"} << "第一行为各列的表头";
+}
+
+// In a Chinese locale the help is Chinese: its words, the options' help and
+// the exit statuses, lines broken between Chinese words within 80 columns.
+void TestCliEnglish::helpInChinese()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, words);
+    const cli::Run run = RunWith(Chinese, args);
+    QCOMPARE(run.status, 0);
+    const QString help = QString::fromUtf8(run.out);
+    QVERIFY2(help.startsWith(QStringLiteral("用法：qinghe-cli ")), qPrintable(help));
+    QVERIFY2(help.contains(words), qPrintable(help));
+    QVERIFY2(help.contains(QStringLiteral("退出状态：")), qPrintable(help));
+    for (const char *english : {"Usage:", "Options", "Exit status", "the year's", "given as"})
+        QVERIFY2(!help.contains(QLatin1String(english)), english);
+    for (const QString &line : help.split(u'\n')) {
+        int columns = 0;
+        for (const QChar c : line)
+            columns += c.unicode() >= 0x2E80 ? 2 : 1;
+        QVERIFY2(columns <= 80 || !line.contains(u' '), qPrintable(line));
+    }
+}
+
+void TestCliEnglish::languageOption_data()
+{
+    QTest::addColumn<QStringList>("settings");
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("english");
+
+    QTest::newRow("en over a Chinese locale")
+            << Chinese << QStringList{"--language", "en", "labour-2019", "30000"} << true;
+    QTest::newRow("en= over the C locale")
+            << CLocale << QStringList{"--language=en_GB.UTF-8", "labour-2019", "30000"} << true;
+    QTest::newRow("zh_CN over an English locale")
+            << English << QStringList{"labour-2019", "30000", "--language", "zh_CN"} << false;
+    QTest::newRow("a usage error in English")
+            << Chinese << QStringList{"year", "--language=en"} << true;
+    QTest::newRow("the help in English") << Chinese << QStringList{"--language=en", "-h"} << true;
+    QTest::newRow("the help of a command in Chinese")
+            << English << QStringList{"--language", "zh_CN", "year", "--help"} << false;
+}
+
+// --language chooses the language of the messages, the help and the tables
+// over the environment, wherever it is given before a "--".
+void TestCliEnglish::languageOption()
+{
+    QFETCH(QStringList, settings);
+    QFETCH(QStringList, args);
+    QFETCH(bool, english);
+    const cli::Run run = RunWith(settings, args);
+    QVERIFY(run.status == 0 || run.status == 2);
+    QVERIFY(!(run.out + run.err).isEmpty());
+    QCOMPARE(HasChinese(run.out + run.err), !english);
+    if (args.contains(QStringLiteral("--help")))
+        QVERIFY2(run.out.startsWith("用法：qinghe-cli year"), run.out.constData());
 }
 
 QTEST_GUILESS_MAIN(TestCliEnglish)

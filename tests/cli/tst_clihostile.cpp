@@ -88,6 +88,8 @@ private slots:
     void hostileArguments();
     void hostileFiles_data();
     void hostileFiles();
+    void userTextInMessages_data();
+    void userTextInMessages();
 
 private:
     QTemporaryDir folder;
@@ -171,18 +173,18 @@ void TestCliHostile::hostileArguments_data()
 
     // Refusals: the panel's message, which quotes nothing typed.
     QTest::newRow("amount with an escape sequence")
-            << QStringList{"wage", "\x1b[31m5000"} << 1 << QStringList{"无效的金额，请重新输入"};
+            << QStringList{"wage", "\x1b[31m5000"} << 1 << QStringList{"无效的金额"};
     QTest::newRow("year's wage with an escape sequence")
             << QStringList{"year", "2024", "--wage", "\x1b[31m5000,1,2,3,4,5,6,7,8,9,10,11"} << 1
-            << QStringList{"1月 税前工资：无效的金额，请重新输入"};
+            << QStringList{"1月 税前工资：无效的金额"};
 
     // Amounts and sums past what an amount holds (whole cents below 10^15
     // yuan): the field, or the payment, that goes past it.
-    const QString tooLarge = QStringLiteral("金额过大（整数部分最多15位），请重新输入");
+    const QString tooLarge = QStringLiteral("金额过大（整数部分最多15位）");
     QTest::newRow("two payments, each past an amount")
             << QStringList{"settle", "2024", "--labour", "1e308,1e308"} << 1
             << QStringList{"劳务报酬 第1笔：" + tooLarge, "劳务报酬 第2笔：" + tooLarge};
-    const QString sumTooLarge = QStringLiteral("与前面各笔的合计过大，无法计算，请重新输入");
+    const QString sumTooLarge = QStringLiteral("与前面各笔的合计过大，无法计算");
     QTest::newRow("each payment that takes the sum past an amount")
             << QStringList{"settle", "2024",     "--author",
                            "100",    "--labour", "999999999999999,999999999999999"}
@@ -203,7 +205,7 @@ void TestCliHostile::hostileArguments()
     QFETCH(QStringList, args);
     QFETCH(int, status);
     QFETCH(QStringList, said);
-    CheckRun(cli::Start(args), status, said);
+    CheckRun(cli::Start(args, {}, status == 2), status, said);
 }
 
 void TestCliHostile::hostileFiles_data()
@@ -301,7 +303,9 @@ void TestCliHostile::hostileFiles()
         QStringList expected = said;
         expected.replaceInStrings(QStringLiteral("'{path}'"), shown);
         expected.replaceInStrings(QStringLiteral("{path}"), Escaped(path));
-        const cli::Run run = cli::Start(given, given.contains("-") ? bytes : QByteArray());
+        // What the command line says of the file itself, in English.
+        const bool english = status == 2 || said.join(u' ').contains(QStringLiteral("warning"));
+        const cli::Run run = cli::Start(given, given.contains("-") ? bytes : QByteArray(), english);
         CheckRun(run, status, expected);
         if (status == 0)
             QCOMPARE(run.out.count('\n'), lines);
@@ -314,6 +318,44 @@ void TestCliHostile::hostileFiles()
         QStringList fromPipe = args;
         fromPipe.replaceInStrings(QStringLiteral("{file}"), QStringLiteral("-"));
         check(fromPipe, QStringLiteral("standard input"));
+    }
+}
+
+void TestCliHostile::userTextInMessages_data()
+{
+    QTest::addColumn<QString>("given");
+
+    QTest::newRow("a placeholder") << "%1";
+    QTest::newRow("two") << "%2%1";
+    QTest::newRow("a percent sign twice") << "%%";
+    QTest::newRow("quotes") << "'\"'";
+    QTest::newRow("a pattern's words") << "年终奖（含在%1）";
+    QTest::newRow("a caption the catalogue has") << "税率";
+    QTest::newRow("a line break") << "a\nb%1";
+}
+
+// A user's text in a message comes back whole and once, as given (escaped),
+// in Chinese and in English: never read for placeholders nor translated.
+void TestCliHostile::userTextInMessages()
+{
+    QFETCH(QString, given);
+    const QString quoted = u'\'' + Escaped(given) + u'\'';
+    const QList<std::pair<QStringList, int>> runs{
+            {{"wage", "1", "--threshold", given}, 2},
+            {{given, "1"}, 2},
+            {{"year", given, "--wage", "1"}, 2},
+            {{"payroll", "--year", "2024", "--kind", given, "-"}, 2},
+            {{"residence", "2024", given, "2024-02-01"}, 1},
+    };
+    for (const auto &[args, status] : runs) {
+        for (const bool english : {false, true}) {
+            const cli::Run run = cli::Start(args, {}, english);
+            QCOMPARE(run.status, status);
+            const QString err = QString::fromUtf8(run.err);
+            QVERIFY2(err.count(quoted) == 1, qPrintable(err));
+            QCOMPARE(err.count(u'\n'), 1);
+            QVERIFY2(ControlAt(run.err) < 0, run.err.constData());
+        }
     }
 }
 

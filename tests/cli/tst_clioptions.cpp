@@ -42,9 +42,10 @@ template <typename Keep> QStringList TableNames(Keep keep)
     return names;
 }
 
+// --help and --version, and the options every command takes alike (--language).
 bool IsAnswer(const table::Option &option)
 {
-    return option.kind == table::ValueKind::Answer;
+    return option.kind == table::ValueKind::Answer || option.general;
 }
 
 // What the manual names where `place` is, against what the table gives it.
@@ -65,6 +66,7 @@ private slots:
     void helpOfEachCommand_data();
     void helpOfEachCommand();
     void manualFollowsTheTable();
+    void chineseManual();
 };
 
 void TestCliOptions::helpOfEachCommand_data()
@@ -92,19 +94,19 @@ void TestCliOptions::helpOfEachCommand_data()
                                << "qinghe-cli residence YEAR ENTRY EXIT [ENTRY EXIT...] [--json]\n";
     QTest::newRow("payroll") << QStringList{"payroll", "--year", "2024", "--help"} << "payroll"
                              << "qinghe-cli payroll --year YEAR FILE|-\n"
-                                "                 [--kind register|labour|author|royalty|bonus]\n";
+                                "                [--kind register|labour|author|royalty|bonus]\n";
     QTest::newRow("wage")
             << QStringList{"wage", "--help"} << "wage"
             << "qinghe-cli wage 税前工资 [五险一金] [--threshold 3500|4800] [--json]\n"
-               "       qinghe-cli wage --from-tax X | --from-after-tax X [五险一金]";
+               "      qinghe-cli wage --from-tax X | --from-after-tax X [五险一金]";
     QTest::newRow("bonus, by its list text, after an amount")
             << QStringList{"年终奖所得", "5000", "--help"} << "bonus"
             << "qinghe-cli bonus 收入金额 [--json]\n"
-               "       qinghe-cli bonus --from-after-tax X [--json]\n"
-               "       qinghe-cli bonus --batch FILE|-\n";
+               "      qinghe-cli bonus --from-after-tax X [--json]\n"
+               "      qinghe-cli bonus --batch FILE|-\n";
     QTest::newRow("contract") << QStringList{"contract", "--help"} << "contract"
                               << "qinghe-cli contract 收入金额 [--months 1-12] [--json]\n"
-                                 "       qinghe-cli contract --batch FILE|- [--months 1-12]\n";
+                                 "      qinghe-cli contract --batch FILE|- [--months 1-12]\n";
 }
 
 void TestCliOptions::helpOfEachCommand()
@@ -118,7 +120,8 @@ void TestCliOptions::helpOfEachCommand()
     QCOMPARE(run.status, 0);
     QCOMPARE(run.err, QByteArray());
     const QString help = QString::fromUtf8(run.out);
-    QVERIFY2(help.startsWith("Usage: " + usage), qPrintable(help));
+    // In Chinese, as the environment of the tests has it: "用法：", six columns wide.
+    QVERIFY2(help.startsWith("用法：" + usage), qPrintable(help));
 
     const std::string word = topic.toStdString();
     const table::CommandWord *command = table::FindCommandWord(word);
@@ -194,6 +197,19 @@ void TestCliOptions::manualFollowsTheTable()
     const QStringList answers = OptionNames(lines[0]);
     QVERIFY2(answers == TableNames(IsAnswer),
              Mismatch("--help", answers, TableNames(IsAnswer)).constData());
+}
+
+// The manual page in Chinese, written from the table and the help's texts:
+// Chinese, and naming every option of the table.
+void TestCliOptions::chineseManual()
+{
+    QFile page(QStringLiteral(QINGHE_CLI_MAN_PAGE_ZH_CN));
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    const QString manual = QString::fromUtf8(page.readAll());
+    QVERIFY2(manual.startsWith(QStringLiteral(".TH QINGHE-CLI 1 ")), qPrintable(manual.left(80)));
+    for (const char *heading : {"名称", "概要", "描述", "选项", "退出状态"})
+        QVERIFY2(manual.contains(".SH " + QString::fromUtf8(heading) + "\n"), heading);
+    QCOMPARE(OptionNames(manual), TableNames([](const table::Option &) { return true; }));
 }
 
 QTEST_GUILESS_MAIN(TestCliOptions)

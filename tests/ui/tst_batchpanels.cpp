@@ -276,7 +276,11 @@ void TestBatchPanels::rowShowsWhatThePanelShows()
                     QVERIFY2(results[control].toString() == fixture::Text(panel, control),
                              label + " " + control);
             } else {
-                QVERIFY2(cli.err == messages.join(QLatin1Char('/')) + "\n", label);
+                // The command line says the panels' messages without their
+                // request to type the amount again.
+                QString said = messages.join(QLatin1Char('/'));
+                said.remove(QStringLiteral("，请重新输入"));
+                QVERIFY2(cli.err == said + "\n", label);
             }
         }
         if (row.Computed()) {

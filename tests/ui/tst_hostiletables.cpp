@@ -243,7 +243,7 @@ void TestHostileTables::strangeTables()
     // The command line, on the same file.
     if (!cli)
         return;
-    const cli::Run run = cli::Start({type, "--batch", path});
+    const cli::Run run = cli::StartEnglish({type, "--batch", path}); // its warnings in English
     if (cliWarning.contains("not text")) {
         QCOMPARE(run.status, 2);
         QVERIFY2(run.err.contains(cliWarning), run.err.constData());
