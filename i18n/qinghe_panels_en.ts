@@ -318,6 +318,22 @@
         <source>与前面各笔的合计过大，无法计算</source>
         <translation>The total with the amounts above is too large to calculate</translation>
     </message>
+    <message>
+        <source>五险一金不能小于0，请重新输入</source>
+        <translation>Insurance/fund cannot be below 0, please re-enter</translation>
+    </message>
+    <message>
+        <source>五险一金不能小于0</source>
+        <translation>Insurance/fund cannot be below 0</translation>
+    </message>
+    <message>
+        <source>上月累计收入不能小于0，请重新输入</source>
+        <translation>Carried income cannot be below 0, please re-enter</translation>
+    </message>
+    <message>
+        <source>上月累计收入不能小于0</source>
+        <translation>Carried income cannot be below 0</translation>
+    </message>
 </context>
 <context>
     <name>TFrmAward</name>

@@ -318,6 +318,22 @@
         <source>与前面各笔的合计过大，无法计算</source>
         <translation>與前面各筆的合計過大，無法計算</translation>
     </message>
+    <message>
+        <source>五险一金不能小于0，请重新输入</source>
+        <translation>五險一金不能小於0，請重新輸入</translation>
+    </message>
+    <message>
+        <source>五险一金不能小于0</source>
+        <translation>五險一金不能小於0</translation>
+    </message>
+    <message>
+        <source>上月累计收入不能小于0，请重新输入</source>
+        <translation>上月累計收入不能小於0，請重新輸入</translation>
+    </message>
+    <message>
+        <source>上月累计收入不能小于0</source>
+        <translation>上月累計收入不能小於0</translation>
+    </message>
 </context>
 <context>
     <name>TFrmAward</name>

@@ -616,14 +616,6 @@
         <source>上月累计（截至%1月）：收入 %2，免税收入 %3，减除费用 %4，专项扣除 %5，专项附加扣除 %6，其他扣除 %7，已预扣 %8</source>
         <translation>Carried to month %1: income %2, tax-free income %3, standard deduction %4, special deductions %5, special additional deductions %6, other deductions %7, withheld %8</translation>
     </message>
-    <message>
-        <source>五险一金不能小于0，请重新输入</source>
-        <translation>Insurance/fund cannot be below 0, please re-enter</translation>
-    </message>
-    <message>
-        <source>上月累计收入不能小于0，请重新输入</source>
-        <translation>Carried income cannot be below 0, please re-enter</translation>
-    </message>
 </context>
 <context>
     <name>YearFile</name>

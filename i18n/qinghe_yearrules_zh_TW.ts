@@ -616,14 +616,6 @@
         <source>本月未能计算</source>
         <translation>本月未能計算</translation>
     </message>
-    <message>
-        <source>五险一金不能小于0，请重新输入</source>
-        <translation>五險一金不能小於0，請重新輸入</translation>
-    </message>
-    <message>
-        <source>上月累计收入不能小于0，请重新输入</source>
-        <translation>上月累計收入不能小於0，請重新輸入</translation>
-    </message>
 </context>
 <context>
     <name>YearFile</name>

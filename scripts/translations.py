@@ -383,20 +383,9 @@ def translations_of(code):
     return keyed
 
 
-def by_source(keyed):
-    """{Chinese: translation} for the old table keyed by the Chinese alone: a
-    Chinese translated in several ways takes the way most of its contexts
-    have, of those the first by its contexts' names."""
-    ways = {}
-    for (context, source), translation in sorted(keyed.items()):
-        counts = ways.setdefault(source, {})
-        counts[translation] = counts.get(translation, 0) + 1
-    return {source: max(counts, key=counts.get) for source, counts in ways.items()}
-
-
 def catalogue(out_path):
     lines = ["// Made by scripts/translations.py from i18n/*.ts: do not edit.",
-             '#include "core/text/Catalogue.h"', '#include "core/text/Language.h"', "",
+             '#include "core/text/Catalogue.h"', "",
              "#include <iterator>", "",
              "namespace qinghe::text {", "namespace {"]
     for code in TRANSLATED:
@@ -409,14 +398,6 @@ def catalogue(out_path):
         if not ordered:
             lines.append('    {"", "", ""},')
         lines.append("};")
-        # The old table, keyed by the Chinese alone, sorted as its lookup
-        # compares: by the bytes of the UTF-8.
-        entries = sorted(by_source(keyed).items(), key=lambda pair: pair[0].encode("utf-8"))
-        lines += ["#ifndef QINGHE_TEXT_STRICT", f"const Entry patterns_{cpp_name(code)}[] = {{"]
-        lines += [f"    {{{cpp_literal(s)}, {cpp_literal(t)}}}," for s, t in entries]
-        if not entries:
-            lines.append('    {"", ""},')
-        lines += ["};", "#endif"]
     lines += ["} // namespace", "",
               "const text::Catalogue *CatalogueOf(std::string_view code)", "{"]
     for code in TRANSLATED:
@@ -425,18 +406,7 @@ def catalogue(out_path):
                   f"        static const text::Catalogue {name}_{{std::begin({name}), "
                   f"std::end({name})}};",
                   f"        return &{name}_;", "    }"]
-    lines += ["    return nullptr;", "}", "", "#ifndef QINGHE_TEXT_STRICT",
-              "const PatternCatalogue *PatternCatalogueOf(std::string_view code)", "{"]
-    for code in TRANSLATED:
-        name = "patterns_" + cpp_name(code)
-        lines += [f'    if (code == "{code}") {{',
-                  f"        static const PatternCatalogue {name}_{{std::begin({name}), "
-                  f"std::end({name})}};",
-                  f"        return &{name}_;", "    }"]
-    lines += ["    return nullptr;", "}", "",
-              "const PatternCatalogue &EnglishCatalogue()", "{",
-              '    return *PatternCatalogueOf("en");', "}", "#endif", "",
-              "} // namespace qinghe::text", ""]
+    lines += ["    return nullptr;", "}", "", "} // namespace qinghe::text", ""]
     text = "\n".join(lines)
     if not os.path.exists(out_path) or open(out_path, encoding="utf-8").read() != text:
         with open(out_path, "w", encoding="utf-8") as out:

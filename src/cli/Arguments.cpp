@@ -261,7 +261,7 @@ std::optional<Arguments> ReadCase(const std::vector<std::string> &args, text::Te
         ++offered;
         if (!type.amounts[k].optional)
             ++required;
-        const text::Text caption = AsText(type.amounts[k].caption);
+        const text::Text caption = text::Text(type.amounts[k].caption);
         names.push_back(type.amounts[k].optional
                                 ? text::Format(QH_TR("Cli", "%1（可选）"), {caption})
                                 : caption);

@@ -32,7 +32,7 @@ Field Shown(text::Text caption, std::string key, Json value, std::string shown)
 // language chosen, without the panels' request to type again.
 template <typename Message> std::string MessageLine(const Message &message)
 {
-    return Chinese(message).empty() ? std::string() : WithoutRetype(Say(message)) + "\n";
+    return Chinese(message).empty() ? std::string() : cli::Told(message) + "\n";
 }
 
 // The amounts as read back and the results of a case.
@@ -41,11 +41,11 @@ std::pair<Fields, Fields> CaseFields(const Calculation &calc)
     const IncomeType &type = *calc.type;
     Fields inputs;
     for (std::size_t k = 0; k < type.amounts.size(); ++k)
-        inputs.push_back(Text(AsText(type.amounts[k].caption), std::string(type.amounts[k].control),
-                              calc.amounts[k]));
+        inputs.push_back(Text(text::Text(type.amounts[k].caption),
+                              std::string(type.amounts[k].control), calc.amounts[k]));
     Fields results;
     for (std::size_t k = 0; k < type.results.size(); ++k)
-        results.push_back(Text(AsText(type.results[k].caption),
+        results.push_back(Text(text::Text(type.results[k].caption),
                                std::string(type.results[k].control), calc.results[k]));
     return {std::move(inputs), std::move(results)};
 }
@@ -127,7 +127,7 @@ Fields MonthFields(const TaxYearResult &result, const YearMonthResult &month)
     const auto figure = [shown](text::Text caption, std::string key, const std::string &text) {
         return Shown(std::move(caption), std::move(key), Json::String(text), shown ? text : "-");
     };
-    return {Shown(QH_TR("Cli", "月份"), "month", Json::Number(month.month), Say(monthName)),
+    return {Shown(QH_TR("Cli", "月份"), "month", Json::Number(month.month), cli::Shown(monthName)),
             Hidden("employed", Json::Bool(month.figures.employed)),
             Hidden("carried", Json::Bool(month.carried)),
             figure(cumulative ? QH_TR("Cli", "累计应纳税所得额") : QH_TR("Cli", "应纳税所得额"),
@@ -199,7 +199,7 @@ Json BonusJson(const TaxYearResult &result)
                                 optional(bonus.yearTaxCombined, bonus.yearTaxCombinedText)));
         fields.push_back(Hidden("better", ComparisonName(bonus.better)));
     }
-    fields.push_back(Text({}, "blind_zone", bonus.blindZoneText));
+    fields.push_back(Text({}, "blind_zone", bonus.blindZoneText.Chinese()));
     return ObjectOf(fields);
 }
 
@@ -263,7 +263,7 @@ Fields SettlementFields(const SettlementResult &result)
 Fields SettledPayment(const PaymentResult &p)
 {
     Fields fields{Shown(QH_TR("Cli", "项目"), "kind", Json::String(std::string(KindName(p.kind))),
-                        Say(PaymentKindCaption(p.kind))),
+                        cli::Shown(PaymentKindCaption(p.kind))),
                   Text(QH_TR("Cli", "金额"), "amount", FormatCents(p.figures.payment))};
     for (Field &field : PaymentFields(p, false))
         fields.push_back(std::move(field));
@@ -330,8 +330,8 @@ std::string YearTable(const TaxYearResult &result)
     }
     if (result.carriedThrough > 0) {
         // The totals carried, a row of their own in the totals.
-        rows.push_back({Say(text::Format(QH_TR("Cli", "上月累计（1至%1月）"),
-                                         {std::to_string(result.carriedThrough)})),
+        rows.push_back({cli::Shown(text::Format(QH_TR("Cli", "上月累计（1至%1月）"),
+                                                {std::to_string(result.carriedThrough)})),
                         "", "", "", FormatCents(result.carried.withheld),
                         FormatCents(result.carriedAfterTax)});
     }
@@ -344,19 +344,19 @@ std::string YearTable(const TaxYearResult &result)
             return b.computed ? (separate ? text : std::string()) : std::string("-");
         };
         // Taxed with the income its tax and after-tax amount are inside its month's.
-        rows.push_back(
-                {Say(b.inMonth ? text::Format(QH_TR("Cli", "年终奖（含在%1）"), {BonusMonth(b)})
-                               : text::Text(QH_TR("Cli", "年终奖"))),
-                 shown(b.taxableText), shown(b.rateText), shown(b.quickDeductionText),
-                 b.computed ? b.taxText : "-", b.computed ? b.afterTaxText : "-"});
+        rows.push_back({cli::Shown(b.inMonth ? text::Format(QH_TR("Cli", "年终奖（含在%1）"),
+                                                            {BonusMonth(b)})
+                                             : text::Text(QH_TR("Cli", "年终奖"))),
+                        shown(b.taxableText), shown(b.rateText), shown(b.quickDeductionText),
+                        b.computed ? b.taxText : "-", b.computed ? b.afterTaxText : "-"});
     }
-    rows.push_back({Say(text::Text(QH_TR("Cli", "合计"))), "", "", "", result.totalTaxText,
+    rows.push_back({cli::Shown(text::Text(QH_TR("Cli", "合计"))), "", "", "", result.totalTaxText,
                     result.yearAfterTaxText});
     std::string text = Columns(rows);
     if (b.present) {
         text += CaptionTable(BonusTaxes(result));
         if (b.better == BonusComparison::Equal)
-            text += Say(text::Text(EqualTreatments)) + "\n";
+            text += cli::Shown(text::Text(EqualTreatments)) + "\n";
     }
     // The totals, each caption with its figure after two blanks.
     for (const Field &field : YearTotals(result)) {
@@ -364,10 +364,11 @@ std::string YearTable(const TaxYearResult &result)
             text += cli::Shown(field.caption) + "  " + field.Shown() + "\n";
     }
     if (result.residence == Residence::NonResident)
-        text += Say(text::Format(QH_TR("Cli",
-                                       "非居民个人：工资按月计税，数月奖金按%1个月分摊，"
-                                       "不办理年度汇算"),
-                                 {std::to_string(NonResidentLawOf(result.year).bonusMonths)}))
+        text += cli::Shown(
+                        text::Format(QH_TR("Cli",
+                                           "非居民个人：工资按月计税，数月奖金按%1个月分摊，"
+                                           "不办理年度汇算"),
+                                     {std::to_string(NonResidentLawOf(result.year).bonusMonths)}))
                 + "\n";
     for (const auto &notice : result.notices)
         text += MessageLine(notice);
@@ -397,12 +398,12 @@ std::string YearRefusals(const TaxYearResult &result)
 {
     std::string text;
     for (const YearRefusal &refusal : result.refusals) {
-        const text::Text caption = AsText(YearFieldCaption(refusal.field));
+        const text::Text caption = text::Text(YearFieldCaption(refusal.field));
         text += cli::Shown(Labelled(refusal.month > 0
                                             ? text::Format(QH_TR("Cli", "%1月 %2"),
                                                            {std::to_string(refusal.month), caption})
                                             : caption,
-                                    WithoutRetype(Say(refusal.message))))
+                                    cli::Told(refusal.message)))
                 + "\n";
     }
     return text;
@@ -446,7 +447,7 @@ std::string SettlementTable(const SettlementResult &result)
                                           BonusComparison::Combined),
                                    "", result.combined->balance)});
         if (result.better == BonusComparison::Equal)
-            text += Say(text::Text(EqualTreatments)) + "\n";
+            text += cli::Shown(text::Text(EqualTreatments)) + "\n";
     }
     return text;
 }
@@ -481,10 +482,11 @@ std::string SettlementJson(const SettlementResult &result)
 std::string ResidenceTable(const ResidenceResult &result, const std::vector<Trip> &trips)
 {
     return GridTable(TripFields(result, trips))
-            + CaptionTable({Shown(QH_TR("Cli", "居住天数"), "days", Json::Number(result.days),
-                                  std::to_string(result.days)),
-                            Shown(QH_TR("Cli", "判定"), "verdict",
-                                  Json::String(Chinese(result.verdict)), Say(result.verdict))})
+            + CaptionTable(
+                    {Shown(QH_TR("Cli", "居住天数"), "days", Json::Number(result.days),
+                           std::to_string(result.days)),
+                     Shown(QH_TR("Cli", "判定"), "verdict", Json::String(Chinese(result.verdict)),
+                           cli::Shown(result.verdict))})
             + MessageLine(result.rule);
 }
 
@@ -507,7 +509,7 @@ std::string SettlementRefusals(const SettlementInput &input, const SettlementRes
 {
     std::string text;
     for (const SettlementRefusal &refusal : result.refusals) {
-        const std::string message = WithoutRetype(Say(refusal.message));
+        const std::string message = cli::Told(refusal.message);
         text::Text caption;
         if (refusal.field == SettlementField::Payment && refusal.index >= 0
             && static_cast<std::size_t>(refusal.index) < input.payments.size()) {
@@ -516,13 +518,13 @@ std::string SettlementRefusals(const SettlementInput &input, const SettlementRes
             for (int k = 0; k <= refusal.index; ++k)
                 place += input.payments[static_cast<std::size_t>(k)].kind == kind;
             caption = text::Format(QH_TR("Cli", "%1 第%2笔"),
-                                   {AsText(PaymentKindCaption(kind)), std::to_string(place)});
+                                   {text::Text(PaymentKindCaption(kind)), std::to_string(place)});
         } else if (refusal.field == SettlementField::Residence) {
             // The message names the non-resident itself.
             text += message + "\n";
             continue;
         } else {
-            caption = AsText(SettlementFieldCaption(refusal.field));
+            caption = text::Text(SettlementFieldCaption(refusal.field));
         }
         text += cli::Shown(Labelled(caption, message)) + "\n";
     }

@@ -267,7 +267,7 @@ text::Text ExitStatus(Command command)
         return text::Format(QH_TR("Cli",
                                   "退出状态：0 已计算（被拒绝的行在%1列中有其消息），"
                                   "1 表格被拒绝（其表头），2 用法错误或表格无法读取。"),
-                            {std::string(PayrollMessageCaption)});
+                            {PayrollMessageCaption.Chinese()});
     return command == Command::Case
             ? QH_TR("Cli",
                     "退出状态：0 已计算，1 金额被拒绝（消息在标准错误上），"
@@ -283,7 +283,7 @@ std::string AmountWords(const IncomeType &type, std::size_t first)
     for (std::size_t k = first; k < type.amounts.size(); ++k) {
         const AmountField &amount = type.amounts[k];
         words += (words.empty() ? "" : " ") + std::string(amount.optional ? "[" : "")
-                + Say(amount.caption) + (amount.optional ? "]" : "");
+                + Shown(amount.caption) + (amount.optional ? "]" : "");
     }
     return words;
 }
@@ -293,7 +293,7 @@ std::string AmountWords(const IncomeType &type, std::size_t first)
 text::Text PayrollColumns()
 {
     const auto caption = [](PayrollKind kind, PayrollField field) -> text::Text {
-        return std::string(PayrollFieldCaption(kind, field));
+        return std::string(PayrollFieldCaption(kind, field).Chinese());
     };
     const PayrollKind reg = PayrollKind::Register;
     std::vector<text::Text> columns{caption(reg, PayrollField::Income)};
@@ -320,7 +320,7 @@ text::Text PayrollColumns()
              caption(PayrollKind::Bonus, PayrollField::Wage)});
     const text::Text rows
             = text::Format(QH_TR("Cli", "每行连同结果和%1写回；然后每名员工一行%2，全表一行。"),
-                           {std::string(PayrollMessageCaption), std::string(PayrollTotalsCaption)});
+                           {PayrollMessageCaption.Chinese(), PayrollTotalsCaption.Chinese()});
     return text::Format(QH_TR("Cli", "%1；%2。%3"), {heads, kinds, rows});
 }
 
@@ -402,10 +402,10 @@ std::string CaseHelp(const IncomeType &type)
         || OffersReverse(type.kind, ReverseFrom::AfterTax))
         lines.push_back(reverse);
     lines.push_back(Synopsis(form::Batch, command, "", &type));
-    std::string text = Usage(lines) + "\n" + Shown(Labelled(command, AsText(type.name))) + "\n";
+    std::string text = Usage(lines) + "\n" + Shown(Labelled(command, text::Text(type.name))) + "\n";
     text += "\n" + Shown(QH_TR("Cli", "金额，依次为：")) + "\n";
     for (const AmountField &amount : type.amounts) {
-        const std::vector<text::Text> args{AsText(amount.caption), std::string(amount.control)};
+        const std::vector<text::Text> args{text::Text(amount.caption), std::string(amount.control)};
         text += "  "
                 + Shown(amount.optional
                                 ? text::Format(QH_TR("Cli", "%1（%2），可省略：省略时为0.00"), args)
@@ -416,7 +416,7 @@ std::string CaseHelp(const IncomeType &type)
     for (const ResultField &result : type.results)
         text += "  "
                 + Shown(text::Format(InParentheses,
-                                     {AsText(result.caption), std::string(result.control)}))
+                                     {text::Text(result.caption), std::string(result.control)}))
                 + "\n";
     text += "\n" + Shown(QH_TR("Cli", "选项：")) + "\n" + OptionLines(Command::Case, &type);
     return text + "\n" + Ending(Command::Case);
@@ -525,7 +525,7 @@ std::string ManualPage(std::string_view version)
             + Roff(Shown(QH_TR("Cli", "金额以英文句点作小数点。"))) + "\n";
     roff += Heading(QH_TR("Cli", "所得类型"));
     for (const IncomeType &type : IncomeTypes())
-        roff += Tagged(std::string(type.command), Say(type.name)) + ".br\n"
+        roff += Tagged(std::string(type.command), Shown(type.name)) + ".br\n"
                 + Roff(AmountWords(type, 0)) + "\n";
     roff += Heading(QH_TR("Cli", "选项")) + OptionParagraphs(Command::Case);
     for (const auto &[words, command] : CommandList()) {

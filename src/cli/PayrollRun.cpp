@@ -63,9 +63,9 @@ int RunPayroll(const Arguments &args, std::FILE *out, std::FILE *messages)
     const PayrollStream &stream = *passes.stream;
     if (!Chinese(stream.Refusal()).empty()) {
         // The refusal may quote a caption of the table.
-        std::fprintf(
-                messages, "qinghe-cli: %s\n",
-                Shown(Labelled(InputName(args.batchFile), Escaped(Say(stream.Refusal())))).c_str());
+        std::fprintf(messages, "qinghe-cli: %s\n",
+                     Shown(Labelled(InputName(args.batchFile), Escaped(Shown(stream.Refusal()))))
+                             .c_str());
         return 1;
     }
     WarnUnclosedQuote(messages, args.batchFile, stream.UnclosedQuoteLine(),
@@ -76,7 +76,7 @@ int RunPayroll(const Arguments &args, std::FILE *out, std::FILE *messages)
                 Shown(text::Format(QH_TR("Cli", "注意：%2行中有%1行被拒绝，各在%3列中有其消息"),
                                    {std::to_string(stream.RefusedRows()),
                                     std::to_string(stream.Rows()),
-                                    std::string(PayrollMessageCaption)}))
+                                    PayrollMessageCaption.Chinese()}))
                         .c_str());
     return 0;
 }

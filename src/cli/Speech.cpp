@@ -1,5 +1,6 @@
 #include "cli/Speech.h"
 
+#include "core/rules/PanelMessages.h"
 #include "core/text/Language.h"
 
 namespace qinghe::cli {
@@ -12,10 +13,10 @@ std::string &Chosen()
     return code;
 }
 
-// The code of the catalogue a language speaks by.
-std::string CodeOf(text::Language language)
+// The code of the catalogue a language speaks by; empty for the program's own.
+std::string CodeOf(const text::LanguageEntry &language)
 {
-    return language == text::Language::English ? "en" : "";
+    return language.IsSource() ? std::string() : std::string(language.code);
 }
 
 } // namespace
@@ -40,16 +41,18 @@ std::string Shown(const text::Text &text)
     return text::Rendered(text, CliCatalogue());
 }
 
-std::string ShownFinished(std::string_view finished)
+std::string Chinese(const text::Text &said)
 {
-#ifdef QINGHE_TEXT_STRICT
-    return std::string(finished);
-#else
-    // Transitional: the one place a finished text of the core is still
-    // translated by its words.
-    return text::Translated(finished,
-                            Chosen() == "en" ? text::Language::English : text::Language::Chinese);
-#endif
+    return said.Chinese();
+}
+
+std::vector<std::string> Chinese(const std::vector<text::Text> &said)
+{
+    std::vector<std::string> texts;
+    texts.reserve(said.size());
+    for (const text::Text &one : said)
+        texts.push_back(one.Chinese());
+    return texts;
 }
 
 text::Text Labelled(const text::Text &caption, const text::Text &text)
@@ -57,23 +60,9 @@ text::Text Labelled(const text::Text &caption, const text::Text &text)
     return text::Format(QH_TR("Cli", "%1：%2"), {caption, text});
 }
 
-std::string WithoutRetype(std::string message)
+std::string Told(const text::Text &message)
 {
-    // Until the core gives the messages' bare forms, the one place their
-    // request to type again is taken off, in either language: at the end of
-    // each message of several joined by "/".
-    for (std::string_view retype :
-         {std::string_view("，请重新输入"), std::string_view(", please re-enter")}) {
-        for (std::size_t at = message.find(retype); at != std::string::npos;
-             at = message.find(retype, at)) {
-            const std::size_t end = at + retype.size();
-            if (end == message.size() || message[end] == '/')
-                message.erase(at, retype.size());
-            else
-                at = end;
-        }
-    }
-    return message;
+    return Shown(messages::Bare(message));
 }
 
 } // namespace qinghe::cli

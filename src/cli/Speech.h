@@ -9,7 +9,6 @@
 
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <vector>
 
 namespace qinghe::cli {
@@ -29,54 +28,19 @@ const text::Catalogue *CliCatalogue();
 /// `text` in the language chosen.
 std::string Shown(const text::Text &text);
 
-/// A text of the core still given as a finished Chinese string, in the
-/// language chosen where its words can be found (until the core gives
-/// texts as values; then Said takes those).
-std::string ShownFinished(std::string_view finished);
-
-/// What the core says, as a value or as a finished string, in the language chosen.
-template <typename Said> std::string Say(const Said &said)
-{
-    if constexpr (std::is_same_v<Said, text::Text> || std::is_same_v<Said, text::Source>)
-        return Shown(said);
-    else
-        return ShownFinished(said);
-}
-
-/// The same as a text: a value as it is, a finished string by its translation.
-template <typename Said> text::Text AsText(const Said &said)
-{
-    if constexpr (std::is_same_v<Said, text::Text> || std::is_same_v<Said, text::Source>)
-        return said;
-    else
-        return text::Text(ShownFinished(said));
-}
-
 /// What the core says in the program's own Chinese, for what is written for
-/// programs (JSON): as a value or a finished string alike.
-template <typename Said> std::string Chinese(const Said &said)
-{
-    if constexpr (std::is_same_v<Said, text::Text> || std::is_same_v<Said, text::Source>)
-        return std::string(said.Chinese());
-    else
-        return std::string(said);
-}
+/// programs (JSON).
+std::string Chinese(const text::Text &said);
 
 /// The same of a list of texts.
-template <typename Said> std::vector<std::string> Chinese(const std::vector<Said> &said)
-{
-    std::vector<std::string> texts;
-    texts.reserve(said.size());
-    for (const Said &one : said)
-        texts.push_back(Chinese(one));
-    return texts;
-}
+std::vector<std::string> Chinese(const std::vector<text::Text> &said);
 
 /// "税前工资：" or "Wage: ": a caption and a text as a message joins them.
 text::Text Labelled(const text::Text &caption, const text::Text &text);
 
-/// The calculator panels' messages end by asking to type the amount again;
-/// the command line says them without it.
-std::string WithoutRetype(std::string message);
+/// A message in the language chosen, as a script is told it: the
+/// calculator panels' refusals in it without their request to type the
+/// amount again.
+std::string Told(const text::Text &message);
 
 } // namespace qinghe::cli

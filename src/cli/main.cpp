@@ -18,8 +18,8 @@
 namespace {
 
 using namespace qinghe;
-using cli::Say;
-using cli::WithoutRetype;
+using cli::Shown;
+using cli::Told;
 
 enum ExitStatus {
     Computed = 0,
@@ -36,7 +36,7 @@ void Print(std::FILE *stream, const std::string &text)
 // the panels' request to type again.
 template <typename Message> void Refuse(const Message &message)
 {
-    Print(stderr, WithoutRetype(Say(message)) + "\n");
+    Print(stderr, Told(message) + "\n");
 }
 
 int RunCase(const cli::Arguments &args)
@@ -81,12 +81,12 @@ std::optional<YearFile> OpenYear(const std::string &name, int &status)
             = ReadYearFile(*text, DetectSeparator(*text, DefaultDecimalSeparator), LastTaxYear());
     // The refusal may quote a cell of the file.
     if (!reading.file) {
-        Print(stderr, cli::Escaped(name) + ": " + cli::Escaped(Say(reading.refusal)) + "\n");
+        Print(stderr, cli::Escaped(name) + ": " + cli::Escaped(Shown(reading.refusal)) + "\n");
         status = Refused;
         return std::nullopt;
     }
     if (!cli::Chinese(reading.notTaken).empty())
-        Print(stderr, cli::Escaped(name) + ": " + Say(reading.notTaken) + "\n");
+        Print(stderr, cli::Escaped(name) + ": " + Shown(reading.notTaken) + "\n");
     return std::move(reading.file);
 }
 

@@ -10,14 +10,14 @@
 #include <string_view>
 
 /// A text of the rules (UTF-8) as the widgets show it, as it is: a number, or
-/// a text a person typed. (Translated: TranslatedText.h.)
+/// a text a person typed. (Translated: ShownText.h.)
 inline QString PanelText(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 /// A text the widgets show, as the rules read it (UTF-8). (A text of the
-/// rules shown in the interface's language: TranslatedText.h.)
+/// rules shown in the interface's language: ShownText.h.)
 inline std::string CoreText(const QString &text)
 {
     return text.toStdString();

@@ -243,7 +243,7 @@ void TestCli::reverseGivesTheForwardCase()
         QCOMPARE(results[QString::fromUtf8(control.data(), qsizetype(control.size()))].toString(),
                  QString::fromStdString(calc.results[k]));
     }
-    QCOMPARE(json["message"].toString(), QString::fromStdString(calc.message));
+    QCOMPARE(json["message"].toString(), QString::fromStdString(calc.message.Chinese()));
 }
 
 void TestCli::helpAndManualNameEveryType()
@@ -586,11 +586,11 @@ void TestCli::yearJsonIsTheYearCalculation()
     } else {
         QVERIFY(!bonus.contains("tax_combined") && !bonus.contains("better"));
     }
-    QCOMPARE(bonus["blind_zone"].toString(), text(result.bonus.blindZoneText));
+    QCOMPARE(bonus["blind_zone"].toString(), text(result.bonus.blindZoneText.Chinese()));
     QCOMPARE(json["total_tax"].toString(), text(result.totalTaxText));
     QCOMPARE(json["total_after_tax"].toString(), text(result.yearAfterTaxText));
     QVERIFY(!json["total_tax"].toString().isEmpty());
-    QCOMPARE(json["message"].toString(), text(result.message));
+    QCOMPARE(json["message"].toString(), text(result.message.Chinese()));
 }
 
 void TestCli::yearTable()

@@ -216,7 +216,7 @@ void TestCliAbroad::refusedAndUsage_data()
     QTest::newRow("allowances and special deductions")
             << QStringList{"year", "2024",      "--wage", "30000", "--housing-allowance",
                            "5000", "--special", "1000"}
-            << 1 << "1月 专项附加扣除：" + Q(std::string(AllowancesExcludeSpecial));
+            << 1 << "1月 专项附加扣除：" + Q(std::string(AllowancesExcludeSpecial.Chinese()));
     QTest::newRow("settle: allowances and special deductions")
             << QStringList{"settle",
                            "2024",
@@ -226,7 +226,7 @@ void TestCliAbroad::refusedAndUsage_data()
                            "60000",
                            "--special-total",
                            "12000"}
-            << 1 << "专项附加扣除：" + Q(std::string(AllowancesExcludeSpecial));
+            << 1 << "专项附加扣除：" + Q(std::string(AllowancesExcludeSpecial.Chinese()));
     QTest::newRow("allowances above the wage")
             << QStringList{"year", "2024", "--wage", "3000", "--housing-allowance", "3000.01"} << 1
             << "1月 住房补贴：免税津补贴合计不能大于当月税前工资";

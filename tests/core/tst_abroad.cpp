@@ -788,20 +788,20 @@ void TestAbroad::allowancesRefused_data()
     TaxYearInput both = Year(2024, "30000");
     Allow(both, AllowanceKind::Housing, "5000");
     both.cells[5][static_cast<std::size_t>(YearField::Special)] = "1000";
-    QTest::newRow("with a special deduction")
-            << both << 6 << YearField::Special << Q(std::string(AllowancesExcludeSpecial));
+    QTest::newRow("with a special deduction") << both << 6 << YearField::Special
+                                              << Q(std::string(AllowancesExcludeSpecial.Chinese()));
     TaxYearInput over = Year(2024, "8000");
     Allow(over, AllowanceKind::Housing, "5000");
     Allow(over, AllowanceKind::Language, "3000.01");
     QTest::newRow("more than the wage")
-            << over << 1 << YearField::Language << Q(std::string(AllowancesPassWage));
+            << over << 1 << YearField::Language << Q(std::string(AllowancesPassWage.Chinese()));
     TaxYearInput unemployed = Year(2024, "8000");
     unemployed.cells[2][static_cast<std::size_t>(YearField::Wage)].clear();
     Allow(unemployed, AllowanceKind::Housing, "10");
     unemployed.allowances[0][0].clear();
     unemployed.allowances[1][0].clear();
-    QTest::newRow("a month without wage")
-            << unemployed << 3 << YearField::Housing << Q(std::string(AllowancesPassWage));
+    QTest::newRow("a month without wage") << unemployed << 3 << YearField::Housing
+                                          << Q(std::string(AllowancesPassWage.Chinese()));
     TaxYearInput text = Year(2024, "8000");
     Allow(text, AllowanceKind::ChildEducation, "abc");
     QTest::newRow("not an amount")
@@ -890,7 +890,7 @@ void TestAbroad::settlement_data()
     SettlementInput both = allowed;
     both.special = "12000";
     QTest::newRow("allowances and special deductions")
-            << both << "" << Q(std::string(AllowancesExcludeSpecial));
+            << both << "" << Q(std::string(AllowancesExcludeSpecial.Chinese()));
     SettlementInput zeroSpecial = allowed;
     zeroSpecial.special = "0";
     QTest::newRow("allowances and a special deduction of 0") << zeroSpecial << "372000.00"

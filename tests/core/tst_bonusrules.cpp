@@ -93,7 +93,7 @@ void TestBonusRules::blindZoneBoundsAreTheBreakEven()
 
 void TestBonusRules::warningText()
 {
-    QCOMPARE(QString::fromStdString(BlindZoneWarning("10000", "\r\n")),
+    QCOMPARE(QString::fromStdString(BlindZoneWarning("10000", "\r\n").Chinese()),
              QStringLiteral("年终奖发放不合理，个税盲区致年终奖严重缩水。\r\n"
                             "联系客服 QQ：10000，帮你筹划，为您节税。"));
     // Its caption is checked where the box shows it (tst_awardpanel, tst_yearpanel).

@@ -11,33 +11,12 @@
 #include <algorithm>
 #include <iterator>
 
-#ifndef QINGHE_TEXT_STRICT
-using qinghe::text::Entry;
-using qinghe::text::Language;
-using qinghe::text::PatternCatalogue;
-#endif
-
 namespace {
 
 QString CodeOf(const qinghe::text::LanguageEntry &language)
 {
     return QString::fromUtf8(language.code.data(), static_cast<qsizetype>(language.code.size()));
 }
-
-#ifndef QINGHE_TEXT_STRICT
-// Sorted by the bytes of their Chinese, as the program's catalogue is.
-const Entry entries[] = {
-        {"%1月", "month %1"},
-        {"%1行：%2", "line %1: %2"},
-        {"从%1到%2", "to %2 from %1"},
-        {"收入", "income"},
-        {"无效的金额，请重新输入", "Invalid amount; please type it again"},
-        {"第%1笔：%2", "payment %1: %2"},
-        {"第%1行", "row %1"},
-        {"第%1行：%2", "row %1: %2"},
-};
-const PatternCatalogue catalogue{std::begin(entries), std::end(entries)};
-#endif
 
 } // namespace
 
@@ -53,12 +32,6 @@ private slots:
     void environment();
     void catalogues_data();
     void catalogues();
-#ifndef QINGHE_TEXT_STRICT
-    void format();
-    void translated_data();
-    void translated();
-    void programCatalogueIsSorted();
-#endif
 };
 
 void TestLanguage::list()
@@ -225,76 +198,6 @@ void TestLanguage::catalogues()
         QCOMPARE(qinghe::text::CatalogueOf(language.code) == nullptr, language.IsSource());
     QCOMPARE(qinghe::text::CatalogueOf("fr"), nullptr);
 }
-
-#ifndef QINGHE_TEXT_STRICT
-void TestLanguage::format()
-{
-    QCOMPARE(qinghe::text::Format("第%1行：%2", {"3", "收入"}), std::string("第3行：收入"));
-    QCOMPARE(qinghe::text::Format("%2 %1 %3 100%", {"a", "b"}), std::string("b a %3 100%"));
-}
-
-void TestLanguage::translated_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("whole text") << QStringLiteral("收入") << QStringLiteral("income");
-    QTest::newRow("unknown text stays") << QStringLiteral("别的") << QStringLiteral("别的");
-    QTest::newRow("pattern, number argument")
-            << QStringLiteral("第12行") << QStringLiteral("row 12");
-    QTest::newRow("pattern, arguments translated in turn")
-            << QStringLiteral("第3笔：无效的金额，请重新输入")
-            << QStringLiteral("payment 3: Invalid amount; please type it again");
-    QTest::newRow("nested patterns")
-            << QStringLiteral("第2笔：第7行") << QStringLiteral("payment 2: row 7");
-    QTest::newRow("arguments reordered")
-            << QStringLiteral("从3月到12月") << QStringLiteral("to month 12 from month 3");
-    QTest::newRow("the pattern with the most fixed words wins")
-            << QStringLiteral("第5行：收入") << QStringLiteral("row 5: income");
-    QTest::newRow("an argument cannot be empty") << QStringLiteral("月") << QStringLiteral("月");
-    QTest::newRow("lines translated one by one")
-            << QStringLiteral("第3行：收入\n收入\n\n第4行")
-            << QStringLiteral("row 3: income\nincome\n\nrow 4");
-    QTest::newRow("a one-character pattern takes no unknown words")
-            << QStringLiteral("平均每月") << QStringLiteral("平均每月");
-    QTest::newRow("a longer pattern keeps a name as it is")
-            << QStringLiteral("第3笔：张三") << QStringLiteral("payment 3: 张三");
-    QTest::newRow("a pattern's start alone is no match")
-            << QStringLiteral("第5") << QStringLiteral("第5");
-}
-
-void TestLanguage::translated()
-{
-    QFETCH(QString, text);
-    QFETCH(QString, expected);
-    QCOMPARE(QString::fromStdString(qinghe::text::Translated(text.toStdString(), catalogue)),
-             expected);
-    // Chinese is the text itself.
-    QCOMPARE(
-            QString::fromStdString(qinghe::text::Translated(text.toStdString(), Language::Chinese)),
-            text);
-}
-
-void TestLanguage::programCatalogueIsSorted()
-{
-    // Every language's but the program's Chinese, English's among them.
-    QCOMPARE(&qinghe::text::EnglishCatalogue(), qinghe::text::PatternCatalogueOf("en"));
-    for (const qinghe::text::LanguageEntry &language : qinghe::text::Languages()) {
-        const PatternCatalogue *program = qinghe::text::PatternCatalogueOf(language.code);
-        QCOMPARE(program == nullptr, language.IsSource());
-        if (program == nullptr)
-            continue;
-        QVERIFY(program->last - program->first > 100);
-        QVERIFY(std::is_sorted(program->first, program->last,
-                               [](const Entry &a, const Entry &b) { return a.source < b.source; }));
-    }
-    // A rules' text in Traditional Chinese where it is shown by its finished Chinese.
-    QCOMPARE(qinghe::text::Translated("应纳税所得额", Language::TraditionalChinese),
-             std::string("應納稅所得額"));
-    QCOMPARE(qinghe::text::Translated("应纳税所得额", Language::English),
-             std::string("Taxable income"));
-}
-
-#endif
 
 QTEST_GUILESS_MAIN(TestLanguage)
 #include "tst_language.moc"

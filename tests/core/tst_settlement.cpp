@@ -544,7 +544,7 @@ void TestSettlement::pensionInThePilotYears()
                           .arg(year);
         const bool pilot = year < 2024;
         QCOMPARE(r.notices.size(), std::size_t(pilot ? 1 : 0));
-        QCOMPARE(QString::fromStdString(r.used.working).contains(notice), pilot);
+        QCOMPARE(QString::fromStdString(r.used.working.Chinese()).contains(notice), pilot);
         if (pilot)
             QCOMPARE(Q(r.notices[0]), notice);
     }

@@ -201,8 +201,8 @@ void TestSpecialDeductions::everyCategoryOnOneRow()
     }
     for (std::size_t kind = 0; kind < rows.size(); ++kind)
         QVERIFY2(rows[kind] == 1,
-                 qPrintable(QString::fromStdString(
-                         std::string(SpecialDeductionCaption(SpecialDeductionKind(kind))))));
+                 qPrintable(QString::fromStdString(std::string(
+                         SpecialDeductionCaption(SpecialDeductionKind(kind)).Chinese()))));
 }
 
 QTEST_APPLESS_MAIN(TestSpecialDeductions)

@@ -1040,8 +1040,7 @@ void TestTaxYear::oddTexts()
             // Before 2019 the later months stand alone; from 2019 they build on it.
             QCOMPARE(result.months[6].computed, year < 2019);
             // A month without figures says why, in the working shown for it.
-            const QString caption
-                    = Q(std::string(YearFieldCaption(static_cast<YearField>(column))));
+            const QString caption = Q(YearFieldCaption(static_cast<YearField>(column)).Chinese());
             QCOMPARE(Q(result.months[5].working),
                      QStringLiteral("本月的“%1”未能读取（%2），不计算").arg(caption, message));
             if (year >= 2019)

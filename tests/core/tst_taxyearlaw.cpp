@@ -142,7 +142,7 @@ void TestTaxYearLaw::rowsFollowEachOther()
         QVERIFY(!rows.empty());
         const QStringList faults = RowFaults(rows);
         QVERIFY2(faults.isEmpty(),
-                 qPrintable(Q(SpecialDeductionCaption(SpecialDeductionKind(k))) + ": "
+                 qPrintable(Q(SpecialDeductionCaption(SpecialDeductionKind(k)).Chinese()) + ": "
                             + faults.join("; ")));
     }
     // Every figure is a row's: the names of the first rows are those rows,
@@ -293,10 +293,10 @@ void TestTaxYearLaw::periodChanges()
 {
     QFETCH(QString, day);
     const LawDate date = *ReadIsoDate(day.toStdString());
-    QTEST(Q(BonusLawOn(date).source), "bonus");
-    QTEST(Q(InForce(AllowanceLaw, date).source), "allowances");
-    QTEST(Q(InForce(ExemptionLaw, date).source), "exemption");
-    QTEST(Q(InForce(PensionLaw, date).source), "pension");
+    QTEST(Q(BonusLawOn(date).source.Chinese()), "bonus");
+    QTEST(Q(InForce(AllowanceLaw, date).source.Chinese()), "allowances");
+    QTEST(Q(InForce(ExemptionLaw, date).source.Chinese()), "exemption");
+    QTEST(Q(InForce(PensionLaw, date).source.Chinese()), "pension");
 }
 
 void TestTaxYearLaw::lawAsWrittenAfterTheLastDocument()
@@ -344,7 +344,7 @@ void TestTaxYearLaw::endedPolicies()
     QFETCH(QStringList, texts);
     QStringList written;
     for (const EndedPolicy &policy : EndedPolicies(year)) {
-        written << QString::fromStdString(policy.text);
+        written << QString::fromStdString(policy.text.Chinese());
         QVERIFY(EndedPolicyOf(policy.rule, year).has_value());
         QCOMPARE(EndedPolicyOf(policy.rule, year)->text, policy.text);
     }
@@ -355,9 +355,9 @@ void TestTaxYearLaw::endedPolicies()
 void TestTaxYearLaw::citations()
 {
     // The payments' advance withholding (800 / 4000, 20%, 预扣率表二).
-    QVERIFY(Q(PaymentLawOf(2019).source).contains("公告2018年第61号第八条"));
+    QVERIFY(Q(PaymentLawOf(2019).source.Chinese()).contains("公告2018年第61号第八条"));
     // Serious illness and the donations' 30%.
-    const QString settlement = Q(SettlementLawOf(2024).source);
+    const QString settlement = Q(SettlementLawOf(2024).source.Chinese());
     QVERIFY(settlement.contains("国发〔2018〕41号第十一条"));
     QVERIFY(settlement.contains("个人所得税法第六条第三款"));
     QVERIFY(settlement.contains("财政部 税务总局公告2019年第99号"));
@@ -746,10 +746,10 @@ void TestTaxYearLaw::personalPension()
     QCOMPARE(PersonalPensionLimit(2021), 0.0);
     QCOMPARE(PersonalPensionLimit(2022), 12000.0);
     QVERIFY(PensionLawOf(2023).pilotCitiesOnly);
-    QCOMPARE(Q(PensionLawOf(2023).source), "财政部 税务总局公告2022年第34号");
+    QCOMPARE(Q(PensionLawOf(2023).source.Chinese()), "财政部 税务总局公告2022年第34号");
     QCOMPARE(PersonalPensionLimit(2024), 12000.0);
     QVERIFY(!PensionLawOf(2024).pilotCitiesOnly);
-    QCOMPARE(Q(PensionLawOf(2024).source), "财政部 税务总局公告2024年第21号");
+    QCOMPARE(Q(PensionLawOf(2024).source.Chinese()), "财政部 税务总局公告2024年第21号");
     std::array<SpecialDeductionKind, 10> kinds{};
     QCOMPARE(SpecialDeductionKinds(2018, kinds), std::size_t(0));
     QCOMPARE(SpecialDeductionKinds(2021, kinds), std::size_t(9)); // all but infant care
@@ -781,7 +781,7 @@ void TestTaxYearLaw::settlementExemptionByYear()
 {
     QFETCH(int, year);
     const ExemptionPeriod &law = ExemptionOf(year);
-    QTEST(Q(law.source), "source");
+    QTEST(Q(law.source.Chinese()), "source");
     QTEST(law.applies, "applies");
     QCOMPARE(LawOfYear(year).settlementExemption, law.applies);
     if (law.applies) {

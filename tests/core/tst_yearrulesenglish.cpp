@@ -41,14 +41,14 @@ std::string English(const Text &text)
 /// file translates: a message of this year's rules may quote them.
 std::vector<std::string> QuotedTexts()
 {
-    std::vector<std::string> texts{std::string(ResidenceLaw.source),
-                                   std::string(NonResidentSettlementSource)};
+    std::vector<std::string> texts{std::string(ResidenceLaw.source.Chinese()),
+                                   std::string(NonResidentSettlementSource.Chinese())};
     for (const AllowanceLawPeriod &period : AllowanceLaw)
-        texts.emplace_back(period.source);
+        texts.emplace_back(period.source.Chinese());
     for (int kind = 0; kind < AllowanceKinds; ++kind)
-        texts.emplace_back(AllowanceCaption(static_cast<AllowanceKind>(kind)));
+        texts.emplace_back(AllowanceCaption(static_cast<AllowanceKind>(kind)).Chinese());
     for (BonusTreatment treatment : {BonusTreatment::Separate, BonusTreatment::Combined})
-        texts.emplace_back(BonusTreatmentCaption(treatment));
+        texts.emplace_back(BonusTreatmentCaption(treatment).Chinese());
     for (qinghe::text::Source message :
          {messages::InvalidAmount, messages::IncomeNotPositive, messages::WageNegative,
           messages::DeductionNegative, messages::InsuranceNegative, messages::WithheldNegative,
@@ -278,7 +278,7 @@ void TestYearRulesEnglish::residenceInEnglish()
     const ResidenceResult r = CountResidence(year, list);
     for (const Text &text : {r.message, r.verdict, r.rule}) {
         std::string english = English(text);
-        const std::string source(ResidenceLaw.source);
+        const std::string source(ResidenceLaw.source.Chinese());
         if (const std::size_t at = english.find(source); at != std::string::npos)
             english.erase(at, source.size());
         QVERIFY2(!QString::fromStdString(english).contains(chinese), english.c_str());

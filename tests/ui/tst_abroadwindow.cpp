@@ -106,7 +106,7 @@ void TestAbroadWindow::showsTheCoresYear()
     }
     QCOMPARE(Label(window.get(), "TxtTotalTax")->text(), Core(fresh.totalTaxText));
     QCOMPARE(Label(window.get(), "TxtBonusTax")->text(), Core(fresh.bonus.taxText));
-    QCOMPARE(Label(window.get(), "TxtInfo")->text(), Core(fresh.message));
+    QCOMPARE(Label(window.get(), "TxtInfo")->text(), Core(fresh.message.Chinese()));
 }
 
 void TestAbroadWindow::nonResidentYearMonthByMonth()
@@ -146,7 +146,7 @@ void TestAbroadWindow::nonResidentYearMonthByMonth()
     QCOMPARE(caption(Column::Withheld), QStringLiteral("应纳税额"));
     // No settlement: the core's refusal.
     QCOMPARE(Label(window.get(), "TxtSettleInfo")->text(),
-             Core(qinghe::NonResidentSettlementRefusal()));
+             Core(qinghe::NonResidentSettlementRefusal().Chinese()));
     // Its payments withheld in full as a non-resident's: (10000 − 20%) × 10% − 210.
     qinghe::SettlementFields fields;
     fields.payments = {{qinghe::PaymentKind::Labour, "10000", 3}};
@@ -217,7 +217,7 @@ void TestAbroadWindow::allowancesInTheirYears()
     window->Model()->Fill(Column::Special, 2, 2, QStringLiteral("1000"));
     QVERIFY(IsRed(model(), 2, Column::Special));
     QCOMPARE(Label(window.get(), "TxtInfo")->text(),
-             Core(std::string(qinghe::AllowancesExcludeSpecial)));
+             Core(std::string(qinghe::AllowancesExcludeSpecial.Chinese())));
     showsTheCoresYear();
 }
 
@@ -378,7 +378,7 @@ void TestAbroadWindow::tripsAddedAndRemoved()
         const qinghe::ResidenceResult counted = qinghe::CountResidence(2024, trips);
         QVERIFY(counted.computed);
         QCOMPARE(Label(&dialog, "TxtDays")->text(), QStringLiteral("%1天").arg(counted.days));
-        QCOMPARE(Label(&dialog, "TxtVerdict")->text(), Core(counted.verdict));
+        QCOMPARE(Label(&dialog, "TxtVerdict")->text(), Core(counted.verdict.Chinese()));
         QVERIFY(Button(&dialog, "BtnOk")->isEnabled());
     };
     date("EditEntry1", QDate(2024, 1, 10));
@@ -392,7 +392,7 @@ void TestAbroadWindow::tripsAddedAndRemoved()
     date("EditEntry2", QDate(2024, 3, 1));
     date("EditExit2", QDate(2024, 12, 31));
     QVERIFY(!dialog.Result().computed);
-    QCOMPARE(Label(&dialog, "TxtRule")->text(), Core(dialog.Result().message));
+    QCOMPARE(Label(&dialog, "TxtRule")->text(), Core(dialog.Result().message.Chinese()));
     QVERIFY(!Button(&dialog, "BtnOk")->isEnabled());
     date("EditEntry2", QDate(2024, 5, 1));
     shows({{{2024, 1, 10}, {2024, 4, 10}}, {{2024, 5, 1}, {2024, 12, 31}}});

@@ -172,7 +172,7 @@ void TestBatchPanels::typesAreTheCalculatorRows()
     }
     QStringList batch;
     for (const qinghe::IncomeType &type : qinghe::IncomeTypes())
-        batch << Text(std::string(type.name));
+        batch << Text(std::string(type.name.Chinese()));
     QCOMPARE(batch, calculators);
 }
 
@@ -212,7 +212,8 @@ void TestBatchPanels::rowShowsWhatThePanelShows()
     QCOMPARE(fields.amounts.size(), type.amounts.size());
     QCOMPARE(fields.results.size(), type.results.size());
 
-    const int listRow = Choice(mainWindow.get(), "CmbType")->findText(Text(std::string(type.name)));
+    const int listRow
+            = Choice(mainWindow.get(), "CmbType")->findText(Text(std::string(type.name.Chinese())));
     QVERIFY(listRow >= 0);
     QWidget host;
     host.resize(700, 500);

@@ -198,7 +198,7 @@ void TestCarriedTotals::showsTheCoresYear()
                               Core(m.withheld), Core(m.afterTax)}));
     }
     QCOMPARE(Label(window.get(), "TxtTotalTax")->text(), Core(fresh.totalTaxText));
-    QCOMPARE(Label(window.get(), "TxtInfo")->text(), Core(fresh.message));
+    QCOMPARE(Label(window.get(), "TxtInfo")->text(), Core(fresh.message.Chinese()));
 }
 
 void TestCarriedTotals::sameAsTheCommandLine_data()

@@ -218,7 +218,8 @@ void TestTaxYearWindow::showsTheCoresYear()
              QString::fromStdString(fresh.totalTaxText));
     QCOMPARE(Label(window.get(), "TxtBonusTax")->text(),
              QString::fromStdString(fresh.bonus.taxText));
-    QCOMPARE(Label(window.get(), "TxtInfo")->text(), QString::fromStdString(fresh.message));
+    QCOMPARE(Label(window.get(), "TxtInfo")->text(),
+             QString::fromStdString(fresh.message.Chinese()));
 }
 
 void TestTaxYearWindow::menuOpensOneWindow()
@@ -848,7 +849,7 @@ void TestTaxYearWindow::workingOfTheMonthSelected()
     Type(window.get(), "EditBonus", QStringLiteral("36000"));
     grid()->setCurrentIndex(model()->index(7, Column::Insurance));
     const qinghe::TaxYearResult &result = window->Model()->Result();
-    const QString august = QString::fromStdString(result.months[7].working);
+    const QString august = QString::fromStdString(result.months[7].working.Chinese());
     QVERIFY(august.contains(QStringLiteral("累计应纳税所得额")));
     auto *working = Child<QPlainTextEdit>(window.get(), "EditWorking");
     QCOMPARE(working->toPlainText(), august);
@@ -859,9 +860,9 @@ void TestTaxYearWindow::workingOfTheMonthSelected()
     // The bonus's month shows the wage's working; the bonus's row its own, the
     // totals row how the year adds up.
     grid()->setCurrentIndex(model()->index(11, Column::Wage));
-    QCOMPARE(working->toPlainText(), QString::fromStdString(result.months[11].working));
+    QCOMPARE(working->toPlainText(), QString::fromStdString(result.months[11].working.Chinese()));
     grid()->setCurrentIndex(model()->index(TaxYearModel::BonusRow, Column::Withheld));
-    QCOMPARE(working->toPlainText(), QString::fromStdString(result.bonus.working));
+    QCOMPARE(working->toPlainText(), QString::fromStdString(result.bonus.working.Chinese()));
     QCOMPARE(Child<QGroupBox>(window.get(), "GroupWorking")->title(),
              QStringLiteral("计算过程（年终奖）"));
     grid()->setCurrentIndex(model()->index(TaxYearModel::TotalsRow, Column::AfterTax));
@@ -877,7 +878,7 @@ void TestTaxYearWindow::workingOfTheMonthSelected()
     Type(window.get(), "EditBonus", QStringLiteral("abc"));
     grid()->setCurrentIndex(model()->index(TaxYearModel::BonusRow, Column::Wage));
     QCOMPARE(working->toPlainText(),
-             QString::fromStdString(window->Model()->Result().refusals.front().message));
+             QString::fromStdString(window->Model()->Result().refusals.front().message.Chinese()));
 }
 
 void TestTaxYearWindow::saveAndOpenAgain()
@@ -922,7 +923,7 @@ void TestTaxYearWindow::saveAndOpenAgain()
     QCOMPARE(Choice(window.get(), "CmbBonusMonth")->currentIndex(), 1);
     QCOMPARE(window->Model()->TableTexts(), before);
     QCOMPARE(Label(window.get(), "TxtInfo")->text(),
-             QString::fromStdString(window->Model()->Result().message));
+             QString::fromStdString(window->Model()->Result().message.Chinese()));
     showsTheCoresYear();
 }
 

@@ -32,6 +32,14 @@ inline constexpr PanelMessage WageNegative{QH_TR("PanelMessages", "收入不能�
 inline constexpr PanelMessage WithheldNegative{
         QH_TR("PanelMessages", "已预缴税额不能小于0，请重新输入"),
         QH_TR("PanelMessages", "已预缴税额不能小于0")};
+// The tax year's own: 0 is taken there, which "需大于零" would not say, and a
+// carried income is no deduction.
+inline constexpr PanelMessage InsuranceBelowZero{
+        QH_TR("PanelMessages", "五险一金不能小于0，请重新输入"),
+        QH_TR("PanelMessages", "五险一金不能小于0")};
+inline constexpr PanelMessage CarriedIncomeNegative{
+        QH_TR("PanelMessages", "上月累计收入不能小于0，请重新输入"),
+        QH_TR("PanelMessages", "上月累计收入不能小于0")};
 // The tax year, the settlement and each payment count whole cents.
 inline constexpr PanelMessage FinerThanCents{
         QH_TR("PanelMessages", "金额最多两位小数（精确到分），请重新输入"),
@@ -51,12 +59,12 @@ inline constexpr text::Source NoTaxDue = QH_TR("PanelMessages", "无需纳税。
 
 /// Every refusal of the panels, for Bare.
 inline constexpr const PanelMessage *PanelMessages[]
-        = {&InvalidAmount,     &InvalidReverseAmount, &IncomeNotPositive, &InsuranceNegative,
-           &DeductionNegative, &WageNegative,         &WithheldNegative,  &FinerThanCents,
-           &AmountTooLarge,    &SumTooLarge};
+        = {&InvalidAmount,     &InvalidReverseAmount, &IncomeNotPositive,  &InsuranceNegative,
+           &DeductionNegative, &WageNegative,         &WithheldNegative,   &FinerThanCents,
+           &AmountTooLarge,    &SumTooLarge,          &InsuranceBelowZero, &CarriedIncomeNegative};
 
-/// `message` as what no one types again into shows it: a panel's refusal
-/// without its request to type again; any other text as it is.
+/// `message` as what no one types again into shows it: each panel's refusal
+/// in it, however deep, without its request to type again; the rest as it is.
 text::Text Bare(const text::Text &message);
 
 /// Why a text is not read as cents: the refusal of its field (empty when read).

@@ -56,10 +56,9 @@ text::Source NegativeMessage(YearField field)
     case YearField::Wage:
         return messages::WageNegative;
     case YearField::Insurance:
-        // 0 is taken: the calculator panels' "需大于零" would not say so.
-        return QH_TR("TaxYear", "五险一金不能小于0，请重新输入");
+        return messages::InsuranceBelowZero;
     case YearField::CarriedIncome:
-        return QH_TR("TaxYear", "上月累计收入不能小于0，请重新输入");
+        return messages::CarriedIncomeNegative;
     case YearField::CarriedWithheld:
         return messages::WithheldNegative;
     default:

@@ -1,21 +1,14 @@
 #pragma once
-// The languages the program speaks. Every text a person reads is written in
-// Chinese; its English is looked up in a catalogue made at build time from
-// the translators' files in i18n/, the same files Qt's windows read.
+// The languages the program speaks, one list. Every text a person reads is
+// written in Chinese; a language is the translators' files in i18n/ of its
+// code (qinghe_<area>_<code>.ts), which the windows load as Qt's catalogues
+// and the command line reads as the catalogues of core/text/Catalogue.h.
 
 #include "core/text/Text.h"
 
-#include <initializer_list>
-#include <string>
 #include <string_view>
-#include <type_traits>
 
 namespace qinghe::text {
-
-#ifndef QINGHE_TEXT_STRICT
-/// The languages as the code that tells them apart by a value names them.
-enum class Language { Chinese, English, TraditionalChinese };
-#endif
 
 /// One language the program speaks.
 struct LanguageEntry {
@@ -33,11 +26,6 @@ struct LanguageEntry {
 
     /// Whether this is the program's own Chinese, which needs no translation.
     bool IsSource() const;
-
-#ifndef QINGHE_TEXT_STRICT
-    /// The language as the code that tells English by a value names it.
-    operator Language() const; // NOLINT(google-explicit-constructor)
-#endif
 };
 
 inline bool operator==(const LanguageEntry &a, const LanguageEntry &b)
@@ -83,44 +71,5 @@ const LanguageEntry &LanguageOfEnvironment(const char *lcAll, const char *lcMess
                                            const char *lang, const char *language);
 /// The same, read from this process's environment.
 const LanguageEntry &LanguageOfEnvironment();
-
-/// `pattern` with %1 to %9 replaced by `args` in order; a number past the
-/// arguments, and any other %, stay as they are.
-#ifndef QINGHE_TEXT_STRICT
-std::string FormatFinished(std::string_view pattern, std::initializer_list<std::string_view> args);
-template <typename Pattern,
-          typename = std::enable_if_t<!std::is_same_v<std::decay_t<Pattern>, Source>>>
-std::string Format(const Pattern &pattern, std::initializer_list<std::string_view> args)
-{
-    return FormatFinished(pattern, args);
-}
-
-/// One translated text: the Chinese and its English.
-struct Entry {
-    std::string_view source;
-    std::string_view translation;
-};
-
-/// The program's translations, sorted by their Chinese.
-struct PatternCatalogue {
-    const Entry *first;
-    const Entry *last;
-};
-
-/// Every English translation the program has, made from i18n/*.ts.
-const PatternCatalogue &EnglishCatalogue();
-/// The same of the language of code `code`; null for the program's Chinese.
-const PatternCatalogue *PatternCatalogueOf(std::string_view code);
-
-/// `text` in `language`. In Chinese the text itself. In English the
-/// catalogue's translation of the whole text; else, where the text was made by
-/// Format from a pattern of the catalogue, that pattern's translation with
-/// each argument translated in turn; else the text itself.
-std::string Translated(std::string_view text, Language language);
-
-/// The same, looked up in `catalogue` (for the tests).
-std::string Translated(std::string_view text, const PatternCatalogue &catalogue);
-
-#endif
 
 } // namespace qinghe::text

@@ -38,6 +38,16 @@ bool Text::Empty() const
     return true;
 }
 
+Text Text::WithWords(const std::function<Source(const Source &)> &with) const
+{
+    Text text = *this;
+    if (kind_ == Kind::Words)
+        text.words_ = with(words_);
+    for (Text &arg : text.args_)
+        arg = arg.WithWords(with);
+    return text;
+}
+
 std::string Text::Chinese() const
 {
     return Rendered(*this, nullptr);

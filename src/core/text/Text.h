@@ -5,6 +5,7 @@
 // name is an argument: shown as it is, never translated and never read for
 // words. Whatever shows a text translates it then, by the language it shows.
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -18,16 +19,6 @@ struct Source {
     const char *text = "";
 
     constexpr std::string_view Chinese() const { return text; }
-#ifndef QINGHE_TEXT_STRICT
-    constexpr operator std::string_view() const
-    {
-        return text;
-    }
-    operator std::string() const
-    {
-        return text;
-    }
-#endif
 };
 
 } // namespace qinghe::text
@@ -61,15 +52,11 @@ public:
     static Text Joined(std::vector<Text> parts, Text separator);
 
     bool Empty() const;
+    /// The same text with each of its words, and of the texts within it, as
+    /// `with` has them in place of the words given.
+    Text WithWords(const std::function<Source(const Source &)> &with) const;
     /// The text in the program's own language.
     std::string Chinese() const;
-#ifndef QINGHE_TEXT_STRICT
-    /// The same, for what still takes a finished text.
-    operator std::string() const
-    {
-        return Chinese();
-    } // NOLINT(google-explicit-constructor)
-#endif
 
     friend Text Format(Source pattern, std::initializer_list<Text> args);
     friend Text Format(Source pattern, std::vector<Text> args);
