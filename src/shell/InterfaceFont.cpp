@@ -7,6 +7,13 @@
 #include <QResource>
 #include <QStringList>
 
+#if __has_include(<dlfcn.h>)
+#include <dlfcn.h>
+#endif
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
 void UseInterfaceFont()
 {
     // The face is stored uncompressed, so the font database reads it where
@@ -22,4 +29,46 @@ void UseInterfaceFont()
     QFont font = QApplication::font();
     font.setFamilies(faces + font.families());
     QApplication::setFont(font);
+}
+
+FontConfigurationReader::FontConfigurationReader()
+{
+#if __has_include(<dlfcn.h>)
+    // fontconfig is Qt's on such platforms, loaded with Qt's libraries: its
+    // FcInit() is found among them, so the program neither links it nor needs
+    // its headers. FcInit() is safe beside other threads (a second reader
+    // would only read the files again).
+    using Init = int (*)();
+    const auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit"));
+    if (!init)
+        return;
+#if defined(__linux__)
+    const int starter = sched_getcpu();
+#endif
+    Reading = std::thread([=] {
+#if defined(__linux__)
+        // Linux starts a thread on its starter's processor and moves it only
+        // when it balances the load, later than the reading ends: meanwhile
+        // the two threads would take turns. Any other processor will do.
+        cpu_set_t others;
+        if (starter >= 0 && sched_getaffinity(0, sizeof others, &others) == 0) {
+            CPU_CLR(starter, &others);
+            if (CPU_COUNT(&others) > 0)
+                sched_setaffinity(0, sizeof others, &others);
+        }
+#endif
+        init();
+    });
+#endif
+}
+
+FontConfigurationReader::~FontConfigurationReader()
+{
+    Wait();
+}
+
+void FontConfigurationReader::Wait()
+{
+    if (Reading.joinable())
+        Reading.join();
 }

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QDate>
 #include <QDesktopServices>
+#include <QFontDatabase>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -49,6 +50,7 @@ private slots:
     void homePage();
     void statusBar();
     void textsAreDrawnInTheBuiltInFace();
+    void builtInFaceCountsForLatin();
     void exitClosesTheWindow();
     void styleDrawsTheSameStandardIcons();
 
@@ -289,6 +291,15 @@ void TestMainWindow::textsAreDrawnInTheBuiltInFace()
         const QString missing = NotInBuiltInFace(font, text);
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
     }
+}
+
+// Qt gives text of a script the face is not counted for a font engine of its
+// own: Chinese text and digits in one size would each set up and load their
+// glyphs in an engine of their own, half of the fonts' cost at start-up.
+void TestMainWindow::builtInFaceCountsForLatin()
+{
+    QVERIFY(QFontDatabase::writingSystems(QStringLiteral("Qinghe Hei"))
+                    .contains(QFontDatabase::Latin));
 }
 
 void TestMainWindow::exitClosesTheWindow()

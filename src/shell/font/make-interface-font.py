@@ -8,8 +8,11 @@ that the build makes the font again only when the characters change:
 
 `characters` writes to LIST the characters the UTF-8 source files SOURCE
 need: printable ASCII always, so that every amount, whatever a person types,
-is drawn from the same face, and every other character they hold. LIST is
-left untouched (its time too) when it already holds exactly those.
+is drawn from the same face, the accented letters fontconfig asks of an
+English face (so that Qt counts the face as one for Latin text and draws
+Chinese text with the same font engine, not one more of each size), and
+every other character they hold. LIST is left untouched (its time too) when
+it already holds exactly those.
 
 `font` takes the characters of LIST out of FONT, a TrueType font or
 collection (its first face), into OUTPUT; it fails, naming them, when FONT
@@ -23,9 +26,13 @@ import tempfile
 
 FAMILY = "Qinghe Hei"
 
+# With A-Z and a-z, the letters fontconfig's English orthography (fc-lang's
+# en.orth) asks for.
+ENGLISH_LETTERS = "ÀÇÈÉÊËÏÑÔÖàçèéêëïñôö"
+
 
 def collect_characters(listing, sources):
-    characters = {chr(code) for code in range(0x20, 0x7F)}
+    characters = {chr(code) for code in range(0x20, 0x7F)} | set(ENGLISH_LETTERS)
     for source in sources:
         with open(source, encoding="utf-8") as text:
             characters.update(c for c in text.read() if ord(c) > 0x7E)
