@@ -2,6 +2,7 @@
 
 #include "panels/NumberText.h"
 #include "widgets/Colours.h"
+#include "widgets/ShownLanguage.h"
 #include "widgets/ShownText.h"
 #include "widgets/TextAndFont.h"
 
@@ -92,9 +93,9 @@ void CalcPanel::SetChoiceFont(QComboBox *choice, const QFont &font)
     choice->removeEventFilter(&dropFontChange);
 }
 
-bool CalcPanel::SpeaksEnglish()
+bool CalcPanel::ShowsTranslation()
 {
-    return QLocale().language() == QLocale::English;
+    return !ShownLanguage().IsSource();
 }
 
 bool CalcPanel::IsEnterKey(const QKeyEvent *event)
@@ -111,9 +112,9 @@ void CalcPanel::changeEvent(QEvent *event)
 
 void CalcPanel::showEvent(QShowEvent *event)
 {
-    if (!m_placedForEnglish && SpeaksEnglish())
-        PlaceForEnglish();
-    m_placedForEnglish = true;
+    if (!m_placedForTranslation && ShowsTranslation())
+        PlaceForTranslation();
+    m_placedForTranslation = true;
     NameControls();
     QWidget::showEvent(event);
 }
@@ -158,11 +159,11 @@ void CalcPanel::NameControls()
     }
 }
 
-// The English captions are wider than the Chinese ones the panels were
-// designed for: every control from the column of the values on moves right by
-// what the widest caption left of that column needs. The Chinese places stay
-// as designed.
-void CalcPanel::PlaceForEnglish()
+// A translation's captions may be wider than the Chinese ones the panels
+// were designed for: every control from the column of the values on moves
+// right by what the widest caption left of that column needs. The Chinese
+// places stay as designed.
+void CalcPanel::PlaceForTranslation()
 {
     constexpr int ValueColumn = 125; // where the fields and figures begin
     constexpr int Gap = 6;           // between a caption and its field
@@ -243,8 +244,8 @@ QLabel *CalcPanel::AddPlainLabel(const char *name, QRect place, const QString &t
     label->setObjectName(QString::fromLatin1(name));
     label->setTextFormat(Qt::PlainText);
     label->setGeometry(place);
-    // An English text may be longer than the Chinese the place was made for.
-    if (SpeaksEnglish())
+    // A translated text may be longer than the Chinese the place was made for.
+    if (ShowsTranslation())
         label->resize(qMax(place.width(), label->sizeHint().width()), place.height());
     return label;
 }

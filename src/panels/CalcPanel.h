@@ -128,8 +128,9 @@ protected:
     bool ShowReverse(qinghe::ReverseFrom from, const qinghe::ReverseCalculation &reverse);
 
     static void FocusAndSelect(QLineEdit *edit);
-    /// True when the interface speaks English, whose captions are wider.
-    static bool SpeaksEnglish();
+    /// True when the interface shows a translation, whose captions may be
+    /// wider than the Chinese the places were made for.
+    static bool ShowsTranslation();
 
     static void Refuse(QLineEdit *edit, QLabel *info, const QString &message);
     // Figures of a window's own texts (the bonus chart's advice), in the
@@ -141,7 +142,7 @@ protected:
 
 private:
     void NameControls();
-    void PlaceForEnglish();
+    void PlaceForTranslation();
     void WatchKeys(QLineEdit *edit, const std::function<void(QKeyEvent *)> &handler);
     std::vector<std::string> AmountTexts() const;
     QLineEdit *AmountField(std::size_t field) const;
@@ -160,5 +161,5 @@ private:
     QList<QLabel *> m_infoLabels;
     QList<QWidget *> m_results;
     QComboBox *m_thresholdChoice = nullptr;
-    bool m_placedForEnglish = false;
+    bool m_placedForTranslation = false;
 };

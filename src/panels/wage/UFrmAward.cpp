@@ -56,9 +56,9 @@ TFrmAward::TFrmAward(QWidget *parent) : CalcPanel(parent, qinghe::IncomeKind::Aw
     TxtRealIncomeAll = AddPlainLabel("TxtRealIncomeAll", {114, 397, 29, 17}, QString());
     TxtRealIncomeAll->setFont(PixelFont(font(), 11, true));
     SetTextColour(TxtRealIncomeAll, Qt::blue);
-    // In English the captions in the groups are wider: their figures move
-    // right of the widest.
-    if (SpeaksEnglish()) {
+    // Translated, the captions in the groups may be wider: their figures
+    // move right of the widest.
+    if (ShowsTranslation()) {
         for (QGroupBox *group : {GroupBox1, GroupBox2}) {
             int column = 0;
             for (const QLabel *label : group->findChildren<QLabel *>())

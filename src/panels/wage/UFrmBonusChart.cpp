@@ -144,8 +144,8 @@ TFrmBonusChart::TFrmBonusChart(QWidget *owner, std::optional<double> startBonus)
     TxtTax = AddResultLabel("TxtTax", {125, 84, 25, 17});
     AddCaption("StaticText4", {256, 84, 56, 17}, tr("税后奖金"));
     TxtRealIncome = AddResultLabel("TxtRealIncome", {340, 84, 25, 17});
-    // The English caption of the after-tax bonus is wider: its figure moves right of it.
-    if (SpeaksEnglish()) {
+    // A translated caption of the after-tax bonus may be wider: its figure moves right of it.
+    if (ShowsTranslation()) {
         const QLabel *caption = findChild<QLabel *>(QStringLiteral("StaticText4"));
         TxtRealIncome->move(qMax(TxtRealIncome->x(), caption->geometry().right() + 7),
                             TxtRealIncome->y());
