@@ -73,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         fuzz::Fail("no captions");
     const std::size_t columns = rows.front().size();
     const std::size_t results = qinghe::PayrollResultCaptions(settings.kind).size();
-    if (columns < results + 1 || rows.front().back() != qinghe::PayrollMessageCaption)
+    if (columns < results + 1 || rows.front().back() != qinghe::PayrollMessageCaption.Chinese())
         fuzz::Fail("the captions do not end with the results and the message");
     for (const qinghe::CsvRow &row : rows) {
         if (row.size() < columns)

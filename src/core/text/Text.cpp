@@ -98,8 +98,8 @@ std::string Rendered(const Text &text, const Translator *translator)
     case Text::Kind::Words:
         break;
     }
-    const std::string pattern = translator != nullptr ? translator->Translate(text.words_)
-                                                      : std::string(text.words_.text);
+    std::string pattern = translator != nullptr ? translator->Translate(text.words_)
+                                                : std::string(text.words_.text);
     if (text.args_.empty())
         return pattern;
     // One pass over the pattern: an argument is put in as it is shown and
