@@ -4,6 +4,8 @@
 // it (or wraps inside it), and no visible text is in another language than
 // the one the interface speaks.
 
+#include "EnglishCheck.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -72,29 +74,9 @@ inline QStringList LatinWords(const QString &text)
     return found;
 }
 
-/// A control's text as drawn: without the & of a keyboard shortcut.
-inline QString Drawn(QString text)
-{
-    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    text.remove(QLatin1Char('&'));
-    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
-    return text;
-}
-
-/// The width of the widest line of `text` in `widget`'s font.
-inline int TextWidth(const QWidget *widget, const QString &text)
-{
-    int widest = 0;
-    for (const QString &line : Drawn(text).split(QLatin1Char('\n')))
-        widest = std::max(widest, widget->fontMetrics().horizontalAdvance(line));
-    return widest;
-}
-
-inline QString Name(const QWidget *widget)
-{
-    return QStringLiteral("%1 (%2)").arg(widget->objectName(),
-                                         QString::fromLatin1(widget->metaObject()->className()));
-}
+using english::Drawn;
+using english::Name;
+using english::TextWidth;
 
 class Checker
 {
