@@ -209,6 +209,7 @@ std::string CaptionTable(const Fields &fields)
         shown.insert(at == shown.end() ? at : at + 1, &field);
     }
     std::vector<std::vector<std::string>> rows;
+    rows.reserve(shown.size());
     for (const Field *field : shown)
         rows.push_back({Shown(field->caption), field->Shown()});
     return Columns(rows, true);
