@@ -82,9 +82,10 @@ std::string_view PaymentCommandName(PaymentKind kind);
 /// as they are).
 std::string HelpText(std::string_view topic);
 
-/// The manual page of the command line in the language chosen, in roff,
-/// written from the same texts as the help: its usage, the types and their
-/// amounts, each command's options, the exit statuses and the environment.
+/// The manual page of the command line in the language chosen, in roff (in
+/// ASCII: every other character as its code point): the same sections in
+/// the same order in every language, its paragraphs texts translated as
+/// every other, its usage lines, types and options' names from the tables.
 std::string ManualPage(std::string_view version);
 
 } // namespace qinghe::cli

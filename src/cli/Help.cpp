@@ -4,6 +4,7 @@
 #include "cli/Arguments.h"
 #include "cli/CaseOutput.h"
 #include "cli/Fields.h"
+#include "cli/HelpParts.h"
 #include "cli/Options.h"
 #include "cli/Speech.h"
 
@@ -18,14 +19,13 @@ constexpr std::size_t Width = 80;      // columns of a line at most
 constexpr std::size_t TextColumn = 25; // where an option's text starts
 constexpr std::string_view Program = "qinghe-cli ";
 
-// The length of the UTF-8 sequence `lead` begins.
+} // namespace
+
 std::size_t SequenceLength(unsigned char lead)
 {
     return lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
 }
 
-// A wide character a line may break before: an ideograph, not a mark of
-// punctuation that closes ("，", "）").
 bool BreaksBefore(std::string_view character)
 {
     static constexpr std::string_view Closing[]
@@ -38,6 +38,8 @@ bool BreaksBefore(std::string_view character)
     }
     return true;
 }
+
+namespace {
 
 // `text` broken into lines of at most Width columns, its first line going on
 // from `column`, the others indented to `indent`. A line breaks at a blank or
@@ -146,13 +148,16 @@ std::string Usage(const std::vector<std::string> &lines)
 // "the help (the years)".
 constexpr text::Source InParentheses = QH_TR("Cli", "%1（%2）");
 
-// "--name, -n VALUE", as a list of options names it.
+} // namespace
+
 std::string OptionLabel(const Option &option)
 {
     const std::string value = OptionValue(option);
     return std::string(option.name) + (option.alias.empty() ? "" : ", " + std::string(option.alias))
             + (value.empty() ? "" : " " + value);
 }
+
+namespace {
 
 // The help of an option, the years the law has it and its default.
 text::Text OptionText(const Option &option)
@@ -336,7 +341,8 @@ std::string Ending(Command command)
     return text + "\n\n" + Wrap(Shown(ExitStatus(command)), 0, 0) + "\n";
 }
 
-// Every usage line of the overview.
+} // namespace
+
 std::vector<std::string> UsageLines()
 {
     return {Synopsis(form::Forward, "TYPE AMOUNT...", ""),
@@ -350,6 +356,8 @@ std::vector<std::string> UsageLines()
             Synopsis(form::Payroll, "payroll", "FILE|-"),
             "COMMAND --help"};
 }
+
+namespace {
 
 // The commands with words of their own, as the overview lists them.
 std::vector<std::pair<std::string, Command>> CommandList()
@@ -449,117 +457,6 @@ std::string CommandHelp(const CommandWord &word)
 }
 
 } // namespace
-
-namespace {
-
-// `text` as roff writes it: its hyphens minus signs, its backslashes
-// escaped, a line starting with a dot or a quote kept from being a request,
-// and a place to break before each Chinese character (Chinese has no
-// blanks), but after an opening mark.
-std::string Roff(std::string_view text, bool breaks = true)
-{
-    std::string roff;
-    bool lineStart = true;
-    bool opening = true;
-    for (std::size_t i = 0; i < text.size();) {
-        const std::size_t length = SequenceLength(static_cast<unsigned char>(text[i]));
-        const std::string_view character = text.substr(i, length);
-        i += length;
-        if (lineStart && (character == "." || character == "'"))
-            roff += "\\&";
-        if (breaks && !opening && BreaksBefore(character))
-            roff += "\\:";
-        lineStart = character == "\n";
-        opening = lineStart || character == "（" || character == "“" || character == "「";
-        if (character == "-")
-            roff += "\\-";
-        else if (character == "\\")
-            roff += "\\e";
-        else
-            roff += character;
-    }
-    return roff;
-}
-
-std::string Heading(const text::Text &words)
-{
-    return ".SH " + Roff(Shown(words), false) + "\n";
-}
-
-// One option as a tagged paragraph: its name and value, then its text.
-std::string Tagged(const std::string &tag, const std::string &text)
-{
-    return ".TP\n.B " + Roff(tag) + "\n" + Roff(text) + "\n";
-}
-
-std::string OptionParagraphs(Command command)
-{
-    std::string roff;
-    for (const Option &option : Options()) {
-        if (BelongsTo(option, command))
-            roff += Tagged(OptionLabel(option), Shown(OptionText(option)));
-    }
-    return roff;
-}
-
-} // namespace
-
-std::string ManualPage(std::string_view version)
-{
-    std::string roff = ".TH QINGHE-CLI 1 \"\" \"qinghe " + std::string(version) + "\" \""
-            + Roff(Shown(QH_TR("Cli", "用户命令")), false) + "\"\n.ad l\n";
-    roff += Heading(QH_TR("Cli", "名称")) + "qinghe-cli \\- "
-            + Roff(Shown(QH_TR("Cli", "个人所得税的命令行计算"))) + "\n";
-    roff += Heading(QH_TR("Cli", "概要")) + ".nf\n";
-    // Wrapped as the manual indents them, seven columns in.
-    constexpr std::size_t Indent = 7;
-    for (const std::string &line : UsageLines()) {
-        std::string wrapped = Wrap(line, Indent + Program.size(), Indent + 4, true);
-        for (std::size_t at = wrapped.find('\n'); at != std::string::npos;
-             at = wrapped.find('\n', at + 1))
-            wrapped.erase(at + 1, Indent);
-        roff += Roff(std::string(Program) + wrapped) + "\n";
-    }
-    roff += ".fi\n";
-    roff += Heading(QH_TR("Cli", "描述")) + Roff(Shown(About(Command::Case))) + "\n"
-            + Roff(Shown(QH_TR("Cli", "金额以英文句点作小数点。"))) + "\n";
-    roff += Heading(QH_TR("Cli", "所得类型"));
-    for (const IncomeType &type : IncomeTypes())
-        roff += Tagged(std::string(type.command), Shown(type.name)) + ".br\n"
-                + Roff(AmountWords(type, 0)) + "\n";
-    roff += Heading(QH_TR("Cli", "选项")) + OptionParagraphs(Command::Case);
-    for (const auto &[words, command] : CommandList()) {
-        roff += Heading(words) + Roff(Paragraph(About(command)));
-        roff += OptionParagraphs(command);
-        roff += ".PP\n"
-                + Roff(command == Command::Payroll
-                               ? Shown(PayrollColumns())
-                               : Shown(text::Format(QH_TR("Cli", "--json输出%1。"),
-                                                    {JsonKeys(command)})))
-                + "\n";
-    }
-    roff += Heading(QH_TR("Cli", "退出状态")) + Roff(Shown(ExitStatus(Command::Case))) + "\n";
-    for (const Command command : {Command::Residence, Command::Payroll})
-        roff += ".PP\n" + Roff(Shown(ExitStatus(command))) + "\n";
-    roff += Heading(QH_TR("Cli", "环境"))
-            + Tagged("LC_ALL, LC_MESSAGES, LANG, LANGUAGE",
-                     Shown(QH_TR("Cli",
-                                 "三者中第一个已设置且非空的决定消息和帮助的语言，LANGUAGE的第一项"
-                                 "在其前（C区域设置除外）；英语以外的语言均为中文。--language"
-                                 "优先于环境。JSON和CSV在各语言中相同。")))
-            + Tagged("QINGHE_TODAY", Shown(QH_TR("Cli", "以YYYY-MM-DD写的一天，代替时钟的今天")));
-    roff += Heading(QH_TR("Cli", "示例")) + ".nf\n";
-    for (const char *example :
-         {"qinghe-cli wage 10000 1000", "qinghe-cli labour --from-after-tax 3000 --json",
-          "qinghe-cli wage --batch wages.csv > taxes.csv",
-          "qinghe-cli year 2024 --wage 20000 --insurance 2200 --bonus 36000",
-          "qinghe-cli settle 2024 --wage-total 240000 --withheld 11592",
-          "qinghe-cli labour-2019 30000 --json", "qinghe-cli residence 2024 2024-01-10 2024-05-01",
-          "qinghe-cli payroll --year 2024 wages-2024.csv > register-2024.csv"})
-        roff += "$ " + Roff(example, false) + "\n";
-    roff += ".fi\n" + Heading(QH_TR("Cli", "参见")) + ".BR qinghe (1)\n";
-    return roff;
-}
 
 std::string HelpText(std::string_view topic)
 {

@@ -1,6 +1,6 @@
-// Writes the manual page of qinghe-cli in a language ("zh_CN") to a file,
-// from the help's texts and the option table; run when the command line is
-// built.
+// Writes the manual page of qinghe-cli in a language ("en", "zh_CN") to a
+// file: its texts in that language, around what the option table gives; run
+// when the command line is built.
 
 #include "cli/Arguments.h"
 #include "cli/Speech.h"

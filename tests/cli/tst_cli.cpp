@@ -257,9 +257,10 @@ void TestCli::helpAndManualNameEveryType()
                 = QString::fromUtf8(type.command.data(), qsizetype(type.command.size()));
         QVERIFY2(help.contains("  " + command + " "), qPrintable(command));
         // The type's entry names its amounts and results.
-        const qsizetype start = manual.indexOf(".BR " + command + " \"");
+        const qsizetype start
+                = manual.indexOf(".TP\n\\fB" + QString(command).replace("-", "\\-") + "\\fR");
         QVERIFY2(start >= 0, qPrintable(command));
-        const QString entry = manual.mid(start, manual.indexOf(".TP", start) - start);
+        const QString entry = manual.mid(start, manual.indexOf(".TP", start + 1) - start);
         std::vector<std::string_view> controls;
         for (const AmountField &amount : type.amounts)
             controls.push_back(amount.control);

@@ -1,13 +1,15 @@
-// The command line's option table against what is written from it and what
-// is written by hand: each command's --help lists the options the table
-// gives the command, and the manual page names them in the command's usage
+// The command line's option table against what is written from it: each
+// command's --help lists the options the table gives the command, and the
+// manual pages, in English and in Chinese, name them in the command's usage
 // lines and section.
 
 #include "CliRun.h"
 #include "cli/Options.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 #include <map>
 
@@ -65,8 +67,10 @@ class TestCliOptions : public QObject
 private slots:
     void helpOfEachCommand_data();
     void helpOfEachCommand();
+    void manualFollowsTheTable_data();
     void manualFollowsTheTable();
-    void chineseManual();
+    void pagesInEachLanguage_data();
+    void pagesInEachLanguage();
 };
 
 void TestCliOptions::helpOfEachCommand_data()
@@ -136,27 +140,67 @@ void TestCliOptions::helpOfEachCommand()
              }));
 }
 
+namespace {
+
+// A manual page's text, its fonts and break points left out, its minus
+// signs hyphens; its other characters stay as roff writes them ("\[u4E2D]").
+QString Plain(QString roff)
+{
+    static const QRegularExpression escapes(QStringLiteral(R"(\\f[BIR]|\\:|\\&)"));
+    return roff.remove(escapes).replace(QLatin1String("\\-"), QLatin1String("-"));
+}
+
+// The sections of a manual page, each from its ".SH" on, in order.
+QStringList Sections(const QString &manual)
+{
+    QStringList sections = manual.split(QStringLiteral("\n.SH "));
+    sections.removeFirst(); // the title
+    return sections;
+}
+
+QString ReadPage(const char *path)
+{
+    QFile page(QString::fromLocal8Bit(path));
+    if (!page.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(page.readAll());
+}
+
+} // namespace
+
+void TestCliOptions::manualFollowsTheTable_data()
+{
+    QTest::addColumn<QString>("manual");
+    QTest::newRow("en") << ReadPage(QINGHE_CLI_MAN_PAGE);
+    QTest::newRow("zh_CN") << ReadPage(QINGHE_CLI_MAN_PAGE_ZH_CN);
+}
+
 void TestCliOptions::manualFollowsTheTable()
 {
-    // The manual page is written by hand: each command's usage lines and
-    // section name the options the table gives the command, and no other.
+    // Each command's section names the options the table gives the command,
+    // and no other; the usage lines of the synopsis each name their own.
     // --help and --version answer alike after every command and are
-    // described once, under OPTIONS.
-    QFile page(QStringLiteral(QINGHE_CLI_MAN_PAGE));
-    QVERIFY(page.open(QIODevice::ReadOnly));
-    const QString manual = QString::fromUtf8(page.readAll());
-    const auto section = [&manual](const QString &name) {
-        const qsizetype start = manual.indexOf("\n.SH " + name + "\n");
-        return start < 0 ? QString()
-                         : manual.mid(start, manual.indexOf("\n.SH ", start + 1) - start);
+    // described once, under OPTIONS. The pages have the same sections in
+    // the same order, known by the English page's headings.
+    QFETCH(QString, manual);
+    QVERIFY(!manual.isEmpty());
+    const QStringList english = Sections(ReadPage(QINGHE_CLI_MAN_PAGE));
+    const QStringList sections = Sections(manual);
+    QCOMPARE(sections.size(), english.size());
+    const auto section = [&](const char *heading) {
+        for (qsizetype i = 0; i < english.size(); ++i) {
+            if (english[i].startsWith(QLatin1String(heading) + "\n"))
+                return Plain(sections[i]);
+        }
+        return QString();
     };
 
-    const std::pair<table::Command, const char *> sections[]
+    const std::pair<table::Command, const char *> commands[]
             = {{table::Command::Case, "OPTIONS"},        {table::Command::Year, "YEAR"},
                {table::Command::Settle, "SETTLEMENT"},   {table::Command::Payment, "PAYMENTS"},
                {table::Command::Residence, "RESIDENCE"}, {table::Command::Payroll, "PAYROLL"}};
-    for (const auto &[command, name] : sections) {
-        const QStringList named = OptionNames(section(QLatin1String(name)));
+    for (const auto &[command, name] : commands) {
+        const QStringList named = OptionNames(section(name));
         const QStringList options = TableNames([command = command](const table::Option &option) {
             return table::BelongsTo(option, command)
                     && (!IsAnswer(option) || command == table::Command::Case);
@@ -167,17 +211,19 @@ void TestCliOptions::manualFollowsTheTable()
     // Each usage line of the synopsis, known by words only it has; a line
     // with none of them is the answers'.
     const std::pair<table::Forms, const char *> forms[]
-            = {{table::form::Forward, ".I TYPE AMOUNT"},
-               {table::form::Reverse, "\\-\\-from\\-tax"},
-               {table::form::Batch, ".B \\-\\-batch"},
-               {table::form::Year, "qinghe-cli year"},
-               {table::form::Settle, "qinghe-cli settle"},
-               {table::form::Payment, "labour\\-2019"},
-               {table::form::YearFile, ".B \\-\\-file"},
+            = {{table::form::Forward, "qinghe-cli TYPE AMOUNT"},
+               {table::form::Reverse, "--from-tax"},
+               {table::form::Batch, "--batch"},
+               {table::form::Year, "qinghe-cli year YEAR"},
+               {table::form::Settle, "qinghe-cli settle YEAR"},
+               {table::form::YearFile, "--file"},
+               {table::form::Payment, "labour-2019"},
                {table::form::Residence, "qinghe-cli residence"},
                {table::form::Payroll, "qinghe-cli payroll"}};
     std::map<table::Forms, QString> lines; // 0: the answers'
-    for (const QString &line : section("SYNOPSIS").split("\n.br\n")) {
+    QStringList synopsis = section("SYNOPSIS").split(QStringLiteral("\n.br\n"));
+    synopsis.front().remove(0, synopsis.front().indexOf('\n') + 1); // the heading
+    for (const QString &line : synopsis) {
         table::Forms form = 0;
         for (const auto &[which, words] : forms) {
             if (line.contains(QLatin1String(words))) {
@@ -199,17 +245,34 @@ void TestCliOptions::manualFollowsTheTable()
              Mismatch("--help", answers, TableNames(IsAnswer)).constData());
 }
 
-// The manual page in Chinese, written from the table and the help's texts:
-// Chinese, and naming every option of the table.
-void TestCliOptions::chineseManual()
+// Both pages, as installed: the same number of sections, every option of
+// the table named, in ASCII (each other character as roff's escape of it,
+// so that no reader guesses the encoding), and rendered by groff with every
+// warning on and none given.
+void TestCliOptions::pagesInEachLanguage_data()
 {
-    QFile page(QStringLiteral(QINGHE_CLI_MAN_PAGE_ZH_CN));
-    QVERIFY(page.open(QIODevice::ReadOnly));
-    const QString manual = QString::fromUtf8(page.readAll());
+    manualFollowsTheTable_data();
+}
+
+void TestCliOptions::pagesInEachLanguage()
+{
+    QFETCH(QString, manual);
     QVERIFY2(manual.startsWith(QStringLiteral(".TH QINGHE-CLI 1 ")), qPrintable(manual.left(80)));
-    for (const char *heading : {"名称", "概要", "描述", "选项", "退出状态"})
-        QVERIFY2(manual.contains(".SH " + QString::fromUtf8(heading) + "\n"), heading);
-    QCOMPARE(OptionNames(manual), TableNames([](const table::Option &) { return true; }));
+    QCOMPARE(manual.count(QStringLiteral("\n.SH ")),
+             ReadPage(QINGHE_CLI_MAN_PAGE).count(QStringLiteral("\n.SH ")));
+    QCOMPARE(OptionNames(Plain(manual)), TableNames([](const table::Option &) { return true; }));
+    for (const QChar c : manual)
+        QVERIFY2(c.unicode() < 0x80, qPrintable(QStringLiteral("U+%1").arg(c.unicode(), 4, 16)));
+    if (QString() == QStandardPaths::findExecutable(QStringLiteral("groff")))
+        QSKIP("groff is not installed");
+    QProcess groff;
+    groff.start(QStringLiteral("groff"), {"-man", "-Tutf8", "-ww", "-z"});
+    QVERIFY(groff.waitForStarted());
+    groff.write(manual.toUtf8());
+    groff.closeWriteChannel();
+    QVERIFY(groff.waitForFinished());
+    QCOMPARE(QString::fromUtf8(groff.readAllStandardError()), QString());
+    QCOMPARE(groff.exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestCliOptions)
