@@ -1,11 +1,12 @@
 // qinghe-cli given what a hostile tester gives it: arguments with control
-// characters and escape sequences, amounts and sums past what an amount
-// holds, and batch files that stop being text halfway, hold a row beyond
+// characters and escape sequences, its own texts in every language,
+// amounts and sums past what an amount holds, and batch files that stop being text halfway, hold a row beyond
 // what a batch row may hold, or a quote never closed. For each: the exit
 // status, the message and the field or line it names, nothing on standard
 // output when it fails, and nothing on standard error that a terminal obeys.
 
 #include "CliRun.h"
+#include "LanguageRows.h"
 #include "cli/Echo.h"
 #include "core/batch/BatchStream.h"
 #include "core/batch/CsvText.h"
@@ -323,40 +324,72 @@ void TestCliHostile::hostileFiles()
 
 void TestCliHostile::userTextInMessages_data()
 {
+    QTest::addColumn<QString>("code"); // the language, given by --language
     QTest::addColumn<QString>("given");
 
-    QTest::newRow("a placeholder") << "%1";
-    QTest::newRow("two") << "%2%1";
-    QTest::newRow("a percent sign twice") << "%%";
-    QTest::newRow("quotes") << "'\"'";
-    QTest::newRow("a pattern's words") << "年终奖（含在%1）";
-    QTest::newRow("a caption the catalogue has") << "税率";
-    QTest::newRow("a line break") << "a\nb%1";
+    const std::pair<const char *, QString> texts[] = {
+            {"a placeholder", QStringLiteral("%1")},
+            {"two", QStringLiteral("%2%1")},
+            {"a percent sign twice", QStringLiteral("%%")},
+            {"quotes", QStringLiteral("'\"'")},
+            {"a pattern's words", QStringLiteral("年终奖（含在%1）")},
+            {"a caption the catalogue has", QStringLiteral("税率")},
+            {"a line break", QStringLiteral("a\nb%1")},
+    };
+    for (const QString &code : languages::Codes()) {
+        for (const auto &[name, text] : texts)
+            QTest::addRow("%s, %s", code.toUtf8().constData(), name) << code << text;
+    }
 }
 
 // A user's text in a message comes back whole and once, as given (escaped),
-// in Chinese and in English: never read for placeholders nor translated.
+// in every language: never read for placeholders nor translated. The message
+// is the one a plain text gets, that text's place taken; that one is this
+// language's own, said by no other; and a refusal is its words in the
+// language.
 void TestCliHostile::userTextInMessages()
 {
+    QFETCH(QString, code);
     QFETCH(QString, given);
     const QString quoted = u'\'' + Escaped(given) + u'\'';
-    const QList<std::pair<QStringList, int>> runs{
-            {{"wage", "1", "--threshold", given}, 2},
-            {{given, "1"}, 2},
-            {{"year", given, "--wage", "1"}, 2},
-            {{"payroll", "--year", "2024", "--kind", given, "-"}, 2},
-            {{"residence", "2024", given, "2024-02-01"}, 1},
+    const QString plain = QStringLiteral("X");
+    const auto runs = [](const QString &text) {
+        return QList<std::pair<QStringList, int>>{
+                {{"wage", "1", "--threshold", text}, 2},
+                {{text, "1"}, 2},
+                {{"year", text, "--wage", "1"}, 2},
+                {{"payroll", "--year", "2024", "--kind", text, "-"}, 2},
+                {{"residence", "2024", text, "2024-02-01"}, 1},
+        };
     };
-    for (const auto &[args, status] : runs) {
-        for (const bool english : {false, true}) {
-            const cli::Run run = cli::Start(args, {}, english);
+    const auto said = [](const QString &language, const QStringList &args, int status) {
+        const cli::Run run = cli::Start(QStringList{"--language", language} + args);
+        [&] {
             QCOMPARE(run.status, status);
-            const QString err = QString::fromUtf8(run.err);
-            QVERIFY2(err.count(quoted) == 1, qPrintable(err));
-            QCOMPARE(err.count(u'\n'), 1);
             QVERIFY2(ControlAt(run.err) < 0, run.err.constData());
+        }();
+        return QString::fromUtf8(run.err);
+    };
+    const auto hostile = runs(given);
+    const auto plainRuns = runs(plain);
+    for (qsizetype k = 0; k < hostile.size(); ++k) {
+        const auto &[args, status] = hostile[k];
+        const QString err = said(code, args, status);
+        QVERIFY2(err.count(quoted) == 1, qPrintable(err));
+        QCOMPARE(err.count(u'\n'), 1);
+        const QString asPlain = said(code, plainRuns[k].first, status);
+        QCOMPARE(asPlain.count(QStringLiteral("'X'")), 1);
+        QCOMPARE(err, QString(asPlain).replace(QStringLiteral("'X'"), quoted));
+        for (const QString &other : languages::Codes()) {
+            if (other != code)
+                QVERIFY2(said(other, plainRuns[k].first, status) != asPlain, qPrintable(other));
         }
     }
+    const QString refusal
+            = languages::Said(code,
+                              languages::Words("Cli", "第%1次行程：%2不是日期，请按YYYY-MM-DD填写",
+                                               {std::string("1"), languages::Users(quoted)}));
+    QCOMPARE(said(code, hostile.back().first, 1), refusal + u'\n');
 }
 
 QTEST_MAIN(TestCliHostile)
