@@ -5,10 +5,9 @@
 // Chinese whatever LANG says.
 
 #include "CliRun.h"
-#include "LanguageRows.h"
+#include "LanguageCharacters.h"
 
 #include <QProcessEnvironment>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -49,19 +48,6 @@ const QStringList English{"LANG=en_US.UTF-8"};
 const QStringList Chinese{"LANG=zh_CN.UTF-8"};
 const QStringList CLocale{"LC_ALL=C"};
 
-// The lines of `text` with a Chinese character (or a full-width sign) in them.
-QStringList ChineseLines(const QByteArray &text)
-{
-    static const QRegularExpression chinese(
-            QStringLiteral("[\\x{3000}-\\x{303f}\\x{3400}-\\x{9fff}\\x{ff00}-\\x{ffef}]"));
-    QStringList lines;
-    for (const QString &line : QString::fromUtf8(text).split(u'\n')) {
-        if (line.contains(chinese))
-            lines << line;
-    }
-    return lines;
-}
-
 // The environment of a locale of the language of `code`: its first.
 QStringList LocaleOf(const QString &code)
 {
@@ -91,8 +77,8 @@ class TestCliEnglish : public QObject
     Q_OBJECT
 
 private slots:
-    void speaksEnglish_data();
-    void speaksEnglish();
+    void speaksItsLanguage_data();
+    void speaksItsLanguage();
     void dataAlike_data();
     void dataAlike();
     void localeChosen_data();
@@ -116,52 +102,63 @@ QString TestCliEnglish::File(const QString &name, const QByteArray &bytes)
     return path;
 }
 
-void TestCliEnglish::speaksEnglish_data()
+void TestCliEnglish::speaksItsLanguage_data()
 {
+    QTest::addColumn<QString>("code"); // of the language, chosen by its locale
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<int>("status");
 
-    // The help: the overview names each type's amounts, a type's help its
-    // name, amounts and results.
-    QTest::newRow("help") << QStringList{"--help"} << 0;
-    QTest::newRow("help of a command") << QStringList{"year", "--help"} << 0;
-    QTest::newRow("help of a type") << QStringList{"wage", "--help"} << 0;
-    // Usage errors: one naming the amounts the type takes.
-    QTest::newRow("usage: no year") << QStringList{"year"} << 2;
-    QTest::newRow("usage: amount missing") << QStringList{"wage"} << 2;
-    // Refusals, the core's message and the command line's own.
-    QTest::newRow("refused amount") << QStringList{"wage", "abc"} << 1;
-    QTest::newRow("refused month") << QStringList{"year", "2024", "--wage", "abc"} << 1;
-    QTest::newRow("refused payment")
-            << QStringList{"settle", "2024", "--wage-total", "240000", "--labour", "3000,x"} << 1;
-    QTest::newRow("refused date") << QStringList{"residence", "2024", "2024-13-01", "2024-02-01"}
-                                  << 1;
-    // Text results.
-    QTest::newRow("case") << QStringList{"wage", "10000", "1000"} << 0;
-    QTest::newRow("payment") << QStringList{"labour-2019", "30000"} << 0;
-    QTest::newRow("non-resident payment")
-            << QStringList{"labour-2019", "30000", "--non-resident"} << 0;
-    QTest::newRow("year with bonus")
-            << QStringList{"year", "2024", "--wage", "20000", "--bonus", "36000"} << 0;
-    QTest::newRow("non-resident year")
-            << QStringList{"year", "2024", "--wage", "40000", "--non-resident"} << 0;
-    QTest::newRow("settlement") << QStringList{"settle",     "2024",      "--wage-total", "240000",
-                                               "--withheld", "11592",     "--bonus",      "36000",
-                                               "--labour",   "3000,30000"}
-                                << 0;
-    QTest::newRow("residence") << QStringList{"residence", "2024", "2024-01-10", "2024-05-01"} << 0;
+    const std::tuple<const char *, QStringList, int> runs[] = {
+            // The help: the overview names each type's amounts, a type's help
+            // its name, amounts and results.
+            {"help", {"--help"}, 0},
+            {"help of a command", {"year", "--help"}, 0},
+            {"help of a type", {"wage", "--help"}, 0},
+            // Usage errors: one naming the amounts the type takes.
+            {"usage: no year", {"year"}, 2},
+            {"usage: amount missing", {"wage"}, 2},
+            // Refusals, the core's message and the command line's own.
+            {"refused amount", {"wage", "abc"}, 1},
+            {"refused month", {"year", "2024", "--wage", "abc"}, 1},
+            {"refused payment",
+             {"settle", "2024", "--wage-total", "240000", "--labour", "3000,x"},
+             1},
+            {"refused date", {"residence", "2024", "2024-13-01", "2024-02-01"}, 1},
+            // Text results.
+            {"case", {"wage", "10000", "1000"}, 0},
+            {"payment", {"labour-2019", "30000"}, 0},
+            {"non-resident payment", {"labour-2019", "30000", "--non-resident"}, 0},
+            {"year with bonus", {"year", "2024", "--wage", "20000", "--bonus", "36000"}, 0},
+            {"non-resident year", {"year", "2024", "--wage", "40000", "--non-resident"}, 0},
+            {"settlement",
+             {"settle", "2024", "--wage-total", "240000", "--withheld", "11592", "--bonus", "36000",
+              "--labour", "3000,30000"},
+             0},
+            {"residence", {"residence", "2024", "2024-01-10", "2024-05-01"}, 0},
+    };
+    for (const QString &code : languages::Codes()) {
+        for (const auto &[name, args, status] : runs)
+            QTest::addRow("%s, %s", qPrintable(code), name) << code << args << status;
+    }
 }
 
-// In English nothing on standard output or standard error is Chinese.
-void TestCliEnglish::speaksEnglish()
+// In each language nothing on standard output or standard error is another
+// language's.
+void TestCliEnglish::speaksItsLanguage()
 {
+    QFETCH(QString, code);
     QFETCH(QStringList, args);
     QFETCH(int, status);
-    const cli::Run run = RunWith(English, args);
+    const cli::Run run = RunWith(LocaleOf(code), args);
     QCOMPARE(run.status, status);
     QVERIFY(!(run.out + run.err).isEmpty());
-    const QStringList chinese = ChineseLines(run.out) + ChineseLines(run.err);
-    QVERIFY2(chinese.isEmpty(), qPrintable(chinese.join(u'\n')));
+    QStringList foreign;
+    for (const QString &line : QString::fromUtf8(run.out + run.err).split(u'\n')) {
+        const QString characters = languages::ForeignCharacters(code, line);
+        if (!characters.isEmpty())
+            foreign << characters + QStringLiteral(" in ") + line;
+    }
+    QVERIFY2(foreign.isEmpty(), qPrintable(foreign.join(u'\n')));
 }
 
 void TestCliEnglish::dataAlike_data()

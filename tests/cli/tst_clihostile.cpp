@@ -6,7 +6,7 @@
 // output when it fails, and nothing on standard error that a terminal obeys.
 
 #include "CliRun.h"
-#include "LanguageRows.h"
+#include "LanguageCharacters.h"
 #include "cli/Echo.h"
 #include "core/batch/BatchStream.h"
 #include "core/batch/CsvText.h"
@@ -343,8 +343,9 @@ void TestCliHostile::userTextInMessages_data()
 }
 
 // A user's text in a message comes back whole and once, as given (escaped),
-// in every language: never read for placeholders nor translated. The message
-// is the one a plain text gets, that text's place taken; that one is this
+// in every language: never read for placeholders nor translated. The rest
+// of the message has no other language's characters; the message is the
+// one a plain text gets, that text's place taken; that one is this
 // language's own, said by no other; and a refusal is its words in the
 // language.
 void TestCliHostile::userTextInMessages()
@@ -377,6 +378,8 @@ void TestCliHostile::userTextInMessages()
         const QString err = said(code, args, status);
         QVERIFY2(err.count(quoted) == 1, qPrintable(err));
         QCOMPARE(err.count(u'\n'), 1);
+        const QString foreign = languages::ForeignCharacters(code, QString(err).remove(quoted));
+        QVERIFY2(foreign.isEmpty(), qPrintable(foreign + QStringLiteral(" in ") + err));
         const QString asPlain = said(code, plainRuns[k].first, status);
         QCOMPARE(asPlain.count(QStringLiteral("'X'")), 1);
         QCOMPARE(err, QString(asPlain).replace(QStringLiteral("'X'"), quoted));
