@@ -1,9 +1,11 @@
 // qinghe-cli given what a hostile tester gives it: arguments with control
-// characters and escape sequences, its own texts in every language,
-// amounts and sums past what an amount holds, and batch files that stop being text halfway, hold a row beyond
+// characters and escape sequences, amounts and sums past what an amount
+// holds, and batch files that stop being text halfway, hold a row beyond
 // what a batch row may hold, or a quote never closed. For each: the exit
 // status, the message and the field or line it names, nothing on standard
 // output when it fails, and nothing on standard error that a terminal obeys.
+// And arguments, cells and captions that read as messages, placeholders or
+// the program's own words, said back whole and once in every language.
 
 #include "CliRun.h"
 #include "LanguageCharacters.h"
@@ -91,6 +93,8 @@ private slots:
     void hostileFiles();
     void userTextInMessages_data();
     void userTextInMessages();
+    void userCellsInMessages_data();
+    void userCellsInMessages();
 
 private:
     QTemporaryDir folder;
@@ -393,6 +397,91 @@ void TestCliHostile::userTextInMessages()
                               languages::Words("Cli", "第%1次行程：%2不是日期，请按YYYY-MM-DD填写",
                                                {std::string("1"), languages::Users(quoted)}));
     QCOMPARE(said(code, hostile.back().first, 1), refusal + u'\n');
+}
+
+void TestCliHostile::userCellsInMessages_data()
+{
+    QTest::addColumn<QString>("code");     // the language, given by --language
+    QTest::addColumn<QStringList>("args"); // {file} for the file
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("cells"); // the user's in the message, the hostile one first
+    QTest::addColumn<languages::Text>("message");
+    QTest::addColumn<bool>("inTable"); // the row's message, in the table's Chinese; else refused
+
+    using languages::Users;
+    using languages::Words;
+    const auto lineRefused = [](int line, const char *words, const QString &cell) {
+        return Words("YearFile", "第%1行%2",
+                     {std::to_string(line),
+                      Words("YearFile", words, {Words("YearFile", "“%1”", {Users(cell)})})});
+    };
+    const QStringList year{"year", "--file", "{file}"};
+    const QStringList payroll{"payroll", "--year", "2024", "{file}"};
+    const QString residence = QStringLiteral("%1”不是居民个人或非居民个人，第1行“");
+    const QString lines = QStringLiteral("第%1行\n第%%行");
+    const QString caption = QStringLiteral("工号（A”和“B）");
+    const QString month = QStringLiteral("13”不是1至12月中的一个月；x“");
+    for (const QString &code : languages::Codes()) {
+        const QByteArray in = code.toUtf8();
+        QTest::addRow("%s, a year's residence that reads as a refusal", in.constData())
+                << code << year << "年度,2024,居民身份," + residence.toUtf8() + "\n1月,10000\n"
+                << QStringList{residence} << lineRefused(1, "%1不是居民个人或非居民个人", residence)
+                << false;
+        QTest::addRow("%s, a year's row named across lines with %%1 and %%%%", in.constData())
+                << code << year << "年度,2024\n\"" + lines.toUtf8() + "\",5000\n"
+                << QStringList{lines} << lineRefused(2, "%1不是全年工资表的一行", lines) << false;
+        QTest::addRow("%s, a payroll's caption beside the one it repeats", in.constData())
+                << code << payroll << caption.toUtf8() + ",工号,月份,本期收入\nE1,E1,1,10000\n"
+                << QStringList{caption, QStringLiteral("工号")}
+                << Words("Payroll", "表头“%1”和“%2”都是“%3”，请只留一列",
+                         {Users(caption), Users(QStringLiteral("工号")), Words("Payroll", "工号")})
+                << false;
+        QTest::addRow("%s, a payroll's month that reads as a refusal", in.constData())
+                << code << payroll << "工号,月份,本期收入\nE1," + month.toUtf8() + ",10000\n"
+                << QStringList{month}
+                << Words("Payroll", "月份“%1”不是1至12月中的一个月", {Users(month)}) << true;
+    }
+}
+
+// A cell of a file, or a table's caption, in a message comes back whole and
+// once in every language: in the refusal, the language's words around it
+// and nothing of another language's; in the table, the row's message in
+// its Chinese, the same in every language.
+void TestCliHostile::userCellsInMessages()
+{
+    QFETCH(QString, code);
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, cells);
+    QFETCH(languages::Text, message);
+    QFETCH(bool, inTable);
+    const QString path = folder.filePath(QStringLiteral("cells.csv"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+    file.close();
+    args.replaceInStrings(QStringLiteral("{file}"), path);
+    const cli::Run run = cli::Start(QStringList{"--language", code} + args);
+    QVERIFY2(ControlAt(run.err) < 0, run.err.constData());
+    if (inTable) {
+        const QString table = QString::fromUtf8(run.out);
+        const QString chinese = QString::fromStdString(message.Chinese());
+        QVERIFY2(table.count(chinese) == 1, qPrintable(table));
+        QCOMPARE(chinese.count(cells.front()), 1);
+        QCOMPARE(run.out, cli::Start(QStringList{"--language", "zh_CN"} + args).out);
+        return;
+    }
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.out, QByteArray());
+    const QString err = QString::fromUtf8(run.err);
+    const QString said = Escaped(languages::Said(code, message));
+    QVERIFY2(err.count(said) == 1, qPrintable(err));
+    QVERIFY2(err.count(Escaped(cells.front())) == 1, qPrintable(err));
+    QString words = err;
+    for (const QString &cell : cells)
+        words.remove(Escaped(cell));
+    const QString foreign = languages::ForeignCharacters(code, words);
+    QVERIFY2(foreign.isEmpty(), qPrintable(foreign + QStringLiteral(" in ") + err));
 }
 
 QTEST_MAIN(TestCliHostile)
