@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -55,6 +56,16 @@ inline QString Said(const QString &code, const Text &text)
 {
     return QString::fromStdString(
             qinghe::text::Rendered(text, qinghe::text::CatalogueOf(code.toStdString())));
+}
+
+/// A year file's line `line` refused by `words` of the year file's rules,
+/// %1 in them standing for the user's `cell` in the language's quotation
+/// marks: as the year window and the command line say it.
+inline Text YearLineRefused(int line, const char *words, const QString &cell)
+{
+    return Words("YearFile", "第%1行%2",
+                 {std::to_string(line),
+                  Words("YearFile", words, {Words("YearFile", "“%1”", {Users(cell)})})});
 }
 
 } // namespace languages

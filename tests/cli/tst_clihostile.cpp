@@ -410,11 +410,6 @@ void TestCliHostile::userCellsInMessages_data()
 
     using languages::Users;
     using languages::Words;
-    const auto lineRefused = [](int line, const char *words, const QString &cell) {
-        return Words("YearFile", "第%1行%2",
-                     {std::to_string(line),
-                      Words("YearFile", words, {Words("YearFile", "“%1”", {Users(cell)})})});
-    };
     const QStringList year{"year", "--file", "{file}"};
     const QStringList payroll{"payroll", "--year", "2024", "{file}"};
     const QString residence = QStringLiteral("%1”不是居民个人或非居民个人，第1行“");
@@ -425,11 +420,12 @@ void TestCliHostile::userCellsInMessages_data()
         const QByteArray in = code.toUtf8();
         QTest::addRow("%s, a year's residence that reads as a refusal", in.constData())
                 << code << year << "年度,2024,居民身份," + residence.toUtf8() + "\n1月,10000\n"
-                << QStringList{residence} << lineRefused(1, "%1不是居民个人或非居民个人", residence)
-                << false;
+                << QStringList{residence}
+                << languages::YearLineRefused(1, "%1不是居民个人或非居民个人", residence) << false;
         QTest::addRow("%s, a year's row named across lines with %%1 and %%%%", in.constData())
                 << code << year << "年度,2024\n\"" + lines.toUtf8() + "\",5000\n"
-                << QStringList{lines} << lineRefused(2, "%1不是全年工资表的一行", lines) << false;
+                << QStringList{lines}
+                << languages::YearLineRefused(2, "%1不是全年工资表的一行", lines) << false;
         QTest::addRow("%s, a payroll's caption beside the one it repeats", in.constData())
                 << code << payroll << caption.toUtf8() + ",工号,月份,本期收入\nE1,E1,1,10000\n"
                 << QStringList{caption, QStringLiteral("工号")}

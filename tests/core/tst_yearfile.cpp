@@ -660,21 +660,6 @@ void TestYearFile::carriedTotalsKeptAsTyped()
 
 // A file's cell in the refusal is the cell as it is, in Chinese and in
 // English: never translated, never read as a pattern, said once.
-namespace {
-
-// The refusal of line `line` by `words`, %1 standing for `cell` in the
-// language's quotation marks.
-languages::Text LineRefused(int line, const char *words, const QString &cell)
-{
-    return languages::Words(
-            "YearFile", "第%1行%2",
-            {std::to_string(line),
-             languages::Words("YearFile", words,
-                              {languages::Words("YearFile", "“%1”", {languages::Users(cell)})})});
-}
-
-} // namespace
-
 void TestYearFile::cellsSaidAsTheyAre_data()
 {
     QTest::addColumn<QString>("file");
@@ -688,21 +673,23 @@ void TestYearFile::cellsSaidAsTheyAre_data()
             << hostile << QStringLiteral("第1行“%1”不是居民个人或非居民个人").arg(hostile)
             << QStringLiteral("Line 1: “%1” is neither a resident nor a non-resident individual")
                        .arg(hostile)
-            << LineRefused(1, "%1不是居民个人或非居民个人", hostile);
+            << languages::YearLineRefused(1, "%1不是居民个人或非居民个人", hostile);
     QTest::newRow("a row that is a payroll's caption")
             << QStringLiteral("年度,2024\n本期收入,5000\n") << QStringLiteral("本期收入")
             << QStringLiteral("第2行“本期收入”不是全年工资表的一行")
             << QStringLiteral("Line 2: “本期收入” is not a row of the year's wage table")
-            << LineRefused(2, "%1不是全年工资表的一行", QStringLiteral("本期收入"));
+            << languages::YearLineRefused(2, "%1不是全年工资表的一行", QStringLiteral("本期收入"));
     QTest::newRow("a month of %1 and %%")
             << QStringLiteral("年度,2024\n1月,10000\n年终奖金,100,发放月份,%1%%\n")
             << QStringLiteral("%1%%") << QStringLiteral("第3行发放月份“%1%%”不是1至12月中的一个月")
             << QString()
-            << LineRefused(3, "发放月份%1不是1至12月中的一个月", QStringLiteral("%1%%"));
+            << languages::YearLineRefused(3, "发放月份%1不是1至12月中的一个月",
+                                          QStringLiteral("%1%%"));
     QTest::newRow("a kind in quotes across lines")
             << QStringLiteral("年度,2010,减除费用,\"“外籍”\n%2\"\n1月,10000\n")
             << QStringLiteral("“外籍”\n%2") << QStringLiteral("第1行““外籍”\n%2”不是减除费用的一种")
-            << QString() << LineRefused(1, "%1不是减除费用的一种", QStringLiteral("“外籍”\n%2"));
+            << QString()
+            << languages::YearLineRefused(1, "%1不是减除费用的一种", QStringLiteral("“外籍”\n%2"));
 }
 
 // In every language the refusal is its words in that language, the cell

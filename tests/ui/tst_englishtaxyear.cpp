@@ -406,15 +406,11 @@ void TestEnglishTaxYear::hostileTextsComeBackWhole_data()
 
     using languages::Users;
     using languages::Words;
-    // The file year.csv refused at line `line` by `words`, %1 its cell in the
-    // language's quotation marks.
+    // The file year.csv refused at line `line` by `words`.
     const auto notOpened = [](int line, const char *words, const QString &cell) {
         return Words(
                 "YearDocument", "文件“%1”未打开：%2。",
-                {Users(QStringLiteral("year.csv")),
-                 Words("YearFile", "第%1行%2",
-                       {std::to_string(line),
-                        Words("YearFile", words, {Words("YearFile", "“%1”", {Users(cell)})})})});
+                {Users(QStringLiteral("year.csv")), languages::YearLineRefused(line, words, cell)});
     };
     const auto month = [](const QString &text) {
         return Words("Settlement", "“%1”不是1至12月中的一个月，请选择月份", {Users(text)});
