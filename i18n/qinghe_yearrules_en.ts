@@ -919,6 +919,10 @@
         <source>按%1个月分摊计税（非居民个人）</source>
         <translation>Spread over %1 months (non-resident individual)</translation>
     </message>
+    <message>
+        <source>“%1”</source>
+        <translation>“%1”</translation>
+    </message>
 </context>
 <context>
     <name>YearReport</name>

@@ -919,6 +919,10 @@
         <source>；</source>
         <translation>；</translation>
     </message>
+    <message>
+        <source>“%1”</source>
+        <translation>「%1」</translation>
+    </message>
 </context>
 <context>
     <name>YearReport</name>

@@ -1,12 +1,13 @@
 // qinghe-cli in the locale's language: English messages, help and tables
 // where the locale's language is English (whether or not the machine has
-// the locale), its JSON and CSV the same in every language, and LC_ALL=C
+// the locale), each language of the list chosen by each of its locales and
+// by --language, its JSON and CSV the same in every language, and LC_ALL=C
 // Chinese whatever LANG says.
 
 #include "CliRun.h"
+#include "LanguageCharacters.h"
 
 #include <QProcessEnvironment>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -47,22 +48,26 @@ const QStringList English{"LANG=en_US.UTF-8"};
 const QStringList Chinese{"LANG=zh_CN.UTF-8"};
 const QStringList CLocale{"LC_ALL=C"};
 
-// The lines of `text` with a Chinese character (or a full-width sign) in them.
-QStringList ChineseLines(const QByteArray &text)
+// The environment of a locale of the language of `code`: its first.
+QStringList LocaleOf(const QString &code)
 {
-    static const QRegularExpression chinese(
-            QStringLiteral("[\\x{3000}-\\x{303f}\\x{3400}-\\x{9fff}\\x{ff00}-\\x{ffef}]"));
-    QStringList lines;
-    for (const QString &line : QString::fromUtf8(text).split(u'\n')) {
-        if (line.contains(chinese))
-            lines << line;
-    }
-    return lines;
+    const std::string_view locales = qinghe::text::LanguageOfCode(code.toStdString())->locales;
+    const QString first
+            = QString::fromUtf8(locales.data(), qsizetype(locales.size())).section(u' ', 0, 0);
+    return {QStringLiteral("LANG=") + first};
 }
 
-bool HasChinese(const QByteArray &text)
+// A refusal of the command line's own, with the date it was given.
+const QStringList Refusal{"residence", "2024", "2024-13-01", "2024-02-01"};
+// The refusal as the language of `code` says it.
+QByteArray RefusalIn(const QString &code)
 {
-    return !ChineseLines(text).isEmpty();
+    return languages::Said(code,
+                           languages::Words("Cli", "第%1次行程：%2不是日期，请按YYYY-MM-DD填写",
+                                            {std::string("1"),
+                                             languages::Users(QStringLiteral("'2024-13-01'"))}))
+                   .toUtf8()
+            + '\n';
 }
 
 } // namespace
@@ -72,8 +77,8 @@ class TestCliEnglish : public QObject
     Q_OBJECT
 
 private slots:
-    void speaksEnglish_data();
-    void speaksEnglish();
+    void speaksItsLanguage_data();
+    void speaksItsLanguage();
     void dataAlike_data();
     void dataAlike();
     void localeChosen_data();
@@ -97,52 +102,63 @@ QString TestCliEnglish::File(const QString &name, const QByteArray &bytes)
     return path;
 }
 
-void TestCliEnglish::speaksEnglish_data()
+void TestCliEnglish::speaksItsLanguage_data()
 {
+    QTest::addColumn<QString>("code"); // of the language, chosen by its locale
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<int>("status");
 
-    // The help: the overview names each type's amounts, a type's help its
-    // name, amounts and results.
-    QTest::newRow("help") << QStringList{"--help"} << 0;
-    QTest::newRow("help of a command") << QStringList{"year", "--help"} << 0;
-    QTest::newRow("help of a type") << QStringList{"wage", "--help"} << 0;
-    // Usage errors: one naming the amounts the type takes.
-    QTest::newRow("usage: no year") << QStringList{"year"} << 2;
-    QTest::newRow("usage: amount missing") << QStringList{"wage"} << 2;
-    // Refusals, the core's message and the command line's own.
-    QTest::newRow("refused amount") << QStringList{"wage", "abc"} << 1;
-    QTest::newRow("refused month") << QStringList{"year", "2024", "--wage", "abc"} << 1;
-    QTest::newRow("refused payment")
-            << QStringList{"settle", "2024", "--wage-total", "240000", "--labour", "3000,x"} << 1;
-    QTest::newRow("refused date") << QStringList{"residence", "2024", "2024-13-01", "2024-02-01"}
-                                  << 1;
-    // Text results.
-    QTest::newRow("case") << QStringList{"wage", "10000", "1000"} << 0;
-    QTest::newRow("payment") << QStringList{"labour-2019", "30000"} << 0;
-    QTest::newRow("non-resident payment")
-            << QStringList{"labour-2019", "30000", "--non-resident"} << 0;
-    QTest::newRow("year with bonus")
-            << QStringList{"year", "2024", "--wage", "20000", "--bonus", "36000"} << 0;
-    QTest::newRow("non-resident year")
-            << QStringList{"year", "2024", "--wage", "40000", "--non-resident"} << 0;
-    QTest::newRow("settlement") << QStringList{"settle",     "2024",      "--wage-total", "240000",
-                                               "--withheld", "11592",     "--bonus",      "36000",
-                                               "--labour",   "3000,30000"}
-                                << 0;
-    QTest::newRow("residence") << QStringList{"residence", "2024", "2024-01-10", "2024-05-01"} << 0;
+    const std::tuple<const char *, QStringList, int> runs[] = {
+            // The help: the overview names each type's amounts, a type's help
+            // its name, amounts and results.
+            {"help", {"--help"}, 0},
+            {"help of a command", {"year", "--help"}, 0},
+            {"help of a type", {"wage", "--help"}, 0},
+            // Usage errors: one naming the amounts the type takes.
+            {"usage: no year", {"year"}, 2},
+            {"usage: amount missing", {"wage"}, 2},
+            // Refusals, the core's message and the command line's own.
+            {"refused amount", {"wage", "abc"}, 1},
+            {"refused month", {"year", "2024", "--wage", "abc"}, 1},
+            {"refused payment",
+             {"settle", "2024", "--wage-total", "240000", "--labour", "3000,x"},
+             1},
+            {"refused date", {"residence", "2024", "2024-13-01", "2024-02-01"}, 1},
+            // Text results.
+            {"case", {"wage", "10000", "1000"}, 0},
+            {"payment", {"labour-2019", "30000"}, 0},
+            {"non-resident payment", {"labour-2019", "30000", "--non-resident"}, 0},
+            {"year with bonus", {"year", "2024", "--wage", "20000", "--bonus", "36000"}, 0},
+            {"non-resident year", {"year", "2024", "--wage", "40000", "--non-resident"}, 0},
+            {"settlement",
+             {"settle", "2024", "--wage-total", "240000", "--withheld", "11592", "--bonus", "36000",
+              "--labour", "3000,30000"},
+             0},
+            {"residence", {"residence", "2024", "2024-01-10", "2024-05-01"}, 0},
+    };
+    for (const QString &code : languages::Codes()) {
+        for (const auto &[name, args, status] : runs)
+            QTest::addRow("%s, %s", qPrintable(code), name) << code << args << status;
+    }
 }
 
-// In English nothing on standard output or standard error is Chinese.
-void TestCliEnglish::speaksEnglish()
+// In each language nothing on standard output or standard error is another
+// language's.
+void TestCliEnglish::speaksItsLanguage()
 {
+    QFETCH(QString, code);
     QFETCH(QStringList, args);
     QFETCH(int, status);
-    const cli::Run run = RunWith(English, args);
+    const cli::Run run = RunWith(LocaleOf(code), args);
     QCOMPARE(run.status, status);
     QVERIFY(!(run.out + run.err).isEmpty());
-    const QStringList chinese = ChineseLines(run.out) + ChineseLines(run.err);
-    QVERIFY2(chinese.isEmpty(), qPrintable(chinese.join(u'\n')));
+    QStringList foreign;
+    for (const QString &line : QString::fromUtf8(run.out + run.err).split(u'\n')) {
+        const QString characters = languages::ForeignCharacters(code, line);
+        if (!characters.isEmpty())
+            foreign << characters + QStringLiteral(" in ") + line;
+    }
+    QVERIFY2(foreign.isEmpty(), qPrintable(foreign.join(u'\n')));
 }
 
 void TestCliEnglish::dataAlike_data()
@@ -172,64 +188,84 @@ void TestCliEnglish::dataAlike_data()
             File("payroll.csv", "工号,月份,本期收入,五险一金\nE1,1,20000,2200\nE1,2,abc,0\n")};
 }
 
-// The JSON and the CSV are byte for byte the same in English as in Chinese
-// (the C locale's and zh_CN's), and with --language as by the environment.
+// The JSON and the CSV are byte for byte the same in every language as in
+// the C locale's Chinese: by the environment's locale, and by --language
+// over another language's locale.
 void TestCliEnglish::dataAlike()
 {
     QFETCH(QStringList, args);
     const cli::Run chinese = RunWith(CLocale, args);
     QVERIFY(chinese.status >= 0);
     QVERIFY(chinese.status != 0 || !chinese.out.isEmpty());
-    for (const auto &[settings, given] :
-         {std::pair{English, QStringList()}, std::pair{Chinese, QStringList()},
-          std::pair{Chinese, QStringList{"--language=en"}},
-          std::pair{English, QStringList{"--language", "zh_CN"}}}) {
+    QList<std::pair<QStringList, QStringList>> ways{
+            {English, {}},
+            {Chinese, {}},
+            {{"LANG=zh_TW.UTF-8"}, {}},
+            {{"LANG=zh_HK.UTF-8"}, {}},
+    };
+    for (const QString &code : languages::Codes()) {
+        ways.append({English, {"--language", code}});
+        ways.append({Chinese, {"--language=" + code}});
+    }
+    for (const auto &[settings, given] : ways) {
         const cli::Run run = RunWith(settings, given + args);
         QCOMPARE(run.status, chinese.status);
-        QCOMPARE(run.out, chinese.out);
+        QVERIFY2(run.out == chinese.out, qPrintable((settings + given).join(u' ')));
     }
 }
 
 void TestCliEnglish::localeChosen_data()
 {
     QTest::addColumn<QStringList>("settings");
-    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("code"); // of the language chosen
 
-    QTest::newRow("nothing set") << QStringList{} << false;
-    QTest::newRow("C") << CLocale << false;
-    QTest::newRow("zh_CN") << QStringList{"LANG=zh_CN.UTF-8"} << false;
-    QTest::newRow("en_US") << English << true;
-    QTest::newRow("en alone") << QStringList{"LANG=en"} << true;
+    const QString chinese = languages::CodeOf(qinghe::text::SourceLanguage());
+    QTest::newRow("nothing set") << QStringList{} << chinese;
+    QTest::newRow("C") << CLocale << chinese;
+    QTest::newRow("zh_CN") << QStringList{"LANG=zh_CN.UTF-8"} << chinese;
+    QTest::newRow("en_US") << English << "en";
+    QTest::newRow("en alone") << QStringList{"LANG=en"} << "en";
+    for (const char *locale : {"zh_TW", "zh_HK", "zh_MO", "zh_TW.UTF-8", "zh_Hant_HK"})
+        QTest::newRow(locale) << QStringList{QStringLiteral("LANG=") + locale} << "zh_TW";
     QTest::newRow("LC_ALL=C wins over LANG")
-            << QStringList{"LC_ALL=C", "LANG=en_US.UTF-8"} << false;
+            << QStringList{"LC_ALL=C", "LANG=en_US.UTF-8"} << chinese;
     QTest::newRow("LC_ALL wins over LANG")
-            << QStringList{"LC_ALL=zh_CN.UTF-8", "LANG=en_US.UTF-8"} << false;
+            << QStringList{"LC_ALL=zh_CN.UTF-8", "LANG=en_US.UTF-8"} << chinese;
+    QTest::newRow("LC_ALL zh_HK wins over LANG")
+            << QStringList{"LC_ALL=zh_HK.UTF-8", "LANG=zh_CN.UTF-8"} << "zh_TW";
     QTest::newRow("LC_MESSAGES wins over LANG")
-            << QStringList{"LC_MESSAGES=en_GB.UTF-8", "LANG=zh_CN.UTF-8"} << true;
+            << QStringList{"LC_MESSAGES=en_GB.UTF-8", "LANG=zh_CN.UTF-8"} << "en";
     QTest::newRow("LANGUAGE before the locale")
-            << QStringList{"LANG=zh_CN.UTF-8", "LANGUAGE=en_US:zh_CN"} << true;
+            << QStringList{"LANG=zh_CN.UTF-8", "LANGUAGE=en_US:zh_CN"} << "en";
+    QTest::newRow("LANGUAGE zh_TW before the locale")
+            << QStringList{"LANG=en_US.UTF-8", "LANGUAGE=zh_TW:en"} << "zh_TW";
     QTest::newRow("LANGUAGE not in the C locale")
-            << QStringList{"LC_ALL=C", "LANGUAGE=en"} << false;
+            << QStringList{"LC_ALL=C", "LANGUAGE=en"} << chinese;
+    // Each language by its first locale.
+    for (const QString &code : languages::Codes())
+        QTest::addRow("the first locale of %s", qPrintable(code)) << LocaleOf(code) << code;
 }
 
-// The first of LC_ALL, LC_MESSAGES and LANG set chooses; English or else
-// Chinese, exactly as without any of them.
+// The first of LC_ALL, LC_MESSAGES and LANG set chooses (LANGUAGE before it
+// unless it is C); the language whose locales take it, else Chinese, exactly
+// as without any of them: its refusal is that language's words, its table
+// and help the ones --language gives, and no other language's.
 void TestCliEnglish::localeChosen()
 {
     QFETCH(QStringList, settings);
-    QFETCH(bool, english);
-    // Captions of the command line's own: Chinese in Chinese.
-    const QStringList table{"labour-2019", "30000"};
-    const QStringList refusal{"residence", "2024", "2024-13-01", "2024-02-01"};
-    const cli::Run shown = RunWith(settings, table);
-    const cli::Run refused = RunWith(settings, refusal);
-    QCOMPARE(shown.status, 0);
+    QFETCH(QString, code);
+    const cli::Run refused = RunWith(settings, Refusal);
     QCOMPARE(refused.status, 1);
-    QCOMPARE(HasChinese(shown.out), !english);
-    QCOMPARE(HasChinese(refused.err), !english);
-    if (!english) {
-        QCOMPARE(shown.out, RunWith({}, table).out);
-        QCOMPARE(refused.err, RunWith({}, refusal).err);
+    QCOMPARE(refused.err, RefusalIn(code));
+    const QStringList table{"labour-2019", "30000"};
+    const QStringList help{"settle", "--help"};
+    for (const QStringList &args : {table, help}) {
+        const cli::Run shown = RunWith(settings, args);
+        QCOMPARE(shown.status, 0);
+        for (const QString &other : languages::Codes()) {
+            const cli::Run by = RunWith(CLocale, QStringList{"--language", other} + args);
+            QVERIFY2((shown.out == by.out) == (other == code), qPrintable(other));
+        }
     }
 }
 
@@ -270,34 +306,58 @@ void TestCliEnglish::languageOption_data()
 {
     QTest::addColumn<QStringList>("settings");
     QTest::addColumn<QStringList>("args");
-    QTest::addColumn<bool>("english");
+    QTest::addColumn<QStringList>("without"); // the same arguments without --language
+    QTest::addColumn<QString>("code");        // of the language chosen
 
+    const QStringList table{"labour-2019", "30000"};
     QTest::newRow("en over a Chinese locale")
-            << Chinese << QStringList{"--language", "en", "labour-2019", "30000"} << true;
+            << Chinese << QStringList{"--language", "en"} + table << table << "en";
     QTest::newRow("en= over the C locale")
-            << CLocale << QStringList{"--language=en_GB.UTF-8", "labour-2019", "30000"} << true;
+            << CLocale << QStringList{"--language=en_GB.UTF-8"} + table << table << "en";
     QTest::newRow("zh_CN over an English locale")
-            << English << QStringList{"labour-2019", "30000", "--language", "zh_CN"} << false;
+            << English << table + QStringList{"--language", "zh_CN"} << table << "zh_CN";
+    QTest::newRow("zh_HK= over an English locale")
+            << English << QStringList{"--language=zh_HK"} + table << table << "zh_TW";
     QTest::newRow("a usage error in English")
-            << Chinese << QStringList{"year", "--language=en"} << true;
-    QTest::newRow("the help in English") << Chinese << QStringList{"--language=en", "-h"} << true;
+            << Chinese << QStringList{"year", "--language=en"} << QStringList{"year"} << "en";
+    QTest::newRow("a usage error in Traditional Chinese")
+            << English << QStringList{"year", "--language=zh_TW"} << QStringList{"year"} << "zh_TW";
+    QTest::newRow("the help in English")
+            << Chinese << QStringList{"--language=en", "-h"} << QStringList{"-h"} << "en";
     QTest::newRow("the help of a command in Chinese")
-            << English << QStringList{"--language", "zh_CN", "year", "--help"} << false;
+            << English << QStringList{"--language", "zh_CN", "year", "--help"}
+            << QStringList{"year", "--help"} << "zh_CN";
+    // Each language by its code, over each language's locale.
+    for (const QString &code : languages::Codes()) {
+        for (const QString &over : languages::Codes()) {
+            QTest::addRow("%s over %s, the help", qPrintable(code), qPrintable(over))
+                    << LocaleOf(over) << QStringList{"--language", code, "--help"}
+                    << QStringList{"--help"} << code;
+            QTest::addRow("%s over %s, a refusal", qPrintable(code), qPrintable(over))
+                    << LocaleOf(over) << QStringList{"--language", code} + Refusal << Refusal
+                    << code;
+        }
+    }
 }
 
 // --language chooses the language of the messages, the help and the tables
-// over the environment, wherever it is given before a "--".
+// over the environment, wherever it is given before a "--": they are what
+// that language's own locale gives.
 void TestCliEnglish::languageOption()
 {
     QFETCH(QStringList, settings);
     QFETCH(QStringList, args);
-    QFETCH(bool, english);
+    QFETCH(QStringList, without);
+    QFETCH(QString, code);
     const cli::Run run = RunWith(settings, args);
-    QVERIFY(run.status == 0 || run.status == 2);
+    QVERIFY(run.status >= 0 && run.status <= 2);
     QVERIFY(!(run.out + run.err).isEmpty());
-    QCOMPARE(HasChinese(run.out + run.err), !english);
-    if (args.contains(QStringLiteral("--help")))
-        QVERIFY2(run.out.startsWith("用法：qinghe-cli year"), run.out.constData());
+    const cli::Run byLocale = RunWith(LocaleOf(code), without);
+    QCOMPARE(run.status, byLocale.status);
+    QCOMPARE(run.out, byLocale.out);
+    QCOMPARE(run.err, byLocale.err);
+    if (run.status == 1)
+        QCOMPARE(run.err, RefusalIn(code));
 }
 
 QTEST_GUILESS_MAIN(TestCliEnglish)

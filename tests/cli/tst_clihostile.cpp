@@ -4,8 +4,11 @@
 // what a batch row may hold, or a quote never closed. For each: the exit
 // status, the message and the field or line it names, nothing on standard
 // output when it fails, and nothing on standard error that a terminal obeys.
+// And arguments, cells and captions that read as messages, placeholders or
+// the program's own words, said back whole and once in every language.
 
 #include "CliRun.h"
+#include "LanguageCharacters.h"
 #include "cli/Echo.h"
 #include "core/batch/BatchStream.h"
 #include "core/batch/CsvText.h"
@@ -90,6 +93,8 @@ private slots:
     void hostileFiles();
     void userTextInMessages_data();
     void userTextInMessages();
+    void userCellsInMessages_data();
+    void userCellsInMessages();
 
 private:
     QTemporaryDir folder;
@@ -323,40 +328,156 @@ void TestCliHostile::hostileFiles()
 
 void TestCliHostile::userTextInMessages_data()
 {
+    QTest::addColumn<QString>("code"); // the language, given by --language
     QTest::addColumn<QString>("given");
 
-    QTest::newRow("a placeholder") << "%1";
-    QTest::newRow("two") << "%2%1";
-    QTest::newRow("a percent sign twice") << "%%";
-    QTest::newRow("quotes") << "'\"'";
-    QTest::newRow("a pattern's words") << "年终奖（含在%1）";
-    QTest::newRow("a caption the catalogue has") << "税率";
-    QTest::newRow("a line break") << "a\nb%1";
+    const std::pair<const char *, QString> texts[] = {
+            {"a placeholder", QStringLiteral("%1")},
+            {"two", QStringLiteral("%2%1")},
+            {"a percent sign twice", QStringLiteral("%%")},
+            {"quotes", QStringLiteral("'\"'")},
+            {"a pattern's words", QStringLiteral("年终奖（含在%1）")},
+            {"a caption the catalogue has", QStringLiteral("税率")},
+            {"a line break", QStringLiteral("a\nb%1")},
+    };
+    for (const QString &code : languages::Codes()) {
+        for (const auto &[name, text] : texts)
+            QTest::addRow("%s, %s", code.toUtf8().constData(), name) << code << text;
+    }
 }
 
 // A user's text in a message comes back whole and once, as given (escaped),
-// in Chinese and in English: never read for placeholders nor translated.
+// in every language: never read for placeholders nor translated. The rest
+// of the message has no other language's characters; the message is the
+// one a plain text gets, that text's place taken; that one is this
+// language's own, said by no other; and a refusal is its words in the
+// language.
 void TestCliHostile::userTextInMessages()
 {
+    QFETCH(QString, code);
     QFETCH(QString, given);
     const QString quoted = u'\'' + Escaped(given) + u'\'';
-    const QList<std::pair<QStringList, int>> runs{
-            {{"wage", "1", "--threshold", given}, 2},
-            {{given, "1"}, 2},
-            {{"year", given, "--wage", "1"}, 2},
-            {{"payroll", "--year", "2024", "--kind", given, "-"}, 2},
-            {{"residence", "2024", given, "2024-02-01"}, 1},
+    const QString plain = QStringLiteral("X");
+    const auto runs = [](const QString &text) {
+        return QList<std::pair<QStringList, int>>{
+                {{"wage", "1", "--threshold", text}, 2},
+                {{text, "1"}, 2},
+                {{"year", text, "--wage", "1"}, 2},
+                {{"payroll", "--year", "2024", "--kind", text, "-"}, 2},
+                {{"residence", "2024", text, "2024-02-01"}, 1},
+        };
     };
-    for (const auto &[args, status] : runs) {
-        for (const bool english : {false, true}) {
-            const cli::Run run = cli::Start(args, {}, english);
+    const auto said = [](const QString &language, const QStringList &args, int status) {
+        const cli::Run run = cli::Start(QStringList{"--language", language} + args);
+        [&] {
             QCOMPARE(run.status, status);
-            const QString err = QString::fromUtf8(run.err);
-            QVERIFY2(err.count(quoted) == 1, qPrintable(err));
-            QCOMPARE(err.count(u'\n'), 1);
             QVERIFY2(ControlAt(run.err) < 0, run.err.constData());
+        }();
+        return QString::fromUtf8(run.err);
+    };
+    const auto hostile = runs(given);
+    const auto plainRuns = runs(plain);
+    for (qsizetype k = 0; k < hostile.size(); ++k) {
+        const auto &[args, status] = hostile[k];
+        const QString err = said(code, args, status);
+        QVERIFY2(err.count(quoted) == 1, qPrintable(err));
+        QCOMPARE(err.count(u'\n'), 1);
+        const QString foreign = languages::ForeignCharacters(code, QString(err).remove(quoted));
+        QVERIFY2(foreign.isEmpty(), qPrintable(foreign + QStringLiteral(" in ") + err));
+        const QString asPlain = said(code, plainRuns[k].first, status);
+        QCOMPARE(asPlain.count(QStringLiteral("'X'")), 1);
+        QCOMPARE(err, QString(asPlain).replace(QStringLiteral("'X'"), quoted));
+        for (const QString &other : languages::Codes()) {
+            if (other != code)
+                QVERIFY2(said(other, plainRuns[k].first, status) != asPlain, qPrintable(other));
         }
     }
+    const QString refusal
+            = languages::Said(code,
+                              languages::Words("Cli", "第%1次行程：%2不是日期，请按YYYY-MM-DD填写",
+                                               {std::string("1"), languages::Users(quoted)}));
+    QCOMPARE(said(code, hostile.back().first, 1), refusal + u'\n');
+}
+
+void TestCliHostile::userCellsInMessages_data()
+{
+    QTest::addColumn<QString>("code");     // the language, given by --language
+    QTest::addColumn<QStringList>("args"); // {file} for the file
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("cells"); // the user's in the message, the hostile one first
+    QTest::addColumn<languages::Text>("message");
+    QTest::addColumn<bool>("inTable"); // the row's message, in the table's Chinese; else refused
+
+    using languages::Users;
+    using languages::Words;
+    const QStringList year{"year", "--file", "{file}"};
+    const QStringList payroll{"payroll", "--year", "2024", "{file}"};
+    const QString residence = QStringLiteral("%1”不是居民个人或非居民个人，第1行“");
+    const QString lines = QStringLiteral("第%1行\n第%%行");
+    const QString caption = QStringLiteral("工号（A”和“B）");
+    const QString month = QStringLiteral("13”不是1至12月中的一个月；x“");
+    for (const QString &code : languages::Codes()) {
+        const QByteArray in = code.toUtf8();
+        QTest::addRow("%s, a year's residence that reads as a refusal", in.constData())
+                << code << year << "年度,2024,居民身份," + residence.toUtf8() + "\n1月,10000\n"
+                << QStringList{residence}
+                << languages::YearLineRefused(1, "%1不是居民个人或非居民个人", residence) << false;
+        QTest::addRow("%s, a year's row named across lines with %%1 and %%%%", in.constData())
+                << code << year << "年度,2024\n\"" + lines.toUtf8() + "\",5000\n"
+                << QStringList{lines}
+                << languages::YearLineRefused(2, "%1不是全年工资表的一行", lines) << false;
+        QTest::addRow("%s, a payroll's caption beside the one it repeats", in.constData())
+                << code << payroll << caption.toUtf8() + ",工号,月份,本期收入\nE1,E1,1,10000\n"
+                << QStringList{caption, QStringLiteral("工号")}
+                << Words("Payroll", "表头“%1”和“%2”都是“%3”，请只留一列",
+                         {Users(caption), Users(QStringLiteral("工号")), Words("Payroll", "工号")})
+                << false;
+        QTest::addRow("%s, a payroll's month that reads as a refusal", in.constData())
+                << code << payroll << "工号,月份,本期收入\nE1," + month.toUtf8() + ",10000\n"
+                << QStringList{month}
+                << Words("Payroll", "月份“%1”不是1至12月中的一个月", {Users(month)}) << true;
+    }
+}
+
+// A cell of a file, or a table's caption, in a message comes back whole and
+// once in every language: in the refusal, the language's words around it
+// and nothing of another language's; in the table, the row's message in
+// its Chinese, the same in every language.
+void TestCliHostile::userCellsInMessages()
+{
+    QFETCH(QString, code);
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, cells);
+    QFETCH(languages::Text, message);
+    QFETCH(bool, inTable);
+    const QString path = folder.filePath(QStringLiteral("cells.csv"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+    file.close();
+    args.replaceInStrings(QStringLiteral("{file}"), path);
+    const cli::Run run = cli::Start(QStringList{"--language", code} + args);
+    QVERIFY2(ControlAt(run.err) < 0, run.err.constData());
+    if (inTable) {
+        const QString table = QString::fromUtf8(run.out);
+        const QString chinese = QString::fromStdString(message.Chinese());
+        QVERIFY2(table.count(chinese) == 1, qPrintable(table));
+        QCOMPARE(chinese.count(cells.front()), 1);
+        QCOMPARE(run.out, cli::Start(QStringList{"--language", "zh_CN"} + args).out);
+        return;
+    }
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.out, QByteArray());
+    const QString err = QString::fromUtf8(run.err);
+    const QString said = Escaped(languages::Said(code, message));
+    QVERIFY2(err.count(said) == 1, qPrintable(err));
+    QVERIFY2(err.count(Escaped(cells.front())) == 1, qPrintable(err));
+    QString words = err;
+    for (const QString &cell : cells)
+        words.remove(Escaped(cell));
+    const QString foreign = languages::ForeignCharacters(code, words);
+    QVERIFY2(foreign.isEmpty(), qPrintable(foreign + QStringLiteral(" in ") + err));
 }
 
 QTEST_MAIN(TestCliHostile)

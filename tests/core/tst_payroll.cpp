@@ -5,11 +5,11 @@
 // header's captions, and the table streamed as CSV and read back.
 
 #include "ExpectedTexts.h"
+#include "LanguageRows.h"
 #include "core/batch/CsvText.h"
 #include "core/payroll/PayrollStream.h"
 #include "core/payroll/Register.h"
 #include "core/taxyear/TaxYear.h"
-#include "core/text/Catalogue.h"
 
 #include <QTest>
 
@@ -502,6 +502,8 @@ void TestPayroll::usersTextsComeBackWhole_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("chinese"); // the message, %0 for the text
     QTest::addColumn<QString>("english");
+    QTest::addColumn<languages::Text>("message"); // its words, to say in each language
+    QTest::addColumn<languages::Text>("without"); // the same of an empty text
     const std::pair<const char *, QString> texts[] = {
             {"an argument's mark", QStringLiteral("%1")},
             {"percents", QStringLiteral("%%2%")},
@@ -510,19 +512,28 @@ void TestPayroll::usersTextsComeBackWhole_data()
             {"a line break", QStringLiteral("第一行\n第二行")},
             {"a caption of quotes", QStringLiteral("工号（A”和“B）")},
     };
+    using languages::Users;
+    using languages::Words;
+    const languages::Text flag = Words("Payroll", "本年首次取得工资");
     for (const auto &[name, text] : texts) {
         QTest::addRow("month, %s", name)
                 << "月份" << text << QStringLiteral("月份“%0”不是1至12月中的一个月")
-                << QStringLiteral("Month “%0” is not a month from 1 to 12");
+                << QStringLiteral("Month “%0” is not a month from 1 to 12")
+                << Words("Payroll", "月份“%1”不是1至12月中的一个月", {Users(text)})
+                << Words("Payroll", "月份“%1”不是1至12月中的一个月", {Users({})});
         QTest::addRow("flag, %s", name)
                 << "本年首次取得工资" << text
                 << QStringLiteral("本年首次取得工资：“%0”不是“是”或“否”")
-                << QStringLiteral("First wage this year: “%0” is not yes or no");
+                << QStringLiteral("First wage this year: “%0” is not yes or no")
+                << Words("Payroll", "%1：“%2”不是“是”或“否”", {flag, Users(text)})
+                << Words("Payroll", "%1：“%2”不是“是”或“否”", {flag, Users({})});
+        const char *beyond = "单元格“%1”在表头各列之外，未读取（金额中有逗号时请加引号）";
         QTest::addRow("beyond the header, %s", name)
                 << "" << text
                 << QStringLiteral("单元格“%0”在表头各列之外，未读取（金额中有逗号时请加引号）")
                 << QStringLiteral("Cell “%0” is beyond the header's columns and was not read "
-                                  "(quote amounts that hold a comma)");
+                                  "(quote amounts that hold a comma)")
+                << Words("Payroll", beyond, {Users(text)}) << Words("Payroll", beyond, {Users({})});
     }
 }
 
@@ -532,6 +543,8 @@ void TestPayroll::usersTextsComeBackWhole()
     QFETCH(QString, text);
     QFETCH(QString, chinese);
     QFETCH(QString, english);
+    QFETCH(languages::Text, message);
+    QFETCH(languages::Text, without);
     std::vector<std::string> header{"工号", "月份", "本期收入", "本年首次取得工资"};
     std::vector<std::string> row{"E1", "1", "10000", ""};
     if (where.isEmpty()) {
@@ -545,15 +558,20 @@ void TestPayroll::usersTextsComeBackWhole()
     const PayrollTable table = CalculatePayroll(settings, {header, row});
     QVERIFY(table.header.layout);
     QCOMPARE(table.rows.size(), std::size_t(1));
-    const text::Text &message = table.rows[0].message;
+    const text::Text &said = table.rows[0].message;
     QVERIFY(!table.rows[0].Computed());
-    const QString inChinese = Q(message.Chinese());
-    const QString inEnglish = Q(text::Rendered(message, text::CatalogueOf("en")));
+    const QString inChinese = Q(said.Chinese());
     QCOMPARE(inChinese, QString(chinese).replace(QStringLiteral("%0"), text));
-    QCOMPARE(inEnglish, QString(english).replace(QStringLiteral("%0"), text));
-    // Once: as often as the pattern alone has it, and once more.
-    QCOMPARE(inChinese.count(text), QString(chinese).remove(QStringLiteral("%0")).count(text) + 1);
-    QCOMPARE(inEnglish.count(text), QString(english).remove(QStringLiteral("%0")).count(text) + 1);
+    QCOMPARE(languages::Said(QStringLiteral("en"), said),
+             QString(english).replace(QStringLiteral("%0"), text));
+    // In every language: its words, and the text once, as often as the words
+    // alone have it and once more.
+    for (const QString &code : languages::Codes()) {
+        const QString in = languages::Said(code, said);
+        QCOMPARE(in, languages::Said(code, message));
+        QVERIFY2(in.count(text) == languages::Said(code, without).count(text) + 1,
+                 qPrintable(code + QStringLiteral(": ") + in));
+    }
 
     // The file keeps the Chinese, the user's text in it whole.
     CsvRow written;
@@ -693,21 +711,33 @@ void TestPayroll::captionsComeBackWhole_data()
     QTest::addColumn<QStringList>("captions");
     QTest::addColumn<QString>("chinese");
     QTest::addColumn<QString>("english");
+    QTest::addColumn<languages::Text>("refusal"); // its words, to say in each language
+    using languages::Users;
+    using languages::Words;
+    const char *both = "表头“%1”和“%2”都是“%3”，请只留一列";
     QTest::newRow("a caption holding the pattern's quotes, beside the one it repeats")
             << QStringList{"工号（A”和“B）", "工号", "月份", "本期收入"}
             << "表头“工号（A”和“B）”和“工号”都是“工号”，请只留一列"
-            << "Header columns “工号（A”和“B）” and “工号” are both “Employee ID”; keep only one";
+            << "Header columns “工号（A”和“B）” and “工号” are both “Employee ID”; keep only one"
+            << Words("Payroll", both,
+                     {Users(QStringLiteral("工号（A”和“B）")), Users(QStringLiteral("工号")),
+                      Words("Payroll", "工号")});
     QTest::newRow("arguments' marks in a caption")
             << QStringList{"工号", "月份", "本期收入（%1”和“%2）", "应发工资"}
             << "表头“本期收入（%1”和“%2）”和“应发工资”都是“本期收入”，请只留一列"
             << "Header columns “本期收入（%1”和“%2）” and “应发工资” are both “Income this month”; "
-               "keep only one";
+               "keep only one"
+            << Words("Payroll", both,
+                     {Users(QStringLiteral("本期收入（%1”和“%2）")),
+                      Users(QStringLiteral("应发工资")), Words("Payroll", "本期收入")});
     QTest::newRow("percents and a line break in a caption")
             << QStringList{"工号", "月份", "本期收入", "养老保险（%%\n）"}
             << "表中“养老保险（%%\n）”等各项分列，请合计为“五险一金”一列"
             << "“养老保险（%%\n）” and the other items are in columns of their own; add them up "
                "into "
-               "one “Social insurance and housing fund” column";
+               "one “Social insurance and housing fund” column"
+            << Words("Payroll", "表中“%1”等各项分列，请合计为“%2”一列",
+                     {Users(QStringLiteral("养老保险（%%\n）")), Words("Payroll", "五险一金")});
 }
 
 void TestPayroll::captionsComeBackWhole()
@@ -715,6 +745,7 @@ void TestPayroll::captionsComeBackWhole()
     QFETCH(QStringList, captions);
     QFETCH(QString, chinese);
     QFETCH(QString, english);
+    QFETCH(languages::Text, refusal);
     PayrollSettings settings;
     settings.year = 2024;
     std::vector<std::string> cells;
@@ -723,7 +754,9 @@ void TestPayroll::captionsComeBackWhole()
     const PayrollHeader header = ReadPayrollHeader(settings, cells);
     QVERIFY(!header.layout);
     QCOMPARE(Q(header.refusal), chinese);
-    QCOMPARE(Q(text::Rendered(header.refusal, text::CatalogueOf("en"))), english);
+    QCOMPARE(languages::Said(QStringLiteral("en"), header.refusal), english);
+    for (const QString &code : languages::Codes())
+        QCOMPARE(languages::Said(code, header.refusal), languages::Said(code, refusal));
 }
 
 void TestPayroll::streamedAndReadBack()

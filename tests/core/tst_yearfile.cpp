@@ -5,9 +5,9 @@
 // settlement takes the year's totals, or refuses a year it could not
 // calculate.
 
+#include "LanguageRows.h"
 #include "core/batch/CsvText.h"
 #include "core/taxyear/YearFile.h"
-#include "core/text/Catalogue.h"
 
 #include <QTest>
 
@@ -666,41 +666,51 @@ void TestYearFile::cellsSaidAsTheyAre_data()
     QTest::addColumn<QString>("cell");
     QTest::addColumn<QString>("chinese");
     QTest::addColumn<QString>("english");
+    QTest::addColumn<languages::Text>("refusal"); // its words, to say in each language
     const QString hostile = QStringLiteral("%1”不是居民个人或非居民个人，第1行“");
     QTest::newRow("a residence that reads as a refusal")
             << QStringLiteral("年度,2024,居民身份,") + hostile + QStringLiteral("\n1月,10000\n")
             << hostile << QStringLiteral("第1行“%1”不是居民个人或非居民个人").arg(hostile)
             << QStringLiteral("Line 1: “%1” is neither a resident nor a non-resident individual")
-                       .arg(hostile);
+                       .arg(hostile)
+            << languages::YearLineRefused(1, "%1不是居民个人或非居民个人", hostile);
     QTest::newRow("a row that is a payroll's caption")
             << QStringLiteral("年度,2024\n本期收入,5000\n") << QStringLiteral("本期收入")
             << QStringLiteral("第2行“本期收入”不是全年工资表的一行")
-            << QStringLiteral("Line 2: “本期收入” is not a row of the year's wage table");
+            << QStringLiteral("Line 2: “本期收入” is not a row of the year's wage table")
+            << languages::YearLineRefused(2, "%1不是全年工资表的一行", QStringLiteral("本期收入"));
     QTest::newRow("a month of %1 and %%")
             << QStringLiteral("年度,2024\n1月,10000\n年终奖金,100,发放月份,%1%%\n")
             << QStringLiteral("%1%%") << QStringLiteral("第3行发放月份“%1%%”不是1至12月中的一个月")
-            << QString();
+            << QString()
+            << languages::YearLineRefused(3, "发放月份%1不是1至12月中的一个月",
+                                          QStringLiteral("%1%%"));
     QTest::newRow("a kind in quotes across lines")
             << QStringLiteral("年度,2010,减除费用,\"“外籍”\n%2\"\n1月,10000\n")
             << QStringLiteral("“外籍”\n%2") << QStringLiteral("第1行““外籍”\n%2”不是减除费用的一种")
-            << QString();
+            << QString()
+            << languages::YearLineRefused(1, "%1不是减除费用的一种", QStringLiteral("“外籍”\n%2"));
 }
 
+// In every language the refusal is its words in that language, the cell
+// quoted in it whole and once.
 void TestYearFile::cellsSaidAsTheyAre()
 {
     QFETCH(QString, file);
     QFETCH(QString, cell);
     QFETCH(QString, chinese);
     QFETCH(QString, english);
+    QFETCH(languages::Text, refusal);
     const YearFileReading reading = ReadYearFile(file.toStdString(), ',', 2026);
     QVERIFY(!reading.file);
     QCOMPARE(Q(reading.refusal), chinese);
-    const QString inEnglish = QString::fromStdString(
-            qinghe::text::Rendered(reading.refusal, qinghe::text::CatalogueOf("en")));
-    QVERIFY2(inEnglish.count(cell) == 1, qPrintable(inEnglish));
-    QVERIFY2(inEnglish.startsWith(QStringLiteral("Line ")), qPrintable(inEnglish));
+    for (const QString &code : languages::Codes()) {
+        const QString said = languages::Said(code, reading.refusal);
+        QCOMPARE(said, languages::Said(code, refusal));
+        QVERIFY2(said.count(cell) == 1, qPrintable(code + QStringLiteral(": ") + said));
+    }
     if (!english.isEmpty())
-        QCOMPARE(inEnglish, english);
+        QCOMPARE(languages::Said(QStringLiteral("en"), reading.refusal), english);
 }
 
 QTEST_APPLESS_MAIN(TestYearFile)

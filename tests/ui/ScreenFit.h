@@ -2,7 +2,12 @@
 // What a person sees of a window on a small screen, checked: the window fits
 // the screen's room less a taskbar, every text fits the control that shows
 // it (or wraps inside it), and no visible text is in another language than
-// the one the interface speaks.
+// the one the interface speaks: none has a character of another language's
+// words (LanguageCharacters.h), none in English a Chinese one, none in
+// Chinese a Latin word of its own.
+
+#include "LanguageCharacters.h"
+#include "widgets/ShownLanguage.h"
 
 #include "EnglishCheck.h"
 
@@ -119,6 +124,10 @@ private:
     {
         if (text.isEmpty())
             return;
+        if (const QString foreign = languages::ForeignCharacters(InterfaceLanguageCode(), text);
+            !foreign.isEmpty())
+            faults_ << QStringLiteral("%1: %2 has %3 of another language: %4")
+                               .arg(Name(widget), what, foreign, text);
         if (!chinese_ && HasChinese(text))
             faults_ << QStringLiteral("%1: %2 has Chinese: %3").arg(Name(widget), what, text);
         if (chinese_) {

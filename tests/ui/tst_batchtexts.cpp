@@ -1,16 +1,19 @@
-// The batch window's messages with a user's own text in them, in Chinese and
-// in English: a cell or a caption holding an argument's mark, percents, a
-// pattern's words, quotes, a line break or the quotes of a message comes
-// back whole and once, in the table, its tooltip, the printed table and the
-// window's message, and files keep the Chinese.
+// The batch window's messages with a user's own text in them, in every
+// language of the list: a cell or a caption holding an argument's mark,
+// percents, a pattern's words, quotes, a line break or the quotes of a
+// message comes back whole and once, in the table, its tooltip, the printed
+// table and the window's message, the rest of the message the words in the
+// window's language; and files keep the Chinese.
 
 #include "EnglishCheck.h"
+#include "LanguageRows.h"
 #include "PanelFixture.h"
 #include "PayrollRows.h"
 #include "batch/BatchModel.h"
 #include "batch/UFrmBatch.h"
 #include "core/batch/BatchRules.h"
 #include "core/payroll/Register.h"
+#include "widgets/ShownLanguage.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -58,14 +61,20 @@ private slots:
 private:
     void paste(const QString &text);
 
-    std::unique_ptr<english::InEnglish> english;
+    QString code; // of the row's language
+    std::unique_ptr<english::InLanguage> language;
     std::unique_ptr<TFrmBatch> window;
 };
 
 void TestBatchTexts::init()
 {
-    if (QByteArray(QTest::currentDataTag()).startsWith("English"))
-        english = std::make_unique<english::InEnglish>();
+    // A row's tag begins with its language's code.
+    const QString tag = QString::fromUtf8(QTest::currentDataTag());
+    if (!tag.isEmpty()) {
+        code = tag.section(QStringLiteral(", "), 0, 0);
+        language = std::make_unique<english::InLanguage>(code);
+        QCOMPARE(InterfaceLanguageCode(), code);
+    }
     window = std::make_unique<TFrmBatch>();
     window->SetDecimalSeparator(QStringLiteral("."));
     QVERIFY(ShowActive(window.get()));
@@ -74,7 +83,8 @@ void TestBatchTexts::init()
 void TestBatchTexts::cleanup()
 {
     window.reset();
-    english.reset();
+    language.reset();
+    code.clear();
 }
 
 void TestBatchTexts::paste(const QString &text)
@@ -89,27 +99,31 @@ void TestBatchTexts::rowMessages_data()
     QTest::addColumn<int>("kind"); // the row of CmbBatchKind
     QTest::addColumn<QString>("table");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("message"); // the first row's, %0 for the text
+    QTest::addColumn<languages::Text>("message"); // the first row's
+    QTest::addColumn<languages::Text>("without"); // the same of an empty text
     const int wages = 0;
     const int payroll = KindRow(qinghe::PayrollKind::Register);
-    for (const bool inEnglish : {false, true}) {
-        const char *language = inEnglish ? "English" : "Chinese";
+    using languages::Users;
+    using languages::Words;
+    const auto unread = [](const QString &text) {
+        return Words("BatchRules",
+                     "单元格“%1”未读取：此类收入每行只有 %2 个金额（金额中有逗号时请加引号）",
+                     {Users(text), std::string("2")});
+    };
+    const auto month = [](const QString &text) {
+        return Words("Payroll", "月份“%1”不是1至12月中的一个月", {Users(text)});
+    };
+    for (const QString &code : languages::Codes()) {
+        const QByteArray language = code.toUtf8();
         for (const auto &[name, text] : Hostile) {
-            QTest::addRow("%s, a cell after the amounts, %s", language, name)
+            QTest::addRow("%s, a cell after the amounts, %s", language.constData(), name)
                     << wages << QStringLiteral("10000\t1000\t") + Cell(text) + QLatin1Char('\n')
-                    << text
-                    << (inEnglish ? QStringLiteral("Cell “%0” not read: amounts a row of this "
-                                                   "income type: 2 (quote amounts that hold a "
-                                                   "comma)")
-                                  : QStringLiteral("单元格“%0”未读取：此类收入每行只有 2 "
-                                                   "个金额（金额中有逗号时请加引号）"));
-            QTest::addRow("%s, a register's month, %s", language, name)
+                    << text << unread(text) << unread({});
+            QTest::addRow("%s, a register's month, %s", language.constData(), name)
                     << payroll
                     << QStringLiteral("工号\t月份\t本期收入\nE1\t") + Cell(text)
                             + QStringLiteral("\t10000\n")
-                    << text
-                    << (inEnglish ? QStringLiteral("Month “%0” is not a month from 1 to 12")
-                                  : QStringLiteral("月份“%0”不是1至12月中的一个月"));
+                    << text << month(text) << month({});
         }
     }
 }
@@ -119,7 +133,8 @@ void TestBatchTexts::rowMessages()
     QFETCH(int, kind);
     QFETCH(QString, table);
     QFETCH(QString, text);
-    QFETCH(QString, message);
+    QFETCH(languages::Text, message);
+    QFETCH(languages::Text, without);
     Choice(window.get(), "CmbBatchKind")->setCurrentIndex(kind);
     if (kind != 0)
         Choice(window.get(), "CmbBatchYear")->setCurrentIndex(2024 - qinghe::FirstTaxYear);
@@ -128,50 +143,44 @@ void TestBatchTexts::rowMessages()
     QCOMPARE(window->Model()->BatchRows(), 1);
     QCOMPARE(window->Model()->RefusedRows(), 1);
     const int column = model->columnCount() - 1; // the message
-    const QString expected = QString(message).replace(QStringLiteral("%0"), text);
+    const QString expected = languages::Said(code, message);
     const QModelIndex cell = model->index(0, column);
     QCOMPARE(cell.data().toString(), expected);
     QCOMPARE(cell.data(Qt::ToolTipRole).toString(), expected);
-    const qsizetype times = QString(message).remove(QStringLiteral("%0")).count(text) + 1;
-    QCOMPARE(cell.data().toString().count(text), times);
+    QCOMPARE(cell.data().toString().count(text), languages::Said(code, without).count(text) + 1);
     // Printed as shown; files keep the Chinese.
     const std::vector<qinghe::CsvRow> printed = window->Model()->ShownTableTexts();
     QCOMPARE(QString::fromStdString(printed[1][static_cast<std::size_t>(column)]), expected);
     const std::vector<qinghe::CsvRow> kept = window->Model()->TableTexts();
-    const QString chinese = QString::fromStdString(kept[1][static_cast<std::size_t>(column)]);
-    QVERIFY2(chinese.contains(text), qPrintable(chinese));
-    QVERIFY2(english::HasChinese(QString(chinese).remove(text)), qPrintable(chinese));
+    QCOMPARE(QString::fromStdString(kept[1][static_cast<std::size_t>(column)]),
+             QString::fromStdString(message.Chinese()));
 }
 
 void TestBatchTexts::headerRefusal_data()
 {
     QTest::addColumn<QString>("caption"); // beside 工号, read as 工号
-    QTest::addColumn<QString>("message"); // %0 for the caption
-    for (const bool inEnglish : {false, true}) {
-        const char *language = inEnglish ? "English" : "Chinese";
-        const std::pair<const char *, QString> captions[] = {
-                {"the message's quotes", QStringLiteral("工号（A”和“B）")},
-                {"an argument's mark", QStringLiteral("工号（%1）")},
-                {"percents, a quote and a line break", QStringLiteral("工号（%%\"\n）")},
-                {"a pattern's words", QStringLiteral("工号（”都是“）")},
-        };
-        for (const auto &[name, caption] : captions) {
-            QTest::addRow("%s, %s", language, name)
-                    << caption
-                    << (inEnglish ? QStringLiteral("Header columns “%0” and “工号” are both "
-                                                   "“Employee ID”; keep only one")
-                                  : QStringLiteral("表头“%0”和“工号”都是“工号”，请只留一列"));
-        }
+    const std::pair<const char *, QString> captions[] = {
+            {"the message's quotes", QStringLiteral("工号（A”和“B）")},
+            {"an argument's mark", QStringLiteral("工号（%1）")},
+            {"percents, a quote and a line break", QStringLiteral("工号（%%\"\n）")},
+            {"a pattern's words", QStringLiteral("工号（”都是“）")},
+    };
+    for (const QString &code : languages::Codes()) {
+        for (const auto &[name, caption] : captions)
+            QTest::addRow("%s, %s", code.toUtf8().constData(), name) << caption;
     }
 }
 
 void TestBatchTexts::headerRefusal()
 {
     QFETCH(QString, caption);
-    QFETCH(QString, message);
     Choice(window.get(), "CmbBatchKind")->setCurrentIndex(KindRow(qinghe::PayrollKind::Register));
     paste(Cell(caption) + QStringLiteral("\t工号\t月份\t本期收入\nE1\tE1\t1\t10000\n"));
-    const QString expected = QString(message).replace(QStringLiteral("%0"), caption);
+    const QString expected = languages::Said(
+            code,
+            languages::Words("Payroll", "表头“%1”和“%2”都是“%3”，请只留一列",
+                             {languages::Users(caption), languages::Users(QStringLiteral("工号")),
+                              languages::Words("Payroll", "工号")}));
     QCOMPARE(Label(window.get(), "TxtInfo")->text(), expected);
     // Another year reads the same table again, and says the same.
     Choice(window.get(), "CmbBatchYear")->setCurrentIndex(2020 - qinghe::FirstTaxYear);

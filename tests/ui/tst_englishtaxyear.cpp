@@ -7,6 +7,7 @@
 // Back in Chinese, the window reads as it always has.
 
 #include "EnglishCheck.h"
+#include "LanguageRows.h"
 #include "PanelFixture.h"
 #include "core/taxyear/YearReport.h"
 #include "taxyear/PaymentsModel.h"
@@ -33,7 +34,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 using namespace fixture;
 
@@ -393,62 +393,78 @@ void TestEnglishTaxYear::chineseAsBefore()
 }
 
 // What a person typed or a file held is put into the window's messages as
-// it is, in either language: never translated, never read as a pattern, and
-// said once, however much it looks like a message or a caption itself.
+// it is, in every language: never translated, never read as a pattern, and
+// said once, however much it looks like a message or a caption itself; the
+// rest of the message is its words in the window's language.
 void TestEnglishTaxYear::hostileTextsComeBackWhole_data()
 {
-    QTest::addColumn<bool>("inEnglish");
-    QTest::addColumn<bool>("pasted"); // a payment's line pasted; else a year's file opened
+    QTest::addColumn<QString>("code"); // the language
+    QTest::addColumn<bool>("pasted");  // a payment's line pasted; else a year's file opened
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("hostile");
-    QTest::addColumn<QString>("opening"); // how the window's message begins
+    QTest::addColumn<languages::Text>("message"); // the window's, to say in each language
 
-    const auto rows = [](bool inEnglish) {
-        const char *in = inEnglish ? "English" : "Chinese";
-        const QString refused = inEnglish ? QStringLiteral("File \"year.csv\" not opened: Line ")
-                                          : QStringLiteral("文件“year.csv”未打开：第");
-        const auto file = [&](const char *name, const QByteArray &bytes, const QString &hostile) {
-            QTest::addRow("%s, %s", in, name) << inEnglish << false << bytes << hostile << refused;
+    using languages::Users;
+    using languages::Words;
+    // The file year.csv refused at line `line` by `words`.
+    const auto notOpened = [](int line, const char *words, const QString &cell) {
+        return Words(
+                "YearDocument", "文件“%1”未打开：%2。",
+                {Users(QStringLiteral("year.csv")), languages::YearLineRefused(line, words, cell)});
+    };
+    const auto month = [](const QString &text) {
+        return Words("Settlement", "“%1”不是1至12月中的一个月，请选择月份", {Users(text)});
+    };
+    const auto kind = [](const QString &text) {
+        return Words("Settlement", "“%1”不是劳务报酬、稿酬或特许权使用费，请选择类别",
+                     {Users(text)});
+    };
+    for (const QString &code : languages::Codes()) {
+        const QByteArray in = code.toUtf8();
+        const auto file = [&](const char *name, const QByteArray &bytes, const QString &hostile,
+                              const char *words, int line) {
+            QTest::addRow("%s, %s", in.constData(), name)
+                    << code << false << bytes << hostile << notOpened(line, words, hostile);
         };
         file("a residence that reads as a refusal",
              QByteArrayLiteral(
                      "年度,2024,居民身份,%1”不是居民个人或非居民个人，第1行“\n1月,10000\n"),
-             QStringLiteral("%1”不是居民个人或非居民个人，第1行“"));
+             QStringLiteral("%1”不是居民个人或非居民个人，第1行“"), "%1不是居民个人或非居民个人",
+             1);
         file("a row named by a payroll's caption", QByteArrayLiteral("年度,2024\n本期收入,5000\n"),
-             QStringLiteral("本期收入"));
-        file("a row named %1", QByteArrayLiteral("年度,2024\n%1,5000\n"), QStringLiteral("%1"));
-        file("a row named %%", QByteArrayLiteral("年度,2024\n%%,5000\n"), QStringLiteral("%%"));
+             QStringLiteral("本期收入"), "%1不是全年工资表的一行", 2);
+        file("a row named %1", QByteArrayLiteral("年度,2024\n%1,5000\n"), QStringLiteral("%1"),
+             "%1不是全年工资表的一行", 2);
+        file("a row named %%", QByteArrayLiteral("年度,2024\n%%,5000\n"), QStringLiteral("%%"),
+             "%1不是全年工资表的一行", 2);
         file("a row named in quotes", QByteArrayLiteral("年度,2024\n\"他说\"\"%2\"\"\",5000\n"),
-             QStringLiteral("他说\"%2\""));
+             QStringLiteral("他说\"%2\""), "%1不是全年工资表的一行", 2);
         file("a row named across lines", QByteArrayLiteral("年度,2024\n\"第%1行\n第2行\",5000\n"),
-             QStringLiteral("第%1行\n第2行"));
-        const QString kindRefused = inEnglish ? QStringLiteral("\"") : QStringLiteral("“");
-        const auto paste = [&](const char *name, const QByteArray &line, const QString &hostile) {
-            QTest::addRow("%s, %s", in, name)
-                    << inEnglish << true << line << hostile << kindRefused;
+             QStringLiteral("第%1行\n第2行"), "%1不是全年工资表的一行", 2);
+        const auto paste = [&](const char *name, const QByteArray &line, const QString &hostile,
+                               const languages::Text &message) {
+            QTest::addRow("%s, %s", in.constData(), name)
+                    << code << true << line << hostile << message;
         };
+        const QString refusal = QStringLiteral("13”不是1至12月中的一个月；x“");
         paste("a pasted month that reads as a refusal",
-              QByteArrayLiteral("劳务报酬\t3000\t13”不是1至12月中的一个月；x“"),
-              QStringLiteral("13”不是1至12月中的一个月；x“"));
+              QByteArrayLiteral("劳务报酬\t3000\t13”不是1至12月中的一个月；x“"), refusal,
+              month(refusal));
         paste("a pasted kind reading 本期收入", QByteArrayLiteral("本期收入\t3000\t3月"),
-              QStringLiteral("本期收入"));
+              QStringLiteral("本期收入"), kind(QStringLiteral("本期收入")));
         paste("a pasted month of %1 and %%", QByteArrayLiteral("稿酬\t600\t%1%%"),
-              QStringLiteral("%1%%"));
-    };
-    rows(false);
-    rows(true);
+              QStringLiteral("%1%%"), month(QStringLiteral("%1%%")));
+    }
 }
 
 void TestEnglishTaxYear::hostileTextsComeBackWhole()
 {
-    QFETCH(bool, inEnglish);
+    QFETCH(QString, code);
     QFETCH(bool, pasted);
     QFETCH(QByteArray, bytes);
     QFETCH(QString, hostile);
-    QFETCH(QString, opening);
-    std::optional<english::InEnglish> english;
-    if (inEnglish)
-        english.emplace();
+    QFETCH(languages::Text, message);
+    english::InLanguage language(code);
     openYear(2024);
     QString said;
     if (pasted) {
@@ -474,11 +490,8 @@ void TestEnglishTaxYear::hostileTextsComeBackWhole()
         window->OpenFile(path);
         said = Label(window.get(), "TxtInfo")->text();
     }
-    QVERIFY2(said.startsWith(opening), qPrintable(said));
+    QCOMPARE(said, languages::Said(code, message));
     QVERIFY2(said.count(hostile) == 1, qPrintable(said));
-    // Nothing else of the message is left in Chinese in English.
-    if (inEnglish)
-        QVERIFY2(!english::HasChinese(QString(said).remove(hostile)), qPrintable(said));
     window.reset();
 }
 

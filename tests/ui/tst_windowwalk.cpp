@@ -4,6 +4,7 @@
 // text fits its control, and none is in another language. Each row of the
 // table is a language, a scale and a window walked through its states.
 
+#include "LanguageRows.h"
 #include "PanelFixture.h"
 #include "ScreenFit.h"
 #include "batch/BatchModel.h"
@@ -17,6 +18,7 @@
 #include "taxyear/SettlementTab.h"
 #include "taxyear/TaxYearModel.h"
 #include "taxyear/TaxYearWindow.h"
+#include "widgets/ShownLanguage.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -412,7 +414,9 @@ void TestWindowWalk::initTestCase()
     // The screen is a 1366×768 one, at either scale.
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     QCOMPARE(screen.size(), QSize(1366, 768));
-    QVERIFY(Languages().contains(QStringLiteral("en")));
+    // Every language of the list is built in, and walked.
+    for (const QString &code : languages::Codes())
+        QVERIFY2(Languages().contains(code), qPrintable(code));
 }
 
 void TestWindowWalk::window_data()
@@ -458,6 +462,14 @@ void TestWindowWalk::window()
     UseInterfaceLanguage(language == QLatin1String("zh_CN") ? QLocale(
                                  QLocale::Chinese, QLocale::SimplifiedChineseScript, QLocale::China)
                                                             : QLocale(language));
+    // The row's language is the one shown, the program's translations into it
+    // in place: its windows' words as the language's catalogue has them.
+    QCOMPARE(InterfaceLanguageCode(), language);
+    for (const auto &[context, words] :
+         {std::pair{"TFrmMain", "青禾算盘  - 您身边的个人所得税专家"},
+          std::pair{"TaxYearWindow", "全年工资个税[*]"}})
+        QCOMPARE(QCoreApplication::translate(context, words),
+                 languages::Said(language, languages::Words(context, words)));
     Walk walk(SpeaksChinese(language));
     Scenes[scene].walk(walk);
     QVERIFY2(walk.faults.isEmpty(), qPrintable(walk.faults.join(QLatin1Char('\n'))));

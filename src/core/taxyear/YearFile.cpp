@@ -572,10 +572,11 @@ text::Text Line(std::size_t line)
     return text::Format(QH_TR("YearFile", "第%1行"), {std::to_string(line)});
 }
 
-// "“text”", cut when it is long, for a message.
-std::string Quote(std::string_view text)
+// "“text”", cut when it is long, for a message: in the quotation marks of
+// the language it is shown in.
+text::Text Quote(std::string_view text)
 {
-    return "“" + ShortenedText(text, 20) + "”";
+    return text::Format(QH_TR("YearFile", "“%1”"), {ShortenedText(text, 20)});
 }
 
 bool IsBlank(const CsvRow &row)
