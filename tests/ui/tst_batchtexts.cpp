@@ -58,14 +58,14 @@ private slots:
 private:
     void paste(const QString &text);
 
-    std::unique_ptr<english::InEnglish> english;
+    std::unique_ptr<english::InEnglishWithTools> english;
     std::unique_ptr<TFrmBatch> window;
 };
 
 void TestBatchTexts::init()
 {
     if (QByteArray(QTest::currentDataTag()).startsWith("English"))
-        english = std::make_unique<english::InEnglish>();
+        english = std::make_unique<english::InEnglishWithTools>();
     window = std::make_unique<TFrmBatch>();
     window->SetDecimalSeparator(QStringLiteral("."));
     QVERIFY(ShowActive(window.get()));

@@ -144,6 +144,9 @@ private:
 struct Scene {
     const char *name;
     void (*walk)(Walk &);
+    // Makes a tools window itself, not through the plug-in, whose loading
+    // puts in the tools windows' texts: the scene puts them in.
+    bool makesToolWindows;
 };
 
 // The main window on each income type's panel, empty, with figures and with
@@ -384,14 +387,14 @@ void Batch(Walk &walk)
 }
 
 const Scene Scenes[] = {
-        {"main window", MainWindow},
-        {"About box", AboutBox},
-        {"bonus chart", BonusChart},
-        {"tools windows from the menu", ToolsFromTheMenu},
-        {"tax year, a resident", TaxYearResident},
-        {"tax year, a non-resident", TaxYearNonResident},
-        {"tax year's dialogs", TaxYearDialogs},
-        {"batch", Batch},
+        {"main window", MainWindow, false},
+        {"About box", AboutBox, false},
+        {"bonus chart", BonusChart, false},
+        {"tools windows from the menu", ToolsFromTheMenu, false},
+        {"tax year, a resident", TaxYearResident, true},
+        {"tax year, a non-resident", TaxYearNonResident, true},
+        {"tax year's dialogs", TaxYearDialogs, true},
+        {"batch", Batch, true},
 };
 
 } // namespace
@@ -458,6 +461,8 @@ void TestWindowWalk::window()
     UseInterfaceLanguage(language == QLatin1String("zh_CN") ? QLocale(
                                  QLocale::Chinese, QLocale::SimplifiedChineseScript, QLocale::China)
                                                             : QLocale(language));
+    if (Scenes[scene].makesToolWindows)
+        UseToolWindowsLanguage();
     Walk walk(SpeaksChinese(language));
     Scenes[scene].walk(walk);
     QVERIFY2(walk.faults.isEmpty(), qPrintable(walk.faults.join(QLatin1Char('\n'))));
