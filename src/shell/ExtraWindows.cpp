@@ -1,5 +1,7 @@
 #include "shell/ExtraWindows.h"
 
+#include "shell/InterfaceLanguage.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QPluginLoader>
@@ -12,12 +14,24 @@ QStringList ExtraWindowsFiles(const QString &programDir)
             QDir::cleanPath(dir.filePath(QStringLiteral(QINGHE_EXTRAS_INSTALL_DIR "/") + file))};
 }
 
+namespace {
+
+/// `extras`, its windows' texts in the interface's language: the program
+/// starts with the main window's catalogues alone.
+ExtraWindows *Speaking(ExtraWindows *extras)
+{
+    UseToolWindowsLanguage();
+    return extras;
+}
+
+} // namespace
+
 ExtraWindows *LoadExtraWindows(QString *error)
 {
     const QList<QObject *> builtIn = QPluginLoader::staticInstances();
     for (QObject *plugin : builtIn) {
         if (auto *extras = qobject_cast<ExtraWindows *>(plugin))
-            return extras;
+            return Speaking(extras);
     }
     QString why;
     // The loader keeps a loaded plug-in for the program's life and gives the
@@ -27,7 +41,7 @@ ExtraWindows *LoadExtraWindows(QString *error)
             continue;
         QPluginLoader loader(file);
         if (auto *extras = qobject_cast<ExtraWindows *>(loader.instance()))
-            return extras;
+            return Speaking(extras);
         why = loader.errorString();
     }
     if (error)

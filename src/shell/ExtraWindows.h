@@ -38,6 +38,6 @@ Q_DECLARE_INTERFACE(ExtraWindows, ExtraWindows_iid)
 QStringList ExtraWindowsFiles(const QString &programDir);
 
 /// The plug-in: one built into the program when there is one, otherwise the
-/// first of ExtraWindowsFiles that loads. Nothing when none does; `error`
-/// then says why.
+/// first of ExtraWindowsFiles that loads, with its windows' translations
+/// (UseToolWindowsLanguage). Nothing when none does; `error` then says why.
 ExtraWindows *LoadExtraWindows(QString *error = nullptr);

@@ -4,12 +4,13 @@
 #include "widgets/ShownLanguage.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPointer>
 #include <QTranslator>
 
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -80,6 +81,60 @@ QString ChosenLanguage(const QStringList &arguments)
     return {};
 }
 
+// The areas of the translators' files (AREAS in scripts/translations.py)
+// whose texts the main window and its panels show: the main window's own,
+// the widgets' and those of core/text (shell); the panels' with the rules
+// and the law they cite (panels).
+constexpr std::array<const char *, 2> MainWindowAreas = {"shell", "panels"};
+// The areas only the tools windows of the plug-in show: the tax year window,
+// its year's rules, the batch window with its payroll.
+constexpr std::array<const char *, 3> ToolWindowsAreas = {"taxyear", "yearrules", "batch"};
+
+/// The program's catalogues installed, owned by the application.
+struct Catalogues {
+    std::vector<QPointer<QTranslator>> installed;
+    /// The tools windows' were asked for: every language's from then on.
+    bool toolWindowsWanted = false;
+
+    void RemoveAll()
+    {
+        for (const QPointer<QTranslator> &translator : installed) {
+            if (translator) {
+                QCoreApplication::removeTranslator(translator);
+                delete translator;
+            }
+        }
+        installed.clear();
+    }
+
+    /// The catalogues of `areas` in the language shown, each by its name
+    /// (the resource stores them uncompressed: each is read where it lies).
+    template <std::size_t Count> void Install(const std::array<const char *, Count> &areas)
+    {
+        const LanguageEntry &shown = ShownLanguage();
+        // The program is written in Chinese, which needs no catalogue.
+        if (shown.IsSource())
+            return;
+        const QString code = QStringOf(shown.code);
+        const QString folder = QStringLiteral(":/i18n");
+        for (const char *area : areas) {
+            auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
+            const QString name
+                    = QLatin1String("qinghe_") + QLatin1String(area) + QLatin1Char('_') + code;
+            if (!translator->load(name, folder))
+                continue;
+            QCoreApplication::installTranslator(translator.get());
+            installed.emplace_back(translator.release());
+        }
+    }
+};
+
+Catalogues &ProgramCatalogues()
+{
+    static Catalogues catalogues;
+    return catalogues;
+}
+
 } // namespace
 
 QLocale InterfaceLanguage(const QStringList &arguments)
@@ -96,27 +151,20 @@ void UseInterfaceLanguage(const QLocale &language)
     SetShownLanguage(shown);
     QLocale::setDefault(language);
     UseQtLanguage(language);
-    // The catalogues installed by the last call, owned by the application.
-    static std::vector<QPointer<QTranslator>> installed;
-    for (const QPointer<QTranslator> &translator : installed) {
-        if (translator) {
-            QCoreApplication::removeTranslator(translator);
-            delete translator;
-        }
-    }
-    installed.clear();
-    // The program is written in Chinese, which needs no catalogue.
-    if (shown.IsSource())
+    Catalogues &catalogues = ProgramCatalogues();
+    catalogues.RemoveAll();
+    catalogues.Install(MainWindowAreas);
+    if (catalogues.toolWindowsWanted)
+        catalogues.Install(ToolWindowsAreas);
+}
+
+void UseToolWindowsLanguage()
+{
+    Catalogues &catalogues = ProgramCatalogues();
+    if (catalogues.toolWindowsWanted)
         return;
-    const QDir folder(QStringLiteral(":/i18n"));
-    const QString files = QStringLiteral("qinghe_*_%1.qm").arg(QStringOf(shown.code));
-    for (const QString &name : folder.entryList({files}, QDir::Files)) {
-        auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
-        if (!translator->load(folder.filePath(name)))
-            continue;
-        QCoreApplication::installTranslator(translator.get());
-        installed.emplace_back(translator.release());
-    }
+    catalogues.toolWindowsWanted = true;
+    catalogues.Install(ToolWindowsAreas);
 }
 
 bool UseQtLanguage(const QLocale &language)

@@ -68,6 +68,28 @@ public:
     InEnglish() : InLanguage(QStringLiteral("en")) { }
 };
 
+/// Speaks the language of code `code` for the life of the object, the tools
+/// windows' texts included, as the program does once its plug-in is loaded:
+/// for the tests that make those windows themselves instead of through the
+/// plug-in. (The program goes on loading the tools windows' catalogues in
+/// every language from then on.)
+class InLanguageWithTools : public InLanguage
+{
+public:
+    explicit InLanguageWithTools(const QString &code) : InLanguage(code)
+    {
+        UseToolWindowsLanguage();
+    }
+};
+
+/// Speaks English, the tools windows' texts included, for the life of the
+/// object, then as before.
+class InEnglishWithTools : public InLanguageWithTools
+{
+public:
+    InEnglishWithTools() : InLanguageWithTools(QStringLiteral("en")) { }
+};
+
 inline bool HasChinese(const QString &text)
 {
     static const QRegularExpression chinese(

@@ -63,6 +63,9 @@ int main(int argc, char **argv)
         TFrmMain window;
         saved = Save(window, folder, QStringLiteral("main.png")) && saved;
     }
+    // The tools windows are made here, not through the plug-in that puts in
+    // their texts.
+    UseToolWindowsLanguage();
     {
         TaxYearWindow window;
         window.SetDecimalSeparator(QStringLiteral("."));

@@ -269,7 +269,7 @@ void TestBatchJob::onlyWhatIsComputedComputesAgain()
     view->setFocus();
     QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
     {
-        const english::InEnglish english;
+        const english::InEnglishWithTools english;
         QCoreApplication::processEvents();
         QCOMPARE(model->headerData(model->columnCount() - 1, Qt::Horizontal).toString(),
                  QStringLiteral("Message"));

@@ -62,7 +62,7 @@ private:
     void paste(const QString &text);
 
     QString code; // of the row's language
-    std::unique_ptr<english::InLanguage> language;
+    std::unique_ptr<english::InLanguageWithTools> language;
     std::unique_ptr<TFrmBatch> window;
 };
 
@@ -72,7 +72,7 @@ void TestBatchTexts::init()
     const QString tag = QString::fromUtf8(QTest::currentDataTag());
     if (!tag.isEmpty()) {
         code = tag.section(QStringLiteral(", "), 0, 0);
-        language = std::make_unique<english::InLanguage>(code);
+        language = std::make_unique<english::InLanguageWithTools>(code);
         QCOMPARE(InterfaceLanguageCode(), code);
     }
     window = std::make_unique<TFrmBatch>();

@@ -95,7 +95,7 @@ private:
     void paste(const QString &text);
     int messageColumn() const;
 
-    std::unique_ptr<english::InEnglish> english;
+    std::unique_ptr<english::InEnglishWithTools> english;
     std::unique_ptr<TFrmBatch> window;
     QTemporaryDir folder;
 };
@@ -103,7 +103,7 @@ private:
 void TestEnglishBatch::init()
 {
     QVERIFY(folder.isValid());
-    english = std::make_unique<english::InEnglish>();
+    english = std::make_unique<english::InEnglishWithTools>();
     window = std::make_unique<TFrmBatch>();
     window->SetDecimalSeparator(QStringLiteral("."));
     QVERIFY(ShowActive(window.get()));

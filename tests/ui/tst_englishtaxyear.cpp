@@ -149,7 +149,7 @@ void TestEnglishTaxYear::yearWindow()
     QFETCH(bool, foreign);
     QFETCH(bool, allowances);
     QFETCH(bool, nonResident);
-    english::InEnglish english;
+    english::InEnglishWithTools english;
     openYear(year);
     if (foreign)
         Choice(window.get(), "CmbKind")->setCurrentIndex(1);
@@ -211,7 +211,7 @@ void TestEnglishTaxYear::deductionHelper_data()
 void TestEnglishTaxYear::deductionHelper()
 {
     QFETCH(int, year);
-    english::InEnglish english;
+    english::InEnglishWithTools english;
     openYear(year);
     QStringList faults;
     whileModal([this] { Click(window.get(), "BtnHelper"); },
@@ -245,7 +245,7 @@ void TestEnglishTaxYear::daysInChina()
 {
     QFETCH(int, year);
     QFETCH(QDate, exit);
-    english::InEnglish english;
+    english::InEnglishWithTools english;
     openYear(year);
     QStringList faults;
     whileModal([this] { Click(window.get(), "BtnResidence"); },
@@ -260,7 +260,7 @@ void TestEnglishTaxYear::daysInChina()
 
 void TestEnglishTaxYear::unsavedChangesAndFileRefused()
 {
-    english::InEnglish english;
+    english::InEnglishWithTools english;
     openYear(2024);
     typeInto(0, Column::Wage, QStringLiteral("20000"));
     window->RecordEdit();
@@ -287,7 +287,7 @@ void TestEnglishTaxYear::unsavedChangesAndFileRefused()
 
 void TestEnglishTaxYear::carriedTotals()
 {
-    english::InEnglish english;
+    english::InEnglishWithTools english;
     openYear(2024);
     Click(window.get(), "BtnCarried");
     auto *dialog = Child<QDialog>(window.get(), "DlgCarried");
@@ -334,7 +334,7 @@ void TestEnglishTaxYear::carriedTotals()
 
 void TestEnglishTaxYear::printedYear()
 {
-    english::InEnglish english;
+    english::InEnglishWithTools english;
     openYear(2024);
     typeInto(0, Column::Wage, QStringLiteral("30000"));
     Click(window.get(), "BtnFillDown");
@@ -379,7 +379,7 @@ void TestEnglishTaxYear::chineseAsBefore()
     QFETCH(QString, code);
     QFETCH(QString, title);
     {
-        english::InLanguage language(code);
+        english::InLanguageWithTools language(code);
         openYear(2024);
         QCOMPARE(window->windowTitle(), title);
         window.reset();
@@ -464,7 +464,7 @@ void TestEnglishTaxYear::hostileTextsComeBackWhole()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, hostile);
     QFETCH(languages::Text, message);
-    english::InLanguage language(code);
+    english::InLanguageWithTools language(code);
     openYear(2024);
     QString said;
     if (pasted) {

@@ -146,6 +146,9 @@ private:
 struct Scene {
     const char *name;
     void (*walk)(Walk &);
+    // Makes a tools window itself, not through the plug-in, whose loading
+    // puts in the tools windows' texts: the scene puts them in.
+    bool makesToolWindows;
 };
 
 // The main window on each income type's panel, empty, with figures and with
@@ -386,14 +389,14 @@ void Batch(Walk &walk)
 }
 
 const Scene Scenes[] = {
-        {"main window", MainWindow},
-        {"About box", AboutBox},
-        {"bonus chart", BonusChart},
-        {"tools windows from the menu", ToolsFromTheMenu},
-        {"tax year, a resident", TaxYearResident},
-        {"tax year, a non-resident", TaxYearNonResident},
-        {"tax year's dialogs", TaxYearDialogs},
-        {"batch", Batch},
+        {"main window", MainWindow, false},
+        {"About box", AboutBox, false},
+        {"bonus chart", BonusChart, false},
+        {"tools windows from the menu", ToolsFromTheMenu, false},
+        {"tax year, a resident", TaxYearResident, true},
+        {"tax year, a non-resident", TaxYearNonResident, true},
+        {"tax year's dialogs", TaxYearDialogs, true},
+        {"batch", Batch, true},
 };
 
 } // namespace
@@ -462,14 +465,17 @@ void TestWindowWalk::window()
     UseInterfaceLanguage(language == QLatin1String("zh_CN") ? QLocale(
                                  QLocale::Chinese, QLocale::SimplifiedChineseScript, QLocale::China)
                                                             : QLocale(language));
+    if (Scenes[scene].makesToolWindows)
+        UseToolWindowsLanguage();
     // The row's language is the one shown, the program's translations into it
     // in place: its windows' words as the language's catalogue has them.
     QCOMPARE(InterfaceLanguageCode(), language);
-    for (const auto &[context, words] :
-         {std::pair{"TFrmMain", "青禾算盘  - 您身边的个人所得税专家"},
-          std::pair{"TaxYearWindow", "全年工资个税[*]"}})
-        QCOMPARE(QCoreApplication::translate(context, words),
-                 languages::Said(language, languages::Words(context, words)));
+    QCOMPARE(QCoreApplication::translate("TFrmMain", "青禾算盘  - 您身边的个人所得税专家"),
+             languages::Said(language,
+                             languages::Words("TFrmMain", "青禾算盘  - 您身边的个人所得税专家")));
+    if (Scenes[scene].makesToolWindows)
+        QCOMPARE(QCoreApplication::translate("TaxYearWindow", "全年工资个税[*]"),
+                 languages::Said(language, languages::Words("TaxYearWindow", "全年工资个税[*]")));
     Walk walk(SpeaksChinese(language));
     Scenes[scene].walk(walk);
     QVERIFY2(walk.faults.isEmpty(), qPrintable(walk.faults.join(QLatin1Char('\n'))));
