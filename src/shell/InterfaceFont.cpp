@@ -28,6 +28,12 @@ void UseInterfaceFont()
         return;
     QFont font = QApplication::font();
     font.setFamilies(faces + font.families());
+    // Drawn by its outlines, as on a high-density screen, without FreeType's
+    // hinting: the hinting of a glyph of many strokes (the traditional
+    // characters above all) was most of what the first frame cost beyond a
+    // bare window, for a look that differs only in the sharpness of a few
+    // horizontal strokes.
+    font.setHintingPreference(QFont::PreferNoHinting);
     QApplication::setFont(font);
 }
 
